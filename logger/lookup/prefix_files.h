@@ -1,0 +1,83 @@
+// Readers of the prefix table "dxcc_pre.dat", the exception list
+// "DXCC_Exceptions.dat" and the CQ-zone list "cq_zones.dat" (Parts 5.101,
+// 5.111 and 20.101): one line at a time into its fields, and the key match of
+// the prefix search. Pure functions on text; no files, no global state.
+// Needs only the C++ standard library.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tov::lookup {
+
+// The line without a trailing CR (and LF) left by a CR LF file.
+std::string_view stripLineEnd(std::string_view line);
+
+// One line of the prefix table (or the table line inside an exception line).
+struct PrefixLine {
+  std::string prefixList;    // column 1 up to the first "[" from column 2 on
+  std::string name;          // after the first "[" from column 3 on, up to the next "]"
+  std::string continent;     // the two characters after the first "<" from column 3 on
+  std::string zone;          // the two characters after the first ">" from column 3 on (ITU)
+  std::string entityPrefix;  // the last four characters, blanks removed ("!" kept)
+};
+
+// The last four characters of the line with the blanks removed; a trailing
+// "!" stays part of it. A line shorter than four characters gives all of it.
+std::string entityPrefixOf(std::string_view line);
+// The entity prefix without one trailing "!" (as the views show it).
+std::string shownPrefix(std::string_view entityPrefix);
+
+// Reads a line by the reading rules of Part 5.101. Empty when the line has no
+// "[" from column 2 on, or lacks the "]", "<" or ">" parts.
+std::optional<PrefixLine> parsePrefixLine(std::string_view line);
+// The entries of the prefix list ("K.W" gives "K" and "W").
+std::vector<std::string> splitPrefixList(std::string_view prefixList);
+
+// Part 5.101 step 12, one pass with a key of n = key.size() characters:
+// n = 4 matches any four characters of the prefix list; n = 1 to 3 only a
+// whole entry (at column 1 followed by "." or "[", or after a "." and followed
+// by "." or "["). Exact comparison. A line without "[" from column 2 never
+// matches.
+bool keyMatchesLine(std::string_view line, std::string_view key);
+// The passes of step 12 over table lines: keys of startLength, then one
+// character fewer each pass down to one, the first line of a pass wins.
+// Returns the index of the matched line, or -1. A call shorter than the key
+// length gives no match in that pass.
+int searchPrefixTable(const std::vector<std::string>& lines, std::string_view workingCall,
+                      int startLength = 4);
+
+// One line of the exception list: a call, one blank, a prefix-table line.
+struct ExceptionLine {
+  std::string call;
+  std::string tableLine;  // everything after the blank
+  PrefixLine fields;      // read from the whole line (same result as from tableLine)
+};
+std::optional<ExceptionLine> parseExceptionLine(std::string_view line);
+// True when the first (call length + 1) characters of the line equal the call
+// followed by one blank, compared without regard to case.
+bool exceptionMatches(std::string_view line, std::string_view call);
+
+// One line of the CQ-zone list: stripped of blanks at both ends, the first
+// three characters (blanks stripped) are the prefix, the last two the zone.
+struct CqZoneLine {
+  std::string prefix;
+  std::string zone;
+};
+std::optional<CqZoneLine> parseCqZoneLine(std::string_view line);
+// The first line whose prefix begins `text` (Part 5.111 GetCQZone: the call;
+// Part 20.101: the shown entity prefix); -1 when none does.
+int findCqZone(const std::vector<std::string>& lines, std::string_view text);
+
+// The shipped settings of the look-ups ("lookup_settings.dat"): lines
+// "KEY=VALUE", values separated by commas; "#" lines and empty lines ignored.
+struct LookupSettings {
+  std::vector<std::string> hqStations112;  // HQ112: contest 112 headquarters calls
+  std::vector<std::string> marianaCalls;   // MARIANA: calls given the KH0 line
+  std::vector<std::string> guamCalls;      // GUAM: calls given the KH2 line
+};
+LookupSettings parseLookupSettings(const std::vector<std::string>& lines);
+
+}  // namespace tov::lookup

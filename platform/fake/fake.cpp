@@ -1,0 +1,222 @@
+#include "platform/fake/fake.h"
+
+#include "platform/dates.h"
+
+namespace tov::plat::fake {
+
+int FakeDialogs::msgBox(const std::string& text, int style, const std::string& title) {
+  boxes.push_back({text, style, title});
+  if (msgAnswers.empty()) {
+    switch (style & 7) {
+      case mb::YesNo:
+      case mb::YesNoCancel: return mb::Yes;
+      case mb::RetryCancel: return mb::Retry;
+      case mb::AbortRetryIgnore: return mb::Abort;
+      default: return mb::OK;
+    }
+  }
+  int a = msgAnswers.front();
+  msgAnswers.pop_front();
+  return a;
+}
+
+std::optional<std::string> FakeDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                                 const std::string& defaultText) {
+  inputs.push_back({prompt, 0, title});
+  inputDefaults.push_back(defaultText);
+  if (inputAnswers.empty()) return defaultText;
+  auto a = inputAnswers.front();
+  inputAnswers.pop_front();
+  return a;
+}
+
+std::optional<std::string> FakeDialogs::openFile(const FileDialogRequest& r) {
+  fileRequests.push_back(r);
+  if (fileAnswers.empty()) return std::nullopt;
+  auto a = fileAnswers.front();
+  fileAnswers.pop_front();
+  return a;
+}
+
+std::optional<std::string> FakeDialogs::saveFile(const FileDialogRequest& r) { return openFile(r); }
+
+DateTime FakeClock::utcNow() {
+  DateTime u = dates::addMinutes(local, utcOffsetMinutes);
+  u.second = local.second;
+  u.millis = local.millis;
+  return u;
+}
+
+void FakeClock::advance(std::int64_t millis) {
+  ms += millis;
+  std::int64_t total = local.millis + millis;
+  local.millis = static_cast<int>(total % 1000);
+  std::int64_t secs = local.second + total / 1000;
+  local.second = static_cast<int>(secs % 60);
+  local = [&] {
+    DateTime t = dates::addMinutes(local, static_cast<long>(secs / 60));
+    t.second = local.second;
+    t.millis = local.millis;
+    return t;
+  }();
+}
+
+std::string FakeSettings::get(const std::string& app, const std::string& section, const std::string& key,
+                              const std::string& def) {
+  auto it = values.find(app + "/" + section + "/" + key);
+  return it == values.end() ? def : it->second;
+}
+void FakeSettings::save(const std::string& app, const std::string& section, const std::string& key,
+                        const std::string& value) {
+  values[app + "/" + section + "/" + key] = value;
+}
+void FakeSettings::remove(const std::string& app, const std::string& section, const std::string& key) {
+  values.erase(app + "/" + section + "/" + key);
+}
+
+bool FakeSystem::startProgram(const std::string& program, const std::vector<std::string>& args,
+                              const std::filesystem::path& workDir) {
+  starts.push_back({program, args, workDir.string()});
+  return startSucceeds;
+}
+
+bool FakeSystem::startEditor(const std::string& editor, const std::filesystem::path&, const std::string& file) {
+  if (!availableEditors.count(editor)) return false;
+  editors.emplace_back(editor, file);
+  return true;
+}
+
+bool FakeSystem::showHelp(const std::filesystem::path& file, int command, long context, const std::string& key) {
+  helps.push_back({file.string(), command, context, key});
+  return true;
+}
+
+void FakePrinter::print(const std::string& line) {
+  current.back().push_back(line);
+  y += textHeight(line);
+}
+void FakePrinter::newPage() {
+  current.push_back({});
+  y = 0;
+}
+void FakePrinter::endDoc() {
+  bool empty = current.size() == 1 && current[0].empty();
+  if (!empty) documents.push_back(current);
+  current = {{}};
+  y = 0;
+}
+void FakePrinter::killDoc() {
+  ++killed;
+  current = {{}};
+  y = 0;
+}
+
+class FakeSerialLine : public SerialLine {
+ public:
+  FakeSerialLine(FakeSerialPorts& o, int n) : owner(o), number(n) {}
+  ~FakeSerialLine() override {
+    auto& p = st();
+    p.open = false;
+    p.events.push_back("CLOSE");
+  }
+  FakeSerialPorts::PortState& st() { return owner.ports[number]; }
+  void setDTR(bool on) override {
+    st().dtr = on;
+    st().events.push_back(std::string("DTR ") + (on ? "1" : "0"));
+  }
+  void setRTS(bool on) override {
+    st().rts = on;
+    st().events.push_back(std::string("RTS ") + (on ? "1" : "0"));
+  }
+  void write(const std::string& bytes) override {
+    st().written += bytes;
+    st().events.push_back("OUT " + bytes);
+  }
+  std::string read() override {
+    std::string r;
+    r.swap(st().incoming);
+    return r;
+  }
+  int inBufferCount() override { return static_cast<int>(st().incoming.size()); }
+  bool cts() override { return st().cts; }
+  bool dsr() override { return st().dsr; }
+  bool cd() override { return st().cd; }
+  void setBreak(bool on) override {
+    st().brk = on;
+    st().events.push_back(std::string("BREAK ") + (on ? "1" : "0"));
+  }
+  FakeSerialPorts& owner;
+  int number;
+};
+
+std::unique_ptr<SerialLine> FakeSerialPorts::open(int number, const std::string& settings, std::string& error) {
+  if (!available.count(number)) {
+    error = "no such port";
+    return nullptr;
+  }
+  auto& p = ports[number];
+  if (p.open) {
+    error = "port in use";
+    return nullptr;
+  }
+  p.open = true;
+  p.settings = settings;
+  p.events.push_back("OPEN " + settings);
+  return std::make_unique<FakeSerialLine>(*this, number);
+}
+
+void FakePortIO::write(int address, std::uint8_t value) {
+  writes.emplace_back(address, value);
+  registers[address] = value;
+}
+std::uint8_t FakePortIO::read(int address) {
+  auto it = registers.find(address);
+  return it == registers.end() ? 0 : it->second;
+}
+
+bool FakeSound::play(const std::filesystem::path& file, int flags) {
+  played.emplace_back(file.string(), flags);
+  if (!playable) return false;
+  isPlaying = (flags & snd::Async) != 0;
+  return true;
+}
+
+void FakeWindowSystem::controlDestroyed(Control& c) { timers_.erase(&c); }
+
+void FakeWindowSystem::formShown(Form& f, bool modal) {
+  shownForms.push_back(f.name());
+  if (modal && onModal) onModal(f);
+}
+
+void FakeWindowSystem::timerChanged(Control& t) {
+  bool running = t.enabled() && t.interval() > 0 && t.form().loaded();
+  if (!running) {
+    timers_.erase(&t);
+    return;
+  }
+  // Enabling a timer or changing its interval starts its count afresh.
+  timers_[&t] = Running{clock.ms + t.interval()};
+}
+
+void FakeWindowSystem::advance(std::int64_t ms) {
+  std::int64_t end = clock.ms + ms;
+  for (;;) {
+    Control* due = nullptr;
+    std::int64_t when = end + 1;
+    for (auto& [t, r] : timers_)
+      if (r.next <= end && r.next < when) {
+        when = r.next;
+        due = t;
+      }
+    if (!due) break;
+    clock.advance(when - clock.ms);
+    timers_[due].next = when + due->interval();
+    due->fire(due->Timer);
+  }
+  if (end > clock.ms) clock.advance(end - clock.ms);
+}
+
+FakePlatform::FakePlatform()
+    : platform(dialogs, clock, settings, system, printer, serial, ports, sound, ws) {}
+
+}  // namespace tov::plat::fake

@@ -1,0 +1,228 @@
+// Scripted fakes of every platform service, for tests: queued answers for
+// message and input boxes and file dialogs (each shown box recorded), a
+// manual clock, timers the test advances, an in-memory settings store, and
+// recording printer, program starts, serial lines, port I/O and sound.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/form.h"
+#include "platform/platform.h"
+
+namespace tov::plat::fake {
+
+struct ShownBox {
+  std::string text;
+  int style = 0;
+  std::string title;
+  int buttons() const { return style & 7; }
+  int icon() const { return style & 0x70; }
+};
+
+class FakeDialogs : public Dialogs {
+ public:
+  int msgBox(const std::string& text, int style, const std::string& title) override;
+  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& defaultText) override;
+  std::optional<std::string> openFile(const FileDialogRequest& r) override;
+  std::optional<std::string> saveFile(const FileDialogRequest& r) override;
+  void beep() override { ++beeps; }
+
+  // Answers, taken in order; an empty queue answers OK (message boxes), the
+  // offered text (input boxes) or cancel (file dialogs).
+  std::deque<int> msgAnswers;
+  std::deque<std::optional<std::string>> inputAnswers;
+  std::deque<std::optional<std::string>> fileAnswers;
+  std::vector<ShownBox> boxes;
+  std::vector<ShownBox> inputs;  // prompt in text, default text in title? no: see inputDefaults
+  std::vector<std::string> inputDefaults;
+  std::vector<FileDialogRequest> fileRequests;
+  int beeps = 0;
+};
+
+class FakeClock : public Clock {
+ public:
+  DateTime localNow() override { return local; }
+  DateTime utcNow() override;
+  std::int64_t monotonicMs() override { return ms; }
+  DateTime local{2026, 12, 15, 12, 0, 0, 0};
+  // UTC = local + utcOffsetMinutes (as the PC's time zone gives it).
+  long utcOffsetMinutes = 0;
+  std::int64_t ms = 0;
+  // Moves the clock on (local time and the monotonic count together).
+  void advance(std::int64_t millis);
+};
+
+class FakeSettings : public SettingsStore {
+ public:
+  std::string get(const std::string& app, const std::string& section, const std::string& key,
+                  const std::string& def) override;
+  void save(const std::string& app, const std::string& section, const std::string& key,
+            const std::string& value) override;
+  void remove(const std::string& app, const std::string& section, const std::string& key) override;
+  std::map<std::string, std::string> values;  // "app/section/key"
+};
+
+struct ProgramStart {
+  std::string program;
+  std::vector<std::string> args;
+  std::string workDir;
+};
+
+class FakeSystem : public System {
+ public:
+  bool startProgram(const std::string& program, const std::vector<std::string>& args,
+                    const std::filesystem::path& workDir) override;
+  bool startEditor(const std::string& editor, const std::filesystem::path& folder,
+                   const std::string& file) override;
+  bool showHelp(const std::filesystem::path& file, int command, long context, const std::string& key) override;
+  bool anotherInstanceRunning(const std::string&) override { return otherInstance; }
+  std::string programName() override { return name; }
+  std::filesystem::path programFolder() override { return folder; }
+  void endProgram(int code) override {
+    ended = true;
+    exitCode = code;
+  }
+  std::vector<ProgramStart> starts;
+  std::vector<std::pair<std::string, std::string>> editors;  // editor, file
+  std::set<std::string> availableEditors = {"NOTEPAD.exe", "EDITPAD.exe"};
+  bool startSucceeds = true;
+  struct Help {
+    std::string file;
+    int command;
+    long context;
+    std::string key;
+  };
+  std::vector<Help> helps;
+  bool otherInstance = false;
+  std::string name = "Tovrik326";
+  std::filesystem::path folder = ".";
+  bool ended = false;
+  int exitCode = 0;
+};
+
+class FakePrinter : public Printer {
+ public:
+  void setFontName(const std::string& n) override { font = n; }
+  void setFontSize(double s) override { size = s; }
+  void setFontBold(bool b) override { bold = b; }
+  std::string fontName() override { return font; }
+  double fontSize() override { return size; }
+  void print(const std::string& line) override;
+  void newPage() override;
+  void endDoc() override;
+  void killDoc() override;
+  int currentY() override { return y; }
+  void setCurrentY(int v) override { y = v; }
+  int currentX() override { return x; }
+  void setCurrentX(int v) override { x = v; }
+  int scaleHeight() override { return 15840 - 1440; }  // letter paper less the margins
+  int scaleWidth() override { return 12240 - 1440; }
+  int textHeight(const std::string&) override { return static_cast<int>(size * 20 * 1.2); }
+  int textWidth(const std::string& s) override { return static_cast<int>(s.size() * size * 12); }
+  int page() override { return static_cast<int>(current.size()) + 1; }
+
+  std::string font = "Courier New";
+  double size = 12;
+  bool bold = false;
+  int x = 0, y = 0;
+  // The pages of the document being printed and of the finished ones.
+  std::vector<std::vector<std::string>> current{{}};
+  std::vector<std::vector<std::vector<std::string>>> documents;
+  int killed = 0;
+};
+
+class FakeSerialLine;
+class FakeSerialPorts : public SerialPorts {
+ public:
+  std::unique_ptr<SerialLine> open(int number, const std::string& settings, std::string& error) override;
+  struct PortState {
+    bool open = false;
+    std::string settings;
+    bool dtr = false, rts = false, brk = false;
+    bool cts = false, dsr = false, cd = false;
+    std::string written;
+    std::string incoming;
+    std::vector<std::string> events;  // "DTR 1", "RTS 0", "OUT ...", ...
+  };
+  std::set<int> available = {1, 2, 3, 4};  // ports that exist
+  std::map<int, PortState> ports;
+};
+
+class FakePortIO : public PortIO {
+ public:
+  void write(int address, std::uint8_t value) override;
+  std::uint8_t read(int address) override;
+  bool available() override { return present; }
+  bool present = true;
+  std::vector<std::pair<int, int>> writes;
+  std::map<int, std::uint8_t> registers;
+};
+
+class FakeSound : public Sound {
+ public:
+  bool play(const std::filesystem::path& file, int flags) override;
+  void stop() override { isPlaying = false; }
+  bool playing() override { return isPlaying; }
+  std::vector<std::pair<std::string, int>> played;
+  bool playable = true;
+  bool isPlaying = false;
+};
+
+// The window system of the tests: no windows; it records shows and runs the
+// form timers from the fake clock.
+class FakeWindowSystem : public WindowSystem {
+ public:
+  explicit FakeWindowSystem(FakeClock& c) : clock(c) {}
+  void controlChanged(Control&, Prop) override {}
+  void controlDestroyed(Control& c) override;
+  void formLoaded(Form&) override {}
+  void formShown(Form& f, bool modal) override;
+  void formHidden(Form&) override {}
+  void formUnloaded(Form&) override {}
+  void timerChanged(Control& timer) override;
+  void doEvents() override { ++doEventsCalls; }
+  int screenWidth() override { return 1024 * 15; }
+  int screenHeight() override { return 768 * 15; }
+
+  // Advances the clock by `ms`, firing each running timer as often as its
+  // interval passes, in time order.
+  void advance(std::int64_t ms);
+
+  FakeClock& clock;
+  // Run when a form is shown modally (a test closes the box here); the
+  // default leaves it shown.
+  std::function<void(Form&)> onModal;
+  std::vector<std::string> shownForms;  // names, in order
+  int doEventsCalls = 0;
+
+ private:
+  struct Running {
+    std::int64_t next;
+  };
+  std::map<Control*, Running> timers_;
+};
+
+// All fakes together, and the Platform over them.
+class FakePlatform {
+ public:
+  FakePlatform();
+  FakeDialogs dialogs;
+  FakeClock clock;
+  FakeSettings settings;
+  FakeSystem system;
+  FakePrinter printer;
+  FakeSerialPorts serial;
+  FakePortIO ports;
+  FakeSound sound;
+  FakeWindowSystem ws{clock};
+  Platform platform;
+  operator Platform&() { return platform; }
+};
+
+}  // namespace tov::plat::fake

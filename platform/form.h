@@ -1,0 +1,103 @@
+// A window of the control model. A form owns its controls (as members of the
+// derived class, each registered here at construction) and lays out their
+// designed state in `design()`. Loading runs `design()` and then the Load
+// handler; unloading puts the form back to not loaded, so that the next access
+// loads it afresh from its design.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+
+namespace tov::plat {
+
+class Platform;
+
+enum class UnloadMode { CloseBox = 0, Code = 1, WindowsEnding = 2, TaskManager = 3, FormOwner = 5 };
+
+class Form : public Control {
+ public:
+  Form(Platform& p, std::string name);
+  ~Form() override;
+
+  Platform& platform() const { return platform_; }
+
+  // Lay out every control's designed state. Called before each load; handlers
+  // do not run while it lays the design out.
+  virtual void design() = 0;
+
+  bool loaded() const { return loaded_; }
+  void load();             // design + Load, once until unloaded
+  void show(bool modal = false);
+  void hide();
+  // Runs QueryUnload (which may cancel) and Unload; returns false when cancelled.
+  bool unload(UnloadMode mode = UnloadMode::Code);
+  bool shown() const { return loaded_ && visible_; }
+  bool modal() const { return modal_; }
+  bool designing() const { return designing_; }
+
+  // Form events.
+  std::function<void()> Load;
+  std::function<void()> Unload;
+  std::function<void()> Activate;
+  std::function<void()> Deactivate;
+  std::function<void(int& cancel, UnloadMode mode)> QueryUnload;
+  std::function<void()> Resize;
+
+  bool keyPreview = false;
+  int windowState = 0;  // 0 normal, 1 minimised, 2 maximised
+  bool fixedBorder = false;
+  bool controlBox = true;
+  bool minButton = true;
+  bool maxButton = true;
+
+  // Focus.
+  Control* activeControl() const { return active_; }
+  void focus(Control& c);  // LostFocus of the old, GotFocus of the new
+  void clearFocus();
+
+  // Key input as the window system delivers it: with key preview the form's
+  // handler sees the key first and may swallow it (set to 0) or change it;
+  // then the focused control's handler; then the control's own editing.
+  // The form's own key handlers are its KeyPress, KeyDown and KeyUp.
+  void keyPress(int keyAscii);                  // to the focused control
+  void keyPress(Control& target, int keyAscii);
+  void keyDown(int keyCode, int shift = 0);
+  void keyDown(Control& target, int keyCode, int shift = 0);
+  void keyUp(Control& target, int keyCode, int shift = 0);
+  // Types each character of `s` into the target (KeyDown-less KeyPress path).
+  void type(Control& target, std::string_view s);
+
+  // The controls, in creation order, and look-up by name (with array index).
+  const std::vector<Control*>& controls() const { return controls_; }
+  Control* find(std::string_view name, int index = -1) const;
+  Control& get(std::string_view name, int index = -1) const;  // throws when missing
+  std::vector<Menu*> menus() const;
+
+  // Activation: a shown form that becomes the active window runs Activate.
+  void activate();
+  static Form* activeForm();
+
+ protected:
+  // Designed-state helpers for `design()`.
+  void place(Control& c, int left, int top, int width, int height);
+
+ private:
+  friend class Control;
+  void registerControl(Control* c);
+  void unregisterControl(Control* c);
+  void editText(Control& c, int keyAscii);
+
+  Platform& platform_;
+  bool loaded_ = false;
+  bool designing_ = false;
+  bool modal_ = false;
+  Control* active_ = nullptr;
+  std::vector<Control*> controls_;
+  std::multimap<std::string, Control*, std::less<>> byName_;
+  static Form* activeForm_;
+};
+
+}  // namespace tov::plat

@@ -1,0 +1,249 @@
+#include "platform/text.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+namespace tov::text {
+
+std::string mid(std::string_view s, long start, long length) {
+  if (start < 1) start = 1;
+  size_t from = static_cast<size_t>(start - 1);
+  if (from >= s.size()) return {};
+  size_t n = length < 0 ? std::string_view::npos : static_cast<size_t>(length);
+  return std::string(s.substr(from, n));
+}
+
+std::string left(std::string_view s, long n) {
+  if (n <= 0) return {};
+  return std::string(s.substr(0, static_cast<size_t>(n)));
+}
+
+std::string right(std::string_view s, long n) {
+  if (n <= 0) return {};
+  size_t k = static_cast<size_t>(n);
+  if (k >= s.size()) return std::string(s);
+  return std::string(s.substr(s.size() - k));
+}
+
+std::string ltrim(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  return std::string(s.substr(i));
+}
+
+std::string rtrim(std::string_view s) {
+  size_t n = s.size();
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return std::string(s.substr(0, n));
+}
+
+std::string trim(std::string_view s) { return rtrim(ltrim(s)); }
+
+std::string ucase(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+std::string lcase(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+long inStr(std::string_view hay, std::string_view needle, long start) {
+  if (start < 1) start = 1;
+  size_t from = static_cast<size_t>(start - 1);
+  if (from > hay.size()) return 0;
+  if (needle.empty()) return from < hay.size() || hay.empty() ? start : 0;
+  size_t p = hay.find(needle, from);
+  return p == std::string_view::npos ? 0 : static_cast<long>(p) + 1;
+}
+
+long inStrRev(std::string_view hay, std::string_view needle) {
+  if (needle.empty()) return static_cast<long>(hay.size());
+  size_t p = hay.rfind(needle);
+  return p == std::string_view::npos ? 0 : static_cast<long>(p) + 1;
+}
+
+std::string space(long n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
+
+std::string replaceAll(std::string s, std::string_view from, std::string_view to) {
+  if (from.empty()) return s;
+  size_t p = 0;
+  while ((p = s.find(from, p)) != std::string::npos) {
+    s.replace(p, from.size(), to);
+    p += to.size();
+  }
+  return s;
+}
+
+bool iequals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool endsWith(std::string_view s, std::string_view p) {
+  return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+}
+
+std::string padRight(std::string_view s, long width) {
+  std::string r(s);
+  if (static_cast<long>(r.size()) < width) r.append(static_cast<size_t>(width) - r.size(), ' ');
+  return r;
+}
+
+std::string padLeft(std::string_view s, long width) {
+  std::string r(s);
+  if (static_cast<long>(r.size()) < width) r.insert(0, static_cast<size_t>(width) - r.size(), ' ');
+  return r;
+}
+
+double val(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  if (i + 1 < s.size() && s[i] == '&' && (s[i + 1] == 'H' || s[i + 1] == 'h' || s[i + 1] == 'O' || s[i + 1] == 'o')) {
+    int base = (s[i + 1] == 'H' || s[i + 1] == 'h') ? 16 : 8;
+    i += 2;
+    unsigned long long v = 0;
+    int digits = 0;
+    for (; i < s.size(); ++i) {
+      int d;
+      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+      if (c >= '0' && c <= '9') d = c - '0';
+      else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      else break;
+      if (d >= base) break;
+      v = v * base + d;
+      if (++digits > 16) break;
+    }
+    return static_cast<double>(v);
+  }
+  std::string num;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
+  bool digits = false, dot = false;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      num += c;
+      digits = true;
+    } else if (c == '.' && !dot) {
+      num += c;
+      dot = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0.0;
+  // An exponent counts only when digits follow it.
+  if (i + 1 < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    size_t j = i + 1;
+    std::string ex = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex += s[j++];
+    size_t k = j;
+    while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ex += s[k++];
+    if (k > j) num += ex;
+  }
+  return std::strtod(num.c_str(), nullptr);
+}
+
+long roundHalfEven(double v) {
+  double r = std::nearbyint(v);  // the default rounding mode rounds halves to even
+  double f = std::floor(v);
+  double diff = v - f;
+  if (diff == 0.5) r = (std::fmod(f, 2.0) == 0.0) ? f : f + 1.0;
+  if (r > static_cast<double>(std::numeric_limits<long>::max()) ||
+      r < static_cast<double>(std::numeric_limits<long>::min()))
+    throw std::overflow_error("Overflow");
+  return static_cast<long>(r);
+}
+
+int cInt(double v) {
+  long r = roundHalfEven(v);
+  if (r < -32768 || r > 32767) throw std::overflow_error("Overflow");
+  return static_cast<int>(r);
+}
+
+long cLng(double v) {
+  long r = roundHalfEven(v);
+  if (r < -2147483648L || r > 2147483647L) throw std::overflow_error("Overflow");
+  return r;
+}
+
+long valInt(std::string_view s) { return roundHalfEven(val(s)); }
+
+bool isNumeric(std::string_view s) {
+  std::string t = trim(s);
+  if (t.empty()) return false;
+  size_t i = 0;
+  if (t[i] == '+' || t[i] == '-') ++i;
+  bool digits = false, dot = false;
+  for (; i < t.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(t[i]))) digits = true;
+    else if (t[i] == '.' && !dot) dot = true;
+    else return false;
+  }
+  return digits;
+}
+
+std::string formatNumber(double v) {
+  if (v == std::floor(v) && std::fabs(v) < 1e15) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    return buf;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
+std::string str(double v) {
+  std::string s = formatNumber(v);
+  return v >= 0 ? " " + s : s;
+}
+
+std::string format(double v, std::string_view pattern) {
+  // Split the pattern into its whole and decimal parts.
+  size_t dot = pattern.find('.');
+  std::string_view whole = pattern.substr(0, dot);
+  std::string_view frac = dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
+  size_t minWhole = 0;
+  for (char c : whole)
+    if (c == '0') ++minWhole;
+  size_t decimals = 0, minDecimals = 0;
+  for (char c : frac)
+    if (c == '0' || c == '#') {
+      ++decimals;
+      if (c == '0') minDecimals = decimals;
+    }
+  // Round half away from zero at the wanted number of decimals.
+  double scale = std::pow(10.0, static_cast<double>(decimals));
+  double a = std::fabs(v) * scale;
+  double r = std::floor(a + 0.5 + 1e-9);
+  bool neg = v < 0 && r != 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.0f", r);
+  std::string digits = buf;
+  if (digits.size() < decimals + 1) digits.insert(0, decimals + 1 - digits.size(), '0');
+  std::string intPart = digits.substr(0, digits.size() - decimals);
+  std::string fracPart = digits.substr(digits.size() - decimals);
+  while (fracPart.size() > minDecimals && !fracPart.empty() && fracPart.back() == '0') fracPart.pop_back();
+  // Leading zeros: "0" digits are kept, "#" ones dropped.
+  while (intPart.size() > 1 && intPart[0] == '0') intPart.erase(0, 1);
+  if (intPart == "0" && minWhole == 0) intPart.clear();
+  if (intPart.size() < minWhole) intPart.insert(0, minWhole - intPart.size(), '0');
+  std::string out = neg ? "-" : "";
+  out += intPart;
+  if (dot != std::string_view::npos && (!fracPart.empty() || minDecimals > 0)) out += "." + fracPart;
+  else if (dot != std::string_view::npos && fracPart.empty() && decimals > 0) out += ".";
+  return out;
+}
+
+}  // namespace tov::text

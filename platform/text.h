@@ -1,0 +1,58 @@
+// Text helpers the logger uses everywhere. Positions are counted from 1 as the
+// log-line columns are; no helper ever reads outside its string.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tov::text {
+
+// Mid(s, start, length): `length` characters from position `start` (1-based);
+// a start past the end gives "", a negative length means "to the end".
+std::string mid(std::string_view s, long start, long length = -1);
+std::string left(std::string_view s, long n);
+std::string right(std::string_view s, long n);
+std::string trim(std::string_view s);   // blanks only, as the logger trims
+std::string ltrim(std::string_view s);
+std::string rtrim(std::string_view s);
+std::string ucase(std::string_view s);
+std::string lcase(std::string_view s);
+// InStr: 1-based position of `needle` in `hay` from `start`, 0 when absent
+// (an empty needle gives `start` while it lies inside the text).
+long inStr(std::string_view hay, std::string_view needle, long start = 1);
+long inStrRev(std::string_view hay, std::string_view needle);
+std::string space(long n);
+std::string replaceAll(std::string s, std::string_view from, std::string_view to);
+bool iequals(std::string_view a, std::string_view b);
+bool startsWith(std::string_view s, std::string_view prefix);
+bool endsWith(std::string_view s, std::string_view suffix);
+// Pads with blanks on the right to `width` (longer text stays whole).
+std::string padRight(std::string_view s, long width);
+// Pads with blanks on the left to `width` (longer text stays whole).
+std::string padLeft(std::string_view s, long width);
+
+// The lenient numeric parse of option and station texts: leading blanks are
+// skipped and the leading number counts ("12abc" is 12, "abc" is 0);
+// "&H378" is hexadecimal (888), "&O17" octal.
+double val(std::string_view s);
+// Whole numbers from a value: rounded to the nearest, halves to the even one.
+long roundHalfEven(double v);
+int cInt(double v);   // 16-bit range; throws std::overflow_error outside it
+long cLng(double v);  // 32-bit range; throws std::overflow_error outside it
+// The lenient parse straight to a whole number ("2.5" is 2, "3.5" is 4).
+long valInt(std::string_view s);
+// True when the whole text is a number (blanks around allowed).
+bool isNumeric(std::string_view s);
+
+// Number to text as the platform writes it: no trailing zeros, no exponent for
+// ordinary values ("2.5", "10", "-3").
+std::string formatNumber(double v);
+// Str(n): a leading blank for positive numbers.
+std::string str(double v);
+// Format(n, pattern) for the numeric patterns the logger uses: "0", "00",
+// "000", "#0.0", "0.00", "###0" and the like (digits rounded half away from
+// zero as the formatter does).
+std::string format(double v, std::string_view pattern);
+
+}  // namespace tov::text
