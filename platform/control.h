@@ -314,7 +314,7 @@ class Control {
   std::function<void()> DblClick;
   std::function<void()> GotFocus;
   std::function<void()> LostFocus;
-  std::function<void()> Timer;
+  std::function<void()> OnTimer;  // a timer's tick (its Timer event)
   std::function<void(int& keyAscii)> KeyPress;
   std::function<void(int& keyCode, int shift)> KeyDown;
   std::function<void(int& keyCode, int shift)> KeyUp;

@@ -333,7 +333,7 @@ ConvertResult convert(const std::vector<CtyRecord>& records) {
       return list + tail + "<" + cont + ">" + two(itu) + rightAlign4(e.tablePrefix);
     };
     // The two headquarters entities: the lookup searches their calls with
-    // the key "4U#" and the call's fourth character (Part 5.101 step 11c).
+    // the key "4U#" and the call's fourth character.
     const std::string tp = bare(e.tablePrefix);
     const std::string hqKey = (tp.size() == 4 && tp.compare(0, 2, "4U") == 0 &&
                                (tp[3] == 'I' || tp[3] == 'U'))

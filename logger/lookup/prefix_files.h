@@ -30,13 +30,13 @@ std::string entityPrefixOf(std::string_view line);
 // The entity prefix without one trailing "!" (as the views show it).
 std::string shownPrefix(std::string_view entityPrefix);
 
-// Reads a line by the reading rules of Part 5.101. Empty when the line has no
+// Reads a line by the prefix table's reading rules. Empty when the line has no
 // "[" from column 2 on, or lacks the "]", "<" or ">" parts.
 std::optional<PrefixLine> parsePrefixLine(std::string_view line);
 // The entries of the prefix list ("K.W" gives "K" and "W").
 std::vector<std::string> splitPrefixList(std::string_view prefixList);
 
-// Part 5.101 step 12, one pass with a key of n = key.size() characters:
+// One pass of the table search with a key of n = key.size() characters:
 // n = 4 matches any four characters of the prefix list; n = 1 to 3 only a
 // whole entry (at column 1 followed by "." or "[", or after a "." and followed
 // by "." or "["). Exact comparison. A line without "[" from column 2 never
@@ -67,8 +67,8 @@ struct CqZoneLine {
   std::string zone;
 };
 std::optional<CqZoneLine> parseCqZoneLine(std::string_view line);
-// The first line whose prefix begins `text` (Part 5.111 GetCQZone: the call;
-// Part 20.101: the shown entity prefix); -1 when none does.
+// The first line whose prefix begins `text` (the logger's zone look-up matches the call;
+// the prefixes program the shown entity prefix); -1 when none does.
 int findCqZone(const std::vector<std::string>& lines, std::string_view text);
 
 // The shipped settings of the look-ups ("lookup_settings.dat"): lines

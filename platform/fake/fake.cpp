@@ -211,7 +211,7 @@ void FakeWindowSystem::advance(std::int64_t ms) {
     if (!due) break;
     clock.advance(when - clock.ms);
     timers_[due].next = when + due->interval();
-    due->fire(due->Timer);
+    due->fire(due->OnTimer);
   }
   if (end > clock.ms) clock.advance(end - clock.ms);
 }

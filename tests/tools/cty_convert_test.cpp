@@ -41,7 +41,7 @@ std::vector<std::string> dataLines(const char* name) {
   return lines;
 }
 
-// The resolving steps of Part 5.101 that the data must serve: the exception
+// The resolving steps of the DXCC look-up that the data must serve: the exception
 // list (whole call, then the call before its "/"), the "4U" rewrite, and the
 // prefix search from four characters.
 std::optional<PrefixLine> lookUp(const std::vector<std::string>& table,
@@ -310,7 +310,7 @@ TEST(ShippedFiles, UbaListItemsAreTableEntityPrefixes) {
   std::set<std::string> prefixes;
   for (const std::string& line : dataLines("dxcc_pre.dat")) {
     std::string p = tov::lookup::entityPrefixOf(line);
-    if (!p.empty() && p.back() == '!') p = p.substr(0, 2);  // as Part 5.108 compares it
+    if (!p.empty() && p.back() == '!') p = p.substr(0, 2);  // as the UBA look-up compares it
     prefixes.insert(p);
   }
   const auto items = tov::files::readItems(kDataDir / "UBA_DX.dat");

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "platform/dates.h"
+#include "platform/text.h"
+
+using namespace tov;
+
+TEST(LenientParse, LeadingNumberHexAndHalfEvenRounding) {
+  struct Case {
+    const char* text;
+    double value;
+    long whole;
+  } cases[] = {
+      {"&H378", 888, 888}, {"&h2F8", 760, 760}, {"12abc", 12, 12}, {"abc", 0, 0},   {"", 0, 0},
+      {"  7", 7, 7},       {"-5.5", -5.5, -6},  {"2.5", 2.5, 2},   {"3.5", 3.5, 4},  {"0.5", 0.5, 0},
+      {"1.5", 1.5, 2},     {"2.50", 2.5, 2},    {"-2.5", -2.5, -2}, {"1e2x", 100, 100}, {"4e", 4, 4},
+      {".5", 0.5, 0},      {"+3", 3, 3},        {"08", 8, 8},      {"5 hrs", 5, 5},
+  };
+  for (auto& c : cases) {
+    EXPECT_DOUBLE_EQ(text::val(c.text), c.value) << c.text;
+    EXPECT_EQ(text::valInt(c.text), c.whole) << c.text;
+  }
+  EXPECT_THROW(text::cInt(40000), std::overflow_error);
+}
+
+TEST(StringHelpers, NeverReadOutsideTheString) {
+  EXPECT_EQ(text::mid("ABC", 2, 5), "BC");
+  EXPECT_EQ(text::mid("ABC", 9, 2), "");
+  EXPECT_EQ(text::mid("ABC", 0, 2), "AB");
+  EXPECT_EQ(text::mid("ABC", 2), "BC");
+  EXPECT_EQ(text::left("ABC", 9), "ABC");
+  EXPECT_EQ(text::left("ABC", -1), "");
+  EXPECT_EQ(text::right("ABC", 2), "BC");
+  EXPECT_EQ(text::right("ABC", 7), "ABC");
+  EXPECT_EQ(text::trim("  a b  "), "a b");
+  EXPECT_EQ(text::inStr("W1AW/P", "/"), 5);
+  EXPECT_EQ(text::inStr("W1AW/P", "/", 6), 0);
+  EXPECT_EQ(text::inStr("abc", "x", 40), 0);
+  EXPECT_EQ(text::padRight("ab", 4), "ab  ");
+  EXPECT_EQ(text::padRight("abcdef", 4), "abcdef");
+}
+
+TEST(StringHelpers, NumberFormats) {
+  EXPECT_EQ(text::format(5, "00"), "05");
+  EXPECT_EQ(text::format(123, "00"), "123");
+  EXPECT_EQ(text::format(2.345, "0.00"), "2.35");
+  EXPECT_EQ(text::format(7, "#0.0"), "7.0");
+  EXPECT_EQ(text::format(0.4, "###0"), "0");
+  EXPECT_EQ(text::format(-3, "000"), "-003");
+  EXPECT_EQ(text::str(5), " 5");
+  EXPECT_EQ(text::str(-5), "-5");
+  EXPECT_EQ(text::formatNumber(2.5), "2.5");
+}
+
+TEST(Dates, FormatAndRollOver) {
+  plat::DateTime t{2026, 3, 14, 20, 45, 7, 0};
+  EXPECT_EQ(dates::format(t, "mm/dd/yy"), "03/14/26");
+  EXPECT_EQ(dates::format(t, "dd/mm/yyyy"), "14/03/2026");
+  EXPECT_EQ(dates::format(t, "hh:mm"), "20:45");
+  EXPECT_EQ(dates::format(t, "hhnn"), "2045");
+  EXPECT_EQ(dates::format(t, "mmm d"), "Mar 14");
+  auto u = dates::addMinutes(t, 210);
+  EXPECT_EQ(dates::format(u, "mm/dd/yy hh:mm"), "03/15/26 00:15");
+  EXPECT_EQ(dates::format(dates::addMinutes({2024, 2, 28, 23, 0}, 120), "mm/dd"), "02/29");
+  EXPECT_EQ(dates::format(dates::addMinutes({2025, 12, 31, 23, 0}, 60), "yyyy-mm-dd"), "2026-01-01");
+  EXPECT_EQ(dates::format(dates::addMinutes({2026, 1, 1, 0, 10}, -20), "yyyy-mm-dd hh:mm"), "2025-12-31 23:50");
+  EXPECT_EQ((plat::DateTime{2026, 12, 15}.dayOfWeek()), 3);  // a Tuesday
+  plat::DateTime d;
+  EXPECT_TRUE(dates::parseShortDate("14/03/26", true, d));
+  EXPECT_EQ(d.month, 3);
+  EXPECT_FALSE(dates::parseShortDate("02/30/26", false, d));
+}
