@@ -45,12 +45,10 @@ std::optional<PrefixLine> parsePrefixLine(std::string_view line) {
   line = stripLineEnd(line);
   const std::size_t p = findFrom(line, '[', 1);  // from column 2 on
   if (p == std::string_view::npos) return std::nullopt;
-  const std::size_t open = findFrom(line, '[', 2);  // from column 3 on
+  const std::size_t open = p;  // the name from column 2 on, as the search
   const std::size_t lt = findFrom(line, '<', 2);
   const std::size_t gt = findFrom(line, '>', 2);
-  if (open == std::string_view::npos || lt == std::string_view::npos ||
-      gt == std::string_view::npos)
-    return std::nullopt;
+  if (lt == std::string_view::npos || gt == std::string_view::npos) return std::nullopt;
   const std::size_t close = findFrom(line, ']', open + 1);
   if (close == std::string_view::npos) return std::nullopt;
   PrefixLine out;

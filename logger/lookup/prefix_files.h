@@ -18,7 +18,7 @@ std::string_view stripLineEnd(std::string_view line);
 // One line of the prefix table (or the table line inside an exception line).
 struct PrefixLine {
   std::string prefixList;    // column 1 up to the first "[" from column 2 on
-  std::string name;          // after the first "[" from column 3 on, up to the next "]"
+  std::string name;          // after the first "[" from column 2 on, up to the next "]"
   std::string continent;     // the two characters after the first "<" from column 3 on
   std::string zone;          // the two characters after the first ">" from column 3 on (ITU)
   std::string entityPrefix;  // the last four characters, blanks removed ("!" kept)
@@ -31,7 +31,10 @@ std::string entityPrefixOf(std::string_view line);
 std::string shownPrefix(std::string_view entityPrefix);
 
 // Reads a line by the prefix table's reading rules. Empty when the line has no
-// "[" from column 2 on, or lacks the "]", "<" or ">" parts.
+// "[" from column 2 on, or lacks the "]", "<" or ">" parts. The country name is
+// taken after the first "[" from column 2 on (the same "[" the search stops
+// at), so "W[USA]<NA>08   W" gives "USA" (Part 5.101 looks from column 3,
+// which loses that name; mended).
 std::optional<PrefixLine> parsePrefixLine(std::string_view line);
 // The entries of the prefix list ("K.W" gives "K" and "W").
 std::vector<std::string> splitPrefixList(std::string_view prefixList);

@@ -1,0 +1,8 @@
+// The main window's handlers of the ADIF exchange.
+#include "logger/shell/mainform.h"
+
+namespace tov {
+
+void MainForm::mADIFMerge_Click() {}
+
+}  // namespace tov

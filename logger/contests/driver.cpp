@@ -1,0 +1,296 @@
+#include "logger/contests/driver.h"
+
+#include "logger/contests/setup_ranges.h"
+#include "logger/core/app.h"
+#include "logger/sheets/writemenu.h"
+#include "logger/shell/mainform.h"
+#include "platform/text.h"
+
+namespace tov::contests {
+
+namespace {
+
+// Runs one step of the driver; a failing step is skipped without a message.
+template <class F>
+void guarded(F&& fn) {
+  try {
+    fn();
+  } catch (...) {
+  }
+}
+
+void callNamed(const Registry& reg, App& app, const char* name) {
+  const Registry::Proc* p = reg.proc(name);
+  if (!p) throw UnknownName(std::string("no procedure ") + name);
+  SetupContext ctx(app);
+  (*p)(ctx, "");
+}
+
+}  // namespace
+
+// ---- the default entry layout -----------------------------------------------------
+
+const StepList& Driver::defaultLayout() {
+  static const StepList steps = {
+      // Entry line.
+      width("CallSign", 1935), width("Label3", 1935), left("RXSer", 4920), left("Label11", 4920), show("Label11"),
+      hide("SchClass"), hide("Label24"), width("Exchange", 975), bold("Exchange"), width("Xchange", 975),
+      hide("CN230"), text("DXser", ""), enable("DXser"), left("DXser", 6840), width("DXser", 615), hide("DXser"),
+      left("DXLabel", 6840), width("DXLabel", 615), hide("DXLabel"), hide("Grid"), hide("GridLabel"),
+      left("Points", 7440), width("Points", 732), show("Points"), caption("Label5", "Points"), show("Label5"),
+      left("SerialNum", 8160), width("SerialNum", 612), set("SerialNum", "FontSize", 8), bold("SerialNum"),
+      set("SerialNum", "TabStop", "False"), show("SerialNum"), caption("Label8", "Ser #"), show("Label8"),
+      // Sent-exchange row.
+      caption("Label4", "TX Exchanges"), left("Label4", 3600), width("Label4", 1440), show("Label4"),
+      width("TXExch", 972), show("TXExch"), left("NextSerial", 5880), set("NextSerial", "FontSize", 10),
+      hide("NextSerial"), hide("SSCall"), left("NameBox", 4800), hide("NameBox"), left("Report", 5040),
+      width("Report", 852), show("Report"), left("LYear", 5400), width("CN62", 770), hide("CN62"), hide("CN112"),
+      hide("CN230B"), hide("Label25"), hide("Label26"), hide("Label27"), hide("Line1"), hide("GSquare"),
+      left("DXBox", 7080), hide("DXBox"), hide("Initial"), hide("checkCN19"), hide("lblCN19"), hide("UseSN"),
+      hide("PAQPSw"), hide("cmdBonus"), hide("cmdCN185"),
+      // Check boxes beside the entry line.
+      show("DefReport"), set("getDXCC", "ForeColor", "&H000000"), untick("getDXCC"), show("getDXCC"),
+      // Side panel.
+      top("GridMap", 1680), hide("GridMap"), hide("Label17"), hide("Heading"), hide("Recip"),
+      set("PACoun", "BackColor", "&H80FF80"), hide("PACoun"), top("States", 1680),
+      set("States", "BackColor", "&H80FF80"), hide("States"), set("States2Work", "BackColor", "&H80FF80"),
+      hide("States2Work"), set("StatesWorked", "BackColor", "&H80FF80"), hide("StatesWorked"), hide("Count2Work"),
+      hide("CountWorked"), set("ShowLog", "BackColor", "&H0000FF"), show("ShowLog"),
+      // Score, totals and rate.
+      caption("Label14", "Score"), show("Label14"), show("lblScore"), caption("Label22", "Multi."), hide("QRate"),
+      // Lists and time entry.
+      show("Log"), hide("List2"), set("RealTime", "Value", "True"),
+      // Menus.
+      show("mAcc"), show("mAccess"), enable("mDXAdd"), enable("pMults"), caption("mViewMembers", "Members"),
+      hide("mViewMembers"), hide("cfm"), hide("fdView"), hide("mCN19"), hide("mCounty"), hide("mCQZoneMenu"),
+      hide("mDIE"), hide("mGridMenu"), hide("mIslands"), hide("mMerge"), hide("mView"), hide("mViewList"),
+      hide("mZoneMenu"),
+      // Items of the write menu.
+      hide("WriteMenu.mglqp"), hide("WriteMenu.mWriteEDI"),
+  };
+  return steps;
+}
+
+void Driver::EraseAll() {
+  SetupContext ctx(app);
+  run(registry(), ctx, defaultLayout(), passErrorsOn);
+  app.p.doEvents();
+}
+
+// ---- the driver ------------------------------------------------------------------------
+
+const StepList& Driver::driverDefaults() {
+  static const StepList steps = {
+      text("Band", "40m"), show("Band"), width("CallSign", 1932), caption("CountWorked", "Worked"),
+      width("Contest", 3972), caption("DefReport", "599"), tick("DefReport"), left("Exchange", 5880),
+      width("Exchange", 972), set("Grid", "FontSize", 9), caption("GridMap", "Grid Map"),
+      caption("Label11", "Report"), left("Label11", 4920), width("Label11", 972), caption("Label12", "Contest"),
+      caption("Label3", "Call"), width("Label3", 1932), caption("Label4", "TX Exchanges"), clearList("Log"),
+      text("Mode", slot(21)), hide("mGrids"), hide("mIOTA"), hide("mDXmenu"), hide("mADIFMerge"),
+      caption("mView", "Mults"), hide("mARRLsc"), hide("mARRLst"), caption("NextSerial", "1"), top("PACoun", 1680),
+      left("RXSer", 4920), width("RXSer", 972), caption("States", "States etc."), bold("States", false),
+      bold("StatesWorked"), caption("StatesWorked", "Worked"), caption("States2Work", "To Work"), hide("SWLBand"),
+      left("TXExch", 5880), text("TXExch", slot(10)), untick("UseSN"), left("Xchange", 5880),
+      width("Xchange", 972),
+  };
+  return steps;
+}
+
+void Driver::ContNum(int keyYear) {
+  State& st = app.st;
+  const Registry& reg = registry();
+  guarded([&] { year_ = keyYear ? keyYear : app.p.clock.localNow().year; });
+  guarded([&] { EraseAll(); });
+  guarded([&] { st.ContestNumber = "0"; });
+  guarded([&] {
+    for (int i = 0; i <= 21; ++i) st.BandMults[static_cast<size_t>(i)] = 0;
+  });
+  guarded([&] {
+    SetupContext ctx(app, st.ContestName, year_);
+    run(reg, ctx, driverDefaults(), skipFailingSteps);
+  });
+  guarded([&] { callNamed(registry(), app, "SetDefaultRST"); });
+  // Dispatch of the contests 01-48: each step of a block is guarded alike.
+  guarded([&] {
+    std::string key = st.ContestName;
+    const KeyRow* row = reg.match(1, key, year_);
+    if (!row) return;
+    st.ContestNumber = row->number;
+    if (const StepList* steps = row->list.empty() ? nullptr : reg.newList(row->list)) {
+      SetupContext ctx(app, key, year_);
+      run(reg, ctx, *steps, skipFailingSteps);
+    }
+  });
+  // The Six Club layout, for any of the three keys of 45.
+  guarded([&] {
+    if (st.ContestNumber != "45") return;
+    if (const StepList* steps = reg.newList("45")) {
+      SetupContext ctx(app, st.ContestName, year_);
+      run(reg, ctx, *steps, skipFailingSteps);
+    }
+  });
+  // The chain: each runs only while the number does not read as non-zero.
+  using Chained = void (Driver::*)(const std::string&);
+  static constexpr Chained chain[] = {&Driver::ContNum2, &Driver::ContNum3, &Driver::ContNum4,
+                                      &Driver::ContNum5, &Driver::ContNum6, &Driver::contNum7,
+                                      &Driver::contNum8, &Driver::contNum9, &Driver::contNum10};
+  for (Chained c : chain)
+    guarded([&] {
+      if (text::val(st.ContestNumber) == 0) (this->*c)(std::string(st.ContestName));
+    });
+  tail();
+}
+
+void Driver::chained(int range, const std::string& contest1) {
+  const Registry& reg = registry();
+  const KeyRow* row = reg.match(range, contest1, year_ ? year_ : app.p.clock.localNow().year);
+  if (!row) return;
+  app.st.ContestNumber = row->number;
+  if (const StepList* steps = row->list.empty() ? nullptr : reg.newList(row->list)) {
+    SetupContext ctx(app, contest1, year_);
+    run(reg, ctx, *steps, passErrorsOn);
+  }
+}
+
+void Driver::ContNum2(const std::string& contest1) { chained(2, contest1); }
+void Driver::ContNum3(const std::string& contest1) { chained(3, contest1); }
+void Driver::ContNum4(const std::string& contest1) { chained(4, contest1); }
+void Driver::ContNum5(const std::string& contest1) { chained(5, contest1); }
+void Driver::ContNum6(const std::string& contest1) { chained(6, contest1); }
+void Driver::contNum7(const std::string& contest1) { chained(7, contest1); }
+void Driver::contNum8(const std::string& contest1) { chained(8, contest1); }
+void Driver::contNum9(const std::string& contest1) { chained(9, contest1); }
+void Driver::contNum10(const std::string& contest1) { chained(10, contest1); }
+
+std::string writeLogCaption(const std::string& n, const std::string& call) {
+  std::string caption = "Write Cabrillo Log [ " + call + ".log ]";
+  if (n == "01") caption = "Write Log file [ " + call + ".log ]";
+  double v = text::val(n);
+  if (numberIn(n, "09 19 46 57 58 59 62 66 69 70 74 82 83 85 87 88 90 91 93 96 97 99 100 104 105 110 112 115 "
+                  "119 225 265") ||
+      n == "230" ||
+      numberIn(n, "120 121 133 134 135 137 140 142 145 148 150 152 153 154 155 156 162 175 177 180 187 188 190 "
+                  "191 192 196 207") ||
+      (v >= 184 && v <= 185))
+    caption = "Write ASCII Log [ " + call + ".log ]";
+  if (numberIn(n, "22 144 165 167 215 216 256")) caption = "Write Cabrillo Log [ " + call + ".cbr ]";
+  if (numberIn(n, "132 200")) caption = "Write STF Log [ " + call + ".stf ]";
+  if (n == "161") caption = "Write AA E-Log [ " + call + ".all ]";
+  if (n == "233") caption = "Write Text Log [ " + call + ".txt ]";
+  if (n == "147") caption = "Write EDI log [ " + call + ".edi ]";
+  return caption;
+}
+
+void Driver::tail() {
+  State& st = app.st;
+  const std::string& n = st.ContestNumber;
+  const std::string& call = st.StationSetup[1];
+  guarded([&] {
+    st.DXBoxCount = 0;
+    app.p.doEvents();
+  });
+  guarded([&] { app.main().mnewLog.setEnabled(true); });
+  guarded([&] {
+    if (n != "04") app.main().pOneCheck.setEnabled(true);
+  });
+  guarded([&] { app.main().pSummary.setVisible(false); });
+  guarded([&] {
+    app.form<WriteMenu>().mWriteDupes.setCaption("Write dupes [ " + call + (n == "233" ? ".dup ]" : ".txt ]"));
+  });
+  guarded([&] {
+    if (numberIn(n, "01 109")) app.main().pSummary.setVisible(true);
+  });
+  guarded([&] {
+    WriteMenu& w = app.form<WriteMenu>();
+    w.mWriteCab.setVisible(false);
+    if (numberIn(n, "133 188 230")) w.mWriteCab.setVisible(true);
+  });
+  guarded([&] { app.main().wASCII.setCaption(writeLogCaption(n, call)); });
+  guarded([&] {
+    MainForm& f = app.main();
+    if (numberIn(n, "01 04 05 06 07 17 22 37 38 45 46 49 65 69 76 80 84 95 106 107 109 113 117 123 124 127 134 139 "
+                    "144 148 160 168 171 173 181 183 209 255 267") ||
+        !f.DefReport.ticked())
+      return;
+    std::string r = numberIn(f.Mode.text(), "CW RTY PSK P63 P31") ? "599" : "59";
+    f.DefReport.setCaption(r);
+    f.RXSer.setText(r);
+    f.Report.setText(r);
+  });
+  guarded([&] {
+    if (numberIn(n, "05 07 08 45 69 71 80 84 88 106 135 141 147 148 156 160 162 209"))
+      app.main().mAccess.setVisible(false);
+  });
+  guarded([&] { app.p.doEvents(); });
+  guarded([&] {
+    if (numberIn(n, "94 173")) app.main().RXSer.setText("");
+  });
+  guarded([&] {
+    if (n != "230") callNamed(registry(), app, "SetModeList");
+  });
+}
+
+bool Driver::mayLogQSO() const { return !awaitingContest && text::val(app.st.ContestNumber) != 0; }
+
+// ---- the dispatch keys of the contests 01-48 ----------------------------------------------
+
+void registerDriverKeys(Registry& r) {
+  auto y = [](const char* name, const char* number) { return KeyRow{name, KeyForm::YearFirst, number, number}; };
+  r.addKeys(1, {
+                   y("ARRL Field Day", "01"),
+                   y("ARRL 10-Meter Contest", "02"),
+                   y("ARRL 160-Meter Contest", "03"),
+                   y("ARRL November Sweepstakes", "04"),
+                   y("CQ World-Wide VHF Contest", "05"),
+                   y("Pennsylvania QSO Party", "06"),
+                   y("ARRL 10-GHz+ Cumulative Contest", "07"),
+                   y("ARRL International EME Competition", "08"),
+                   KeyRow{"Tovrik Logging", KeyForm::Bare, "09", "09"},
+                   y("ARRL RTTY Roundup", "10"),
+                   y("ARRL Straight Key Nite", "11"),
+                   y("ARRL International DX Contest", "12"),
+                   y("IARU HF World Championship", "13"),
+                   y("CQ World-Wide WPX Contest", "14"),
+                   y("CQ World-Wide WPX RTTY Contest", "14"),
+                   y("CQ World-Wide DX Contest", "15"),
+                   y("CQ WW 160-Meter DX Contest", "16"),
+                   y("North American QSO Party", "17"),
+                   y("Delaware QSO Party", "18"),
+                   KeyRow{"County Hunting", KeyForm::Bare, "19", "19"},
+                   y("WW Locator DX Contest", "20"),
+                   y("Ohio Winter QSO Party", "21"),
+                   y("California QSO Party", "22"),
+                   y("Florida QSO Party", "23"),
+                   y("SP DX Contest", "24"),
+                   y("Nebraska QSO Party", "25"),
+                   y("Texas QSO Party", "26"),
+                   y("Massachusetts QSO Party", "27"),
+                   y("Tennessee QSO Party", "28"),
+                   y("Illinois QSO Party", "29"),
+                   y("North Carolina QSO Party", "30"),
+                   y("RAC Canada Winter Contest", "31"),
+                   y("Connecticut QSO Party", "32"),
+                   y("Wisconsin QSO Party", "33"),
+                   y("Georgia QSO Party", "34"),
+                   y("Nevada QSO Party", "35"),
+                   y("Rhode Island QSO Party", "36"),
+                   y("Minnesota QSO Party", "37"),
+                   y("Virginia QSO Party", "38"),
+                   y("ARI International DX Contest", "39"),
+                   y("YO DX HF Contest", "40"),
+                   y("Helvetia Contest", "41"),
+                   y("North Dakota QSO Party", "42"),
+                   y("LZ DX Contest", "43"),
+                   y("EA-DX Contest", "44"),
+                   // The three Six Club keys only set the number; the driver lays
+                   // the Six Club layout (list "45") after the dispatch.
+                   KeyRow{"Major Six Club 6-Meter Contest", KeyForm::YearFirst, "45", ""},
+                   KeyRow{"Six Club 6-Meter Winter Contest", KeyForm::YearFirst, "45", ""},
+                   KeyRow{"Six Club 6-Meter Sprint", KeyForm::YearFirst, "45", ""},
+                   y("Weak Signal Activity Weekend", "46"),
+                   y("PACC Contest", "47"),
+                   y("Louisiana QSO Party", "48"),
+               });
+}
+
+}  // namespace tov::contests

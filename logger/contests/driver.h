@@ -1,0 +1,78 @@
+// The contest set-up driver and the default entry layout.
+//
+// `ContNum` turns the contest key in ContestName into ContestNumber and a
+// laid-out main window: the default layout (`EraseAll`), the driver's own
+// defaults, the dispatch of the contests 01-48, the chained set-ups
+// ContNum2 .. contNum10 while the number is still 0, and the common tail of
+// menu captions and report defaults. Every step is guarded: a failing step is
+// skipped without a message and the next one runs; no error leaves ContNum.
+//
+// `EraseAll` puts the main window back into the neutral layout every set-up
+// starts from. It traps nothing. The log opening calls it too, as
+// app.mod<contests::Driver>().EraseAll(); that neither loads nor shows the
+// catalogue window (frmContest::EraseAll forwards here).
+#pragma once
+
+#include <string>
+
+#include "logger/contests/setup_engine.h"
+
+namespace tov {
+class App;
+}
+
+namespace tov::contests {
+
+class Driver {
+ public:
+  explicit Driver(App& a) : app(a) {}
+  App& app;
+
+  // `keyYear` is the year the catalogue built the key with (so that a choice
+  // made before midnight on New Year's Eve still matches after it); 0 takes
+  // the year of the PC date now.
+  void ContNum(int keyYear = 0);
+  void EraseAll();
+
+  // The chained set-ups: each compares `contest1` with the keys of its range
+  // and, on a match, sets ContestNumber and runs that contest's list. An
+  // error ends the set-up and leaves it to the driver.
+  void ContNum2(const std::string& contest1);
+  void ContNum3(const std::string& contest1);
+  void ContNum4(const std::string& contest1);
+  void ContNum5(const std::string& contest1);
+  void ContNum6(const std::string& contest1);
+  void contNum7(const std::string& contest1);
+  void contNum8(const std::string& contest1);
+  void contNum9(const std::string& contest1);
+  void contNum10(const std::string& contest1);
+
+  // QSOs may be saved only once a contest is set up or a log is opened: the
+  // catalogue's load empties the log and holds saving back until "Continue"
+  // sets a contest up; the log opening calls `noteLogOpened`.
+  bool mayLogQSO() const;
+  void noteLogOpened() { awaitingContest = false; }
+  bool awaitingContest = false;
+
+  // The registry the driver dispatches with (the standard one unless a test
+  // gives its own).
+  void useRegistry(const Registry& r) { registry_ = &r; }
+  const Registry& registry() const { return registry_ ? *registry_ : Registry::standard(); }
+
+  // The fixed step lists of the default layout and of the driver's defaults.
+  static const StepList& defaultLayout();
+  static const StepList& driverDefaults();
+
+ private:
+  void chained(int range, const std::string& contest1);
+  void tail();
+  int year_ = 0;
+  const Registry* registry_ = nullptr;
+};
+
+// The caption of the "Write ... Log" menu item for a contest number.
+std::string writeLogCaption(const std::string& number, const std::string& ownCall);
+// The message that answers a QSO saved before any contest is set up.
+inline constexpr const char* kNoContestYet = "Select a contest (click the green Contest label) or open a log file first.";
+
+}  // namespace tov::contests

@@ -1,0 +1,23 @@
+// The main window's handlers of the contest selection.
+#include "logger/contests/frmcontest.h"
+#include "logger/core/app.h"
+#include "logger/shell/mainform.h"
+
+namespace tov {
+
+// The green "Contest" label (and "New Contest"): shows the catalogue.
+void MainForm::Label12_Click() {
+  app.st.LogFileName.clear();
+  List1.setVisible(false);
+  ffile.setEnabled(true);
+  app.form<frmContest>().show();
+  for (volatile int i = 0; i <= 20000; i = i + 1) {
+  }
+  Label9.setVisible(false);
+  ContNumber.setCaption(app.st.ContestNumber);
+  ChangeLabel.setEnabled(false);
+}
+
+void MainForm::Label12_MouseMove(int, int, float, float) { Label12.setToolTip(" Click to select a new contest "); }
+
+}  // namespace tov

@@ -1,0 +1,45 @@
+// The operator's own member numbers: four values kept in small files of the
+// logging folder (one line each) and the UKSMG number in the options. The
+// readers give the stored value; the askers offer a value, store the answer
+// and give it back in the same variable. Cancel in an asker keeps what was
+// stored before (and gives back the value it was called with).
+#pragma once
+
+#include <string>
+
+namespace tov {
+class App;
+}
+
+namespace tov::contests {
+
+inline constexpr const char* kARCIFile = "MyARCI_MemNum.dat";
+inline constexpr const char* kSKCCFile = "MySKCC_MemNum.dat";
+inline constexpr const char* kFlyingPigsFile = "MyFlyingPigs_MemNum.dat";
+inline constexpr const char* kAZQPFile = "MyAZQP_MemNum.dat";
+
+class Members {
+ public:
+  explicit Members(App& a) : app(a) {}
+  App& app;
+
+  void ReadARCINum(std::string& v);
+  void ReadSKCCNum(std::string& v);
+  void ReadFlyingPigsNum(std::string& v);
+  void ReadAZQPYear(std::string& v);
+
+  void AskARCINum(std::string& v);
+  void AskSKCCNum(std::string& v);
+  void AskFlyingPigsNum(std::string& v);
+  void AskAZQPYear(std::string& v);
+
+  // Asks for the UKSMG number, puts it into CN62 and option slot 13 ("0"
+  // for a non-member, when CN62 is hidden). The options file is the caller's.
+  void AskUKSMGNum();
+
+ private:
+  void read(const char* file, std::string& v);
+  void ask(const char* file, const char* prompt, const char* title, bool offerNone, std::string& v);
+};
+
+}  // namespace tov::contests

@@ -1,0 +1,420 @@
+#include "logger/entry/call_rules.h"
+
+#include <array>
+#include <string>
+
+#include "logger/core/app.h"
+#include "logger/entry/entry.h"
+#include "logger/entry/neighbours.h"
+#include "logger/scoring/scoring.h"
+#include "logger/shell/mainform.h"
+#include "platform/text.h"
+
+namespace tov::entry {
+
+namespace {
+
+using R = RuleResult;
+
+MainForm& M(App& a) { return a.main(); }
+std::string call(App& a) { return a.main().CallSign.text(); }
+bool endsIn(App& a, std::string_view s) { return text::endsWith(call(a), s); }
+const std::string& ownState(App& a) { return a.st.StationSetup[10]; }
+const std::string& ownSection(App& a) { return a.st.StationSetup[7]; }
+const std::string& ownPrefix(App& a) { return a.st.StationSetup[15]; }
+void points(App& a, const char* v) { M(a).Points.setText(v); }
+void prefixLookUp(App& a) { nb::GetDXPrefix(a); }
+
+bool oneOf(std::string_view s, std::initializer_list<std::string_view> set) {
+  for (auto v : set)
+    if (v == s) return true;
+  return false;
+}
+
+// A rule that only runs the prefix look-up for its contests.
+CallRule prefixRule(std::string_view contests) {
+  return {contests, [](App& a) {
+            prefixLookUp(a);
+            return R::Next;
+          }};
+}
+
+// A member look-up with "1" as its second argument.
+using MemberLookUp = void (*)(App&, const std::string&, std::string&);
+CallRule memberRule(std::string_view contests, MemberLookUp f) {
+  return {contests, [f](App& a) {
+            std::string own = "1";
+            f(a, call(a), own);
+            return R::Next;
+          }};
+}
+
+bool hostPairMatches(App& a, const std::vector<HostPair>& pairs) {
+  for (const auto& p : pairs)
+    if (p.contest == a.st.ContestNumber) {
+      if (p.state == "ONT") return ownSection(a) == "ONT";  // contest 68 asks for the own section
+      return ownState(a) == p.state;
+    }
+  return false;
+}
+
+}  // namespace
+
+const std::vector<HostPair>& hostStatePairs1() {
+  static const std::vector<HostPair> pairs = {
+      {"25", "NE"}, {"26", "TX"}, {"27", "MA"}, {"28", "TN"}, {"29", "IL"}, {"30", "NC"},
+      {"32", "CT"}, {"33", "WI"}, {"34", "GA"}, {"35", "NV"}, {"36", "RI"}, {"38", "VA"},
+      {"42", "ND"}, {"49", "OR"}, {"54", "NH"}, {"96", "WI"}, {"174", "MS"},
+  };
+  return pairs;
+}
+
+const std::vector<HostPair>& hostStatePairs3() {
+  static const std::vector<HostPair> pairs = {
+      {"48", "LA"},  {"56", "VT"},  {"59", "ME"},  {"60", "WV"},  {"61", "AK"},  {"65", "MD"},  {"68", "ONT"},
+      {"73", "AL"},  {"75", "KS"},  {"76", "SD"},  {"94", "MI"},  {"95", "NJ"},  {"111", "WA"}, {"113", "OH"},
+      {"116", "IN"}, {"149", "OK"}, {"158", "MO"}, {"163", "AR"}, {"244", "AZ"},
+  };
+  return pairs;
+}
+
+const std::vector<CallRule>& callRules() {
+  static const std::vector<CallRule> rules = {
+      // Points by band and mode.
+      {"55",
+       [](App& a) {
+         static const std::vector<std::pair<std::string_view, std::array<const char*, 3>>> table = {
+             {"10m", {"3", "6", "15"}}, {"15m", {"2", "4", "10"}}, {"20m", {"1", "2", "5"}},
+             {"40m", {"2", "4", "10"}}, {"80m", {"3", "6", "15"}}, {"160m", {"6", "12", "30"}},
+         };
+         const std::string mode = M(a).Mode.text();
+         const int col = mode == "PH" ? 0 : mode == "CW" ? 1 : oneOf(mode, {"DIG", "PSK", "RTY"}) ? 2 : -1;
+         if (col >= 0)
+           for (const auto& [band, pts] : table)
+             if (band == M(a).Band.text()) points(a, pts[col]);
+         return R::Next;
+       }},
+      {"257",
+       [](App& a) {
+         if (M(a).Exchange.text().empty()) prefixLookUp(a);
+         nb::GetCWOpsMember(a, call(a));
+         return R::Next;
+       }},
+      {"222",
+       [](App& a) {
+         MainForm& m = M(a);
+         prefixLookUp(a);
+         points(a, "1");
+         m.SerialNum.setText("599");
+         m.Grid.setText("599");
+         const auto& club = a.mod<Entry>().Specials.clubStation222;
+         if (!club.empty() && call(a) == club) points(a, "25");
+         prefixLookUp(a);
+         std::string own = "1";
+         nb::GetSKCCMember(a, call(a), own);
+         focusIfCan(m.SerialNum);
+         return R::End;
+       }},
+      {"253",
+       [](App& a) {
+         points(a, endsIn(a, "/ROK") ? "2" : "1");
+         return R::Next;
+       }},
+      // Mobile stations.
+      {"168 60 30 38",
+       [](App& a) {
+         if (!endsIn(a, "/M")) return R::Next;
+         const std::string& cn = a.st.ContestNumber;
+         if (cn == "60") {
+           if (M(a).Mode.text() == "PH") points(a, "2");
+           else if (M(a).Mode.text() == "CW") points(a, "3");
+         } else {
+           points(a, "3");
+         }
+         return R::Next;
+       }},
+      {"65",
+       [](App& a) {
+         MainForm& m = M(a);
+         m.RXSer.setText("STD");
+         if (endsIn(a, "/M")) m.RXSer.setText("MOB");
+         if (endsIn(a, "/T")) m.RXSer.setText("TEC");
+         return R::Next;
+       }},
+      // The department after a slash from the call's fifth character on.
+      {"135 166",
+       [](App& a) {
+         auto& wf = a.st.WorkFields;
+         wf[15].clear();
+         const std::string c = call(a);
+         if (long pos = text::inStr(c, "/", 5); pos > 0) {
+           wf[15] = text::mid(c, pos + 1);
+           nb::GetCountyName(a, wf);
+         }
+         return R::Next;
+       }},
+      {"15 183 189 210 211 264 155 157",
+       [](App& a) {
+         const std::string& cn = a.st.ContestNumber;
+         if ((cn == "155" && !oneOf(ownPrefix(a), {"UA", "UA2", "UA9"})) || (cn == "157" && ownPrefix(a) != "JA"))
+           return R::Next;
+         nb::GetCQZone(a);
+         return R::Next;
+       }},
+      {"16",
+       [](App& a) {
+         prefixLookUp(a);
+         static const std::vector<std::pair<std::string_view, const char*>> provinces = {
+             {"VE2", "QC"}, {"VE3", "ON"}, {"VE4", "MB"}, {"VE5", "SK"},  {"VE6", "AB"},
+             {"VE7", "BC"}, {"VY0", "NU"}, {"VY2", "PEI"}, {"VO1", "NF"}, {"VO2", "LAB"},
+         };
+         const std::string start = text::left(call(a), 3);
+         for (const auto& [p, code] : provinces)
+           if (p == start) M(a).Exchange.setText(code);
+         return R::Next;
+       }},
+      {"62 175",
+       [](App& a) {
+         points(a, endsIn(a, "/M") ? "15" : "1");
+         return R::Next;
+       }},
+      {"179",
+       [](App& a) {
+         const auto& bonus = a.mod<Entry>().Specials.bonusStation179;
+         if (!bonus.empty() && call(a) == bonus) points(a, "10");
+         return R::Next;
+       }},
+      prefixRule("41 79 89 92 93 122 123 128 130 135 136 138 139 141 142 147 162 181 182 191 194 195 216 233 237 "
+                 "239 240 255"),
+      prefixRule("14 15 31 39 40 45 52 53 57 58 62 63 64 67 74 78 80 82 83 86 87 98 105 110 145 152 153 166 175 "
+                 "176 178 179 180 183 220 224 238 241 242 243 248 250 251 261 263 268"),
+      {"112 137",
+       [](App& a) {
+         MainForm& m = M(a);
+         m.CN112.setVisible(false);
+         prefixLookUp(a);
+         if (a.st.ContestNumber == "112") a.mod<scoring::Scoring>().GetHQPoints(m.DXser.text(), m.Band.text());
+         a.p.doEvents();
+         return R::Next;
+       }},
+      {"144",
+       [](App& a) {
+         const std::string mode = M(a).Mode.text();
+         if (mode == "PH") points(a, "1");
+         else if (oneOf(mode, {"PSK", "RTY", "CW"})) points(a, "2");
+         if (endsIn(a, "/M") || endsIn(a, "/Q")) points(a, "3");
+         if (endsIn(a, "/QRP")) points(a, "3");
+         if (oneOf(ownState(a), {"IN", "PA", "IL", "MI", "OH", "WI", "MN", "NY", "ON", "QC"})) prefixLookUp(a);
+         return R::Next;
+       }},
+      {"168",
+       [](App& a) {
+         if (oneOf(ownState(a), {"MD", "DE", "NJ", "NY", "PA", "VA", "WV"})) prefixLookUp(a);
+         return R::Next;
+       }},
+      {"172",
+       [](App& a) {
+         points(a, "1");
+         if (ownPrefix(a) == "JA") prefixLookUp(a);
+         return R::Next;
+       }},
+      prefixRule("44 77 164 165 167 169 171 173 177 184 188 189 199 200 202 208 210 211 217 219 228 230 231 236 "
+                 "253 256 260 264 265 266 267 270"),
+      {"234",
+       [](App& a) {
+         if (a.mod<Entry>().MatchCount == 0) prefixLookUp(a);
+         return R::Next;
+       }},
+      {"198",
+       [](App& a) {
+         auto& wf = a.st.WorkFields;
+         wf[15].clear();
+         nb::GetR150S(a, call(a), wf[15]);
+         if (!wf[15].empty()) M(a).DXser.setText(wf[15]);
+         prefixLookUp(a);
+         return R::Next;
+       }},
+      {"140 157 127 247",
+       [](App& a) {
+         const std::string& cn = a.st.ContestNumber;
+         if (cn == "140" || (cn == "157" && ownPrefix(a) == "JA") || (cn == "127" && ownState(a) == "KY") ||
+             (cn == "247" && ownState(a) == "OH"))
+           prefixLookUp(a);
+         return R::Next;
+       }},
+      {"47",
+       [](App& a) {
+         if (ownPrefix(a) == "PA" || ownPrefix(a) == "PA!") prefixLookUp(a);
+         return R::Next;
+       }},
+      {"25 26 27 28 29 30 32 33 34 35 36 38 42 49 54 96 174",
+       [](App& a) {
+         if (hostPairMatches(a, hostStatePairs1())) prefixLookUp(a);
+         return R::Next;
+       }},
+      {"22 23 37 132 186 201 204 218 235 133 24",
+       [](App& a) {
+         const std::string& cn = a.st.ContestNumber;
+         static const std::vector<HostPair> states = {{"22", "CA"},  {"23", "FL"},  {"37", "MN"},
+                                                       {"186", "SC"}, {"201", "NM"}, {"204", "ID"},
+                                                       {"218", "CO"}, {"235", "MT"}};
+         bool run = cn == "24" || (cn == "132" && ownPrefix(a) == "DL") ||
+                    (cn == "133" && M(a).TXExch.text().size() != 2) || hostPairMatches(a, states);
+         if (run) prefixLookUp(a);
+         return R::Next;
+       }},
+      {"24",
+       [](App& a) {
+         nb::GetSPDXProvince(a, call(a));
+         return R::Next;
+       }},
+      {"48 56 59 60 61 65 68 73 75 76 94 95 111 113 116 149 158 163 244",
+       [](App& a) {
+         if (hostPairMatches(a, hostStatePairs3())) prefixLookUp(a);
+         return R::Next;
+       }},
+      // Regional parties.
+      {"262 126 203",
+       [](App& a) {
+         const std::string& cn = a.st.ContestNumber;
+         const std::string& s = ownState(a);
+         if ((cn == "262" && oneOf(s, {"IA", "CO", "KS", "MN", "MO", "NE", "ND", "SD"})) ||
+             (cn == "126" && oneOf(s, {"VT", "MA", "ME", "CT", "RI", "NH"})) ||
+             (cn == "203" && oneOf(s, {"AZ", "ID", "MT", "NV", "OR", "UT", "WA", "WY"})))
+           prefixLookUp(a);
+         return R::Next;
+       }},
+      prefixRule("151 154 155 161 185"),
+      // An exchange typed before the call wins over the look-ups.
+      {"14 77 176",
+       [](App& a) {
+         if (!a.st.WorkFields[1].empty()) M(a).Exchange.setText(a.st.WorkFields[1]);
+         return R::Next;
+       }},
+      // Club and member look-ups.
+      {"170",
+       [](App& a) {
+         nb::GetSRARSMember(a, call(a));
+         if (M(a).Points.text() == "1") prefixLookUp(a);
+         return R::Next;
+       }},
+      {"121 233 263 265",
+       [](App& a) {
+         nb::Get070ClubNr(a, call(a));
+         return R::Next;
+       }},
+      {"215",
+       [](App& a) {
+         points(a, "1");
+         std::string v = "1";
+         nb::GetEPCMember(a, call(a), v);
+         if (v != "1") points(a, "5");
+         return R::Next;
+       }},
+      {"227",
+       [](App& a) {
+         points(a, "1");
+         std::string v = "1";
+         nb::GetKDRMember(a, call(a), v);
+         if (v != "1") points(a, "10");
+         else M(a).Exchange.setText("-");
+         return R::Next;
+       }},
+      {"236",
+       [](App& a) {
+         const auto& special = a.mod<Entry>().Specials.specialStation236;
+         if (!special.empty() && call(a) == special) {
+           points(a, "5");
+           M(a).Exchange.setText("-");
+         }
+         return R::Next;
+       }},
+      {"258",
+       [](App& a) {
+         points(a, "2");
+         if (M(a).Exchange.text() == "88") points(a, "10");
+         prefixLookUp(a);
+         return R::Next;
+       }},
+      {"101",
+       [](App& a) {
+         prefixLookUp(a);
+         std::string v = "1";
+         nb::GetARCIMember(a, call(a), v);
+         M(a).Points.setText(v);
+         return R::Next;
+       }},
+      memberRule("236", nb::GetMDXCMember),
+      memberRule("228", nb::GetMSSTVSMember),
+      memberRule("216", nb::GetFHMember),
+      memberRule("66", nb::GetHSCMember),
+      memberRule("86", nb::GetHADXMember),
+      memberRule("145", nb::GetAGBMember),
+      {"171",
+       [](App& a) {
+         std::string own = "1";
+         nb::GetFISTSMember(a, call(a), own);
+         if (M(a).Exchange.text().empty()) prefixLookUp(a);
+         return R::Next;
+       }},
+      memberRule("188", nb::GetRUQRPMember),
+      {"246",
+       [](App& a) {
+         std::string line;
+         nb::GetFPQRPMember(a, call(a), line);
+         if (line.empty()) prefixLookUp(a);
+         return R::Next;
+       }},
+      memberRule("190 199", nb::GetFOCMember),
+      memberRule("191 260", nb::GetNAQCCMember),
+      memberRule("192", nb::GetCQCMember),
+      {"01 02 03 06 08 09 10 11 17 18 100 102 103 104 108 109 117 118 119 120 121 124 125 143 146 192 193 197 205 "
+       "206 207 249 254 265",
+       [](App& a) {
+         if (M(a).Exchange.text().empty()) prefixLookUp(a);
+         return R::Next;
+       }},
+      {"207",
+       [](App& a) {
+         std::string result;
+         nb::GetWPXPrefix(a, call(a), result);
+         return R::Next;
+       }},
+      {"01",
+       [](App& a) {
+         if (a.st.BandNames[27] == "DX") M(a).Exchange.setText("DX");
+         return R::Next;
+       }},
+      {"12",
+       [](App& a) {
+         if (ownPrefix(a) == "VE" || ownPrefix(a) == "W") prefixLookUp(a);
+         return R::Next;
+       }},
+      prefixRule("13 43 70 81 114 115 150 212 214 221 232 252"),
+  };
+  return rules;
+}
+
+void Entry::HandleEnteredCall() {
+  for (const auto& rule : callRules()) {
+    if (!inList(app.st.ContestNumber, rule.contests)) continue;
+    if (rule.run(app) == RuleResult::End) return;
+  }
+  ClosingSteps();
+}
+
+void Entry::ClosingSteps() {
+  MainForm& m = mf();
+  if (inList(cn(), "05 09 106 107 209 269")) app.mod<scoring::Scoring>().getADIF6Digit();
+  if (cn() == "30") m.DefReport.setValue(1);
+  if (!m.DefReport.ticked()) {
+    if (m.RXSer.visible() && m.RXSer.enabled())
+      focusIfCan(m.RXSer);
+    else
+      focusIfCan(m.Exchange);
+  } else {
+    focusIfCan(m.Exchange);
+  }
+}
+
+}  // namespace tov::entry

@@ -1,0 +1,329 @@
+// The call field: its key filter, the commands and band and mode words typed
+// into it, the recent calls, and the common sequence for an entered call up
+// to the per-contest handling (call_rules.cpp).
+#include "logger/entry/entry.h"
+
+#include <map>
+
+#include "logger/checks/checks.h"
+#include "logger/core/app.h"
+#include "logger/core/logline.h"
+#include "logger/entry/neighbours.h"
+#include "logger/scoring/scoring.h"
+#include "logger/shell/mainform.h"
+#include "platform/text.h"
+
+namespace tov::entry {
+
+using text::ucase;
+
+bool inList(std::string_view cn, std::string_view list) {
+  std::size_t i = 0;
+  while (i < list.size()) {
+    while (i < list.size() && list[i] == ' ') ++i;
+    std::size_t j = i;
+    while (j < list.size() && list[j] != ' ') ++j;
+    if (j > i && list.substr(i, j - i) == cn) return true;
+    i = j;
+  }
+  return false;
+}
+
+void focusIfCan(plat::Control& c) {
+  if (c.effectivelyVisible() && c.effectivelyEnabled()) c.setFocus();
+}
+
+Entry::Entry(App& a) : app(a) {}
+
+MainForm& Entry::mf() { return app.main(); }
+const std::string& Entry::cn() const { return app.st.ContestNumber; }
+
+// ---- key filter ---------------------------------------------------------------
+
+void Entry::CallSignKeyPress(int& KeyAscii) {
+  MainForm& m = mf();
+  // The listener log takes blanks into the call.
+  if (cn() == "85" && KeyAscii == 32) return;
+  switch (KeyAscii) {
+    case 9: case 34: case 39: case 44: case 45: case 46:
+    case 59: case 61: case 91: case 92: case 93: case 96:
+      app.beep();
+      KeyAscii = 0;
+      break;
+    default:
+      break;
+  }
+  CallEntered = 0;
+  app.st.WorkFields[15] = "0";
+  if (cn() == "245") {
+    m.Points.setText("1");
+    m.GridMap.setCaption("Grid Map");
+  }
+  if (KeyAscii != 13 && KeyAscii != 32) return;
+  CallEntered = -1;
+  KeyAscii = 0;
+
+  // Enter while a voice message plays cancels it in the RIGblaster mode; the
+  // typed call stays.
+  if (ucase(app.st.ControlOptions[33]) == "RIGBLASTER" && nb::Transmitting(app) == -1) {
+    m.Timer4.setEnabled(false);
+    m.Timer5.setEnabled(true);
+    m.ResetQSO();
+    return;
+  }
+
+  if (cn() == "231") {
+    m.DXser.setText("OM");
+    m.Points.setText("1");
+  }
+  m.Worked.setVisible(false);
+  if (cn() == "71") m.Initial.setValue(0);
+  if (cn() == "107") m.Points.setText("1");
+  if (cn() == "07") m.Points.setText("100");
+  CallHandled = false;
+
+  if (!m.CallSign.text().empty()) {
+    if (!m.DefReport.ticked() && m.RXSer.visible() && m.RXSer.enabled()) focusIfCan(m.RXSer);
+    if (!inList(cn(), "84 05 33 45 46 80 196 96 106 209") && !m.RXSer.visible()) focusIfCan(m.Exchange);
+    if (inList(cn(), "80 84 05 33 46 196")) focusIfCan(m.Exchange);
+  }
+
+  DoCall();
+
+  if (!m.CallSign.text().empty()) {
+    if (inList(cn(), "122 140")) focusIfCan(m.SchClass);
+    if (app.st.StationSetup[10] == "OH" && cn() == "21") focusIfCan(m.RXSer);
+  }
+  app.p.doEvents();
+}
+
+// ---- recent calls -------------------------------------------------------------
+
+void Entry::StorePreCalls(const plat::Control& callSign) {
+  std::string call = ucase(callSign.text());
+  for (int i = 1; i <= 5; ++i)
+    if (RecentCalls[i] == call) return;
+  for (int i = 5; i >= 2; --i) RecentCalls[i] = RecentCalls[i - 1];
+  RecentCalls[1] = call;
+}
+
+// ---- DoCall -------------------------------------------------------------------
+
+void Entry::selectMode(const std::string& mode) {
+  MainForm& m = mf();
+  m.Mode.setText(mode);
+  ModeClick();
+  m.CallSign.setText("");
+  m.Worked2.setVisible(false);
+  CallChecked = 0;  // a mode word is no checked call
+}
+
+// The words of fewer than three characters; true when one was recognised.
+bool Entry::twoLetterCommand(const std::string& t) {
+  MainForm& m = mf();
+  if (t == "SC" && m.PACoun.visible()) {
+    m.PACoun_Click();
+    m.Worked2.setVisible(false);
+    return true;
+  }
+  static const std::map<std::string, std::string, std::less<>> modeWords = {
+      {"HS", "HS"}, {"CW", "CW"}, {"FM", "FM"}, {"AM", "AM"}, {"SB", "SSB"}, {"PH", "PH"}, {"RY", "RTY"}};
+  if (auto it = modeWords.find(t); it != modeWords.end()) {
+    selectMode(it->second);
+    return true;
+  }
+  if (t == "ST") {
+    m.mTuner_Click();
+    return true;
+  }
+  if (t == "PC") {
+    if (!RecentCalls[1].empty()) {
+      m.Worked.setVisible(true);
+      m.Worked.clear();
+      m.Worked.addItem("Previous calls...");
+      for (int i = 1; i <= 5; ++i) m.Worked.addItem(RecentCalls[i]);
+      m.Worked.setToolTip(" Click to insert call ");
+    }
+    focusIfCan(m.CallSign);
+    return true;
+  }
+  if (t == "LN" || t == "LI" || t == "SA") {
+    m.mLinear_Click();
+    return true;
+  }
+  if (t == "PK" || t == "PS") {
+    selectMode("PSK");
+    return true;
+  }
+  if (t == "G" && m.GridMap.visible()) {
+    m.GridMap_Click();
+    return true;
+  }
+  if (t == "DL" && app.st.LastLogLine > 3) {
+    nb::DelLastQSO(app);
+    return true;
+  }
+  if (t == "SL") {
+    m.PACoun.setBackColor(plat::colour::lightGreen);
+    m.States2Work.setBackColor(plat::colour::lightGreen);
+    m.StatesWorked.setBackColor(plat::colour::lightGreen);
+    m.ShowLog.setBackColor(plat::colour::red);
+    m.ShowLog_Click();
+    m.Worked2.setVisible(false);
+    return true;
+  }
+  if (t == "SW" || t == "TW") {
+    if (t == "SW")
+      m.StatesWorked_Click();
+    else
+      m.States2Work_Click();
+    focusIfCan(m.CallSign);
+    return true;
+  }
+  if (t == "SS" || t == "SM") {
+    nb::ShowUSAMap(app);
+    return true;
+  }
+  return false;
+}
+
+// The mode words that are tested only after the dupe check; true when `t`
+// was one.
+bool Entry::secondGroupModeWord(const std::string& t) {
+  MainForm& m = mf();
+  auto keepInField = [&](const char* mode) {
+    m.Mode.setText(mode);
+    ModeClick();
+    m.Worked2.setVisible(false);
+    CallChecked = 0;
+  };
+  if (t == "RTY" || t == "RTTY") {
+    selectMode("RTY");
+  } else if (t == "PSK" || t == "P31") {
+    selectMode(t);
+  } else if (t == "P63") {
+    keepInField("P63");
+  } else if (cn() == "233" && (t == "B31" || t == "Q31" || t == "B63" || t == "Q63")) {
+    selectMode(t);
+  } else if (cn() == "233" && t == "B12") {
+    keepInField("B12");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Entry::DoCall() {
+  MainForm& m = mf();
+  State& st = app.st;
+  auto t = [&]() -> std::string { return m.CallSign.text(); };
+
+  if (t().empty()) return;
+  m.CallSign.setText(ucase(text::trim(t())));
+
+  if (text::startsWith(t(), "/")) {
+    nb::ShowWorkedCalls(app, t());
+    m.CallSign.setText("");
+    return;
+  }
+  if (cn() != "85" && t().size() > 12) m.CallSign.setText(text::left(t(), 12));
+
+  st.BandNames[27] = "";
+  m.Worked.setWidth(2265);
+  m.Worked.setHeight(1815);
+
+  if (cn() == "04" && t().size() > 3) nb::GetCN4Section(app);
+
+  if (t() == "LAS" || t() == "LASER") {
+    m.Mode.setText("CW");
+    CheckForBand();
+    m.Worked2.setVisible(false);
+    return;
+  }
+  if (t() == "L" && !LastCall.empty()) m.CallSign.setText(LastCall);
+  if (t() == "S" && st.LastLogLine > 3)
+    m.CallSign.setText(text::rtrim(logline::col(st.LogLines[st.LastLogLine], logline::CallCol, logline::CallLen)));
+
+  CallHandled = false;
+
+  if (cn() != "85" && looksLikeBandWord(t())) {
+    CheckForBand();
+    return;
+  }
+
+  // Mode words of three or more letters, first group.
+  {
+    const std::string w = t();
+    std::string mode;
+    if (cn() == "229") {
+      if (w == "SAT") mode = "SA";
+      else if (w == "DIG") mode = "DI";
+      else if (w == "ATV" || w == "STV" || w == "SSTV") mode = "TV";
+    } else if (w == "SAT" || w == "DIG" || w == "ATV" || w == "SSB") {
+      mode = w;
+    }
+    if (!mode.empty()) {
+      selectMode(mode);
+      return;
+    }
+  }
+
+  if (t().size() < 3) {
+    twoLetterCommand(t());
+    m.CallSign.setText("");
+    return;
+  }
+
+  // The common sequence for a call.
+  m.List1.setVisible(false);
+  StorePreCalls(m.CallSign);
+  if (cn() == "68") app.mod<scoring::Scoring>().QSOPoints();
+  if (CallHandled) return;
+  if (cn() != "85") app.mod<checks::Checks>().CheckDupeQSO();
+
+  // The mode words of the second group come before contest 206's automatic
+  // save, so that a mode word is never saved as a QSO.
+  if (secondGroupModeWord(t())) return;
+
+  if (cn() == "206") {
+    nb::GetDXPrefix(app);
+    if (!m.checkCN19.ticked()) {
+      if (DupeNotice != 206) m.cmdSave_Click();
+      return;
+    }
+    DupeNotice = 0;
+  }
+
+  if (m.mApp.checked() && m.Worked2.listCount() == 0) m.Worked2.setVisible(false);
+
+  if (CheckFlag == 1) {
+    if (cn() == "09") {
+      CheckFlag = 0;
+      ClosingSteps();
+      return;
+    }
+    if (inList(cn(), "06 07 148 71 88")) {
+      CheckFlag = 0;
+      return;
+    }
+    focusIfCan(m.CallSign);
+    m.CallSign.setText("");
+    m.Exchange.setText("");
+    if (inList(cn(), "117 17")) m.RXSer.setText("");
+    return;
+  }
+
+  ScratchText.clear();
+  if (inList(cn(), "69 45 07 148 71 88 106 141 147 162 135 160 156 209")) {
+    app.mod<scoring::Scoring>().TenGHzFile();
+    if (cn() != "141" && !m.Exchange.text().empty()) return;
+  }
+  if (m.getDXCC.ticked()) m.Exchange.setText("");
+  st.WorkFields[1] = m.Exchange.text();
+  LastCall = t();
+  if (inList(cn(), "134 267")) m.DefReport.setValue(0);
+
+  HandleEnteredCall();
+}
+
+}  // namespace tov::entry

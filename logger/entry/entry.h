@@ -1,0 +1,125 @@
+// The QSO entry line: the call field and the commands typed into it, the band
+// and mode boxes with their per-contest rules, and the per-contest handling of
+// an entered call. The flags of the call being entered live here, so that the
+// save, the dupe check, the exchange fields and the entry-line reset read and
+// write them through app.mod<entry::Entry>().
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tov {
+class App;
+class MainForm;
+namespace plat {
+class Control;
+}
+}  // namespace tov
+
+namespace tov::entry {
+
+// True when `cn` is one of the blank-separated contest numbers of `list`
+// ("05 33 196"); contest numbers are compared as their texts.
+bool inList(std::string_view cn, std::string_view list);
+
+// ---- band words ----------------------------------------------------------
+// The band row (1 .. 25) a band word typed in the call field stands for, 0
+// when the text is no band word ("MMW" is none: that band is only picked).
+int bandWordRow(std::string_view word);
+// A call-field text that the call field hands to the band words: one digit,
+// or two or more characters beginning with a digit and a digit or ".".
+bool looksLikeBandWord(std::string_view text);
+
+// ---- modes ---------------------------------------------------------------
+// The default report of a mode: "59", "599", or "" for a mode without one.
+std::string defaultReport(std::string_view mode);
+// The 14 codes most contests accept.
+bool inGeneralModeSet(std::string_view mode);
+// The digital sub-modes of contests 228 and 233.
+bool is228SubMode(std::string_view mode);
+bool is233SubMode(std::string_view mode);
+
+// The per-contest stations that single calls are compared with.
+struct SpecialStations {
+  std::string clubStation222;    // worth 25 points
+  std::string bonusStation179;   // worth 10 points
+  std::string specialStation236; // worth 5 points, exchange "-"
+};
+
+class Entry {
+ public:
+  explicit Entry(App& a);
+  App& app;
+
+  // ---- state of the call being entered ----------------------------------
+  // -1 from Enter or Space in the call field until the next key there or
+  // the entry-line reset; the partial search does nothing while it is -1.
+  int CallEntered = 0;
+  // True when the call-field text was consumed as a command or band word.
+  bool CallHandled = false;
+  // 1 once the dupe check has run for the QSO being entered.
+  int CallChecked = 0;
+  // Set by the dupe check: 1 when it refused the call.
+  int CheckFlag = 0;
+  // Set by the dupe check: 206 for a dupe in contest 206.
+  int DupeNotice = 0;
+  // Earlier QSOs with the call that the dupe check kept.
+  int MatchCount = 0;
+  // Slots 1 .. 5: the five most recent distinct calls, slot 1 the newest.
+  std::array<std::string, 6> RecentCalls{};
+  std::string LastCall;
+  std::string ScratchText;
+  // Per band index 0 .. 25: 1 when the band is in the log or was just chosen.
+  std::array<int, 26> BandsPresent{};
+  SpecialStations Specials;
+
+  // ---- call field ---------------------------------------------------------
+  void CallSignKeyPress(int& KeyAscii);
+  void DoCall();
+  void StorePreCalls(const plat::Control& callSign);
+  // Every change of the call field's text: a checked call that is edited
+  // must be checked again.
+  void CallTextChanged() { CallChecked = 0; }
+
+  // ---- band entry ---------------------------------------------------------
+  void CheckForBand();
+  void SetBandLabels(const std::string& band);
+  void CheckBandEntry(const std::string& band);
+  void ExistingBand();
+  void BandChange();               // also Enter in the box and leaving it
+  void BandKeyPress(int& KeyAscii);
+  void BandClick();
+
+  // ---- mode selection -------------------------------------------------------
+  void ModeClick();
+  void ModeChange();
+  void ModeLostFocus();
+  void Mode2();
+
+  // ---- per-contest handling of an entered call ----------------------------
+  // The per-contest rules and then the closing steps.
+  void HandleEnteredCall();
+  // The locator look-up of a few contests and the cursor step.
+  void ClosingSteps();
+
+ private:
+  MainForm& mf();
+  const std::string& cn() const;
+  // Mode word of the call field: the mode, its rules, the field emptied.
+  void selectMode(const std::string& mode);
+  bool twoLetterCommand(const std::string& t);
+  bool secondGroupModeWord(const std::string& t);
+  void nextSerial141();
+  std::string lastLoggedBand() const;
+  void setWorkedCaption(bool bandWord, const std::string& boxName);
+  // Table A of the mode selection; true when the handler ends there.
+  bool modeEarlyRules();
+  bool modeLateRules();
+  void modePointsTable();
+};
+
+// Gives the focus to `c` when it can take it (shown and enabled).
+void focusIfCan(plat::Control& c);
+
+}  // namespace tov::entry

@@ -1,0 +1,524 @@
+// Mode selection: the defaults of the entry line for the chosen mode (points,
+// reports, forced modes and bands), and the rules that keep the mode box to
+// the modes a contest allows.
+#include <functional>
+#include <vector>
+
+#include "logger/core/app.h"
+#include "logger/entry/entry.h"
+#include "logger/shell/mainform.h"
+#include "platform/text.h"
+
+namespace tov::entry {
+
+namespace {
+
+bool oneOf(std::string_view s, std::initializer_list<std::string_view> set) {
+  for (auto v : set)
+    if (v == s) return true;
+  return false;
+}
+
+struct Ctx {
+  MainForm& m;
+  State& st;
+  std::string mode() const { return m.Mode.text(); }
+  std::string band() const { return m.Band.text(); }
+  void points(const std::string& v) { m.Points.setText(v); }
+  void forceMode(const char* v) { m.Mode.setText(v); }
+  void report(const char* v) { m.Report.setText(v); }
+  void reports(const char* v) {
+    m.Report.setText(v);
+    m.RXSer.setText(v);
+  }
+};
+
+using Rule = std::function<void(Ctx&)>;
+struct Row {
+  std::string_view contests;
+  Rule run;
+};
+
+// Points by mode: "PH", "CW", "RTY", "PSK", "DIG" and every other code.
+struct ByMode {
+  const char* v[6];
+  std::string of(std::string_view mode) const {
+    int i = mode == "PH" ? 0 : mode == "CW" ? 1 : mode == "RTY" ? 2 : mode == "PSK" ? 3 : mode == "DIG" ? 4 : 5;
+    return v[i];
+  }
+};
+
+Rule fixedPoints(const char* v) {
+  return [v](Ctx& c) { c.points(v); };
+}
+Rule pointsAndMode(const char* v, const char* mode) {
+  return [v, mode](Ctx& c) {
+    c.points(v);
+    c.forceMode(mode);
+  };
+}
+
+// The early rules, tried before the report defaults.
+const std::vector<Row>& earlyRules() {
+  static const std::vector<Row> rows = {
+      {"222 223 257", pointsAndMode("1", "CW")},
+      {"259", pointsAndMode("1", "HS")},
+      {"208", pointsAndMode("4", "CW")},
+      {"215 229 237 249 253", fixedPoints("1")},
+      {"212 213", pointsAndMode("1", "DIG")},
+      {"192 205", pointsAndMode("3", "CW")},
+      {"187 190 191 199 260 267", pointsAndMode("1", "CW")},
+      {"42 43 45 118 121 123 134 135 139 143 145 160 164 165 169 170 172 173 176 181 185 200 207 210 211 256 "
+       "264 265",
+       fixedPoints("1")},
+      {"125 167 263 268", pointsAndMode("1", "PSK")},
+      {"193 238", pointsAndMode("1", "RTY")},
+      {"214 221 251", fixedPoints("5")},
+      {"171",
+       [](Ctx& c) { c.points(text::endsWith(text::ucase(c.st.LogLines[1]), "COAST") ? "1" : "2"); }},
+      {"122 186",
+       [](Ctx& c) {
+         bool ph = c.mode() == "PH";
+         c.points(ph ? "1" : "2");
+         c.reports(ph ? "59" : "599");
+       }},
+      {"117 146 180 220", fixedPoints("2")},
+      {"166", fixedPoints("3")},
+      {"119 120 140", fixedPoints("5")},
+      {"126",
+       [](Ctx& c) {
+         if (c.mode() == "PH") {
+           c.points("1");
+           c.reports("59");
+         } else if (oneOf(c.mode(), {"PSK", "DIG", "CW"})) {
+           c.points("2");
+           c.reports("599");
+         }
+       }},
+      {"127",
+       [](Ctx& c) {
+         if (c.mode() == "PH") {
+           c.points("1");
+           c.report("59");
+         } else if (c.mode() == "CW") {
+           c.points("2");
+           c.report("599");
+         }
+       }},
+      {"182",
+       [](Ctx& c) {
+         c.points("1");
+         if (oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"})) c.reports("599");
+         else if (c.mode() == "PH") c.reports("59");
+       }},
+      {"203",
+       [](Ctx& c) {
+         if (c.mode() == "PH") {
+           c.points("2");
+           c.report("59");
+         } else if (c.mode() == "CW") {
+           c.points("3");
+           c.report("599");
+         }
+       }},
+      {"73 144 168",
+       [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"PSK", "RTY", "CW"}) ? "2" : "0"); }},
+      {"244",
+       [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"}) ? "2" : "0"); }},
+      {"270",
+       [](Ctx& c) { c.points(c.mode() == "PH" ? "2" : oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"}) ? "4" : "0"); }},
+      {"266", [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"DIG", "CW"}) ? "2" : "0"); }},
+      {"55",
+       [](Ctx& c) {
+         // Points by band and mode; other bands and modes keep the points.
+         static const std::vector<std::pair<std::string_view, ByMode>> table = {
+             {"160m", {{"6", "12", "30", "30", "30", ""}}}, {"80m", {{"3", "6", "15", "15", "15", ""}}},
+             {"40m", {{"2", "4", "10", "10", "10", ""}}},   {"20m", {{"1", "2", "5", "5", "5", ""}}},
+             {"15m", {{"2", "4", "10", "10", "10", ""}}},   {"10m", {{"3", "6", "15", "15", "15", ""}}},
+         };
+         for (const auto& [band, pts] : table)
+           if (band == c.band()) {
+             std::string v = pts.of(c.mode());
+             if (!v.empty()) c.points(v);
+           }
+         c.m.DefReport.setCaption(c.m.Report.text());
+         c.m.RXSer.setText(c.m.Report.text());
+       }},
+      {"141",
+       [](Ctx& c) {
+         c.points(c.band() == "144" ? "2" : c.band() == "432" ? "8" : "20");
+         if (c.mode() == "PH") c.report("59");
+         else if (c.mode() == "CW") c.report("599");
+         c.m.DefReport.setCaption(c.m.Report.text());
+         c.m.RXSer.setText(c.m.Report.text());
+       }},
+      {"269",
+       [](Ctx& c) { c.points(c.band() == "144" ? "1" : oneOf(c.band(), {"222", "432"}) ? "2" : "0"); }},
+      {"156",
+       [](Ctx& c) {
+         c.points(c.band() == "222" ? "3" : c.band() == "432" ? "10" : "1");
+         c.report(c.mode() == "PH" ? "59" : "599");
+         c.m.DefReport.setCaption(c.m.Report.text());
+       }},
+      {"157",
+       [](Ctx& c) {
+         c.points(oneOf(c.band(), {"80m", "10m"}) ? "2" : oneOf(c.band(), {"40m", "15m", "20m"}) ? "1" : "0");
+       }},
+      {"152 153", [](Ctx& c) { c.forceMode("CW"); }},
+  };
+  return rows;
+}
+
+// The late rules, tried after the report defaults.
+const std::vector<Row>& lateRules() {
+  static const std::vector<Row> rows = {
+      {"188", fixedPoints("1")},
+      {"224", fixedPoints("2")},
+      {"178", fixedPoints("3")},
+      {"152 153 159", fixedPoints("2")},
+      {"151", [](Ctx& c) { c.points(oneOf(c.st.StationSetup[15], {"UA", "UA9", "UA2"}) ? "1" : "10"); }},
+      {"137 216", fixedPoints("5")},
+      {"114 150 161 198", fixedPoints("1")},
+      {"115 129", fixedPoints("3")},
+      {"91", pointsAndMode("1", "CW")},
+      {"99 104",
+       [](Ctx& c) {
+         c.points(" ");
+         c.m.RXSer.setText("");
+       }},
+      {"85 86", [](Ctx&) {}},
+      {"65 77 79", fixedPoints("3")},
+      {"51 92", fixedPoints("1")},
+      {"31 64", fixedPoints("10")},
+      {"106 107 130 209", fixedPoints("1")},
+      {"133", fixedPoints("5")},
+      {"131 132", fixedPoints("3")},
+      {"62 63 66 80 105 108 136 142 154 155 184", fixedPoints("1")},
+      {"100", fixedPoints("2")},
+      {"81",
+       [](Ctx& c) {
+         static const std::vector<std::pair<std::string_view, const char*>> byBand = {
+             {"160m", "20"}, {"80m", "10"}, {"40m", "5"}, {"20m", "1"}, {"15m", "2"}, {"10m", "3"}};
+         for (const auto& [band, pts] : byBand)
+           if (band == c.band()) c.points(pts);
+         if (c.mode() == "PH") c.report("59");
+         else if (c.mode() == "CW") c.report("599");
+       }},
+  };
+  return rows;
+}
+
+bool digitalOrCw(std::string_view mode) { return oneOf(mode, {"CW", "RTY", "PSK", "DIG"}); }
+
+struct PointsRow {
+  std::string_view contests;
+  ByMode points;            // "" where the row decides otherwise
+  const char* band = nullptr;  // the band the row sets before the points
+};
+
+// Points of the next QSO by contest and mode.
+const std::vector<PointsRow>& pointsRows() {
+  static const std::vector<PointsRow> rows = {
+      {"01 23 25 29 38 49 59 94 109 116 158 163 179 201 218 235", {{"1", "2", "2", "2", "2", "0"}}},
+      {"02", {{"2", "4", "0", "0", "0", "0"}}, "10m"},
+      {"03", {{"0", "", "0", "0", "0", "0"}}, "160m"},
+      {"04 16 37 93 262", {{"2", "2", "2", "2", "2", "2"}}},
+      {"06", {{"1", "2", "2", "2", "2", "2"}}},
+      {"07 08 148", {{"100", "100", "100", "100", "100", "100"}}},
+      {"09 206", {{"0", "0", "0", "0", "0", "0"}}},
+      {"10 197", {{"0", "0", "1", "1", "0", "0"}}},
+      {"12 15 24 183 189", {{"3", "3", "3", "3", "3", "3"}}},
+      {"13 14 17 40 47 52 53 57 58 67 70 74 83 89 95 128 194", {{"1", "1", "1", "1", "1", "1"}}},
+      {"18 250", {{"1", "2", "2", "2", "2", "0"}}},
+      {"19", {{"0", "0", "0", "0", "0", "0"}}},
+      {"21", {{"2", "3", "0", "0", "0", "0"}}},
+      {"22 26 30 196", {{"2", "3", "0", "0", "0", "0"}}},
+      {"27 32 33 35 36 56 60 90 96", {{"1", "2", "2", "2", "2", "0"}}},
+      {"28", {{"2", "3", "2", "3", "3", "2"}}},
+      {"34 68 261", {{"1", "2", "0", "0", "0", "0"}}},
+      {"39 41", {{"3", "3", "3", "3", "3", "3"}}},
+      {"44 202", {{"0", "1", "0", "0", "0", "0"}}},
+      {"46 50 84 124", {{"", "", "", "", "", ""}}},
+      {"48", {{"2", "4", "0", "0", "0", "0"}}},
+      {"54", {{"1", "2", "2", "2", "2", ""}}},
+      {"61", {{"1", "2", "2", "2", "2", "0"}}},
+      {"75", {{"2", "3", "3", "3", "3", "0"}}},
+      {"76", {{"2", "4", "4", "4", "4", "2"}}},
+      {"82", {{"5", "5", "5", "5", "5", "5"}}},
+      {"87", {{"1", "2", "2", "2", "2", "1"}}},
+      {"97", {{" ", " ", " ", " ", " ", " "}}},
+      {"98", {{"3", "3", "3", "3", "3", "3"}}},
+      {"111", {{"2", "3", "0", "0", "3", "0"}}},
+      {"112", {{"0", "25", "0", "0", "0", "0"}}},
+      {"113", {{"1", "2", "1", "1", "1", "1"}}},
+      {"149", {{"2", "3", "0", "3", "3", "0"}}},
+      {"174", {{"1", "1", "0", "0", "0", "0"}}},
+      {"204", {{"", "2", "2", "2", "2", ""}}},
+      {"234", {{"1", "2", "0", "0", "0", "0"}}},
+      {"243", {{"1", "2", "3", "3", "3", "1"}}},
+      {"254", {{"1", "1", "0", "0", "0", "0"}}},
+  };
+  return rows;
+}
+
+// The points a row leaves open: by band, by own country, or by the mode's family.
+std::string openPoints(Ctx& c, std::string_view cn, const std::string& mode) {
+  const std::string band = c.band();
+  if (cn == "46") return oneOf(band, {"50", "70", "144"}) ? "1" : oneOf(band, {"222", "432"}) ? "2" : "4";
+  if (cn == "50") return oneOf(band, {"40m", "80m", "160m"}) ? "2" : "1";
+  if (cn == "84")
+    return oneOf(band, {"50", "144"}) ? "1" : oneOf(band, {"222", "432"}) ? "2" : oneOf(band, {"903", "1296"}) ? "4" : "8";
+  if (cn == "124") return oneOf(band, {"6m", "160m"}) ? "2" : "1";
+  if (cn == "03") return oneOf(c.st.StationSetup[15], {"W", "VE"}) ? "2" : "5";
+  if (cn == "54") return oneOf(mode, {"SSB", "AM", "FM"}) ? "1" : "0";
+  if (cn == "204") return oneOf(band, {"40m", "80m", "160m"}) ? "2" : "1";
+  return "0";
+}
+
+// The extra settings of the points rows, by contest, with the mode the row
+// began with.
+void pointsRowExtras(Ctx& c, std::string_view cn, const std::string& mode) {
+  if (inList(cn, "09 206")) {
+    if (oneOf(mode, {"STV", "PH", "SSB", "FM", "AM"})) c.report("59");
+    else if (oneOf(mode, {"PSK", "RTY", "DIG", "CW", "P31", "P63"})) c.report("599");
+    else if (mode == "ATV") c.report("P5");
+  } else if (inList(cn, "10 197")) {
+    if (mode == "RTY" || mode == "PSK") c.report("599");
+  } else if (inList(cn, "18 250")) {
+    if (mode == "PH") c.report("59");
+    else if (mode == "CW") c.report("599");
+    else if (oneOf(mode, {"RTY", "PSK", "DIG"})) {
+      c.forceMode("DIG");
+      c.report("599");
+    }
+  } else if (cn == "19") {
+    if (digitalOrCw(mode)) c.report("599");
+  } else if (inList(cn, "21 234")) {
+    if (mode == "PH") c.report("59");
+    else if (mode == "CW") c.report("599");
+  } else if (inList(cn, "27 32 33 35 36 56 60 90 96")) {
+    if (digitalOrCw(mode)) c.report("599");
+  } else if (inList(cn, "39 41")) {
+    if (mode == "RTY") c.report("599");
+  } else if (cn == "61") {
+    if (digitalOrCw(mode)) c.report("599");
+    if (c.band() == "80m" || c.band() == "160m")
+      c.points(text::formatNumber(2.0 * text::valInt(c.m.Points.text())));
+  } else if (cn == "75" || cn == "204") {
+    if (mode == "PH") c.report("59");
+    else if (digitalOrCw(mode)) c.report("599");
+  } else if (cn == "87" || cn == "243") {
+    c.report("59");
+    if (digitalOrCw(mode)) c.report("599");
+  } else if (cn == "98") {
+    if (c.mode() != "PH") c.forceMode("PH");
+  } else if (cn == "174") {
+    if (mode == "CW") c.report("599");
+  }
+}
+
+}  // namespace
+
+std::string defaultReport(std::string_view mode) {
+  if (oneOf(mode, {"PH", "AM", "FM", "SSB", "ATV"})) return "59";
+  if (oneOf(mode, {"CW", "PSK", "DIG", "RTY", "P31", "P63", "SAT", "HS"})) return "599";
+  return "";
+}
+
+bool inGeneralModeSet(std::string_view mode) {
+  return oneOf(mode, {"SAT", "STV", "ATV", "P63", "AM", "P31", "HS", "SSB", "FM", "PH", "DIG", "PSK", "RTY", "CW"});
+}
+
+bool is228SubMode(std::string_view mode) {
+  // "AM" is offered by the contest's list beside "AMT" and stays a sub-mode.
+  return oneOf(mode, {"TH", "PT", "AMT", "AM", "AX", "DO", "HE", "JA", "JC", "JM", "CO", "P63", "JB", "MF", "PSK",
+                      "RM", "P31", "OL", "RTY", "STV"});
+}
+
+bool is233SubMode(std::string_view mode) { return oneOf(mode, {"B12", "Q63", "B63", "Q31", "B31"}); }
+
+bool Entry::modeEarlyRules() {
+  Ctx c{mf(), app.st};
+  for (const auto& r : earlyRules())
+    if (inList(cn(), r.contests)) {
+      r.run(c);
+      return !inList(cn(), "152 153");
+    }
+  return false;
+}
+
+bool Entry::modeLateRules() {
+  Ctx c{mf(), app.st};
+  for (const auto& r : lateRules())
+    if (inList(cn(), r.contests)) {
+      r.run(c);
+      return true;
+    }
+  return false;
+}
+
+void Entry::modePointsTable() {
+  Ctx c{mf(), app.st};
+  for (const auto& r : pointsRows()) {
+    if (!inList(cn(), r.contests)) continue;
+    if (r.band) c.m.Band.setText(r.band);
+    const std::string mode = c.mode();
+    std::string pts = r.points.of(mode);
+    c.points(pts.empty() ? openPoints(c, cn(), mode) : pts);
+    pointsRowExtras(c, cn(), mode);
+    return;
+  }
+}
+
+void Entry::ModeClick() {
+  MainForm& m = mf();
+  State& st = app.st;
+  if (st.LogLoaded != 1) return;
+  focusIfCan(m.CallSign);
+  if (std::string r = defaultReport(m.Mode.text()); !r.empty()) m.DefReport.setCaption(r);
+  if (inList(cn(), "228 233")) {
+    Mode2();
+    return;
+  }
+  if (cn() == "195") {
+    const std::string b = m.Band.text();
+    m.Points.setText(b == "80m" || b == "160m" ? "2" : b == "20m" ? "3" : b == "15m" || b == "10m" ? "5" : "1");
+  } else if (modeEarlyRules()) {
+    return;
+  }
+  if (!inList(cn(), "01 65 107 109")) {
+    if (std::string r = defaultReport(m.Mode.text()); !r.empty()) {
+      m.Report.setText(r);
+      if (m.DefReport.ticked()) m.RXSer.setText(r);
+    }
+  }
+  if (cn() == "05") {
+    m.Points.setText(m.Band.text() == "144" ? "2" : "1");
+    return;
+  }
+  if (inList(cn(), "72 101 219 226 227 231 232 236 239 240 241 242 245 246 247 248 252 255 258")) {
+    m.Points.setText("1");
+    return;
+  }
+  if (cn() == "195") return;
+  m.DefReport.setCaption(m.Report.text());
+  if (m.DefReport.ticked() && !inList(cn(), "01 04 06 17 22 109")) m.RXSer.setText(m.Report.text());
+  if (modeLateRules()) return;
+  if (!m.mColor.checked()) m.Label6.setBackColor(plat::colour::lightCyan);
+  m.Points.setText("0");
+  modePointsTable();
+}
+
+void Entry::Mode2() {
+  MainForm& m = mf();
+  if (cn() == "228") {
+    if (!is228SubMode(m.Mode.text())) m.Mode.setText("RTY");
+    m.Points.setText("1");
+    m.Report.setText("599");
+    if (m.DefReport.ticked()) m.RXSer.setText("599");
+  } else if (cn() == "233") {
+    if (!is233SubMode(m.Mode.text())) m.Mode.setText("B31");
+    m.RXSer.setText("");
+    m.Points.setText("1");
+  }
+}
+
+void Entry::ModeChange() {
+  MainForm& m = mf();
+  auto keep = [&](std::initializer_list<std::string_view> stays, const char* replacement) {
+    if (!oneOf(m.Mode.text(), stays)) m.Mode.setText(replacement);
+    ModeClick();
+  };
+  const std::string t = m.Mode.text();
+  if (inList(cn(), "233 228")) {
+    Mode2();
+  } else if (cn() == "229") {
+    // "SA" is the contest's satellite mode, offered by its list.
+    keep({"CW", "DI", "TV", "PH", "SA"}, "PH");
+  } else if (cn() == "254") {
+    keep({"PH", "CW"}, "PH");
+  } else if (inList(cn(), "186 122")) {
+    if (t == "SSB") m.Mode.setText("PH");
+    const std::string now = m.Mode.text();
+    if (now == "PH") {
+      m.Report.setText("59");
+      m.RXSer.setText("59");
+      m.Points.setText("1");
+    } else if (oneOf(now, {"PSK", "DIG", "CW", "RTY"})) {
+      m.Report.setText("599");
+      m.RXSer.setText("599");
+      m.Points.setText("2");
+    }
+  } else if (cn() == "270") {
+    if (t == "PH") {
+      m.Report.setText("59");
+      m.RXSer.setText("59");
+      m.Points.setText("2");
+    } else if (oneOf(t, {"PSK", "DIG", "CW", "RTY"})) {
+      m.Report.setText("599");
+      m.RXSer.setText("599");
+      m.Points.setText("4");
+    }
+  } else if (cn() == "259") {
+    keep({"HS"}, "HS");
+  } else if (cn() == "269") {
+    keep({"FM"}, "FM");
+  } else if (cn() == "239") {
+    keep({"DG", "CW", "DIG", "PH"}, "PH");
+  } else if (cn() == "111") {
+    if (t == "PSK" || t == "RTY") m.Mode.setText("DIG");
+    ModeClick();
+  } else if (cn() == "255") {
+    keep({"AM", "PSK", "FM", "RTY", "CW", "SSB"}, "SSB");
+  } else if (cn() == "124") {
+    keep({"P63", "P31"}, "P31");
+  } else {
+    if (!inGeneralModeSet(t)) m.Mode.setText("CW");
+    ModeClick();
+  }
+}
+
+void Entry::ModeLostFocus() {
+  MainForm& m = mf();
+  auto keep = [&](std::initializer_list<std::string_view> stays, const char* replacement) {
+    if (!oneOf(m.Mode.text(), stays)) m.Mode.setText(replacement);
+  };
+  if (cn() == "229") return keep({"CW", "DI", "TV", "PH", "SA"}, "PH");
+  if (cn() == "239") return keep({"CW", "DG", "DIG", "PH"}, "PH");
+  if (cn() == "02") {
+    m.Band.setText("10m");
+    if (m.Mode.text() == "PH") m.Points.setText("2");
+    else if (m.Mode.text() == "CW") m.Points.setText("4");
+  }
+  if (cn() == "111") {
+    const std::string t = m.Mode.text();
+    if (t == "PH") m.Points.setText("2");
+    else if (t == "CW" || t == "DIG") m.Points.setText("3");
+  }
+  if (cn() == "124") return keep({"P63", "P31"}, "P31");
+  if (cn() == "270") {
+    m.Points.setText("2");
+    m.Report.setText("59");
+    m.RXSer.setText("59");
+    if (oneOf(m.Mode.text(), {"PSK", "DIG", "RTY", "CW"})) {
+      m.Points.setText("4");
+      m.Report.setText("599");
+      m.RXSer.setText("599");
+    }
+    return;
+  }
+  if (cn() == "269") return keep({"FM"}, "FM");
+  if (cn() == "228") {
+    if (!is228SubMode(m.Mode.text())) m.Mode.setText("RTY");
+    return;
+  }
+  if (cn() == "233") return keep({"B12", "Q63", "B63", "Q31", "B31"}, "B31");
+  if (cn() == "255") {
+    keep({"AM", "SSB", "PSK", "FM", "RTY", "CW"}, "SSB");
+    ModeClick();
+    return;
+  }
+  if (!inGeneralModeSet(m.Mode.text())) m.Mode.setText("CW");
+}
+
+}  // namespace tov::entry

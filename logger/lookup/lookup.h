@@ -1,0 +1,188 @@
+// The prefix and DXCC look-up module (subsystem 5, Parts 5.101, 5.102, 5.110
+// to 5.113), reached as app.mod<lookup::Lookup>(). It holds the look-up's
+// data files in memory (prefix table, exception list, CQ-zone list,
+// Commonwealth list, R-150-S list, look-up settings), reloading a file when
+// its modification time or size changes on disk, and the state the look-ups
+// write (CallPrefix, DXExchangeSet, NAMultFlag, CallCQZone, ...), which the
+// placement chain, the save, the multiplier checks and the points read here.
+//
+// The resolving itself is the pure resolver of resolver.h; the rules that
+// need no table are in rules.h. This module adds the files, the boxes of
+// MainForm and the state.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "logger/lookup/prefix_files.h"
+#include "logger/lookup/resolver.h"
+
+namespace tov {
+class App;
+namespace plat {
+class Control;
+}
+}  // namespace tov
+
+namespace tov::lookup {
+
+// The controls of MainForm the look-ups read and write. By default they are
+// MainForm's; `Lookup::BoxesOverride` lets a test or a benchmark hand in
+// controls of its own form.
+struct EntryBoxes {
+  plat::Control* CallSign = nullptr;
+  plat::Control* Band = nullptr;
+  plat::Control* Contest = nullptr;   // the contest title box
+  plat::Control* Exchange = nullptr;
+  plat::Control* DXser = nullptr;
+  plat::Control* CN112 = nullptr;     // label "Verify Prefix"
+  plat::Control* GridMap = nullptr;
+  plat::Control* Log = nullptr;       // the log list
+};
+
+// The matched line of a look-up, as GetDXPrefix yields it to the placement
+// chain (Part 5.103 on). The line stays valid as long as the match is kept,
+// also across a reload of the table.
+struct DXMatch {
+  std::shared_ptr<const LineInfo> line;
+  MatchSource source = MatchSource::None;
+  std::string working;  // the working call the search ended with
+
+  const std::string& text() const { return line->text; }
+  const std::string& entityPrefix() const { return line->entityPrefix; }  // "!" kept
+  const std::string& countryName() const { return line->name; }
+  const std::string& continent() const { return line->continent; }
+  const std::string& zone() const { return line->zone; }  // the ITU zone
+};
+
+inline constexpr const char* kCallBeepText = "BEEP   Call OK?   No numeral?  points?";
+inline constexpr const char* kNoPrefixPA = "No DXCC prefix found.   Enter it yourself...";
+
+class Lookup {
+ public:
+  explicit Lookup(App& a);
+  ~Lookup();
+
+  // ---- the state the look-ups write (Part 5.101 and the shared types) ----
+  int DXExchangeSet = 0;      // 1: number and exchange keys lead to the save (39, 98)
+  int NAMultFlag = 0;         // 1: counts for the North-American multiplier
+  std::string CallPrefix;     // emptied at the start of every look-up
+  std::string CallContinent;  // written by the placement chain
+  std::string OwnContinent;   // the own continent (takeOwnContinent)
+  std::string DXPrefixMark;   // written by the placement chain
+  std::string ScratchText;    // the country text of SearchPrefixFile, marks for the save
+  std::string CallCQZone;     // GetCQZone: the CQ zone of the call, two characters
+  std::optional<DXMatch> LastMatch;  // the matched line of the last GetDXPrefix
+
+  // ---- the one busy guard shared by the look-up, the placement chain and
+  // the save. GetDXPrefix and GetCommonwealthArea let pending events run;
+  // a save or a look-up started from such an event finds `Busy` set and is
+  // ignored. Use:  Lookup::BusyGuard g(lk); if (!g) return;
+  bool Busy = false;
+  class BusyGuard {
+   public:
+    explicit BusyGuard(Lookup& l) : l_(l), owner_(!l.Busy) { l_.Busy = true; }
+    ~BusyGuard() {
+      if (owner_) l_.Busy = false;
+    }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+    // True when this guard took the flag (nothing else was running).
+    explicit operator bool() const { return owner_; }
+
+   private:
+    Lookup& l_;
+    bool owner_;
+  };
+
+  // ---- hooks ---------------------------------------------------------------
+  // HOOK for the placement chain (issue 14, Parts 5.103 to 5.109): GetDXPrefix
+  // runs it with the matched line, under the busy guard, inside its failure
+  // trap (an exception it throws takes the look-up's failure path). Empty:
+  // nothing is placed.
+  std::function<void(const DXMatch&)> PlacementChain;
+  // The points rule (Part 0.7, GetQSOPoints with the call in CallSign), run by
+  // the contest-164 "TO" rule of step 13. Empty: not run.
+  std::function<void()> QSOPoints;
+  // Hands in other controls than MainForm's (tests, benchmarks).
+  std::function<EntryBoxes()> BoxesOverride;
+  EntryBoxes boxes();
+
+  // ---- Part 5.101 ------------------------------------------------------------
+  // The look-up of the call in CallSign; returns the matched line (also kept
+  // in LastMatch) after the placement chain ran, nullopt when the look-up
+  // ended before a match (or is ignored because a look-up or save is busy).
+  std::optional<DXMatch> GetDXPrefix();
+
+  // ---- Part 5.102 ------------------------------------------------------------
+  // `country` := the country name of the call's line (unchanged when nothing
+  // matches); `call` := the working call. Returns whether a line matched.
+  bool SearchPrefixFile(std::string& call, std::string& country);
+  // `Prefix1` := the entity prefix of the call ("!" kept); the working call
+  // when the matched line holds no "<"; "" when no line matches (an
+  // unmatched call adds nothing to a count). Returns whether a line matched.
+  bool getDXCCMults(std::string& Prefix1);
+  std::string GetMyCountryName();
+  // `line` := "OK" when the open log file does not hold it, "" when it does.
+  // Throws std::runtime_error when the log file cannot be read.
+  void IsLineInLog(std::string& line);
+  void GridMap_DblClick();
+
+  // ---- Part 5.110 ------------------------------------------------------------
+  // The prefix into Exchange, or into `result` in contest 225.
+  void GetWPXPrefix(const std::string& call, std::string& result);
+  void CkNewPrefix();
+
+  // ---- Part 5.111 ------------------------------------------------------------
+  void CkCallArea();
+  void GetCN4Section();
+  void GetCQZone();
+  // The area is written only when a line is found (callers clear it first).
+  void GetCommonwealthArea(const std::string& call, std::string& area);
+  void CheckNewHIQPMult();
+
+  // ---- Part 5.112 ------------------------------------------------------------
+  void GetR150S(const std::string& call, std::string& multiplier);
+
+  // ---- Part 5.113 ------------------------------------------------------------
+  // The distinct DXCC entities of LogLines[3 .. lastLine] (no cap).
+  void CountLogDXCC(int& result, int lastLine);
+  int CountLogDXCC(int lastLine) {
+    int r = 0;
+    CountLogDXCC(r, lastLine);
+    return r;
+  }
+  void getNAQCCMults();
+
+  // ---- the own continent (Part 0.1, Initialize) ---------------------------
+  // OwnContinent := the continent of the table line whose entity prefix
+  // (less one "!") equals StationSetup[15] (less one "!"); "EU" for "TO".
+  void takeOwnContinent();
+
+  // ---- the tables ----------------------------------------------------------
+  // A file is checked on disk (modification time and size) at most once per
+  // CheckIntervalMs; refreshFiles() makes the next access check at once.
+  int CheckIntervalMs = 200;
+  void refreshFiles();
+  std::shared_ptr<const PrefixTable> prefixTable();
+  std::shared_ptr<const ExceptionTable> exceptionTable();
+  const LookupSettings& settings();
+  // The resolver over the in-memory tables with the given options.
+  Resolution resolveCall(std::string_view call, const ResolveOptions& options);
+
+ private:
+  struct Files;
+  App& app;
+  std::unique_ptr<Files> files_;
+  bool emptyTableSaid_ = false;
+  std::string previousGridSearch_;
+  ResolveConfig config();
+  void sayEmptyTableOnce();
+};
+
+}  // namespace tov::lookup

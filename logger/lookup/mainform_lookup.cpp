@@ -1,0 +1,12 @@
+// The main window's handlers of the prefix look-ups.
+#include "logger/core/app.h"
+#include "logger/lookup/lookup.h"
+#include "logger/shell/mainform.h"
+
+namespace tov {
+
+// Part 5.102: lists the prefix table in `Log` and selects the first line that
+// holds the typed text.
+void MainForm::GridMap_DblClick() { app.mod<lookup::Lookup>().GridMap_DblClick(); }
+
+}  // namespace tov

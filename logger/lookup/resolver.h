@@ -1,0 +1,168 @@
+// The prefix table and the exception list held in memory with their search
+// indexes, and the one resolver that takes a call sign to its matched line
+// (Parts 5.101, 5.102, 5.113). Every routine of those Parts that repeats the
+// DXCC look-up is the same resolver run with its own explicit options
+// (ResolveOptions::dxPrefix(), searchPrefixFile(), dxccMults(),
+// countLogDXCC()). Pure: no files, no windows, no global state.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "logger/lookup/prefix_files.h"
+
+namespace tov::lookup {
+
+// One line of the prefix table (or a whole exception line, or one of the
+// fixed lines the resolver hands out), read once by the reading rules of a
+// matched line (Part 5.101).
+struct LineInfo {
+  std::string text;          // the line without its line end
+  std::string entityPrefix;  // the last four characters, blanks removed ("!" kept)
+  std::string name;          // after the first "[" from column 2 on, up to the next "]"; "" without
+  std::string continent;     // the two characters after the first "<" from column 3 on; "" without
+  std::string zone;          // the two characters after the first ">" from column 3 on; "" without
+  bool hasContinent = false; // the line holds a "<" from its third character on
+};
+LineInfo readLineInfo(std::string_view line);
+
+// The fixed lines the Parts hand out without a search.
+const LineInfo& usaLineKW();     // "K.W[USA]<NA>08   W" (GetDXPrefix, KG4/KG6)
+const LineInfo& usaLineW();      // "W[USA]<NA>08   W"
+const LineInfo& marianaLine();   // "KH0[Mariana Is.]<OC>64  KH0"
+const LineInfo& guamLine();      // "KH2[Guam]<OC>64  KH2"
+
+// A table in the layout of "dxcc_pre.dat" (also used for "R150S_mults.dat"),
+// with indexes that answer every pass of the search in constant time with
+// exactly the result of keyMatchesLine over the lines in file order.
+class PrefixTable {
+ public:
+  PrefixTable() = default;
+  explicit PrefixTable(const std::vector<std::string>& lines);
+
+  std::size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
+  const LineInfo& line(int i) const { return lines_[static_cast<std::size_t>(i)]; }
+  const std::vector<LineInfo>& lines() const { return lines_; }
+
+  // One pass with a key of 1 to 4 characters: the first line the key matches
+  // (a 4-character key anywhere in the prefix list unless `fourWholeEntry`,
+  // shorter keys only as whole entries), or -1.
+  int matchKey(std::string_view key, bool fourWholeEntry = false) const;
+  // The passes of step 12 from `startLength` down to one character; -1 when
+  // no pass finds a line. A working call shorter than a pass's key length
+  // gives no match in that pass.
+  int search(std::string_view workingCall, int startLength = 4, bool fourWholeEntry = false,
+             int* keyLength = nullptr) const;
+  // The first line whose entity prefix equals `entityPrefix` exactly; -1.
+  int findEntity(std::string_view entityPrefix) const;
+
+ private:
+  static std::uint64_t pack(std::string_view key);
+  std::vector<LineInfo> lines_;
+  std::unordered_map<std::uint64_t, int> anywhere4_;  // 4-character keys inside the list
+  std::unordered_map<std::uint64_t, int> whole_;      // 1- to 4-character whole entries
+  std::unordered_map<std::string, int> entity_;
+};
+
+// The exception list "DXCC_Exceptions.dat" with an index by call.
+class ExceptionTable {
+ public:
+  ExceptionTable() = default;
+  explicit ExceptionTable(const std::vector<std::string>& lines);
+  std::size_t size() const { return lines_.size(); }
+  const LineInfo& line(int i) const { return lines_[static_cast<std::size_t>(i)]; }
+  // The first line that exceptionMatches(line, call); -1.
+  int match(std::string_view call) const;
+
+ private:
+  std::vector<LineInfo> lines_;
+  std::unordered_map<std::string, int> byCall_;  // upper-cased call of the line
+};
+
+// The options that tell the look-ups of Parts 5.101, 5.102 and 5.113 apart.
+struct ResolveOptions {
+  // Step 7: the two passes over the exception list.
+  bool exceptions = true;
+  // Step 8 (contest 253): a call ending "/ROK" ends the look-up.
+  bool endOnROK = false;
+  // CountLogDXCC: the "4U" rule before the suffix table, without the
+  // "4U9U"/"4U9Q" exception (instead of step 11c).
+  bool fourUFirst = false;
+  // Step 10a: the part before / after the first "/" from the second
+  // character compared with the entity prefixes (before first when both).
+  bool scanBeforeSlash = false;
+  bool scanAfterSlash = true;
+  // Step 10b.
+  enum class SlashTail {
+    // GetDXPrefix, SearchPrefixFile: "/" from the third character; one
+    // character after it: the call less its last two, search from 4; two or
+    // three: that part, search from 3; else step 11.
+    AfterPart,
+    // getDXCCMults, getNAQCCMults: "/" from the second character; one
+    // character: the call less its last two, search from 4; two or three:
+    // the part before the "/", search from 4; else step 11.
+    BeforePart,
+    // CountLogDXCC: "/" from the third character; one character: only that
+    // character goes (the "/" stays), search from 4; two or three: that
+    // part, search from 3; anything else: search from 4 (no step 11).
+    CountLog,
+  } slashTail = SlashTail::AfterPart;
+  // Step 11 of SearchPrefixFile: "4U1WB" and the configured Mariana and
+  // Guam calls get fixed lines.
+  bool fixedCalls = false;
+  // Step 11a: a call beginning "KG4"/"KG6" longer than five characters.
+  enum class KGLine { None, KW, W } kgLine = KGLine::KW;
+  // Step 11b: third character "/" searches from two characters.
+  bool thirdCharSlash = true;
+  // Step 11c: the "4U" rule (with the "4U9U"/"4U9Q" exception).
+  bool fourULate = true;
+  // CountLogDXCC: the four-character pass matches whole entries only.
+  bool fourWholeEntry = false;
+
+  static ResolveOptions dxPrefix(bool endOnROK = false);  // GetDXPrefix, Part 5.101
+  static ResolveOptions searchPrefixFile();               // Part 5.102
+  static ResolveOptions dxccMults();                      // getDXCCMults, getNAQCCMults
+  static ResolveOptions countLogDXCC();                   // Part 5.113
+};
+
+// How the matched line was found.
+enum class MatchSource {
+  None,          // nothing matched (step 13)
+  Ended,         // step 8: "/ROK" in contest 253
+  Exception,     // step 7
+  EntityPrefix,  // step 10a (a part of the call equal to an entity prefix)
+  FixedLine,     // step 11a or SearchPrefixFile's fixed calls
+  Search,        // step 12
+};
+
+struct Resolution {
+  MatchSource source = MatchSource::None;
+  const LineInfo* line = nullptr;  // into the tables (or a fixed line); null without a match
+  std::string working;             // the working call as the resolver left it
+  int exceptionPass = 0;           // 1 or 2 for an exception match
+  int keyLength = 0;               // the key length of a search match
+  bool matched() const { return line != nullptr; }
+};
+
+// The names of the calls the Parts leave to configuration (Mariana, Guam).
+struct ResolveConfig {
+  const std::vector<std::string>* marianaCalls = nullptr;
+  const std::vector<std::string>* guamCalls = nullptr;
+};
+
+// Resolves `call` (as entered) to its matched line. `exceptions` may be null
+// (an empty or missing list matches nothing).
+Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, std::string_view call,
+                   const ResolveOptions& options, const ResolveConfig& config = {});
+
+// Characters the suffix table (step 9) removes from the end of the call; 0
+// when no row fits. The longer of two fitting rows wins, so "/QRP/P" loses
+// six characters and "/Q/P" four, as the Part's edge cases say.
+int portableSuffixLength(std::string_view call);
+
+}  // namespace tov::lookup

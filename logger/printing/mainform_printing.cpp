@@ -1,0 +1,33 @@
+// The main window's handlers of printing.
+#include "logger/shell/mainform.h"
+
+#include "logger/core/app.h"
+#include "logger/printing/printing.h"
+
+namespace tov {
+
+void MainForm::pAllCheck_Click() {}
+void MainForm::pOneCheck_Click() {}
+void MainForm::pLogOrder_Click() {}
+void MainForm::PLogBand_Click() {}
+void MainForm::pSummary_Click() {}
+void MainForm::pMults_Click() {}
+void MainForm::mMorse_Click() {}
+void MainForm::mSetPrinterFont_Click() {
+  auto& printing = app.mod<printing::Printing>();
+  if (mSetPrinterFont.checked()) {
+    mSetPrinterFont.setChecked(false);
+    mSetPrinterFont.setCaption("Printer Set Font12");
+    app.st.ControlOptions[36] = "Font12";
+    printing.SetPrinterFont12();
+  } else {
+    mSetPrinterFont.setChecked(true);
+    mSetPrinterFont.setCaption("Printer Set Font10");
+    app.st.ControlOptions[36] = "Font10";
+    printing.SetPrinterFont10();
+  }
+}
+void MainForm::fdSum_Click() {}
+void MainForm::pfdSum_Click() {}
+
+}  // namespace tov

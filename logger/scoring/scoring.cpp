@@ -1,0 +1,11 @@
+#include "logger/scoring/scoring.h"
+
+namespace tov::scoring {
+
+void Scoring::QSOPoints() {}
+void Scoring::GetQTotals() {}
+void Scoring::TenGHzFile() {}
+void Scoring::getADIF6Digit() {}
+void Scoring::GetHQPoints(const std::string&, const std::string&) {}
+
+}  // namespace tov::scoring

@@ -1,0 +1,30 @@
+// QSO points, per-band totals and the claimed score, the locator look-ups of
+// "vhf4k.adi" and the HQ-station points.
+#pragma once
+
+#include <string>
+
+namespace tov {
+class App;
+}
+
+namespace tov::scoring {
+
+class Scoring {
+ public:
+  explicit Scoring(App& a) : app(a) {}
+  App& app;
+
+  // The default points of the next QSO from contest, mode, band and station.
+  void QSOPoints();
+  // Recounts the per-band totals from the log and shows totals and score.
+  void GetQTotals();
+  // Locator and exchange of the entered call from "vhf4k.adi".
+  void TenGHzFile();
+  // The locator of the entered call from "vhf4k.adi" into Exchange or GSquare.
+  void getADIF6Digit();
+  // Points of an HQ station: "25", or "5" once three QSOs with it are on the band.
+  void GetHQPoints(const std::string& station, const std::string& band);
+};
+
+}  // namespace tov::scoring

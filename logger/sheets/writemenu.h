@@ -1,0 +1,29 @@
+// The window of the further writers (" More Write Menus"). Its menu items
+// are laid out by the contest set-ups; the writers behind them belong to the
+// summary and sheet writers.
+#pragma once
+
+#include "platform/control.h"
+#include "platform/form.h"
+
+namespace tov {
+
+class App;
+
+class WriteMenu : public plat::Form {
+ public:
+  explicit WriteMenu(App& a);
+  void design() override;
+
+  App& app;
+
+  plat::Label Label1{this, "Label1"};
+  plat::Menu mWriteDupes{this, "mWriteDupes"};
+  plat::Menu mWriteCab{this, "mWriteCab"};
+  plat::Menu mglqp{this, "mglqp"};
+  plat::Menu mWriteEDI{this, "mWriteEDI"};
+
+  void Form_Load();
+};
+
+}  // namespace tov

@@ -1,0 +1,47 @@
+// The main window's handlers of the award totals, grid tallies and maps.
+#include "logger/shell/mainform.h"
+
+namespace tov {
+
+void MainForm::GridMap_Click() {}
+void MainForm::GridMap_MouseMove(int, int, float, float) {}
+void MainForm::mvGrids_Click() {}
+void MainForm::mpGrids_Click() {}
+void MainForm::mGridUS_Click() {}
+void MainForm::mGridEast_Click() {}
+void MainForm::mGridEur_Click() {}
+void MainForm::mGridCA_Click() {}
+void MainForm::mGridSA_Click() {}
+void MainForm::mGridSA2_Click() {}
+void MainForm::mGridAlaskaBC_Click() {}
+void MainForm::mGridCanada_Click() {}
+void MainForm::mMapLog_Click() {}
+void MainForm::mMapBand_Click() {}
+void MainForm::mGridView_Click() {}
+void MainForm::mGridsBands_Click() {}
+void MainForm::mgridsFile_Click() {}
+void MainForm::mVTotalGrids_Click() {}
+void MainForm::mGridsAdd_Click() {}
+void MainForm::mAddOthers_Click() {}
+void MainForm::mGridsPrint_Click() {}
+void MainForm::mGridBands_Click() {}
+void MainForm::mDXView_Click() {}
+void MainForm::mBandView_Click() {}
+void MainForm::mDXCCFile_Click() {}
+void MainForm::mDXAdd_Click() {}
+void MainForm::mPDX_Click() {}
+void MainForm::mBandPrint_Click() {}
+void MainForm::mITUView_Click() {}
+void MainForm::mITUBandView_Click() {}
+void MainForm::mITUFile_Click() {}
+void MainForm::mITUAdd_Click() {}
+void MainForm::mPITU_Click() {}
+void MainForm::mITUBandPrint_Click() {}
+void MainForm::mCWView_Click() {}
+void MainForm::mCQBandView_Click() {}
+void MainForm::mCWFile_Click() {}
+void MainForm::mCQAdd_Click() {}
+void MainForm::mPCQ_Click() {}
+void MainForm::mCQBandPrint_Click() {}
+
+}  // namespace tov

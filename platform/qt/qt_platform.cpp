@@ -1,0 +1,33 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace tov::plat::qt {
+
+QtPlatform::QtPlatform(std::string argv0, std::filesystem::path loggingFolder, std::filesystem::path settingsFile)
+    : printer(std::move(loggingFolder)),
+      settings(std::move(settingsFile)),
+      system(std::move(argv0)),
+      serial(settings),
+      platform_(dialogs, clock, settings, system, printer, serial, ports, sound, ws) {
+  // One look on every desktop, which honours the controls' own colours.
+  if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
+  QApplication::setQuitOnLastWindowClosed(false);
+  system.onEnd = [this](int code) { end(code); };
+  ws.lastWindowClosed = [this] { end(0); };
+}
+
+int QtPlatform::exec() {
+  if (ended_) return code_;
+  int rc = QApplication::exec();
+  return ended_ ? code_ : rc;
+}
+
+void QtPlatform::end(int code) {
+  if (!ended_) code_ = code;
+  ended_ = true;
+  QCoreApplication::exit(code_);
+}
+
+}  // namespace tov::plat::qt

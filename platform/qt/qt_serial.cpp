@@ -1,0 +1,108 @@
+#include "platform/qt/qt_serial.h"
+
+#include <QSerialPort>
+
+#include "platform/text.h"
+
+namespace tov::plat::qt {
+
+namespace {
+
+class QtSerialLine : public SerialLine {
+ public:
+  explicit QtSerialLine(std::unique_ptr<QSerialPort> p) : port_(std::move(p)) {}
+  ~QtSerialLine() override { port_->close(); }
+  void setDTR(bool on) override { port_->setDataTerminalReady(on); }
+  void setRTS(bool on) override { port_->setRequestToSend(on); }
+  void write(const std::string& bytes) override {
+    port_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    port_->waitForBytesWritten(1000);
+    port_->flush();
+  }
+  std::string read() override {
+    poll();
+    QByteArray b = port_->readAll();
+    return std::string(b.constData(), static_cast<size_t>(b.size()));
+  }
+  int inBufferCount() override {
+    poll();
+    return static_cast<int>(port_->bytesAvailable());
+  }
+  bool cts() override { return port_->pinoutSignals() & QSerialPort::ClearToSendSignal; }
+  bool dsr() override { return port_->pinoutSignals() & QSerialPort::DataSetReadySignal; }
+  bool cd() override { return port_->pinoutSignals() & QSerialPort::DataCarrierDetectSignal; }
+  void setBreak(bool on) override { port_->setBreakEnabled(on); }
+
+ private:
+  // Takes in what has arrived, without waiting.
+  void poll() { port_->waitForReadyRead(0); }
+  std::unique_ptr<QSerialPort> port_;
+};
+
+}  // namespace
+
+std::optional<LineSettings> parseLineSettings(const std::string& s) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t comma = s.find(',', start);
+    parts.push_back(text::trim(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (parts.size() != 4) return std::nullopt;
+  LineSettings r;
+  if (!text::isNumeric(parts[0]) || !text::isNumeric(parts[2]) || !text::isNumeric(parts[3])) return std::nullopt;
+  r.baud = static_cast<int>(text::val(parts[0]));
+  std::string parity = text::ucase(parts[1]);
+  r.dataBits = static_cast<int>(text::val(parts[2]));
+  r.stopBits = text::val(parts[3]);
+  if (r.baud <= 0 || parity.size() != 1 || std::string("NEOMS").find(parity[0]) == std::string::npos) return std::nullopt;
+  r.parity = parity[0];
+  if (r.dataBits < 5 || r.dataBits > 8) return std::nullopt;
+  if (r.stopBits != 1 && r.stopBits != 1.5 && r.stopBits != 2) return std::nullopt;
+  return r;
+}
+
+std::string QtSerialPorts::deviceFor(int number) {
+  std::string named = text::trim(settings_.get("Tovrik", "Ports", "COM" + std::to_string(number), ""));
+  if (!named.empty()) return named;
+  return "/dev/ttyS" + std::to_string(number - 1);
+}
+
+std::unique_ptr<SerialLine> QtSerialPorts::open(int number, const std::string& settings, std::string& error) {
+  auto ls = parseLineSettings(settings);
+  if (!ls) {
+    error = "invalid port settings \"" + settings + "\"";
+    return nullptr;
+  }
+  std::string device = deviceFor(number);
+  auto port = std::make_unique<QSerialPort>();
+  port->setPortName(QString::fromStdString(device));
+  if (!port->open(QIODevice::ReadWrite)) {
+    error = device + ": " + port->errorString().toStdString();
+    return nullptr;
+  }
+  QSerialPort::Parity parity = QSerialPort::NoParity;
+  switch (ls->parity) {
+    case 'E': parity = QSerialPort::EvenParity; break;
+    case 'O': parity = QSerialPort::OddParity; break;
+    case 'M': parity = QSerialPort::MarkParity; break;
+    case 'S': parity = QSerialPort::SpaceParity; break;
+    default: break;
+  }
+  QSerialPort::StopBits stop = ls->stopBits == 2     ? QSerialPort::TwoStop
+                               : ls->stopBits == 1.5 ? QSerialPort::OneAndHalfStop
+                                                     : QSerialPort::OneStop;
+  bool ok = port->setBaudRate(ls->baud) && port->setParity(parity) &&
+            port->setDataBits(static_cast<QSerialPort::DataBits>(ls->dataBits)) && port->setStopBits(stop) &&
+            port->setFlowControl(QSerialPort::NoFlowControl);
+  if (!ok) {
+    error = device + ": " + port->errorString().toStdString();
+    port->close();
+    return nullptr;
+  }
+  return std::make_unique<QtSerialLine>(std::move(port));
+}
+
+}  // namespace tov::plat::qt

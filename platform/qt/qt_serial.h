@@ -1,0 +1,31 @@
+// Serial lines on Qt Serial Port. COM port n is the device that the settings
+// store names (app "Tovrik", section "Ports", key "COM<n>", e.g.
+// "/dev/ttyUSB0"), else /dev/ttyS<n-1>.
+#pragma once
+
+#include <optional>
+
+#include "platform/services.h"
+
+namespace tov::plat::qt {
+
+struct LineSettings {
+  int baud = 9600;
+  char parity = 'N';  // N, E, O, M, S
+  int dataBits = 8;
+  double stopBits = 1;  // 1, 1.5 or 2
+};
+// Reads "baud,parity,data,stop" ("1200,N,8,2"); nullopt when it is not one.
+std::optional<LineSettings> parseLineSettings(const std::string& s);
+
+class QtSerialPorts : public SerialPorts {
+ public:
+  explicit QtSerialPorts(SettingsStore& settings) : settings_(settings) {}
+  std::unique_ptr<SerialLine> open(int number, const std::string& settings, std::string& error) override;
+  std::string deviceFor(int number);
+
+ private:
+  SettingsStore& settings_;
+};
+
+}  // namespace tov::plat::qt

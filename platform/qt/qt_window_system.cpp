@@ -1,0 +1,1384 @@
+#include "platform/qt/qt_window_system.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/files.h"
+#include "platform/qt/qt_convert.h"
+
+namespace tov::plat::qt {
+
+namespace {
+
+// The parts of a window around its inner area, at 96 dpi: the model's form
+// sizes are outer sizes, as the logger's layouts were made for.
+constexpr int kBorderWidth = 8;    // left and right border together
+constexpr int kCaptionHeight = 27; // caption bar and top and bottom border
+constexpr int kMenuHeight = 19;    // one line of menu bar
+
+// ---- widgets of their own -------------------------------------------------------
+
+// Pictures and picture boxes: the picture file, or a drawn stand-in for a
+// built-in picture name.
+class PictureView : public QWidget {
+ public:
+  explicit PictureView(QWidget* parent) : QWidget(parent) {}
+  QPixmap pixmap;
+  QString builtIn;
+  bool stretch = false;  // image controls fit their picture to their size
+  bool border = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (!pixmap.isNull()) {
+      if (stretch)
+        p.drawPixmap(rect(), pixmap);
+      else
+        p.drawPixmap(0, 0, pixmap);
+    } else if (!builtIn.isEmpty()) {
+      drawBuiltIn(p);
+    }
+    if (border) {
+      p.setPen(palette().color(QPalette::Dark));
+      p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+  }
+
+ private:
+  void drawBuiltIn(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+    if (builtIn.contains(QLatin1String("exit"), Qt::CaseInsensitive)) {
+      // A door with an arrow leaving through it.
+      QRectF door(r.left() + r.width() * 0.15, r.top(), r.width() * 0.45, r.height());
+      p.setPen(QPen(QColor(60, 60, 60), 1.5));
+      p.setBrush(QColor(150, 90, 40));
+      p.drawRect(door);
+      p.setBrush(QColor(230, 200, 80));
+      p.drawEllipse(QPointF(door.right() - door.width() * 0.2, door.center().y()), 1.5, 1.5);
+      p.setPen(QPen(QColor(200, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+      QPointF a(door.center().x(), r.center().y()), b(r.right(), r.center().y());
+      p.drawLine(a, b);
+      p.drawLine(b, b + QPointF(-r.width() * 0.18, -r.height() * 0.18));
+      p.drawLine(b, b + QPointF(-r.width() * 0.18, r.height() * 0.18));
+      return;
+    }
+    // Any other picture: a framed landscape.
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(QColor(200, 225, 250));
+    p.drawRect(r);
+    QPainterPath hill;
+    hill.moveTo(r.bottomLeft());
+    hill.lineTo(r.left() + r.width() * 0.35, r.top() + r.height() * 0.45);
+    hill.lineTo(r.left() + r.width() * 0.6, r.top() + r.height() * 0.7);
+    hill.lineTo(r.left() + r.width() * 0.8, r.top() + r.height() * 0.55);
+    hill.lineTo(r.bottomRight());
+    hill.closeSubpath();
+    p.setBrush(QColor(90, 150, 70));
+    p.drawPath(hill);
+    p.setBrush(QColor(250, 210, 60));
+    p.setPen(Qt::NoPen);
+    double d = std::min(r.width(), r.height()) * 0.2;
+    p.drawEllipse(QRectF(r.right() - d * 1.6, r.top() + d * 0.5, d, d));
+  }
+};
+
+// Line controls: a line between two points of the widget's box.
+class LineView : public QWidget {
+ public:
+  explicit LineView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+  QPoint a, b;
+  QColor colour = Qt::black;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(colour);
+    p.drawLine(a, b);
+  }
+};
+
+// The simple combo box: an edit field with its list always shown below it,
+// inside the control's height (a box no higher than its field shows no list).
+class SimpleCombo : public QWidget {
+ public:
+  explicit SimpleCombo(QWidget* parent) : QWidget(parent), edit(new QLineEdit(this)), list(new QListWidget(this)) {
+    setFocusProxy(edit);
+  }
+  QLineEdit* edit;
+  QListWidget* list;
+
+  void layoutParts() {
+    int lineHeight = QFontMetrics(font()).height();
+    int eh = std::min(height(), lineHeight + 8);
+    edit->setGeometry(0, 0, width(), eh);
+    int lh = height() - eh;
+    list->setGeometry(0, eh, width(), std::max(0, lh));
+    list->setVisible(lh >= lineHeight);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { layoutParts(); }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange) layoutParts();
+    QWidget::changeEvent(e);
+  }
+};
+
+bool clickedByMouse(Kind k) {
+  switch (k) {
+    case Kind::Form: case Kind::Label: case Kind::Image: case Kind::PictureBox: case Kind::Frame: case Kind::TextBox:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool takesFocus(Kind k) {
+  switch (k) {
+    case Kind::TextBox: case Kind::ComboBox: case Kind::ListBox: case Kind::FileListBox: case Kind::CheckBox:
+    case Kind::OptionButton: case Kind::CommandButton: case Kind::PictureBox:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool graphical(Kind k) { return k == Kind::Label || k == Kind::Image || k == Kind::Line; }
+
+int shiftMask(Qt::KeyboardModifiers m) {
+  int s = 0;
+  if (m & Qt::ShiftModifier) s |= key::ShiftMask;
+  if (m & Qt::ControlModifier) s |= key::CtrlMask;
+  if (m & Qt::AltModifier) s |= key::AltMask;
+  return s;
+}
+
+int buttonBits(Qt::MouseButtons b) {
+  int r = 0;
+  if (b & Qt::LeftButton) r |= 1;
+  if (b & Qt::RightButton) r |= 2;
+  if (b & Qt::MiddleButton) r |= 4;
+  return r;
+}
+
+// The window system's virtual-key number of a key (0 for keys it has none for).
+int virtualKey(const QKeyEvent* e) {
+  int k = e->key();
+  bool keypad = e->modifiers() & Qt::KeypadModifier;
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return key::F1 + (k - Qt::Key_F1);
+  if (keypad && k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
+  if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+  if (keypad) {
+    switch (k) {
+      case Qt::Key_Asterisk: return 106;
+      case Qt::Key_Plus: return 107;
+      case Qt::Key_Minus: return 109;
+      case Qt::Key_Period: case Qt::Key_Comma: return 110;
+      case Qt::Key_Slash: return 111;
+      default: break;
+    }
+  }
+  switch (k) {
+    case Qt::Key_Backspace: return key::Back;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return key::Tab;
+    case Qt::Key_Return: case Qt::Key_Enter: return key::Return;
+    case Qt::Key_Shift: return key::Shift;
+    case Qt::Key_Control: return key::Control;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return key::Escape;
+    case Qt::Key_Space: return key::Space;
+    case Qt::Key_PageUp: return key::PageUp;
+    case Qt::Key_PageDown: return key::PageDown;
+    case Qt::Key_End: return key::End;
+    case Qt::Key_Home: return key::Home;
+    case Qt::Key_Left: return key::Left;
+    case Qt::Key_Up: return key::Up;
+    case Qt::Key_Right: return key::Right;
+    case Qt::Key_Down: return key::Down;
+    case Qt::Key_Print: return 44;
+    case Qt::Key_Insert: return key::Insert;
+    case Qt::Key_Delete: return key::Delete;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    // The shifted digits of the common layout stand on their digit keys.
+    case Qt::Key_ParenRight: return '0';
+    case Qt::Key_Exclam: return '1';
+    case Qt::Key_At: return '2';
+    case Qt::Key_NumberSign: return '3';
+    case Qt::Key_Dollar: return '4';
+    case Qt::Key_Percent: return '5';
+    case Qt::Key_AsciiCircum: return '6';
+    case Qt::Key_Ampersand: return '7';
+    case Qt::Key_Asterisk: return '8';
+    case Qt::Key_ParenLeft: return '9';
+    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period: case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash: case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    default: return 0;
+  }
+}
+
+// The character code a key press delivers (-1 for keys that give none).
+int keyAscii(const QKeyEvent* e) {
+  if (e->modifiers() & Qt::AltModifier) return -1;
+  switch (e->key()) {
+    case Qt::Key_Return: case Qt::Key_Enter: return key::Return;
+    case Qt::Key_Escape: return key::Escape;
+    case Qt::Key_Backspace: return key::Back;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return -1;
+    default: break;
+  }
+  if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+    return e->key() - Qt::Key_A + 1;
+  QString t = e->text();
+  if (t.size() == 1) {
+    int u = t.at(0).unicode();
+    if (u >= 32 && u <= 255 && u != 127) return u;
+  }
+  return -1;
+}
+
+void setColours(QWidget* w, QPalette::ColorRole backRole, QColor back, QPalette::ColorRole foreRole, QColor fore) {
+  QPalette pal = w->palette();
+  pal.setColor(backRole, back);
+  // The text colour stays the style's greyed one while disabled.
+  pal.setColor(QPalette::Active, foreRole, fore);
+  pal.setColor(QPalette::Inactive, foreRole, fore);
+  w->setPalette(pal);
+}
+
+QString reportTitle() {
+  QString t = QGuiApplication::applicationDisplayName();
+  return t.isEmpty() ? QStringLiteral("Tovrik326") : t;
+}
+
+}  // namespace
+
+// ---- per-window bookkeeping ----------------------------------------------------------
+
+struct QtWindowSystem::View {
+  virtual ~View() = default;
+  Control* ctrl = nullptr;
+  QWidget* w = nullptr;         // the control's widget (none for menus)
+  QLineEdit* edit = nullptr;    // the edit field of text and combo boxes
+  QComboBox* combo = nullptr;   // drop-down combo boxes
+  QListWidget* list = nullptr;  // list boxes, file lists, the simple combo's list
+  QAction* action = nullptr;    // menu items
+  QMenu* menu = nullptr;        // menu items with items below them
+  bool pressed = false;         // a mouse button went down on the control
+  bool rowChanged = false;      // the last press moved the list selection
+
+  QWidget* focusTarget() const {
+    if (combo) return combo;
+    if (edit) return edit;
+    if (list) return list;
+    return w;
+  }
+};
+
+class Hub;
+
+struct QtWindowSystem::FormView : View {
+  QtWindowSystem* ws = nullptr;
+  Form* form = nullptr;
+  Hub* hub = nullptr;
+  QMainWindow* win = nullptr;
+  QWidget* surface = nullptr;
+  QMenuBar* bar = nullptr;
+  std::vector<std::unique_ptr<View>> views;
+  QHash<QObject*, View*> byObject;
+  struct TimerSlot {
+    QTimer timer;
+    bool busy = false;
+  };
+  std::map<Control*, std::unique_ptr<TimerSlot>> timers;
+  QEventLoop* modalLoop = nullptr;
+  bool alive = true;
+  bool inFocusEvent = false;
+  bool resizedOnce = false;
+  Control* pushingSelection = nullptr;  // the control whose caret the operator moves
+  Control* syncingGeometry = nullptr;   // the control whose size the window system writes
+  QSize lastSize;
+};
+
+using View = QtWindowSystem::View;
+using FormView = QtWindowSystem::FormView;
+
+namespace {
+View* viewOf(const Control& c) { return static_cast<View*>(c.view); }
+FormView* formViewOf(const Form& f) { return static_cast<FormView*>(static_cast<View*>(f.view)); }
+}  // namespace
+
+// The event filter and signal context of one window: turns the operator's
+// actions into model calls.
+class Hub : public QObject {
+ public:
+  explicit Hub(std::unique_ptr<FormView> v) : fv(std::move(v)) { fv->hub = this; }
+  std::unique_ptr<FormView> fv;
+
+  // Runs a model call, reporting what a handler let through; false when the
+  // window went away meanwhile.
+  template <class F>
+  bool run(F&& fn) {
+    QPointer<Hub> self(this);
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      QtWindowSystem::reportError(e);
+    } catch (...) {
+      QtWindowSystem::reportError(std::runtime_error("Unexpected error"));
+    }
+    return self && fv->alive;
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override;
+  bool onKey(View& v, QObject* o, QKeyEvent* e);
+  void onMouse(View& v, QObject* o, QMouseEvent* e);
+  void onFocusIn(View& v);
+  void onWindowMoved();
+  void onWindowResized();
+  void pushEditedText(View& v, const QString& s);
+  void pushSelection(View& v);
+  void syncEdit(View& v);
+};
+
+// ---- model to widgets ------------------------------------------------------------------
+
+namespace {
+
+void applyText(FormView& fv, View& v);
+void rebuildCombo(FormView& fv, View& v);
+void applyList(FormView& fv, View& v);
+void applyListIndex(FormView& fv, View& v);
+void applySelection(FormView& fv, View& v);
+
+QString shownText(const Control& c) { return toQ(c.text()); }
+
+void applyEditText(View& v) {
+  Control& c = *v.ctrl;
+  QString q = shownText(c);
+  QSignalBlocker b(v.edit);
+  if (v.edit->text() != q) v.edit->setText(q);
+}
+
+void applySelection(FormView& fv, View& v) {
+  Control& c = *v.ctrl;
+  if (v.edit) {
+    if (fv.pushingSelection == &c) return;
+    QSignalBlocker b(v.edit);
+    QString q = v.edit->text();
+    int start = toQPos(c.text(), c.selStart());
+    int end = toQPos(c.text(), c.selStart() + c.selLength());
+    if (end > start)
+      v.edit->setSelection(start, end - start);
+    else
+      v.edit->setCursorPosition(start);
+    (void)q;
+  } else if (v.list && c.topIndex() >= 0 && c.topIndex() < v.list->count()) {
+    v.list->scrollToItem(v.list->item(c.topIndex()), QAbstractItemView::PositionAtTop);
+  }
+}
+
+void autoSizeLabel(FormView& fv, View& v) {
+  auto* label = static_cast<QLabel*>(v.w);
+  Control& c = *v.ctrl;
+  QSize s = label->sizeHint();
+  fv.syncingGeometry = &c;
+  c.setWidth(fv.ws->twips(s.width()));
+  c.setHeight(fv.ws->twips(s.height()));
+  fv.syncingGeometry = nullptr;
+  label->resize(s);
+}
+
+void applyText(FormView& fv, View& v) {
+  Control& c = *v.ctrl;
+  switch (c.kind()) {
+    case Kind::Label: {
+      auto* label = static_cast<QLabel*>(v.w);
+      label->setText(shownText(c));
+      if (c.autoSize()) autoSizeLabel(fv, v);
+      break;
+    }
+    case Kind::TextBox:
+      applyEditText(v);
+      applySelection(fv, v);
+      break;
+    case Kind::ComboBox:
+      if (v.edit) {
+        applyEditText(v);
+        applySelection(fv, v);
+      } else if (v.combo) {
+        // A drop-down list shows its selected item; a text that is no item
+        // is shown as the box's prompt.
+        QSignalBlocker b(v.combo);
+        int i = c.listIndex() >= 0 ? c.listIndex() : v.combo->findText(shownText(c), Qt::MatchExactly);
+        v.combo->setCurrentIndex(i);
+        v.combo->setPlaceholderText(i < 0 ? shownText(c) : QString());
+      }
+      break;
+    case Kind::CheckBox: case Kind::OptionButton: case Kind::CommandButton:
+      static_cast<QAbstractButton*>(v.w)->setText(shownText(c));
+      break;
+    case Kind::Frame:
+      static_cast<QGroupBox*>(v.w)->setTitle(shownText(c));
+      break;
+    case Kind::Menu:
+      v.action->setText(shownText(c));
+      v.action->setSeparator(static_cast<Menu&>(c).separator());
+      break;
+    default:
+      break;
+  }
+}
+
+void applyList(FormView& fv, View& v) {
+  Control& c = *v.ctrl;
+  QStringList items;
+  items.reserve(c.listCount());
+  for (auto& s : c.items()) items << toQ(s);
+  if (v.combo) {
+    QSignalBlocker b(v.combo);
+    QString edit = v.edit ? v.edit->text() : QString();
+    v.combo->clear();
+    v.combo->addItems(items);
+    if (v.edit) v.edit->setText(edit);
+  } else if (v.list) {
+    QSignalBlocker b(v.list);
+    v.list->clear();
+    v.list->addItems(items);
+  }
+  applyListIndex(fv, v);
+}
+
+void applyListIndex(FormView& fv, View& v) {
+  Control& c = *v.ctrl;
+  if (v.combo) {
+    {
+      QSignalBlocker b(v.combo);
+      v.combo->setCurrentIndex(c.listIndex());
+    }
+    applyText(fv, v);  // the edit field shows the model's text, selected item or not
+  } else if (v.list) {
+    QSignalBlocker b(v.list);
+    if (c.listIndex() >= 0 && c.listIndex() < v.list->count()) {
+      v.list->setCurrentRow(c.listIndex());
+      v.list->scrollToItem(v.list->currentItem());
+    } else {
+      v.list->clearSelection();
+      v.list->setCurrentRow(-1);
+    }
+  }
+}
+
+void applyColumns(FormView& fv, View& v) {
+  Control& c = *v.ctrl;
+  QListWidget* l = v.list;
+  if (c.columns() > 0) {
+    l->setFlow(QListView::TopToBottom);
+    l->setWrapping(true);
+    l->setResizeMode(QListView::Adjust);
+    l->setUniformItemSizes(true);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    int colWidth = std::max(1, (fv.ws->px(c.width()) - 2 * l->frameWidth()) / c.columns());
+    l->setGridSize(QSize(colWidth, QFontMetrics(l->font()).height() + 2));
+  } else {
+    l->setFlow(QListView::TopToBottom);
+    l->setWrapping(false);
+    l->setGridSize(QSize());
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
+}
+
+void applyPicture(View& v) {
+  Control& c = *v.ctrl;
+  auto* pic = static_cast<PictureView*>(v.w);
+  pic->pixmap = QPixmap();
+  pic->builtIn.clear();
+  if (!c.picture().empty()) {
+    std::error_code ec;
+    auto file = files::resolvePath(std::filesystem::current_path(ec), c.picture());
+    if (std::filesystem::is_regular_file(file, ec)) pic->pixmap.load(QString::fromStdString(file.string()));
+    if (pic->pixmap.isNull()) pic->builtIn = toQ(c.picture());
+  }
+  pic->border = c.border();
+  pic->update();
+}
+
+void applyStyle(FormView& fv, View& v) {
+  Control& c = *v.ctrl;
+  Qt::Alignment h = c.alignment() == Align::Right ? Qt::AlignRight
+                    : c.alignment() == Align::Center ? Qt::AlignHCenter
+                                                     : Qt::AlignLeft;
+  switch (c.kind()) {
+    case Kind::Label: {
+      auto* label = static_cast<QLabel*>(v.w);
+      label->setFrameStyle(c.border() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+      label->setLineWidth(1);
+      label->setAlignment(h | Qt::AlignTop);
+      label->setWordWrap(!c.autoSize());
+      label->setAutoFillBackground(!c.transparent());
+      break;
+    }
+    case Kind::TextBox:
+      v.edit->setAlignment(h | Qt::AlignVCenter);
+      break;
+    case Kind::ComboBox:
+      rebuildCombo(fv, v);
+      break;
+    case Kind::ListBox: case Kind::FileListBox:
+      applyColumns(fv, v);
+      break;
+    case Kind::PictureBox: case Kind::Image:
+      applyPicture(v);
+      break;
+    default:
+      break;
+  }
+}
+
+void applyColoursOf(View& v) {
+  Control& c = *v.ctrl;
+  QColor back = toQColor(c.backColor()), fore = toQColor(c.foreColor());
+  switch (c.kind()) {
+    case Kind::TextBox: case Kind::ListBox: case Kind::FileListBox: case Kind::ComboBox:
+      setColours(v.w, QPalette::Base, back, QPalette::Text, fore);
+      if (v.combo && !v.edit) setColours(v.w, QPalette::Button, back, QPalette::ButtonText, fore);
+      break;
+    case Kind::CommandButton:
+      setColours(v.w, QPalette::Button, back, QPalette::ButtonText, fore);
+      break;
+    case Kind::Line:
+      static_cast<LineView*>(v.w)->colour = fore;
+      v.w->update();
+      break;
+    default:
+      setColours(v.w, QPalette::Window, back, QPalette::WindowText, fore);
+      break;
+  }
+}
+
+}  // namespace
+
+// ---- the window system ---------------------------------------------------------------------
+
+QtWindowSystem::QtWindowSystem() {
+  double dpi = 96;
+  if (QScreen* s = QGuiApplication::primaryScreen()) dpi = s->logicalDotsPerInch();
+  scale_ = dpi / 96.0 / 15.0;
+}
+
+QtWindowSystem::~QtWindowSystem() = default;
+
+int QtWindowSystem::px(int t) const { return static_cast<int>(std::lround(t * scale_)); }
+int QtWindowSystem::twips(int p) const { return static_cast<int>(std::lround(p / scale_)); }
+
+QWidget* QtWindowSystem::window(const Form& f) {
+  FormView* fv = formViewOf(f);
+  return fv ? fv->win : nullptr;
+}
+
+QWidget* QtWindowSystem::widget(const Control& c) {
+  if (c.kind() == Kind::Form) return window(static_cast<const Form&>(c));
+  View* v = viewOf(c);
+  return v ? v->w : nullptr;
+}
+
+QMenuBar* QtWindowSystem::menuBar(const Form& f) {
+  FormView* fv = formViewOf(f);
+  return fv ? fv->bar : nullptr;
+}
+
+void QtWindowSystem::reportError(const std::exception& e) {
+  QString text;
+  if (auto* r = dynamic_cast<const RuntimeError*>(&e))
+    text = QStringLiteral("Run-time error '%1':\n\n%2").arg(r->number).arg(toQ(r->what()));
+  else
+    text = toQ(e.what());
+  QMessageBox::critical(QApplication::activeWindow(), reportTitle(), text);
+}
+
+namespace {
+
+void applyFormGeometry(FormView& fv) {
+  Form& f = *fv.form;
+  QtWindowSystem& ws = *fv.ws;
+  double k = ws.px(1500) / 100.0;  // the screen's scale against 96 dpi
+  int w = std::max(1, ws.px(f.width()) - static_cast<int>(std::lround(kBorderWidth * k)));
+  int h = std::max(1, ws.px(f.height()) - static_cast<int>(std::lround((kCaptionHeight + (fv.bar ? kMenuHeight : 0)) * k)));
+  int barHeight = fv.bar ? fv.bar->sizeHint().height() : 0;
+  if (f.width() > 0 && f.height() > 0) {
+    if (f.fixedBorder)
+      fv.win->setFixedSize(w, h + barHeight);
+    else
+      fv.win->resize(w, h + barHeight);
+  }
+  fv.win->move(ws.px(f.left()), ws.px(f.top()));
+}
+
+void applyGeometry(FormView& fv, View& v) {
+  Control& c = *v.ctrl;
+  QtWindowSystem& ws = *fv.ws;
+  if (c.kind() == Kind::Line) {
+    auto* line = static_cast<LineView*>(v.w);
+    QPoint a(ws.px(c.x1()), ws.px(c.y1())), b(ws.px(c.x2()), ws.px(c.y2()));
+    QRect box = QRect(a, b).normalized();
+    line->setGeometry(box.left(), box.top(), box.width() + 1, box.height() + 1);
+    line->a = a - box.topLeft();
+    line->b = b - box.topLeft();
+    line->update();
+    return;
+  }
+  v.w->setGeometry(ws.px(c.left()), ws.px(c.top()), ws.px(c.width()), ws.px(c.height()));
+  if (v.list && c.columns() > 0) applyColumns(fv, v);
+}
+
+void apply(FormView& fv, View& v, Prop p) {
+  Control& c = *v.ctrl;
+  if (c.kind() == Kind::Menu) {
+    switch (p) {
+      case Prop::Text: applyText(fv, v); break;
+      case Prop::Visible: v.action->setVisible(c.visible()); break;
+      case Prop::Enabled: v.action->setEnabled(c.enabled()); break;
+      case Prop::Checked:
+        v.action->setCheckable(c.checked());
+        v.action->setChecked(c.checked());
+        break;
+      default: break;
+    }
+    return;
+  }
+  if (!v.w) return;
+  QSignalBlocker block(v.w);
+  switch (p) {
+    case Prop::Text: applyText(fv, v); break;
+    case Prop::Visible: v.w->setVisible(c.visible()); break;
+    case Prop::Enabled: v.w->setEnabled(c.enabled()); break;
+    case Prop::Geometry:
+      if (fv.syncingGeometry != &c) applyGeometry(fv, v);
+      break;
+    case Prop::Colours: applyColoursOf(v); break;
+    case Prop::Font:
+      v.w->setFont(toQFont(c.font()));
+      if (c.kind() == Kind::Label && c.autoSize()) autoSizeLabel(fv, v);
+      if (v.list && c.columns() > 0) applyColumns(fv, v);
+      break;
+    case Prop::ToolTip: v.w->setToolTip(toQ(c.toolTip())); break;
+    case Prop::Value:
+      if (c.kind() == Kind::CheckBox)
+        static_cast<QCheckBox*>(v.w)->setCheckState(c.value() == 2 ? Qt::PartiallyChecked
+                                                     : c.value() == 1 ? Qt::Checked
+                                                                      : Qt::Unchecked);
+      else if (c.kind() == Kind::OptionButton)
+        static_cast<QRadioButton*>(v.w)->setChecked(c.value() != 0);
+      break;
+    case Prop::List: applyList(fv, v); break;
+    case Prop::ListIndex: applyListIndex(fv, v); break;
+    case Prop::Selection: applySelection(fv, v); break;
+    case Prop::Style: applyStyle(fv, v); break;
+    case Prop::Focus:
+      if (QWidget* t = v.focusTarget()) {
+        if (fv.inFocusEvent)
+          QTimer::singleShot(0, t, [t] { t->setFocus(Qt::OtherFocusReason); });
+        else
+          t->setFocus(Qt::OtherFocusReason);
+      }
+      break;
+    default: break;
+  }
+}
+
+void applyAll(FormView& fv, View& v) {
+  for (Prop p : {Prop::Style, Prop::Font, Prop::Colours, Prop::List, Prop::Text, Prop::Value, Prop::Geometry,
+                 Prop::ToolTip, Prop::Enabled, Prop::Visible, Prop::Checked})
+    apply(fv, v, p);
+}
+
+}  // namespace
+
+namespace {
+
+void registerObject(FormView& fv, QObject* o, View* v) {
+  fv.byObject.insert(o, v);
+  o->installEventFilter(fv.hub);
+}
+
+// The signals of the operator's actions on a control's widgets.
+void connectSignals(Hub* hub, View* v) {
+  if (v->edit) {
+    QObject::connect(v->edit, &QLineEdit::textEdited, hub, [hub, v](const QString& s) {
+      if (hub->fv->alive && v->ctrl) hub->pushEditedText(*v, s);
+    });
+    auto sel = [hub, v] {
+      if (hub->fv->alive && v->ctrl) hub->pushSelection(*v);
+    };
+    QObject::connect(v->edit, &QLineEdit::cursorPositionChanged, hub, sel);
+    QObject::connect(v->edit, &QLineEdit::selectionChanged, hub, sel);
+  }
+  if (v->combo) {
+    QObject::connect(v->combo, &QComboBox::activated, hub, [hub, v](int i) {
+      if (!hub->fv->alive || !v->ctrl) return;
+      if (i != v->ctrl->listIndex() && i < v->ctrl->listCount()) hub->run([&] { v->ctrl->setListIndex(i); });
+      if (hub->fv->alive && v->ctrl) hub->syncEdit(*v);
+    });
+  }
+  if (v->list) {
+    QObject::connect(v->list, &QListWidget::currentRowChanged, hub, [hub, v](int row) {
+      if (!hub->fv->alive || !v->ctrl || row < 0 || row == v->ctrl->listIndex()) return;
+      v->rowChanged = true;
+      hub->run([&] { v->ctrl->setListIndex(row); });
+    });
+    QObject::connect(v->list, &QListWidget::itemClicked, hub, [hub, v](QListWidgetItem* item) {
+      if (!hub->fv->alive || !v->ctrl) return;
+      // A click on the item already selected runs Click again.
+      if (!v->rowChanged && v->list->row(item) == v->ctrl->listIndex())
+        hub->run([&] { v->ctrl->fire(v->ctrl->Click); });
+      v->rowChanged = false;
+    });
+    QObject::connect(v->list, &QListWidget::itemDoubleClicked, hub, [hub, v](QListWidgetItem*) {
+      if (hub->fv->alive && v->ctrl) hub->run([&] { v->ctrl->dblClick(); });
+    });
+  }
+  if (auto* b = qobject_cast<QAbstractButton*>(v->w)) {
+    QObject::connect(b, &QAbstractButton::clicked, hub, [hub, v] {
+      if (!hub->fv->alive || !v->ctrl) return;
+      if (hub->run([&] { v->ctrl->click(); }) && v->ctrl) apply(*hub->fv, *v, Prop::Value);
+    });
+  }
+}
+
+// Makes the widget of a control under `parent`; false for kinds that have none.
+bool createWidget(FormView& fv, View& v, QWidget* parent) {
+  Control* c = v.ctrl;
+  Kind k = c->kind();
+    switch (k) {
+      case Kind::Label: {
+        auto* l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setMargin(0);
+        v.w = l;
+        break;
+      }
+      case Kind::TextBox:
+        v.w = v.edit = new QLineEdit(parent);
+        break;
+      case Kind::ComboBox:
+        if (c->comboStyle() == ComboStyle::Simple) {
+          auto* s = new SimpleCombo(parent);
+          v.w = s;
+          v.edit = s->edit;
+          v.list = s->list;
+        } else {
+          auto* cb = new QComboBox(parent);
+          if (c->comboStyle() == ComboStyle::DropDown) {
+            cb->setEditable(true);
+            cb->setInsertPolicy(QComboBox::NoInsert);
+            cb->setCompleter(nullptr);
+            v.edit = cb->lineEdit();
+          }
+          v.w = v.combo = cb;
+        }
+        break;
+      case Kind::ListBox: case Kind::FileListBox:
+        v.w = v.list = new QListWidget(parent);
+        v.list->setSortingEnabled(false);
+        break;
+      case Kind::CheckBox: {
+        auto* b = new QCheckBox(parent);
+        b->setTristate(true);
+        b->setAutoFillBackground(true);
+        v.w = b;
+        break;
+      }
+      case Kind::OptionButton: {
+        auto* b = new QRadioButton(parent);
+        b->setAutoExclusive(false);
+        b->setAutoFillBackground(true);
+        v.w = b;
+        break;
+      }
+      case Kind::CommandButton: {
+        auto* b = new QPushButton(parent);
+        b->setAutoDefault(false);
+        b->setDefault(c->isDefault());
+        v.w = b;
+        break;
+      }
+      case Kind::Frame: {
+        auto* g = new QGroupBox(parent);
+        g->setAutoFillBackground(true);
+        g->setFocusPolicy(Qt::NoFocus);
+        v.w = g;
+        break;
+      }
+      case Kind::PictureBox: case Kind::Image: {
+        auto* p = new PictureView(parent);
+        p->stretch = k == Kind::Image;
+        p->setAutoFillBackground(k == Kind::PictureBox);
+        v.w = p;
+        break;
+      }
+      case Kind::Line:
+        v.w = new LineView(parent);
+        break;
+      default:
+        return false;
+    }
+  v.w->setObjectName(QString::fromStdString(c->fullName()));
+  v.w->setFocusPolicy(takesFocus(k) ? (c->tabStop() ? Qt::StrongFocus : Qt::ClickFocus) : Qt::NoFocus);
+  if (c->MouseMove) v.w->setMouseTracking(true);
+  for (QObject* o : {static_cast<QObject*>(v.w), static_cast<QObject*>(v.edit), static_cast<QObject*>(v.list)})
+    if (o) registerObject(fv, o, &v);
+  if (v.list) v.list->setFocusPolicy(v.w->focusPolicy());
+  connectSignals(fv.hub, &v);
+  return true;
+}
+
+// A combo box whose style changed gets the widget of its new style.
+void rebuildCombo(FormView& fv, View& v) {
+  bool isSimple = dynamic_cast<SimpleCombo*>(v.w) != nullptr;
+  bool isEditable = v.combo && v.combo->isEditable();
+  ComboStyle s = v.ctrl->comboStyle();
+  if ((s == ComboStyle::Simple) == isSimple && (s == ComboStyle::DropDown) == (isEditable && !isSimple)) return;
+  QWidget* old = v.w;
+  bool hadFocus = old->hasFocus() || (v.edit && v.edit->hasFocus());
+  for (QObject* o : {static_cast<QObject*>(v.w), static_cast<QObject*>(v.edit), static_cast<QObject*>(v.list)})
+    if (o) fv.byObject.remove(o);
+  v.w = nullptr;
+  v.edit = nullptr;
+  v.list = nullptr;
+  v.combo = nullptr;
+  createWidget(fv, v, old->parentWidget());
+  old->hide();
+  old->deleteLater();
+  applyAll(fv, v);
+  if (hadFocus) v.focusTarget()->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void QtWindowSystem::controlChanged(Control& c, Prop p) {
+  if (c.kind() == Kind::Form) {
+    Form& f = static_cast<Form&>(c);
+    FormView* fv = formViewOf(f);
+    if (!fv || !fv->alive) return;
+    switch (p) {
+      case Prop::Text: fv->win->setWindowTitle(toQ(f.caption())); break;
+      case Prop::Geometry:
+        if (fv->syncingGeometry != &f) applyFormGeometry(*fv);
+        break;
+      case Prop::Colours: setColours(fv->surface, QPalette::Window, toQColor(f.backColor()), QPalette::WindowText,
+                                     toQColor(f.foreColor()));
+        break;
+      case Prop::Enabled: fv->win->setEnabled(f.enabled()); break;
+      default: break;
+    }
+    return;
+  }
+  View* v = viewOf(c);
+  if (!v || !v->ctrl) return;
+  FormView* fv = formViewOf(c.form());
+  if (!fv || !fv->alive) return;
+  apply(*fv, *v, p);
+}
+
+void QtWindowSystem::controlDestroyed(Control& c) {
+  if (c.kind() == Kind::Form) {
+    teardown(static_cast<Form&>(c), true);
+    return;
+  }
+  View* v = viewOf(c);
+  c.view = nullptr;
+  if (!v) return;
+  v->ctrl = nullptr;
+  if (v->w) {
+    v->w->hide();
+    v->w->deleteLater();
+  }
+  if (v->action) v->action->setVisible(false);
+}
+
+void QtWindowSystem::formLoaded(Form& f) {
+  if (f.view) teardown(f, false);
+  auto owned = std::make_unique<FormView>();
+  FormView& fv = *owned;
+  auto* hub = new Hub(std::move(owned));
+  fv.ws = this;
+  fv.form = &f;
+  fv.ctrl = &f;
+
+  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+  if (f.controlBox) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (f.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (f.maxButton && !f.fixedBorder) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  fv.win = new QMainWindow(nullptr, flags);
+  fv.win->setObjectName(QString::fromStdString(f.name()));
+  fv.win->setWindowTitle(toQ(f.caption()));
+  fv.surface = new QWidget(fv.win);
+  fv.surface->setObjectName(QString::fromStdString(f.name()) + QStringLiteral("_surface"));
+  fv.surface->setAutoFillBackground(true);
+  setColours(fv.surface, QPalette::Window, toQColor(f.backColor()), QPalette::WindowText, toQColor(f.foreColor()));
+  fv.win->setCentralWidget(fv.surface);
+  fv.win->setEnabled(f.enabled());
+  registerObject(fv, fv.win, &fv);
+  registerObject(fv, fv.surface, &fv);
+  if (f.MouseMove) fv.surface->setMouseTracking(true);
+
+  // The widgets, each under the form's surface first.
+  for (Control* c : f.controls()) {
+    auto view = std::make_unique<View>();
+    view->ctrl = c;
+    if (!createWidget(fv, *view, fv.surface)) continue;
+    c->view = static_cast<View*>(view.get());
+    fv.views.push_back(std::move(view));
+  }
+
+  // Controls inside frames and picture boxes go under their container.
+  for (auto& v : fv.views)
+    if (Control* box = v->ctrl->container())
+      if (View* bv = viewOf(*box); bv && bv->w) v->w->setParent(bv->w);
+
+  // Pictures, labels and lines lie below the other controls, in their order.
+  for (auto it = fv.views.rbegin(); it != fv.views.rend(); ++it)
+    if (graphical((*it)->ctrl->kind())) (*it)->w->lower();
+
+  // The menu bar, from the parent links in creation order.
+  std::vector<Menu*> menus = f.menus();
+  if (!menus.empty()) {
+    fv.bar = fv.win->menuBar();
+    fv.bar->setObjectName(QString::fromStdString(f.name()) + QStringLiteral("_menu"));
+    std::set<Control*> parents;
+    for (Menu* m : menus)
+      if (m->parent) parents.insert(m->parent);
+    for (Menu* m : menus) {
+      View* parentView = m->parent ? viewOf(*m->parent) : nullptr;
+      if (m->parent && (!parentView || !parentView->menu)) continue;
+      auto view = std::make_unique<View>();
+      View* v = view.get();
+      v->ctrl = m;
+      if (parents.count(m)) {
+        v->menu = new QMenu(shownText(*m), parentView ? static_cast<QWidget*>(parentView->menu) : fv.bar);
+        v->menu->setObjectName(QString::fromStdString(m->fullName()));
+        v->action = v->menu->menuAction();
+        // Opening a menu runs its Click, as the handlers that prepare the items expect.
+        QObject::connect(v->menu, &QMenu::aboutToShow, hub, [hub, v] {
+          if (hub->fv->alive && v->ctrl) hub->run([&] { v->ctrl->click(); });
+        });
+      } else {
+        v->action = new QAction(shownText(*m), parentView ? static_cast<QObject*>(parentView->menu) : fv.bar);
+        QObject::connect(v->action, &QAction::triggered, hub, [hub, v] {
+          if (!hub->fv->alive || !v->ctrl) return;
+          if (hub->run([&] { v->ctrl->click(); }) && v->ctrl) apply(*hub->fv, *v, Prop::Checked);
+        });
+      }
+      v->action->setObjectName(QString::fromStdString(m->fullName()));
+      if (parentView)
+        parentView->menu->addAction(v->action);
+      else
+        fv.bar->addAction(v->action);
+      m->view = v;
+      fv.views.push_back(std::move(view));
+    }
+  }
+
+  for (auto& v : fv.views) applyAll(fv, *v);
+
+  // Tab order by tab index.
+  std::vector<View*> order;
+  for (auto& v : fv.views)
+    if (v->w && takesFocus(v->ctrl->kind())) order.push_back(v.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](View* a, View* b) { return a->ctrl->tabIndex() < b->ctrl->tabIndex(); });
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->focusTarget(), order[i]->focusTarget());
+
+  applyFormGeometry(fv);
+  f.view = static_cast<View*>(&fv);
+  forms_.push_back(&f);
+}
+
+void QtWindowSystem::formShown(Form& f, bool modal) {
+  FormView* fv = formViewOf(f);
+  if (!fv || !fv->alive) return;
+  QMainWindow* win = fv->win;
+  if (modal && win->windowModality() != Qt::ApplicationModal) {
+    win->hide();
+    win->setWindowModality(Qt::ApplicationModal);
+  }
+  switch (f.windowState) {
+    case 1: win->showMinimized(); break;
+    case 2: win->showMaximized(); break;
+    default: win->show(); break;
+  }
+  win->raise();
+  win->activateWindow();
+  if (Control* a = f.activeControl())
+    if (View* v = viewOf(*a); v && v->focusTarget()) v->focusTarget()->setFocus(Qt::OtherFocusReason);
+  QPointer<Hub> hub = fv->hub;
+  if (!fv->resizedOnce) {
+    fv->resizedOnce = true;
+    fv->lastSize = win->size();
+    hub->run([&] { f.fire(f.Resize); });
+    if (!hub || !fv->alive) return;
+  }
+  if (!modal || fv->modalLoop) return;
+  QEventLoop loop;
+  fv->modalLoop = &loop;
+  loop.exec(QEventLoop::DialogExec);
+  if (hub && fv->alive) {
+    fv->modalLoop = nullptr;
+    bool shown = win->isVisible();
+    if (shown) win->hide();
+    win->setWindowModality(Qt::NonModal);
+    if (shown && f.shown()) win->show();
+  }
+}
+
+void QtWindowSystem::formHidden(Form& f) {
+  FormView* fv = formViewOf(f);
+  if (!fv || !fv->alive) return;
+  fv->win->hide();
+  if (fv->modalLoop) fv->modalLoop->quit();
+  checkLastWindow();
+}
+
+void QtWindowSystem::formUnloaded(Form& f) {
+  teardown(f, false);
+  checkLastWindow();
+}
+
+void QtWindowSystem::checkLastWindow() {
+  if (!lastWindowClosed || lastCheckPending_) return;
+  lastCheckPending_ = true;
+  // Looked at once the handler that closed the window has run to its end, as
+  // it may show the next window.
+  QTimer::singleShot(0, qApp, [this] {
+    lastCheckPending_ = false;
+    if (!anyWindowShown() && lastWindowClosed) lastWindowClosed();
+  });
+}
+
+bool QtWindowSystem::anyWindowShown() const {
+  for (Form* f : forms_)
+    if (FormView* fv = formViewOf(*f); fv && fv->alive && fv->win->isVisible()) return true;
+  return false;
+}
+
+void QtWindowSystem::teardown(Form& f, bool now) {
+  FormView* fv = formViewOf(f);
+  if (!fv) return;
+  fv->alive = false;
+  if (fv->modalLoop) fv->modalLoop->quit();
+  for (auto& [c, slot] : fv->timers) slot->timer.stop();
+  for (Control* c : f.controls()) c->view = nullptr;
+  f.view = nullptr;
+  std::erase(forms_, &f);
+  QMainWindow* win = fv->win;
+  Hub* hub = fv->hub;
+  win->hide();
+  if (now && QCoreApplication::instance()) {
+    delete hub;
+    delete win;
+  } else {
+    hub->deleteLater();
+    win->deleteLater();
+  }
+}
+
+void QtWindowSystem::timerChanged(Control& t) {
+  Form& f = t.form();
+  FormView* fv = formViewOf(f);
+  if (!fv || !fv->alive) return;
+  bool running = t.enabled() && t.interval() > 0 && f.loaded();
+  if (!running) {
+    if (auto it = fv->timers.find(&t); it != fv->timers.end()) it->second->timer.stop();
+    return;
+  }
+  auto& slot = fv->timers[&t];
+  if (!slot) {
+    slot = std::make_unique<FormView::TimerSlot>();
+    slot->timer.setObjectName(QString::fromStdString(t.fullName()));
+    FormView::TimerSlot* s = slot.get();
+    Hub* hub = fv->hub;
+    Control* c = &t;
+    QObject::connect(&slot->timer, &QTimer::timeout, hub, [hub, s, c] {
+      // A handler that lets events run is not entered again by its own timer.
+      if (!hub->fv->alive || s->busy) return;
+      s->busy = true;
+      if (hub->run([&] { c->fire(c->OnTimer); })) s->busy = false;
+    });
+  }
+  slot->timer.start(t.interval());  // enabling or a new interval starts the count afresh
+}
+
+void QtWindowSystem::doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+int QtWindowSystem::screenWidth() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return twips(s ? s->geometry().width() : 1024);
+}
+
+int QtWindowSystem::screenHeight() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return twips(s ? s->geometry().height() : 768);
+}
+
+// ---- the operator's actions ------------------------------------------------------------------
+
+bool Hub::eventFilter(QObject* o, QEvent* e) {
+  if (!fv->alive) return false;
+  auto it = fv->byObject.constFind(o);
+  if (it == fv->byObject.constEnd()) return false;
+  View& v = *it.value();
+  if (&v != fv.get() && !v.ctrl) return false;
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return onKey(v, o, static_cast<QKeyEvent*>(e));
+    case QEvent::FocusIn:
+      onFocusIn(v);
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      if (o != fv->win) onMouse(v, o, static_cast<QMouseEvent*>(e));
+      return false;
+    case QEvent::Close:
+      if (o == fv->win) {
+        e->ignore();
+        Form* f = fv->form;
+        run([&] { f->unload(UnloadMode::CloseBox); });
+        return true;
+      }
+      return false;
+    case QEvent::WindowActivate:
+      if (o == fv->win) {
+        Form* f = fv->form;
+        if (f->shown()) run([&] { f->activate(); });
+      }
+      return false;
+    case QEvent::Move:
+      if (o == fv->win) onWindowMoved();
+      return false;
+    case QEvent::Resize:
+      if (o == fv->win) onWindowResized();
+      return false;
+    case QEvent::WindowStateChange:
+      if (o == fv->win) {
+        Qt::WindowStates s = fv->win->windowState();
+        fv->form->windowState = (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
+  Form& f = *fv->form;
+  QWidget* focus = QApplication::focusWidget();
+  bool formLevel = &v == fv.get();
+  if (formLevel) {
+    // Keys that a control's widget passed on have reached the model already.
+    if (focus && focus != fv->win && fv->byObject.contains(focus)) return false;
+  } else if (auto* w = qobject_cast<QWidget*>(o); focus && focus != w && w->isAncestorOf(focus)) {
+    return false;
+  }
+  bool press = e->type() == QEvent::KeyPress;
+  int vk = virtualKey(e);
+  int shift = shiftMask(e->modifiers());
+  if (!press) {
+    if (e->isAutoRepeat() || vk == 0) return false;
+    run([&] {
+      if (!formLevel) {
+        f.keyUp(*v.ctrl, vk, shift);
+      } else if (Control* a = f.activeControl()) {
+        f.keyUp(*a, vk, shift);
+      } else if (f.keyPreview && f.KeyUp) {
+        int k = vk;
+        f.KeyUp(k, shift);
+      }
+    });
+    return false;
+  }
+  int ascii = keyAscii(e);
+  if (formLevel) {
+    if (vk && !run([&] { f.keyDown(vk, shift); })) return true;
+    if (ascii >= 0 && !run([&] { f.keyPress(ascii); })) return true;
+    return ascii == key::Return || ascii == key::Escape;
+  }
+  Control& c = *v.ctrl;
+  // Enter on a command button presses that button.
+  if (vk == key::Return && c.kind() == Kind::CommandButton) {
+    if (run([&] { f.keyDown(c, vk, shift); }) && v.ctrl) run([&] { c.click(); });
+    return true;
+  }
+  bool textField = v.edit && (o == v.edit || o == v.combo);
+  if (vk && !run([&] { f.keyDown(c, vk, shift); })) return true;
+  if (!v.ctrl) return true;
+  if (ascii >= 0 && !run([&] { f.keyPress(c, ascii); })) return true;
+  if (!v.ctrl) return true;
+  if (textField) {
+    // The model did the editing; the field shows its text and caret.
+    syncEdit(v);
+    return ascii == key::Back || ascii == key::Return || ascii == key::Escape || ascii >= 32 ||
+           vk == key::Delete;
+  }
+  return ascii == key::Return || ascii == key::Escape;
+}
+
+void Hub::onMouse(View& v, QObject* o, QMouseEvent* e) {
+  bool formLevel = &v == fv.get();
+  Control& c = formLevel ? *fv->form : *v.ctrl;
+  QWidget* base = formLevel ? fv->surface : v.w;
+  auto* src = qobject_cast<QWidget*>(o);
+  if (!src || !base) return;
+  QPoint p = e->position().toPoint();
+  if (src != base && base->isAncestorOf(src)) p = src->mapTo(base, p);
+  float x = static_cast<float>(fv->ws->twips(p.x())), y = static_cast<float>(fv->ws->twips(p.y()));
+  int shift = shiftMask(e->modifiers());
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      v.rowChanged = false;
+      v.pressed = true;
+      if (c.MouseDown) run([&] { c.MouseDown(buttonBits(e->button()), shift, x, y); });
+      break;
+    case QEvent::MouseButtonRelease: {
+      bool wasPressed = v.pressed;
+      v.pressed = false;
+      if (c.MouseUp && !run([&] { c.MouseUp(buttonBits(e->button()), shift, x, y); })) return;
+      if (wasPressed && clickedByMouse(c.kind()) && e->button() == Qt::LeftButton && base->rect().contains(p))
+        run([&] { c.click(); });
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      v.pressed = true;
+      if (clickedByMouse(c.kind()) || c.kind() == Kind::ComboBox) run([&] { c.dblClick(); });
+      break;
+    case QEvent::MouseMove:
+      if (c.MouseMove) run([&] { c.MouseMove(buttonBits(e->buttons()), shift, x, y); });
+      break;
+    default:
+      break;
+  }
+}
+
+void Hub::onFocusIn(View& v) {
+  if (&v == fv.get()) return;
+  Form& f = *fv->form;
+  Control& c = *v.ctrl;
+  if (f.activeControl() == &c) return;
+  fv->inFocusEvent = true;
+  try {
+    f.focus(c);
+  } catch (const RuntimeError&) {
+    // A control the model does not let take the focus keeps the widget's.
+  } catch (const std::exception& e) {
+    QtWindowSystem::reportError(e);
+  }
+  if (QPointer<Hub>(this) && fv) fv->inFocusEvent = false;
+}
+
+void Hub::onWindowMoved() {
+  Form& f = *fv->form;
+  QtWindowSystem& ws = *fv->ws;
+  QPoint pos = fv->win->pos();
+  if (ws.px(f.left()) == pos.x() && ws.px(f.top()) == pos.y()) return;
+  fv->syncingGeometry = &f;
+  run([&] { f.move(ws.twips(pos.x()), ws.twips(pos.y())); });
+  if (fv->alive) fv->syncingGeometry = nullptr;
+}
+
+void Hub::onWindowResized() {
+  Form& f = *fv->form;
+  QtWindowSystem& ws = *fv->ws;
+  QSize size = fv->win->size();
+  if (!fv->win->isVisible() || size == fv->lastSize) return;
+  fv->lastSize = size;
+  double k = ws.px(1500) / 100.0;
+  int barHeight = fv->bar ? fv->bar->height() : 0;
+  int w = size.width() + static_cast<int>(std::lround(kBorderWidth * k));
+  int h = size.height() - barHeight + static_cast<int>(std::lround((kCaptionHeight + (fv->bar ? kMenuHeight : 0)) * k));
+  fv->syncingGeometry = &f;
+  bool ok = run([&] {
+    if (ws.px(f.width()) != w) f.setWidth(ws.twips(w));
+    if (ws.px(f.height()) != h) f.setHeight(ws.twips(h));
+  });
+  if (!ok) return;
+  fv->syncingGeometry = nullptr;
+  run([&] { f.fire(f.Resize); });
+}
+
+void Hub::syncEdit(View& v) {
+  if (!v.edit || !v.ctrl) return;
+  applyEditText(v);
+  applySelection(*fv, v);
+}
+
+void Hub::pushEditedText(View& v, const QString& s) {
+  Control& c = *v.ctrl;
+  // Pastes, cuts and input-method text: the model takes the field's text.
+  if (!c.locked() && run([&] { c.setText(fromQ(s)); }) && v.ctrl) pushSelection(v);
+  if (fv->alive && v.ctrl) syncEdit(v);
+}
+
+void Hub::pushSelection(View& v) {
+  Control& c = *v.ctrl;
+  QString shown = v.edit->text();
+  if (shown != toQ(c.text())) return;  // a text the model has yet to take
+  int qs = v.edit->hasSelectedText() ? v.edit->selectionStart() : v.edit->cursorPosition();
+  int ql = v.edit->hasSelectedText() ? static_cast<int>(v.edit->selectedText().size()) : 0;
+  int start = toBytePos(c.text(), shown, qs);
+  int len = toBytePos(c.text(), shown, qs + ql) - start;
+  if (start == c.selStart() && len == c.selLength()) return;
+  fv->pushingSelection = &c;
+  run([&] {
+    c.setSelStart(start);
+    c.setSelLength(len);
+  });
+  if (fv->alive) fv->pushingSelection = nullptr;
+}
+
+}  // namespace tov::plat::qt

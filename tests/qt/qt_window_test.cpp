@@ -1,0 +1,413 @@
+// The Qt window system, offscreen: the widgets a form's controls get, model
+// writes shown in them, and the operator's keys, clicks and menu picks
+// reaching the model.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "logger/core/app.h"
+#include "logger/shell/mainform.h"
+#include "platform/qt/qt_platform.h"
+
+using namespace tov::plat;
+namespace fs = std::filesystem;
+using tov::plat::qt::QtPlatform;
+using tov::plat::qt::QtWindowSystem;
+
+namespace {
+
+QApplication& qtApp() {
+  static int argc = 1;
+  static char name[] = "tovtests_qt";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+struct Sample : Form {
+  explicit Sample(Platform& p) : Form(p, "Sample") {}
+  Label Title{this, "Title"};
+  TextBox Entry{this, "Entry"};
+  ComboBox Pick{this, "Pick"};
+  ComboBox Drop{this, "Drop"};
+  ListBox Items{this, "Items"};
+  CheckBox Tick{this, "Tick"};
+  OptionButton OptA{this, "OptA"};
+  OptionButton OptB{this, "OptB"};
+  CommandButton Ok{this, "Ok"};
+  Frame Box{this, "Box"};
+  Label Inner{this, "Inner"};
+  Line Rule{this, "Rule"};
+  Menu File{this, "mFile"};
+  Menu Open{this, "mOpen", &File};
+  Menu Sep{this, "mSep", &File};
+  Menu Quit{this, "mQuit", &File};
+  Menu View{this, "mView"};
+  Menu Bright{this, "mBright", &View};
+  tov::plat::Timer Clock{this, "Clock"};
+
+  void design() override {
+    setCaption("Sample window");
+    place(*this, 0, 0, 7200, 5400);
+    setText("Sample window");
+    place(Title, 120, 105, 1500, 255);
+    Title.setCaption("Contest");
+    Title.setBorder(true);
+    Title.setAlignment(Align::Center);
+    place(Entry, 3000, 720, 1935, 285);
+    place(Pick, 120, 1200, 1455, 1200);
+    Pick.setComboStyle(ComboStyle::Simple);
+    Pick.addItem("CW");
+    Pick.addItem("SSB");
+    place(Drop, 1800, 1200, 1200, 315);
+    Drop.setComboStyle(ComboStyle::DropDownList);
+    Drop.addItem("160m");
+    Drop.addItem("80m");
+    place(Items, 3300, 1200, 1500, 1200);
+    for (auto s : {"one", "two", "three"}) Items.addItem(s);
+    place(Tick, 120, 2600, 1200, 255);
+    Tick.setCaption("End");
+    place(OptA, 1500, 2600, 1200, 255);
+    place(OptB, 2800, 2600, 1200, 255);
+    OptA.setValue(1);
+    place(Ok, 5000, 720, 1000, 375);
+    Ok.setCaption("OK");
+    Ok.setDefault(true);
+    place(Box, 120, 3000, 3000, 1200);
+    Box.setCaption("Totals");
+    Inner.setContainer(&Box);
+    place(Inner, 240, 300, 1200, 255);
+    Inner.setCaption("inside");
+    Rule.setLine(120, 4500, 3120, 4500);
+    File.setCaption("&File");
+    Open.setCaption("Open");
+    Sep.setCaption("-");
+    Quit.setCaption("Exit");
+    View.setCaption("&View");
+    Bright.setCaption("Bright Colors");
+    Bright.setChecked(true);
+    Clock.setInterval(10);
+    Clock.setEnabled(false);
+  }
+};
+
+struct QtWindow : ::testing::Test {
+  fs::path dir;
+  std::unique_ptr<QtPlatform> qt;
+  QTimer dismisser;
+  std::vector<QString> dismissed;
+
+  void SetUp() override {
+    qtApp();
+    dir = fs::temp_directory_path() / ("tovqt-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+    qt = std::make_unique<QtPlatform>("tovtests_qt", dir, dir / "settings.ini");
+    qt->ws.lastWindowClosed = nullptr;
+    qt->printer.announcePdf = false;
+    // Message boxes that a window's code shows are answered at once.
+    QObject::connect(&dismisser, &QTimer::timeout, [this] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dismissed.push_back(d->windowTitle());
+        d->reject();
+      }
+    });
+    dismisser.start(20);
+  }
+  void TearDown() override {
+    dismisser.stop();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  QtWindowSystem& ws() { return qt->ws; }
+  QRect px(int l, int t, int w, int h) { return QRect(ws().px(l), ws().px(t), ws().px(w), ws().px(h)); }
+
+  // Lets the event loop run until `done` holds (or a generous time passed).
+  bool waitFor(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+  }
+
+  static void key(QWidget* w, int qtKey, const QString& text = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, m, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, m, text);
+    QCoreApplication::sendEvent(w, &release);
+  }
+  static void type(QWidget* w, const QString& s) {
+    for (QChar ch : s) key(w, ch.toUpper().unicode(), QString(ch));
+  }
+  static void clickAt(QWidget* w) {
+    QPointF p(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+  }
+  template <class W = QWidget>
+  W* widget(const Control& c) {
+    return qobject_cast<W*>(QtWindowSystem::widget(c));
+  }
+};
+
+TEST_F(QtWindow, ControlsGetWidgetsOfTheirKindAtTheirPlaces) {
+  Sample f(*qt);
+  f.show();
+  QWidget* win = QtWindowSystem::window(f);
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->windowTitle(), "Sample window");
+  struct Case {
+    Control* c;
+    const char* className;
+    QRect twips;
+  } cases[] = {
+      {&f.Title, "QLabel", {120, 105, 1500, 255}},     {&f.Entry, "QLineEdit", {3000, 720, 1935, 285}},
+      {&f.Drop, "QComboBox", {1800, 1200, 1200, 315}}, {&f.Items, "QListWidget", {3300, 1200, 1500, 1200}},
+      {&f.Tick, "QCheckBox", {120, 2600, 1200, 255}},   {&f.OptB, "QRadioButton", {2800, 2600, 1200, 255}},
+      {&f.Ok, "QPushButton", {5000, 720, 1000, 375}},   {&f.Box, "QGroupBox", {120, 3000, 3000, 1200}},
+      {&f.Inner, "QLabel", {240, 300, 1200, 255}},      {&f.Pick, "QWidget", {120, 1200, 1455, 1200}},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.c->fullName());
+    QWidget* w = win->findChild<QWidget*>(QString::fromStdString(k.c->fullName()));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->inherits(k.className));
+    EXPECT_EQ(w->geometry(), px(k.twips.x(), k.twips.y(), k.twips.width(), k.twips.height()));
+  }
+  EXPECT_EQ(widget(f.Inner)->parentWidget(), widget(f.Box));
+  if (ws().px(1500) == 100) {  // 96 dpi
+    EXPECT_EQ(widget(f.Entry)->pos(), QPoint(200, 48));
+  }
+  // The simple combo box shows its list below the edit field.
+  auto* pickList = widget(f.Pick)->findChild<QListWidget*>();
+  ASSERT_NE(pickList, nullptr);
+  EXPECT_FALSE(pickList->isHidden());
+  EXPECT_EQ(pickList->count(), 2);
+  EXPECT_EQ(widget<QLabel>(f.Title)->frameShape(), QFrame::Panel);
+  EXPECT_TRUE(widget<QLabel>(f.Title)->alignment() & Qt::AlignHCenter);
+}
+
+TEST_F(QtWindow, ModelWritesShowInTheWidgets) {
+  Sample f(*qt);
+  f.show();
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    std::function<bool()> shown;
+  } cases[] = {
+      {"label caption", [&] { f.Title.setCaption("Hello <b>x</b>"); },
+       [&] { return widget<QLabel>(f.Title)->text() == "Hello <b>x</b>"; }},
+      {"text box text", [&] { f.Entry.setText("W1AW"); },
+       [&] { return widget<QLineEdit>(f.Entry)->text() == "W1AW"; }},
+      {"greyed check box", [&] { f.Tick.setValue(2); },
+       [&] { return widget<QCheckBox>(f.Tick)->checkState() == Qt::PartiallyChecked; }},
+      {"option buttons", [&] { f.OptB.setValue(1); },
+       [&] { return widget<QRadioButton>(f.OptB)->isChecked() && !widget<QRadioButton>(f.OptA)->isChecked(); }},
+      {"list contents", [&] { f.Items.addItem("four"); },
+       [&] { return widget<QListWidget>(f.Items)->count() == 4 && widget<QListWidget>(f.Items)->item(3)->text() == "four"; }},
+      {"list selection", [&] { f.Items.setListIndex(1); },
+       [&] { return widget<QListWidget>(f.Items)->currentRow() == 1; }},
+      {"drop-down list selection", [&] { f.Drop.setListIndex(1); },
+       [&] { return widget<QComboBox>(f.Drop)->currentText() == "80m"; }},
+      {"hidden", [&] { f.Ok.setVisible(false); }, [&] { return widget(f.Ok)->isHidden(); }},
+      {"disabled", [&] { f.Entry.setEnabled(false); }, [&] { return !widget(f.Entry)->isEnabled(); }},
+      {"back colour", [&] { f.Title.setBackColor(colour::yellow); },
+       [&] { return widget(f.Title)->palette().color(QPalette::Window) == QColor(255, 255, 0); }},
+      {"fore colour", [&] { f.Title.setForeColor(colour::red); },
+       [&] { return widget(f.Title)->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }},
+      {"font", [&] { f.Title.setFont(Font{"Arial", 12, false}); },
+       [&] {
+         QFont q = widget(f.Title)->font();
+         return q.family() == "Liberation Sans" && q.pointSizeF() == 12 && !q.bold();
+       }},
+      {"tooltip", [&] { f.Ok.setToolTip(" Save "); }, [&] { return widget(f.Ok)->toolTip() == " Save "; }},
+      {"geometry", [&] { f.Ok.move(600, 300, 1500, 450); }, [&] { return widget(f.Ok)->geometry() == px(600, 300, 1500, 450); }},
+      {"combo style", [&] { f.Drop.setComboStyle(ComboStyle::DropDown); },
+       [&] {
+         auto* c = widget<QComboBox>(f.Drop);
+         return c && c->isEditable() && c->count() == 2 && c->geometry() == px(1800, 1200, 1200, 315);
+       }},
+      {"menu tick", [&] { f.Bright.setChecked(false); },
+       [&] { return !QtWindowSystem::menuBar(f)->findChild<QAction*>("mBright")->isChecked(); }},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    k.write();
+    EXPECT_TRUE(k.shown());
+  }
+}
+
+TEST_F(QtWindow, KeysInAFieldReachTheModelWhichEditsTheText) {
+  Sample f(*qt);
+  std::vector<int> downs;
+  int okClicks = 0;
+  f.keyPreview = true;
+  f.KeyDown = [&](int& k, int) { downs.push_back(k); };
+  f.Entry.KeyPress = [](int& k) { k = std::toupper(k); };
+  f.Ok.Click = [&] { ++okClicks; };
+  f.show();
+  auto* edit = widget<QLineEdit>(f.Entry);
+  QApplication::setActiveWindow(QtWindowSystem::window(f));
+  edit->setFocus();
+  EXPECT_EQ(f.activeControl(), &f.Entry);
+
+  type(edit, "k1a");
+  EXPECT_EQ(f.Entry.text(), "K1A");
+  EXPECT_EQ(edit->text(), "K1A");
+  EXPECT_EQ(edit->cursorPosition(), 3);
+  key(edit, Qt::Key_Left);  // the field moves its caret; the model follows
+  EXPECT_EQ(f.Entry.selStart(), 2);
+  key(edit, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(f.Entry.text(), "KA");
+  key(edit, Qt::Key_Delete);
+  EXPECT_EQ(f.Entry.text(), "K");
+  EXPECT_EQ(edit->text(), "K");
+  EXPECT_EQ(edit->cursorPosition(), 1);
+  key(edit, Qt::Key_F5);
+  EXPECT_EQ(downs.back(), key::F5);
+  key(edit, Qt::Key_Return, "\r");  // Enter presses the default button
+  EXPECT_EQ(okClicks, 1);
+  EXPECT_EQ(f.Entry.text(), "K");
+}
+
+TEST_F(QtWindow, ClicksAndPicksReachTheModel) {
+  Sample f(*qt);
+  std::vector<std::string> log;
+  f.Ok.Click = [&] { log.push_back("Ok"); };
+  f.Title.Click = [&] { log.push_back("Title"); };
+  f.Items.Click = [&] { log.push_back("Items " + std::to_string(f.Items.listIndex())); };
+  f.Open.Click = [&] { log.push_back("Open"); };
+  f.show();
+  widget<QPushButton>(f.Ok)->click();
+  widget<QCheckBox>(f.Tick)->click();
+  widget<QRadioButton>(f.OptB)->click();
+  widget<QListWidget>(f.Items)->setCurrentRow(2);
+  clickAt(widget(f.Title));
+  QtWindowSystem::menuBar(f)->findChild<QAction*>("mOpen")->trigger();
+  EXPECT_EQ(log, (std::vector<std::string>{"Ok", "Items 2", "Title", "Open"}));
+  EXPECT_EQ(f.Tick.value(), 1);
+  EXPECT_EQ(widget<QCheckBox>(f.Tick)->checkState(), Qt::Checked);
+  EXPECT_EQ(f.OptB.value(), 1);
+  EXPECT_EQ(f.OptA.value(), 0);
+  EXPECT_FALSE(widget<QRadioButton>(f.OptA)->isChecked());
+}
+
+TEST_F(QtWindow, MenuBarFollowsTheMenuTree) {
+  Sample f(*qt);
+  f.show();
+  QMenuBar* bar = QtWindowSystem::menuBar(f);
+  ASSERT_NE(bar, nullptr);
+  QStringList top;
+  for (QAction* a : bar->actions()) top << a->text();
+  EXPECT_EQ(top, (QStringList{"&File", "&View"}));
+  QMenu* file = bar->actions().at(0)->menu();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->actions().size(), 3);
+  EXPECT_EQ(file->actions().at(0)->text(), "Open");
+  EXPECT_TRUE(file->actions().at(1)->isSeparator());
+  EXPECT_EQ(file->actions().at(2)->text(), "Exit");
+  EXPECT_TRUE(bar->findChild<QAction*>("mBright")->isChecked());
+}
+
+TEST_F(QtWindow, TimersRunOnTheEventLoop) {
+  Sample f(*qt);
+  int ticks = 0;
+  f.Clock.OnTimer = [&] { ++ticks; };
+  f.load();
+  f.Clock.setEnabled(true);
+  EXPECT_TRUE(waitFor([&] { return ticks >= 3; }));
+  f.Clock.setEnabled(false);
+  int stopped = ticks;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(ticks, stopped);
+}
+
+TEST_F(QtWindow, CloseBoxUnloadsUnlessQueryUnloadCancels) {
+  Sample f(*qt);
+  int cancel = 1;
+  std::vector<UnloadMode> modes;
+  f.QueryUnload = [&](int& c, UnloadMode m) {
+    modes.push_back(m);
+    c = cancel;
+  };
+  f.show();
+  QPointer<QWidget> win = QtWindowSystem::window(f);
+  win->close();
+  EXPECT_TRUE(f.loaded());
+  EXPECT_TRUE(win->isVisible());
+  cancel = 0;
+  win->close();
+  EXPECT_FALSE(f.loaded());
+  EXPECT_EQ(modes, (std::vector<UnloadMode>{UnloadMode::CloseBox, UnloadMode::CloseBox}));
+  EXPECT_TRUE(waitFor([&] { return win.isNull(); }));
+  // Loading again builds a fresh window from the design.
+  f.show();
+  EXPECT_NE(QtWindowSystem::window(f), nullptr);
+  EXPECT_EQ(widget<QLabel>(f.Title)->text(), "Contest");
+}
+
+TEST_F(QtWindow, ModalShowReturnsWhenTheFormIsHidden) {
+  Sample f(*qt);
+  bool hidden = false;
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(QtWindowSystem::window(f)->isVisible());
+    f.hide();
+    hidden = true;
+  });
+  f.show(true);
+  EXPECT_TRUE(hidden);
+  EXPECT_FALSE(QtWindowSystem::window(f)->isVisible());
+}
+
+TEST_F(QtWindow, MainWindowShowsItsDesignedControls) {
+  tov::App app(*qt, dir);
+  auto& m = app.main();
+  m.show();
+  QWidget* win = QtWindowSystem::window(m);
+  ASSERT_NE(win, nullptr);
+  QWidget* call = win->findChild<QWidget*>("CallSign");
+  ASSERT_NE(call, nullptr);
+  EXPECT_EQ(call->geometry(), px(3000, 720, 1935, 360));
+  auto* callEdit = call->findChild<QLineEdit*>();
+  ASSERT_NE(callEdit, nullptr);
+  auto* label = win->findChild<QLabel*>("Label12");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Contest");
+  EXPECT_EQ(label->pos(), QPoint(ws().px(1920), ws().px(105)));
+  QAction* file = QtWindowSystem::menuBar(m)->findChild<QAction*>("ffile");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->text().remove('&'), "File");
+
+  QApplication::setActiveWindow(win);
+  callEdit->setFocus();
+  m.CallSign.setText("");
+  key(callEdit, Qt::Key_K, "k");
+  EXPECT_EQ(QString::fromStdString(m.CallSign.text()).toUpper(), "K");
+  EXPECT_EQ(callEdit->text().toUpper(), "K");
+}
+
+}  // namespace
