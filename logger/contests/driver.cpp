@@ -23,6 +23,7 @@ void callNamed(const Registry& reg, App& app, const char* name) {
   const Registry::Proc* p = reg.proc(name);
   if (!p) throw UnknownName(std::string("no procedure ") + name);
   SetupContext ctx(app);
+  ctx.registry = &reg;
   (*p)(ctx, "");
 }
 

@@ -11,8 +11,8 @@ void MainForm::Label12_Click() {
   List1.setVisible(false);
   ffile.setEnabled(true);
   app.form<frmContest>().show();
-  for (volatile int i = 0; i <= 20000; i = i + 1) {
-  }
+  // The short pause of 20 001 empty rounds while the window comes up.
+  for (volatile int i = 0; i <= 20000;) i = i + 1;
   Label9.setVisible(false);
   ContNumber.setCaption(app.st.ContestNumber);
   ChangeLabel.setEnabled(false);

@@ -98,7 +98,7 @@ ValueFn leftOf(Value v, int n) {
 }
 ValueFn textOf(std::string control) {
   return [control = std::move(control)](SetupContext& c) {
-    return resolve(Registry::standard(), c.app, control).text();
+    return resolve(c.registry ? *c.registry : Registry::standard(), c.app, control).text();
   };
 }
 ValueFn var(std::string name) {
@@ -132,7 +132,7 @@ Cond stateIs(std::initializer_list<const char*> any) { return slotIs(10, any); }
 Cond favouriteModeIs(std::initializer_list<const char*> any) { return slotIs(21, any); }
 Cond textIs(std::string control, std::initializer_list<const char*> any) {
   return [control = std::move(control), l = toList(any)](SetupContext& c) {
-    return among(resolve(Registry::standard(), c.app, control).text(), l);
+    return among(resolve(c.registry ? *c.registry : Registry::standard(), c.app, control).text(), l);
   };
 }
 Cond contestIs(std::initializer_list<const char*> any) {
@@ -176,8 +176,8 @@ Registry::Registry() {
   addForm("MainForm", [](App& a) -> plat::Form& { return a.main(); });
   addForm("WriteMenu", [](App& a) -> plat::Form& { return a.form<WriteMenu>(); });
   // "Load" brings a window into memory without showing it.
-  addProc("Load", [this](SetupContext& c, const std::string& name) {
-    const FormGetter* g = formGetter(name);
+  addProc("Load", [](SetupContext& c, const std::string& name) {
+    const FormGetter* g = (c.registry ? *c.registry : Registry::standard()).formGetter(name);
     if (!g) throw UnknownName("no window " + name);
     (*g)(c.app);
   });
@@ -292,6 +292,13 @@ size_t branchEnd(const StepList& steps, size_t i, bool toElse) {
 }  // namespace
 
 void run(const Registry& reg, SetupContext& ctx, const StepList& steps, const ErrorPolicy& onError) {
+  const Registry* outer = ctx.registry;
+  ctx.registry = &reg;
+  struct Restore {
+    SetupContext& c;
+    const Registry* r;
+    ~Restore() { c.registry = r; }
+  } restore{ctx, outer};
   size_t i = 0;
   while (i < steps.size()) {
     const Step& s = steps[i];

@@ -46,12 +46,15 @@ class Form;
 
 namespace tov::contests {
 
+class Registry;
+
 struct SetupContext {
   SetupContext(App& a, std::string contestKey = {}, int keyYear = 0);
   App& app;
   std::string key;  // the contest key being laid out (`contest1`)
   int year;         // the year the key was built with
   std::map<std::string, std::string> vars;  // scratch values of one run
+  const Registry* registry = nullptr;  // the registry running the steps (set by run)
 
   MainForm& main();
   const std::string& slot(int n) const;  // StationSetup slot n

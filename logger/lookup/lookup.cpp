@@ -25,9 +25,6 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 bool startsWith(std::string_view s, std::string_view head) {
   return s.size() >= head.size() && s.compare(0, head.size(), head) == 0;
 }
-bool endsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -70,6 +67,7 @@ std::int64_t nowNs() {
 // modification time or size changes (checked at most once per interval).
 template <class T>
 struct Watched {
+  explicit Watched(std::string n) : name(std::move(n)) {}
   std::string name;
   std::filesystem::path path;
   bool known = false;     // checked at least once

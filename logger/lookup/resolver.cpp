@@ -253,7 +253,7 @@ Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, s
   const int suffix = portableSuffixLength(w);
   if (suffix > 0) {
     // Step 9: the suffix goes and the search starts with four characters.
-    w.resize(w.size() - static_cast<std::size_t>(suffix));
+    w.erase(w.size() - static_cast<std::size_t>(suffix));
   } else {
     bool special = true;  // go on with step 11
     // Step 10a.
@@ -283,10 +283,10 @@ Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, s
         if (s3 == npos) break;
         const std::size_t len = w.size() - s3 - 1;
         if (len == 1) {
-          w.resize(w.size() - 2);
+          w.erase(w.size() - 2);
           special = false;
         } else if (len == 2 || len == 3) {
-          w = w.substr(s3 + 1);
+          w.erase(0, s3 + 1);
           start = 3;
           special = false;
         }
@@ -296,10 +296,10 @@ Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, s
         if (slash == npos) break;
         const std::size_t len = w.size() - slash - 1;
         if (len == 1) {
-          w.resize(w.size() - 2);
+          w.erase(w.size() - 2);
           special = false;
         } else if (len == 2 || len == 3) {
-          w.resize(slash);
+          w.erase(slash);
           special = false;
         }
         break;
@@ -310,9 +310,9 @@ Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, s
         if (s3 == npos) break;
         const std::size_t len = w.size() - s3 - 1;
         if (len == 1) {
-          w.resize(w.size() - 1);
+          w.erase(w.size() - 1);
         } else if (len == 2 || len == 3) {
-          w = w.substr(s3 + 1);
+          w.erase(0, s3 + 1);
           start = 3;
         }
         break;

@@ -11,6 +11,16 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+// The text with "0" put in after its first two characters (GCC 12 warns
+// falsely about std::string::insert at a computed position).
+std::string withZeroAfterTwo(const std::string& s) {
+  const std::size_t k = std::min<std::size_t>(2, s.size());
+  std::string out;
+  out.reserve(s.size() + 1);
+  out.append(s, 0, k).push_back('0');
+  out.append(s, k, std::string::npos);
+  return out;
+}
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool endsWith(std::string_view s, std::string_view tail) {
@@ -87,7 +97,7 @@ std::string digitPrefix(std::string c, bool backward) {
       if (found < c.size() && isDigit(c[found])) prefix += c[found];
       return prefix;
     }
-    c.insert(std::min<std::size_t>(2, c.size()), "0");
+    c = withZeroAfterTwo(c);
   }
   return c;  // only a call of fewer than two characters gets here (left open by the Part)
 }
@@ -130,8 +140,8 @@ std::string callArea(std::string_view call) {
   for (const auto& [tail, area] : suffixes)
     if (endsWith(call, tail)) return std::string(area);
   std::string w(call);
-  if (w.size() >= 3 && w[2] == '/') w.insert(2, "0");
-  if (endsWith(w, "/0")) w.insert(std::min<std::size_t>(2, w.size()), "0");
+  if (w.size() >= 3 && w[2] == '/') w = withZeroAfterTwo(w);
+  if (endsWith(w, "/0")) w = withZeroAfterTwo(w);
   if (endsWith(w, "/0/M")) w = w.substr(0, 2) + "0" + w.substr(4);
   const std::size_t len = w.size();
   const std::size_t n = len > 3 ? len - 1 : len;

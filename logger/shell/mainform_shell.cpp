@@ -22,7 +22,8 @@ void MainForm::File1_Click() {}
 void MainForm::Image4_Click() {}
 void MainForm::Label13_DblClick() {}
 void MainForm::ShowLog_Click() {}
-void MainForm::mNew_Click() {}
+// "New Contest" opens the catalogue as the "Contest" label does.
+void MainForm::mNew_Click() { Label12_Click(); }
 void MainForm::mnewLog_Click() {}
 void MainForm::mDataFiles_Click() {}
 void MainForm::cmdExit_Click() {}

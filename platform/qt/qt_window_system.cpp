@@ -756,11 +756,16 @@ void connectSignals(Hub* hub, View* v) {
     QObject::connect(v->edit, &QLineEdit::selectionChanged, hub, sel);
   }
   if (v->combo) {
-    QObject::connect(v->combo, &QComboBox::activated, hub, [hub, v](int i) {
+    // A pick from the list, by mouse, wheel or keys (the model's own writes
+    // come with the signals blocked).
+    auto picked = [hub, v](int i) {
       if (!hub->fv->alive || !v->ctrl) return;
-      if (i != v->ctrl->listIndex() && i < v->ctrl->listCount()) hub->run([&] { v->ctrl->setListIndex(i); });
-      if (hub->fv->alive && v->ctrl) hub->syncEdit(*v);
-    });
+      if (i >= 0 && i != v->ctrl->listIndex() && i < v->ctrl->listCount())
+        hub->run([&] { v->ctrl->setListIndex(i); });
+      if (hub->fv->alive && v->ctrl) apply(*hub->fv, *v, Prop::ListIndex);
+    };
+    QObject::connect(v->combo, &QComboBox::activated, hub, picked);
+    QObject::connect(v->combo, &QComboBox::currentIndexChanged, hub, picked);
   }
   if (v->list) {
     QObject::connect(v->list, &QListWidget::currentRowChanged, hub, [hub, v](int row) {
@@ -865,6 +870,7 @@ bool createWidget(FormView& fv, View& v, QWidget* parent) {
         return false;
     }
   v.w->setObjectName(QString::fromStdString(c->fullName()));
+  v.w->setAttribute(Qt::WA_NoMousePropagation);  // a click on a control is no click on the window
   v.w->setFocusPolicy(takesFocus(k) ? (c->tabStop() ? Qt::StrongFocus : Qt::ClickFocus) : Qt::NoFocus);
   if (c->MouseMove) v.w->setMouseTracking(true);
   for (QObject* o : {static_cast<QObject*>(v.w), static_cast<QObject*>(v.edit), static_cast<QObject*>(v.list)})
@@ -1294,7 +1300,7 @@ void Hub::onMouse(View& v, QObject* o, QMouseEvent* e) {
       break;
     }
     case QEvent::MouseButtonDblClick:
-      v.pressed = true;
+      v.pressed = false;  // the first click ran Click already
       if (clickedByMouse(c.kind()) || c.kind() == Kind::ComboBox) run([&] { c.dblClick(); });
       break;
     case QEvent::MouseMove:
@@ -1360,7 +1366,13 @@ void Hub::syncEdit(View& v) {
 void Hub::pushEditedText(View& v, const QString& s) {
   Control& c = *v.ctrl;
   // Pastes, cuts and input-method text: the model takes the field's text.
-  if (!c.locked() && run([&] { c.setText(fromQ(s)); }) && v.ctrl) pushSelection(v);
+  if (!c.locked()) {
+    fv->pushingSelection = &c;  // the caret stays where the field put it
+    bool ok = run([&] { c.setText(fromQ(s)); });
+    if (!ok) return;
+    fv->pushingSelection = nullptr;
+    if (v.ctrl) pushSelection(v);
+  }
   if (fv->alive && v.ctrl) syncEdit(v);
 }
 

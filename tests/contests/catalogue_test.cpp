@@ -46,7 +46,9 @@ TEST(Catalogue, Search) {
     }
     ASSERT_GE(hit, 0) << c.typed;
     EXPECT_EQ(cat::entries()[static_cast<size_t>(hit)], c.entry);
-    if (c.index >= 0) EXPECT_EQ(hit, c.index);
+    if (c.index >= 0) {
+      EXPECT_EQ(hit, c.index);
+    }
   }
 }
 
@@ -69,7 +71,9 @@ TEST(Catalogue, FirstLetterJumpEndsOnTheLastMatch) {
     }
     ASSERT_FALSE(hits.empty()) << c.key;
     EXPECT_EQ(cat::entries()[static_cast<size_t>(hits.back())], c.entry) << c.key;
-    if (c.last >= 0) EXPECT_EQ(hits.back(), c.last) << c.key;
+    if (c.last >= 0) {
+      EXPECT_EQ(hits.back(), c.last) << c.key;
+    }
   }
   // Entry 0 is never tested.
   auto h = cat::firstLetterMatches('C');

@@ -26,6 +26,21 @@ TEST_F(EngineTest, StepsRunInOrderAndWritesRunHandlers) {
   EXPECT_FALSE(writeMenu().mWriteCab.visible());
 }
 
+TEST_F(EngineTest, NamedStepsShareVariables) {
+  // An own-number step list as the club contests use it.
+  fp.dialogs.inputAnswers.push_back(std::string("4321"));
+  SetupContext ctx(*app);
+  const Registry& r = Registry::standard();
+  run(r, ctx,
+      {special("ReadARCINum", "ARCI"), special("AskARCINum", "ARCI"), text("TXExch", var("ARCI")),
+       call("GetMyCallArea", "area"), caption("Xchange", var("area")), call("Load", "WriteMenu")},
+      passErrorsOn);
+  EXPECT_EQ(fp.dialogs.inputDefaults.back(), "none");
+  EXPECT_EQ(m->TXExch.text(), "4321");
+  EXPECT_EQ(m->Xchange.caption(), "W1");
+  EXPECT_NE(app->formIfLoaded<WriteMenu>(), nullptr);
+}
+
 TEST_F(EngineTest, BranchesOnTheStationData) {
   Registry r;
   auto list = StepList{

@@ -179,7 +179,9 @@ TEST_F(SharedSetupTest, QSOPartyInAndOutOfState) {
     EXPECT_EQ(m->Xchange.caption(), c.xchange) << what;
     EXPECT_EQ(m->StCo.visible(), c.stco) << what;
     EXPECT_EQ(m->CN62.visible(), c.cn62) << what;
-    if (c.cn62) EXPECT_EQ(m->CN62.text(), c.state);
+    if (c.cn62) {
+      EXPECT_EQ(m->CN62.text(), c.state);
+    }
     EXPECT_TRUE(m->PACoun.visible()) << what;  // the counties panel follows
     // 7QP in-state is sent in regular weight.
     EXPECT_EQ(m->TXExch.fontBold(), !(std::string(c.party) == "7QP" && c.stco)) << what;

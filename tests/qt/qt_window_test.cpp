@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -158,13 +159,18 @@ struct QtWindow : ::testing::Test {
   static void type(QWidget* w, const QString& s) {
     for (QChar ch : s) key(w, ch.toUpper().unicode(), QString(ch));
   }
-  static void clickAt(QWidget* w) {
+  static void mouse(QWidget* w, QEvent::Type type) {
     QPointF p(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &release);
+    Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+  }
+  static void clickAt(QWidget* w, bool twice = false) {
+    mouse(w, QEvent::MouseButtonPress);
+    mouse(w, QEvent::MouseButtonRelease);
+    if (!twice) return;
+    mouse(w, QEvent::MouseButtonDblClick);
+    mouse(w, QEvent::MouseButtonRelease);
   }
   template <class W = QWidget>
   W* widget(const Control& c) {
@@ -285,6 +291,12 @@ TEST_F(QtWindow, KeysInAFieldReachTheModelWhichEditsTheText) {
   EXPECT_EQ(f.Entry.text(), "K");
   EXPECT_EQ(edit->text(), "K");
   EXPECT_EQ(edit->cursorPosition(), 1);
+  // A paste is the field's own editing; the model takes the result.
+  QGuiApplication::clipboard()->setText("W");
+  key(edit, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+  EXPECT_EQ(f.Entry.text(), "KW");
+  EXPECT_EQ(f.Entry.selStart(), 2);
+  key(edit, Qt::Key_Backspace, "\b");
   key(edit, Qt::Key_F5);
   EXPECT_EQ(downs.back(), key::F5);
   key(edit, Qt::Key_Return, "\r");  // Enter presses the default button
@@ -297,6 +309,8 @@ TEST_F(QtWindow, ClicksAndPicksReachTheModel) {
   std::vector<std::string> log;
   f.Ok.Click = [&] { log.push_back("Ok"); };
   f.Title.Click = [&] { log.push_back("Title"); };
+  f.Title.DblClick = [&] { log.push_back("Title twice"); };
+  f.Click = [&] { log.push_back("Form"); };
   f.Items.Click = [&] { log.push_back("Items " + std::to_string(f.Items.listIndex())); };
   f.Open.Click = [&] { log.push_back("Open"); };
   f.show();
@@ -304,9 +318,10 @@ TEST_F(QtWindow, ClicksAndPicksReachTheModel) {
   widget<QCheckBox>(f.Tick)->click();
   widget<QRadioButton>(f.OptB)->click();
   widget<QListWidget>(f.Items)->setCurrentRow(2);
-  clickAt(widget(f.Title));
+  clickAt(widget(f.Title), true);
+  clickAt(QtWindowSystem::window(f)->findChild<QWidget*>("Sample_surface"));
   QtWindowSystem::menuBar(f)->findChild<QAction*>("mOpen")->trigger();
-  EXPECT_EQ(log, (std::vector<std::string>{"Ok", "Items 2", "Title", "Open"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Ok", "Items 2", "Title", "Title twice", "Form", "Open"}));
   EXPECT_EQ(f.Tick.value(), 1);
   EXPECT_EQ(widget<QCheckBox>(f.Tick)->checkState(), Qt::Checked);
   EXPECT_EQ(f.OptB.value(), 1);
