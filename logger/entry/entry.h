@@ -103,6 +103,15 @@ class Entry {
   // The locator look-up of a few contests and the cursor step.
   void ClosingSteps();
 
+  // ---- next serial number ---------------------------------------------------
+  // After a save: the serial of the next QSO by the contest's rule, into
+  // `SerialNum` and `NextSerial`.
+  void SetNextSerial();
+  // LastLogLine - 1 as plain digits.
+  std::string CountSerial() const;
+  // The sent serial of the last log line (columns 40 to 43) plus 1.
+  std::string ContinuedSerial() const;
+
  private:
   MainForm& mf();
   const std::string& cn() const;

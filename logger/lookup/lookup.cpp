@@ -147,12 +147,16 @@ void Lookup::refreshFiles() {
       files_->comwelth.lastCheckNs = files_->r150s.lastCheckNs = files_->settings.lastCheckNs = longAgo;
 }
 
-std::shared_ptr<const PrefixTable> Lookup::prefixTable() {
+void Lookup::checkFolder() {
   if (files_->folder != app.st.DataFolder) {  // another logging folder: everything anew
     const auto folder = app.st.DataFolder;
     files_ = std::make_unique<Files>();
     files_->folder = folder;
   }
+}
+
+std::shared_ptr<const PrefixTable> Lookup::prefixTable() {
+  checkFolder();
   if (refresh(app, files_->prefix, CheckIntervalMs, [](const auto& l) { return PrefixTable(l); }) &&
       !files_->prefix.data->empty())
     emptyTableSaid_ = false;
@@ -160,14 +164,14 @@ std::shared_ptr<const PrefixTable> Lookup::prefixTable() {
 }
 
 std::shared_ptr<const ExceptionTable> Lookup::exceptionTable() {
-  prefixTable();  // keeps the folder check in one place
+  checkFolder();
   // A missing list is an empty list (Part 5.101 fails every look-up; mended).
   refresh(app, files_->exceptions, CheckIntervalMs, [](const auto& l) { return ExceptionTable(l); });
   return files_->exceptions.data;
 }
 
 const LookupSettings& Lookup::settings() {
-  prefixTable();
+  checkFolder();
   refresh(app, files_->settings, CheckIntervalMs, [](const auto& l) { return parseLookupSettings(l); });
   return *files_->settings.data;
 }
@@ -490,7 +494,7 @@ void Lookup::GetCQZone() {
     return;
   }
   try {
-    prefixTable();
+    checkFolder();
     refresh(app, files_->cqZones, CheckIntervalMs, [](const std::vector<std::string>& lines) {
       std::vector<CqZone> out;
       out.reserve(lines.size());
@@ -521,7 +525,7 @@ void Lookup::GetCQZone() {
 void Lookup::GetCommonwealthArea(const std::string& call, std::string& area) {
   BusyGuard guard(*this);  // nested inside GetDXPrefix, or its own when run alone
   try {
-    prefixTable();
+    checkFolder();
     refresh(app, files_->comwelth, CheckIntervalMs, [](const std::vector<std::string>& l) { return l; });
     auto lines = files_->comwelth.data;
     static const std::vector<std::string> none;
@@ -556,7 +560,7 @@ void Lookup::CheckNewHIQPMult() {
 void Lookup::GetR150S(const std::string& call, std::string& multiplier) {
   const EntryBoxes b = boxes();
   try {
-    prefixTable();
+    checkFolder();
     auto& w = files_->r150s;
     if (!files::exists(app.st.DataFolder, w.name)) {
       files::touch(app.dataFile(w.name));  // opened for appending first: created empty

@@ -182,6 +182,7 @@ class Lookup {
   bool emptyTableSaid_ = false;
   std::string previousGridSearch_;
   ResolveConfig config();
+  void checkFolder();
   void sayEmptyTableOnce();
 };
 

@@ -405,14 +405,12 @@ void applySelection(FormView& fv, View& v) {
   if (v.edit) {
     if (fv.pushingSelection == &c) return;
     QSignalBlocker b(v.edit);
-    QString q = v.edit->text();
     int start = toQPos(c.text(), c.selStart());
     int end = toQPos(c.text(), c.selStart() + c.selLength());
     if (end > start)
       v.edit->setSelection(start, end - start);
     else
       v.edit->setCursorPosition(start);
-    (void)q;
   } else if (v.list && c.topIndex() >= 0 && c.topIndex() < v.list->count()) {
     v.list->scrollToItem(v.list->item(c.topIndex()), QAbstractItemView::PositionAtTop);
   }
@@ -1324,7 +1322,7 @@ void Hub::onFocusIn(View& v) {
   } catch (const std::exception& e) {
     QtWindowSystem::reportError(e);
   }
-  if (QPointer<Hub>(this) && fv) fv->inFocusEvent = false;
+  fv->inFocusEvent = false;
 }
 
 void Hub::onWindowMoved() {

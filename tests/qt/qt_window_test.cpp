@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -423,6 +424,64 @@ TEST_F(QtWindow, MainWindowShowsItsDesignedControls) {
   key(callEdit, Qt::Key_K, "k");
   EXPECT_EQ(QString::fromStdString(m.CallSign.text()).toUpper(), "K");
   EXPECT_EQ(callEdit->text().toUpper(), "K");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtServices, FileDialogFiltersMatchWithoutRegardToCase) {
+  EXPECT_EQ(tov::plat::qt::fileFilters("Log files (*.log)|*.log|All files (*.*)|*.*"),
+            (std::vector<std::string>{"Log files (*.log) (*.[lL][oO][gG])", "All files (*.*) (*)"}));
+  EXPECT_EQ(tov::plat::qt::fileFilters("Keyer|*.kyr;*.ult"),
+            (std::vector<std::string>{"Keyer (*.[kK][yY][rR] *.[uU][lL][tT])"}));
+  EXPECT_TRUE(tov::plat::qt::fileFilters("").empty());
+}
+
+TEST(QtServices, SerialLineSettings) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int baud;
+    char parity;
+    int data;
+    double stop;
+  } cases[] = {
+      {"1200,N,8,2", true, 1200, 'N', 8, 2},  {"9600,e,7,1", true, 9600, 'E', 7, 1},
+      {"300,O,5,1.5", true, 300, 'O', 5, 1.5}, {"1200,N,9,1", false, 0, 0, 0, 0},
+      {"1200,X,8,1", false, 0, 0, 0, 0},       {"fast,N,8,1", false, 0, 0, 0, 0},
+      {"1200,N,8", false, 0, 0, 0, 0},         {"1200,N,8,3", false, 0, 0, 0, 0},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto s = tov::plat::qt::parseLineSettings(c.text);
+    ASSERT_EQ(s.has_value(), c.ok);
+    if (!s) continue;
+    EXPECT_EQ(s->baud, c.baud);
+    EXPECT_EQ(s->parity, c.parity);
+    EXPECT_EQ(s->dataBits, c.data);
+    EXPECT_EQ(s->stopBits, c.stop);
+  }
+}
+
+TEST_F(QtWindow, PrintsIntoAPdfInTheLoggingFolderWithoutAPrintQueue) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a print queue is set up here";
+  Printer& pr = qt->printer;
+  pr.setFontName("Courier New");
+  pr.setFontSize(10);
+  int line = pr.textHeight("x");
+  EXPECT_GT(line, 0);
+  EXPECT_GT(pr.scaleHeight(), 10 * 1440);
+  pr.print("first line");
+  EXPECT_EQ(pr.currentY(), line);
+  pr.newPage();
+  EXPECT_EQ(pr.page(), 2);
+  EXPECT_EQ(pr.currentY(), 0);
+  pr.print("second page");
+  pr.endDoc();
+  fs::path pdf = qt->printer.lastPdf();
+  EXPECT_EQ(pdf.parent_path(), dir);
+  EXPECT_TRUE(fs::file_size(pdf) > 0);
 }
 
 }  // namespace
