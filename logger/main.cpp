@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/shell/startup.h"
 #include "platform/qt/qt_platform.h"
 
 namespace {
@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
   tov::plat::qt::QtPlatform qt(argv[0], cwd);
   try {
     tov::App app(qt.platform(), cwd, shippedData(qt.system.programFolder()));
-    app.installShippedData();
-    app.main().show();  // the first window the operator sees
+    tov::shell::startLogger(app);  // the set-up screen; a second copy ends here
+    // The shipped data files reach the logging folder before the main window
+    // loads (it opens on "Continue"), and never for a refused second copy.
+    if (!qt.ended()) app.installShippedData();
     return qt.exec();
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, QString::fromLatin1(tov::App::kTitle), QString::fromLocal8Bit(e.what()));

@@ -3,5 +3,6 @@
 namespace tov::checks {
 
 void Checks::CheckDupeQSO() {}
+int Checks::CheckNewMult() { return 0; }
 
 }  // namespace tov::checks

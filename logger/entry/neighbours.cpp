@@ -1,12 +1,17 @@
 #include "logger/entry/neighbours.h"
 
+#include "logger/core/app.h"
+#include "logger/lookup/lookup.h"
+
 namespace tov::entry::nb {
 
-void GetDXPrefix(App&) {}
-void GetCN4Section(App&) {}
-void GetCQZone(App&) {}
-void GetR150S(App&, const std::string&, std::string&) {}
-void GetWPXPrefix(App&, const std::string&, std::string&) {}
+void GetDXPrefix(App& app) { app.mod<lookup::Lookup>().GetDXPrefix(); }
+void GetCN4Section(App& app) { app.mod<lookup::Lookup>().GetCN4Section(); }
+void GetCQZone(App& app) { app.mod<lookup::Lookup>().GetCQZone(); }
+void GetR150S(App& app, const std::string& call, std::string& mult) { app.mod<lookup::Lookup>().GetR150S(call, mult); }
+void GetWPXPrefix(App& app, const std::string& call, std::string& result) {
+  app.mod<lookup::Lookup>().GetWPXPrefix(call, result);
+}
 
 void ShowWorkedCalls(App&, const std::string&) {}
 void GetCWOpsMember(App&, const std::string&) {}
@@ -33,6 +38,10 @@ void GetCountyName(App&, std::array<std::string, 17>&) {}
 
 void DelLastQSO(App&) {}
 void ShowUSAMap(App&) {}
-int Transmitting(App&) { return 0; }
+int Transmitting(App& app) { return Keyer(app).Transmitting; }
+KeyerState& Keyer(App& app) { return app.mod<KeyerState>(); }
+
+void SetCountyState(App&, const std::string&) {}
+void RefreshWorkedList(App&) {}
 
 }  // namespace tov::entry::nb

@@ -9,7 +9,10 @@
 
 namespace tov {
 class App;
+namespace plat {
+class SerialLine;
 }
+}  // namespace tov
 
 namespace tov::entry::nb {
 
@@ -50,5 +53,22 @@ void DelLastQSO(App& app);
 void ShowUSAMap(App& app);
 // -1 while a keyed CW or voice message is being sent or repeated.
 int Transmitting(App& app);
+
+// The keyers' sending state that the entry line reads and the entry-line
+// reset puts back, held here until the keyers have their own module.
+struct KeyerState {
+  explicit KeyerState(App&) {}
+  int Transmitting = 0;  // -1 while a message is being sent
+  int PortByte = 0;      // the byte last written to the keying port
+  int VoicePttOn = 0;    // 1: the voice keyer keys PTT while a WAV file plays
+  // The serial line of the CW set-up window that keys the USB port 5.
+  plat::SerialLine* Comm1 = nullptr;
+};
+KeyerState& Keyer(App& app);
+
+// Multiplier lists: the state whose counties the county list shows ("US" =
+// all), and the worked-counties panel of contest 19.
+void SetCountyState(App& app, const std::string& state);
+void RefreshWorkedList(App& app);
 
 }  // namespace tov::entry::nb

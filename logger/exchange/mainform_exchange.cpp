@@ -1,4 +1,6 @@
 // The main window's handlers of the exchange entry and its lookups.
+#include "logger/core/app.h"
+#include "logger/shell/reflists.h"
 #include "logger/shell/mainform.h"
 
 namespace tov {
@@ -42,6 +44,6 @@ void MainForm::getDXCC_Click() {}
 void MainForm::getDXCC_MouseMove(int, int, float, float) {}
 void MainForm::Worked_Click() {}
 void MainForm::Worked2_Click() {}
-void MainForm::mAuto_Click() {}
+void MainForm::mAuto_Click() { app.mod<RefLists>().flipQsoAcc(); }
 
 }  // namespace tov

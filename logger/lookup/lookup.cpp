@@ -39,7 +39,7 @@ std::string field(std::string_view line, std::size_t col, std::size_t len) {
   return std::string(trim(mid(line, col, len)));
 }
 
-// The keep list of Part 5.101: contests whose Exchange the look-up leaves.
+// The keep list of the DXCC look-up: contests whose Exchange the look-up leaves.
 bool inKeepList(const std::string& contest) {
   static const std::unordered_set<std::string> keep{
       "13",  "15",  "18",  "31",  "40",  "53",  "54",  "55",  "57",  "62",  "63",  "64",  "67",  "74",
@@ -165,7 +165,7 @@ std::shared_ptr<const PrefixTable> Lookup::prefixTable() {
 
 std::shared_ptr<const ExceptionTable> Lookup::exceptionTable() {
   checkFolder();
-  // A missing list is an empty list (Part 5.101 fails every look-up; mended).
+  // A missing list is an empty list (rather than failing every look-up).
   refresh(app, files_->exceptions, CheckIntervalMs, [](const auto& l) { return ExceptionTable(l); });
   return files_->exceptions.data;
 }
@@ -199,7 +199,7 @@ void Lookup::sayEmptyTableOnce() {
              48);
 }
 
-// ---- Part 5.101 -----------------------------------------------------------------
+// ---- the DXCC look-up -------------------------------------------------------
 
 std::optional<DXMatch> Lookup::GetDXPrefix() {
   BusyGuard guard(*this);
@@ -273,7 +273,7 @@ std::optional<DXMatch> Lookup::GetDXPrefix() {
     m.working = r.working;
     LastMatch = m;
     if (contest == "147" && (r.source == MatchSource::Exception || r.source == MatchSource::Search)) return m;
-    if (PlacementChain) PlacementChain(m);  // HOOK: issue 14's placement chain
+    if (PlacementChain) PlacementChain(m);  // HOOK: the placement chain
     return m;
   } catch (...) {
     // The failure path.
@@ -288,7 +288,7 @@ std::optional<DXMatch> Lookup::GetDXPrefix() {
   }
 }
 
-// ---- Part 5.102 -----------------------------------------------------------------
+// ---- the other prefix-table look-ups ----------------------------------------
 
 bool Lookup::SearchPrefixFile(std::string& call, std::string& country) {
   try {
@@ -307,7 +307,7 @@ bool Lookup::getDXCCMults(std::string& Prefix1) {
   try {
     const Resolution r = resolveCall(Prefix1, ResolveOptions::dxccMults());
     if (!r.matched()) {
-      Prefix1.clear();  // an unmatched call is no entity (Part 5.102 counts it; mended)
+      Prefix1.clear();  // an unmatched call is no entity (rather than counting as one)
       return false;
     }
     Prefix1 = r.line->hasContinent ? r.line->entityPrefix : r.working;
@@ -351,7 +351,7 @@ void Lookup::GridMap_DblClick() {
   for (char& c : search) c = upper(c);
   if (search.empty()) return;
   const EntryBoxes b = boxes();
-  // Each step goes on after a failing one (Part 5.102).
+  // Each step goes on after a failing one .
   try {
     b.GridMap->setBackColor(plat::colour::red);
   } catch (...) {
@@ -383,7 +383,7 @@ void Lookup::GridMap_DblClick() {
   }
 }
 
-// ---- Part 5.110 -----------------------------------------------------------------
+// ---- WPX prefixes -----------------------------------------------------------
 
 void Lookup::GetWPXPrefix(const std::string& call, std::string& result) {
   const SearchPrefixFn search = [this](std::string& c, std::string& country) { SearchPrefixFile(c, country); };
@@ -468,7 +468,7 @@ void Lookup::CkNewPrefix() {
   }
 }
 
-// ---- Part 5.111 -----------------------------------------------------------------
+// ---- call areas, sections and zones -----------------------------------------
 
 void Lookup::CkCallArea() {
   const EntryBoxes b = boxes();
@@ -500,7 +500,7 @@ void Lookup::GetCQZone() {
       out.reserve(lines.size());
       for (const std::string& l : lines) {
         auto z = parseCqZoneLine(l);
-        // An empty line would match every call (Part 5.111); it is skipped (mended).
+        // An empty line would match every call; it is skipped.
         if (!z || trim(stripLineEnd(l)).empty()) continue;
         out.push_back({z->prefix, z->zone});
       }
@@ -555,7 +555,7 @@ void Lookup::CheckNewHIQPMult() {
   st.NewMultText = std::to_string(st.BandMults[0]);
 }
 
-// ---- Part 5.112 -----------------------------------------------------------------
+// ---- R-150-S multipliers ----------------------------------------------------
 
 void Lookup::GetR150S(const std::string& call, std::string& multiplier) {
   const EntryBoxes b = boxes();
@@ -582,7 +582,7 @@ void Lookup::GetR150S(const std::string& call, std::string& multiplier) {
     if (i < 0) return;
     const LineInfo& l = table->line(i);
     multiplier = l.entityPrefix;
-    // The name from the first "[" from column 2 on (Part 5.112 looks from
+    // The name from the first "[" from column 2 on (not from
     // column 3; mended); without a "]" or with an empty name Contest stays.
     const std::size_t open = l.text.size() > 1 ? l.text.find('[', 1) : npos;
     if (open == npos) return;
@@ -590,11 +590,11 @@ void Lookup::GetR150S(const std::string& call, std::string& multiplier) {
     if (close == npos || close - open - 1 < 1) return;
     b.Contest->setText("R-150-S: " + l.text.substr(open + 1, close - open - 1));
   } catch (...) {
-    // Errors are trapped (Part 5.112 traps none; mended).
+    // Errors are trapped .
   }
 }
 
-// ---- Part 5.113 -----------------------------------------------------------------
+// ---- the DXCC count of a log ------------------------------------------------
 
 void Lookup::CountLogDXCC(int& result, int lastLine) {
   result = 0;
@@ -611,7 +611,7 @@ void Lookup::CountLogDXCC(int& result, int lastLine) {
       if (mid(line, 65, 6) == "??????") continue;
       const std::string call = field(line, 27, 12);
       const Resolution r = resolve(*table, exc.get(), call, opt, cfg);
-      if (r.matched()) seen.insert(r.line->entityPrefix);  // no cap (Part 5.113 stops at 300; mended)
+      if (r.matched()) seen.insert(r.line->entityPrefix);  // no cap 
     }
     result = static_cast<int>(seen.size());
   } catch (...) {

@@ -46,7 +46,7 @@ struct EntryBoxes {
 };
 
 // The matched line of a look-up, as GetDXPrefix yields it to the placement
-// chain (Part 5.103 on). The line stays valid as long as the match is kept,
+// chain. The line stays valid as long as the match is kept,
 // also across a reload of the table.
 struct DXMatch {
   std::shared_ptr<const LineInfo> line;
@@ -68,7 +68,7 @@ class Lookup {
   explicit Lookup(App& a);
   ~Lookup();
 
-  // ---- the state the look-ups write (Part 5.101 and the shared types) ----
+  // ---- the state the look-ups write (and the shared types) ----
   int DXExchangeSet = 0;      // 1: number and exchange keys lead to the save (39, 98)
   int NAMultFlag = 0;         // 1: counts for the North-American multiplier
   std::string CallPrefix;     // emptied at the start of every look-up
@@ -101,25 +101,25 @@ class Lookup {
   };
 
   // ---- hooks ---------------------------------------------------------------
-  // HOOK for the placement chain (issue 14, Parts 5.103 to 5.109): GetDXPrefix
+  // HOOK for the placement chain : GetDXPrefix
   // runs it with the matched line, under the busy guard, inside its failure
   // trap (an exception it throws takes the look-up's failure path). Empty:
   // nothing is placed.
   std::function<void(const DXMatch&)> PlacementChain;
-  // The points rule (Part 0.7, GetQSOPoints with the call in CallSign), run by
+  // The points rule (GetQSOPoints with the call in CallSign), run by
   // the contest-164 "TO" rule of step 13. Empty: not run.
   std::function<void()> QSOPoints;
   // Hands in other controls than MainForm's (tests, benchmarks).
   std::function<EntryBoxes()> BoxesOverride;
   EntryBoxes boxes();
 
-  // ---- Part 5.101 ------------------------------------------------------------
+  // ---- the DXCC look-up -------------------------------------------------------
   // The look-up of the call in CallSign; returns the matched line (also kept
   // in LastMatch) after the placement chain ran, nullopt when the look-up
   // ended before a match (or is ignored because a look-up or save is busy).
   std::optional<DXMatch> GetDXPrefix();
 
-  // ---- Part 5.102 ------------------------------------------------------------
+  // ---- the other prefix-table look-ups ----------------------------------------
   // `country` := the country name of the call's line (unchanged when nothing
   // matches); `call` := the working call. Returns whether a line matched.
   bool SearchPrefixFile(std::string& call, std::string& country);
@@ -133,12 +133,12 @@ class Lookup {
   void IsLineInLog(std::string& line);
   void GridMap_DblClick();
 
-  // ---- Part 5.110 ------------------------------------------------------------
+  // ---- WPX prefixes -----------------------------------------------------------
   // The prefix into Exchange, or into `result` in contest 225.
   void GetWPXPrefix(const std::string& call, std::string& result);
   void CkNewPrefix();
 
-  // ---- Part 5.111 ------------------------------------------------------------
+  // ---- call areas, sections and zones -----------------------------------------
   void CkCallArea();
   void GetCN4Section();
   void GetCQZone();
@@ -146,10 +146,10 @@ class Lookup {
   void GetCommonwealthArea(const std::string& call, std::string& area);
   void CheckNewHIQPMult();
 
-  // ---- Part 5.112 ------------------------------------------------------------
+  // ---- R-150-S multipliers ----------------------------------------------------
   void GetR150S(const std::string& call, std::string& multiplier);
 
-  // ---- Part 5.113 ------------------------------------------------------------
+  // ---- the DXCC count of a log ------------------------------------------------
   // The distinct DXCC entities of LogLines[3 .. lastLine] (no cap).
   void CountLogDXCC(int& result, int lastLine);
   int CountLogDXCC(int lastLine) {
@@ -159,7 +159,7 @@ class Lookup {
   }
   void getNAQCCMults();
 
-  // ---- the own continent (Part 0.1, Initialize) ---------------------------
+  // ---- the own continent (Initialize) ---------------------------
   // OwnContinent := the continent of the table line whose entity prefix
   // (less one "!") equals StationSetup[15] (less one "!"); "EU" for "TO".
   void takeOwnContinent();

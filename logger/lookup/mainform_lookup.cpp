@@ -5,7 +5,7 @@
 
 namespace tov {
 
-// Part 5.102: lists the prefix table in `Log` and selects the first line that
+// Lists the prefix table in `Log` and selects the first line that
 // holds the typed text.
 void MainForm::GridMap_DblClick() { app.mod<lookup::Lookup>().GridMap_DblClick(); }
 

@@ -33,7 +33,7 @@ std::string shownPrefix(std::string_view entityPrefix);
 // Reads a line by the prefix table's reading rules. Empty when the line has no
 // "[" from column 2 on, or lacks the "]", "<" or ">" parts. The country name is
 // taken after the first "[" from column 2 on (the same "[" the search stops
-// at), so "W[USA]<NA>08   W" gives "USA" (Part 5.101 looks from column 3,
+// at), so "W[USA]<NA>08   W" gives "USA" (not from column 3,
 // which loses that name; mended).
 std::optional<PrefixLine> parsePrefixLine(std::string_view line);
 // The entries of the prefix list ("K.W" gives "K" and "W").

@@ -145,20 +145,9 @@ int ExceptionTable::match(std::string_view call) const {
       if (exceptionMatches(lines_[i].text, call)) return static_cast<int>(i);
     return -1;
   }
-  std::array<char, 32> buf{};
-  std::string key;
-  std::string_view k;
-  if (call.size() <= buf.size()) {
-    for (std::size_t i = 0; i < call.size(); ++i) buf[i] = upper(call[i]);
-    k = std::string_view(buf.data(), call.size());
-  } else {
-    key.assign(call);
-    for (char& c : key) c = upper(c);
-    k = key;
-  }
-  // unordered_map<std::string> without a transparent hash: look up through a
-  // small string (the calls are short, so no allocation).
-  const auto it = byCall_.find(std::string(k));
+  std::string key(call);  // calls are short: no allocation
+  for (char& c : key) c = upper(c);
+  const auto it = byCall_.find(key);
   return it == byCall_.end() ? -1 : it->second;
 }
 

@@ -19,7 +19,7 @@ namespace tov::lookup {
 
 // One line of the prefix table (or a whole exception line, or one of the
 // fixed lines the resolver hands out), read once by the reading rules of a
-// matched line (Part 5.101).
+// matched line.
 struct LineInfo {
   std::string text;          // the line without its line end
   std::string entityPrefix;  // the last four characters, blanks removed ("!" kept)
@@ -124,10 +124,10 @@ struct ResolveOptions {
   // CountLogDXCC: the four-character pass matches whole entries only.
   bool fourWholeEntry = false;
 
-  static ResolveOptions dxPrefix(bool endOnROK = false);  // GetDXPrefix, Part 5.101
-  static ResolveOptions searchPrefixFile();               // Part 5.102
+  static ResolveOptions dxPrefix(bool endOnROK = false);  // GetDXPrefix
+  static ResolveOptions searchPrefixFile();               // SearchPrefixFile
   static ResolveOptions dxccMults();                      // getDXCCMults, getNAQCCMults
-  static ResolveOptions countLogDXCC();                   // Part 5.113
+  static ResolveOptions countLogDXCC();                   // CountLogDXCC
 };
 
 // How the matched line was found.

@@ -14,7 +14,7 @@
 namespace tov::lookup {
 
 // SearchPrefixFile as the WPX rules call it: the call copy and the country
-// text, both by reference (Part 5.102).
+// text, both by reference.
 using SearchPrefixFn = std::function<void(std::string& call, std::string& country)>;
 
 // True for the country names the WPX rules treat as the USA or Canada:

@@ -7,5 +7,6 @@ void Scoring::GetQTotals() {}
 void Scoring::TenGHzFile() {}
 void Scoring::getADIF6Digit() {}
 void Scoring::GetHQPoints(const std::string&, const std::string&) {}
+void Scoring::QSORate() {}
 
 }  // namespace tov::scoring

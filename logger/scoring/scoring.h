@@ -25,6 +25,8 @@ class Scoring {
   void getADIF6Digit();
   // Points of an HQ station: "25", or "5" once three QSOs with it are on the band.
   void GetHQPoints(const std::string& station, const std::string& band);
+  // The QSO rate of the last ten QSOs into the QRate label.
+  void QSORate();
 };
 
 }  // namespace tov::scoring

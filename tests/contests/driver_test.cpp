@@ -108,7 +108,7 @@ TEST_F(DriverTest, DispatchDefaultsAndTail) {
   EXPECT_EQ(m->CallSign.width(), 1932);
   EXPECT_EQ(m->TXExch.text(), "CT");
   EXPECT_EQ(m->Mode.text(), "CW");
-  EXPECT_EQ(m->Label11.caption(), "Report");
+  EXPECT_EQ(m->Label11.caption(), "Class/RST");  // the default "Report", then Field Day's own caption
   EXPECT_EQ(m->NextSerial.caption(), "1");
 
   struct {

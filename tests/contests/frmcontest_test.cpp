@@ -92,7 +92,9 @@ TEST_F(CatalogueWindowTest, ContinueWithAnAlias) {
   EXPECT_EQ(app->st.ContestName, "2026 RSGB IOTA Contest");
   EXPECT_EQ(app->st.ContestNumber, "131");
   EXPECT_EQ(m->ContNumber.caption(), "131");
-  EXPECT_EQ(m->Contest.text(), "2026 IOTA Contest");
+  // The catalogue leaves the selection's text; the call field then takes the
+  // focus and its handler shows the contest's key.
+  EXPECT_EQ(m->Contest.text(), "2026 RSGB IOTA Contest");
   EXPECT_EQ(m->mCHelp.caption(), "About this Contest");
   EXPECT_TRUE(m->F_name.enabled());
   EXPECT_TRUE(driver().mayLogQSO());

@@ -25,7 +25,7 @@ class BandsTest : public MainWindowTest {
 };
 
 TEST_F(BandsTest, BandTableAndList) {
-  b->InitBandList();
+  // The main window's load has filled the table and the list once.
   const auto& names = app->st.BandNames;
   EXPECT_EQ(names[1], "160m");
   EXPECT_EQ(names[9], "10m");

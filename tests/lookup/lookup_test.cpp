@@ -10,6 +10,7 @@
 
 #include "logger/core/app.h"
 #include "logger/lookup/lookup.h"
+#include "logger/shell/mainform.h"
 #include "platform/fake/fake.h"
 #include "platform/form.h"
 
@@ -186,7 +187,7 @@ TEST(LookupModule, DigitCheckAndFailurePath) {
 TEST(LookupModule, MissingExceptionListIsEmpty) {
   Env e;
   fs::remove(e.dir / "DXCC_Exceptions.dat");
-  EXPECT_EQ(e.entity("K1ABC"), "W");  // Part 5.101 failed every look-up here
+  EXPECT_EQ(e.entity("K1ABC"), "W");  // a missing exception list is an empty one
   EXPECT_EQ(e.fp.dialogs.beeps, 0);
   std::string p = "DL1ABC";
   EXPECT_TRUE(e.lk->getDXCCMults(p));
@@ -353,7 +354,7 @@ TEST(LookupModule, CountLogDXCCHasNoCap) {
     std::snprintf(call, sizeof call, "Q%03dAB", i);
     e.logLine(3 + i, "20m", call);
   }
-  EXPECT_EQ(e.lk->CountLogDXCC(e.app->st.LastLogLine), 400);  // Part 5.113 gave 0 past 300
+  EXPECT_EQ(e.lk->CountLogDXCC(e.app->st.LastLogLine), 400);  // no cap at 300
 }
 
 TEST(LookupModule, WpxAndNewPrefix) {
@@ -567,4 +568,18 @@ TEST(LookupShippedData, CommonCalls) {
   EXPECT_EQ(e.lk->CountLogDXCC(7), 3);
   EXPECT_TRUE(e.fp.dialogs.boxes.empty());
   EXPECT_EQ(e.fp.dialogs.beeps, 0);
+}
+
+TEST(LookupMainForm, WritesTheMainWindowsBoxes) {
+  Env e;
+  e.lk->BoxesOverride = nullptr;  // MainForm's own controls
+  MainForm& m = e.app->main();
+  e.app->st.ContestNumber = "01";
+  m.CallSign.setText("ABCDEF");
+  EXPECT_FALSE(e.lk->GetDXPrefix());
+  EXPECT_EQ(m.Contest.text(), lookup::kCallBeepText);
+  m.CallSign.setText("DL1ABC/P");
+  auto r = e.lk->GetDXPrefix();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->entityPrefix(), "DL");
 }

@@ -32,7 +32,7 @@ Resolution dx(const PrefixTable& t, std::string_view call, const ExceptionTable*
 
 TEST(LookupResolver, LineInfoReadsTheNameFromColumnTwo) {
   const LineInfo w = readLineInfo("W[USA]<NA>08   W\r");
-  EXPECT_EQ(w.name, "USA");  // Part 5.101 looked from column 3 and lost it
+  EXPECT_EQ(w.name, "USA");  // read from column 2, where column 3 would lose it
   EXPECT_EQ(w.continent, "NA");
   EXPECT_EQ(w.zone, "08");
   EXPECT_EQ(w.entityPrefix, "W");

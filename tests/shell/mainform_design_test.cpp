@@ -87,6 +87,7 @@ const DesignedControl kControls[] = {
 };
 
 TEST_F(MainWindowTest, ControlsHaveTheirDesignedState) {
+  designOnly();
   for (const auto& want : kControls) {
     SCOPED_TRACE(want.name);
     plat::Control* ctl = m->find(want.name);
@@ -109,6 +110,7 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignedState) {
 }
 
 TEST_F(MainWindowTest, WindowItself) {
+  designOnly();
   EXPECT_EQ(m->caption(), " Tovrik   v8.0");
   EXPECT_EQ(m->name(), "MainForm");
   EXPECT_EQ(m->left(), 1500);
@@ -224,6 +226,7 @@ const DesignedMenu kMenus[] = {
 };
 
 TEST_F(MainWindowTest, MenusHaveTheirDesignedState) {
+  designOnly();
   for (const auto& want : kMenus) {
     SCOPED_TRACE(std::string(want.name) + "(" + std::to_string(want.index) + ")");
     plat::Control* ctl = m->find(want.name, want.index);
@@ -280,6 +283,7 @@ TEST_F(MainWindowTest, ReloadingPutsTheDesignBack) {
   m->Log.setFontSize(12);
   m->mMan.setChecked(false);
   m->Timer8.setEnabled(true);
+  m->Load = nullptr;  // the design alone, without the start-up
   ASSERT_TRUE(m->unload());
   m = &app->main();
   EXPECT_EQ(m->Band.text(), "40m");

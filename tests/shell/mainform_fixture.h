@@ -29,6 +29,14 @@ class MainWindowTest : public ::testing::Test {
     std::filesystem::remove_all(dir, ec);
   }
 
+  // Puts the window back to its designed state, as it stands before its own
+  // start-up changes it: reloaded without running its Load.
+  void designOnly() {
+    m->Load = nullptr;
+    ASSERT_TRUE(m->unload());
+    m = &app->main();
+  }
+
   plat::fake::FakePlatform fp;
   std::filesystem::path dir;
   std::unique_ptr<App> app;

@@ -1,0 +1,617 @@
+// Opening a saved log and the contest state reset.
+#include "logger/contests/logopen.h"
+
+#include "logger/scoring/bonus_forms.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "logger/contests/driver.h"
+#include "logger/contests/setup_engine.h"
+#include "logger/core/app.h"
+#include "logger/core/bands.h"
+#include "logger/core/logline.h"
+#include "logger/entry/entry.h"
+#include "logger/scoring/scoring.h"
+#include "logger/sheets/writemenu.h"
+#include "logger/shell/mainform.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace tov::contests {
+
+namespace {
+
+using text::lcase;
+using text::rtrim;
+using text::trim;
+using text::ucase;
+
+constexpr const char* kSelectContest = "Select Contest name...";
+
+// An error that ends the opening with a message (a read error, a subscript
+// out of range).
+struct OpeningStops {
+  std::string message;
+};
+
+// The invalid argument of a text function ("Invalid procedure call or argument").
+[[noreturn]] void invalidArgument(const std::string& what) {
+  throw plat::RuntimeError(5, "Invalid procedure call or argument: " + what);
+}
+
+// The name without its last four characters; a name shorter than that is
+// an invalid argument.
+std::string withoutExtension(const std::string& name) {
+  if (name.size() < 4) invalidArgument("the file name \"" + name + "\" is too short");
+  return name.substr(0, name.size() - 4);
+}
+
+// The default layout every reopened log starts from.
+const StepList& resetLayout() {
+  static const StepList steps = [] {
+    const std::string cyan = std::to_string(0xFFFF00);
+    const std::string lightGreen = std::to_string(0x80FF80);
+    StepList s{
+        // Entry line, first row.
+        show("Band"), hide("SWLBand"), caption("Label3", "Call"), width("Label3", 1935), width("CallSign", 1935),
+        caption("Label11", "Report"), left("Label11", 4920), width("Label11", 972), show("Label11"),
+        // The tick runs the report's click handling; RXSer is emptied after it.
+        tick("DefReport"), show("DefReport"),
+        text("RXSer", ""), enable("RXSer"), left("RXSer", 4920), width("RXSer", 972), show("RXSer"),
+        left("Xchange", 5880), width("Xchange", 972),
+        bold("Exchange"), left("Exchange", 5880), width("Exchange", 972),
+        caption("Label24", "Class"), left("Label24", 5640), hide("Label24"),
+        left("SchClass", 5640), hide("SchClass"),
+        caption("DXLabel", "DX sn"), left("DXLabel", 6840), width("DXLabel", 612), hide("DXLabel"),
+        left("DXser", 6840), width("DXser", 612), text("DXser", ""), hide("DXser"),
+        caption("GridLabel", "Other"), hide("GridLabel"),
+        left("Grid", 6840), width("Grid", 852),
+        top("CN230", 720), left("CN230", 6420), width("CN230", 855), hide("CN230"), hide("CN230B"),
+        caption("Label5", "Points"), left("Label5", 7440), width("Label5", 735), show("Label5"),
+        left("Points", 7440), width("Points", 735), show("Points"),
+        caption("Label8", "Ser #"), left("Label8", 8160), width("Label8", 612), show("Label8"),
+        bold("SerialNum"), set("SerialNum", "FontSize", "8"), set("SerialNum", "Height", "290"),
+        left("SerialNum", 8160), width("SerialNum", 612), set("SerialNum", "TabStop", "False"),
+        text("SerialNum", ""), show("SerialNum"),
+        // Second row.
+        caption("Label4", "TX Exchanges"), left("Label4", 3600), width("Label4", 1440), show("Label4"),
+        left("NameBox", 4800), width("NameBox", 1060), hide("NameBox"),
+        left("Report", 5040), width("Report", 852), show("Report"),
+        left("LYear", 5400),
+        bold("TXExch"), left("TXExch", 5880), width("TXExch", 972), show("TXExch"),
+        caption("NextSerial", ""), left("NextSerial", 5880), width("NextSerial", 732), hide("NextSerial"),
+        left("CN62", 6840), width("CN62", 750), hide("CN62"),
+        set("CN112", "BackColor", cyan), caption("CN112", "Verify Prefix"), left("CN112", 6600), hide("CN112"),
+        left("GSquare", 7300), width("GSquare", 972), hide("GSquare"),
+        hide("SSCall"), hide("StCo"), hide("Label25"), hide("Label26"), hide("Label27"), hide("lblCN19"),
+        hide("Line1"),
+        // Check boxes, buttons, the rest.
+        set("getDXCC", "ForeColor", "0"), untick("getDXCC"), show("getDXCC"),
+        enable("DXBox"), left("DXBox", 7080), hide("DXBox"),
+        left("UseSN", 8160), untick("UseSN"), hide("UseSN"),
+        hide("PAQPSw"), hide("Initial"),
+        caption("checkCN19", "Allow Spaces"), left("checkCN19", 8055), width("checkCN19", 1335), hide("checkCN19"),
+        hide("cmdBonus"), hide("cmdCN185"),
+        caption("AfterTest", "After contest"), width("Contest", 3945),
+        caption("Label14", "Score"), caption("Label22", "Multi."), hide("QRate"),
+        set("Timer2", "Enabled", "False"),
+        // Side panel and lists.
+        show("ShowLog"),
+        caption("GridMap", "Grid Map"), top("GridMap", 1680), hide("GridMap"),
+        top("PACoun", 1680),
+        caption("States", "States"), top("States", 1680), bold("States", false),
+        set("States2Work", "BackColor", lightGreen), caption("States2Work", "To Work"), top("States2Work", 2040),
+        hide("States2Work"),
+        set("StatesWorked", "BackColor", lightGreen), caption("StatesWorked", "Worked"), bold("StatesWorked"),
+        top("StatesWorked", 2400), hide("StatesWorked"),
+        caption("Count2Work", "To Work"), top("Count2Work", 2040),
+        caption("CountWorked", "Worked"), top("CountWorked", 2400),
+        hide("Label17"), hide("Heading"), top("Recip", 2280), hide("Recip"),
+        hide("List1"), hide("List2"), hide("Counties"),
+    };
+    for (const char* name : {"cfm", "fdView", "mARRLsc", "mARRLst", "mCN19", "mCounty", "mCQZoneMenu", "mDateSort",
+                             "mDIE", "mDXCC", "mDXmenu", "mGridMenu", "mGrids", "mIOTA", "mIslands", "mMerge",
+                             "mStates2", "mpStates2", "mViewList", "mZoneMenu"})
+      s.push_back(hide(name));
+    for (Step st : {hide("mView"), caption("mView", "Mults"), hide("mViewMembers"), caption("mViewMembers", "Members"),
+                    show("mAcc"), disable("mBandPrint"), disable("mPDX"), disable("pfdSum"),
+                    disable("mADIFMerge"), caption("mADIFMerge", "Import ADIF file"), disable("mpDXCC"),
+                    caption("mpDXCC", "Print DXCC"), disable("mpStates"), caption("mpStates", "Print States"),
+                    enable("mCount"), enable("mDXAdd"), enable("mValBands"), enable("pCheck"), enable("pMults"),
+                    caption("mStates", "View States")})
+      s.push_back(std::move(st));
+    return s;
+  }();
+  return steps;
+}
+
+// The write menu's items of the default layout.
+const StepList& resetWriteMenu() {
+  static const StepList steps{hide("WriteMenu.Label2"), hide("WriteMenu.mglqp"), hide("WriteMenu.mWriteEDI"),
+                              enable("WriteMenu.wSum")};
+  return steps;
+}
+
+// The VHF contests that have no use for the tuner and linear tables.
+constexpr const char* kVHFContests = "05 07 08 45 69 71 80 84 88 106 135 141 147 148 156 160 162 209";
+
+}  // namespace
+
+MainForm& LogOpen::m() { return app.main(); }
+
+// ---- the opening -------------------------------------------------------------
+
+void LogOpen::files1() {
+  if (opening_) {
+    // A click that arrives while a log is being read starts nothing.
+    app.beep();
+    return;
+  }
+  opening_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{opening_};
+  chosen_.clear();
+  try {
+    openLog();
+  } catch (const OpeningStops& stop) {
+    failOpening(stop.message);
+  }
+  // A refused click during the opening may have changed the name (the
+  // file list empties it before it asks): the opened file keeps its name.
+  if (!chosen_.empty()) app.st.LogFileName = chosen_;
+}
+
+// Runs one step of the opening under its error trap: an invalid argument is
+// shown and skipped, a subscript out of range stops the opening, any other
+// error skips the step.
+template <class F>
+static void guardedStep(App& app, F&& f) {
+  try {
+    f();
+  } catch (const OpeningStops&) {
+    throw;
+  } catch (const plat::RuntimeError& e) {
+    if (e.number == 5) {
+      app.msgBox(e.what(), plat::mb::Information, " Setup error...");
+    } else if (e.number == 9) {
+      throw OpeningStops{std::string("The log could not be opened: ") + e.what()};
+    }
+  } catch (const std::out_of_range& e) {
+    throw OpeningStops{std::string("The log could not be opened: ") + e.what()};
+  } catch (const std::exception&) {
+    // Any other failure skips the step.
+  }
+}
+
+void LogOpen::openLog() {
+  State& st = app.st;
+  MainForm& f = m();
+  auto step = [&](auto&& fn) { guardedStep(app, fn); };
+
+  // Preparing.
+  step([&] { unloadBonusForms(); });
+  step([&] {
+    f.mAcc.setVisible(true);
+    f.mViewList.setVisible(false);
+    f.RXSer.setFontSize(10);
+    f.Grid.setFontSize(9);
+    f.Label14.setWidth(732);
+    f.NextSerial.setFontBold(true);
+  });
+  st.LogLoaded = 0;
+  if (!chooseAndRefuse()) return;
+  if (!readLog()) return;
+
+  step([&] { bandTallies(); });
+  step([&] {
+    f.Log.setHeight(1728);
+    f.Label15.setCaption(std::to_string(st.QSOCount));
+  });
+  step([&] { st.ContestNumber = logline::contestOfHeader(st.LogLines[2]); });
+  step([&] { ResetOthers(); });
+  restoreFromLastLine();
+
+  // The contest's own layout.
+  step([&] {
+    const std::string& n = st.ContestNumber;
+    if (n.size() == 2 && n >= "01" && n <= "42") {
+      const StepList* list = app.mod<Driver>().registry().reopenList(n);
+      if (list) {
+        SetupContext ctx(app);
+        // A failing setting of a block goes to the trap of the opening, then
+        // the next setting runs (the policy is called inside the catch).
+        run(app.mod<Driver>().registry(), ctx, *list, [&](const std::exception&, const Step&) {
+          guardedStep(app, [] { throw; });
+          return Resume::Next;
+        });
+      }
+    }
+  });
+  step([&] {
+    if (text::val(st.ContestNumber) > 42) files2();
+  });
+  commonTail();
+  app.mod<Driver>().noteLogOpened();
+}
+
+bool LogOpen::chooseAndRefuse() {
+  State& st = app.st;
+  MainForm& f = m();
+  auto step = [&](auto&& fn) { guardedStep(app, fn); };
+
+  step([&] {
+    if (st.LogFileName.empty() || st.LogPickedFromList != 1) {
+      const std::string selected = f.File1.listIndex() >= 0 ? f.File1.fileName() : std::string();
+      const std::string& last = st.ControlOptions[41];
+      if (selected.empty() && st.ControlOptions[40] == "Yes" && !trim(last).empty()) {
+        st.LogFileName = last;
+      } else {
+        st.LogFileName = selected;
+        if (f.mLoadLast.checked()) st.ControlOptions[41] = st.LogFileName;
+        f.List1.setVisible(false);
+      }
+    }
+  });
+  chosen_ = st.LogFileName;
+  step([&] { st.Bu1FileName = withoutExtension(st.LogFileName) + ".BU1"; });
+  step([&] {
+    std::fill(st.LogLines.begin(), st.LogLines.end(), std::string());
+    std::fill(st.WorkFields.begin(), st.WorkFields.end(), std::string());
+    std::fill(st.BandMults.begin(), st.BandMults.end(), 0);
+    cut_ = false;
+  });
+  step([&] {
+    f.Report.setVisible(false);
+    f.LYear.setVisible(false);
+    f.Label7.setVisible(false);
+    f.F_name.setEnabled(true);
+    f.mnewLog.setEnabled(false);
+    f.Log.clear();
+  });
+  step([&] { app.mod<Driver>().EraseAll(); });
+  step([&] {
+    f.F_name.setCaption(lcase(withoutExtension(st.LogFileName)));
+    st.BakFileName = f.F_name.caption() + ".bak";
+  });
+  st.LastLogLine = 0;
+  st.QSOCount = 0;
+  st.BonusPoints = 0;
+  step([&] {
+    f.LastQ.setAlignment(plat::Align::Center);
+    f.LastQ.setCaption("File loading....");
+    f.Log.setVisible(true);
+    f.Log.clear();
+  });
+  app.p.doEvents();
+
+  // The ASCII or Cabrillo file written for the sponsor is no log.
+  if (ucase(st.StationSetup[1] + ".LOG") == ucase(st.LogFileName)) {
+    step([&] {
+      f.Contest.setText(kSelectContest);
+      f.LastQ.setVisible(true);
+      f.LastQ.setCaption("This is your ASCII/Cabrillo E-Mail file... Select another file!");
+      app.beep();
+      f.Log.addItem("");
+      f.Log.addItem("      After E-mailing this file to the sponsor, you can trash it!");
+      f.Log.addItem("");
+      f.Log.addItem("         Or leave it, as it will be overwritten next time.");
+      f.Label15.setCaption("0");
+    });
+    return false;
+  }
+  return true;
+}
+
+void LogOpen::refusedLayout(const std::string& lastQ) {
+  MainForm& f = m();
+  guardedStep(app, [&] {
+    f.Contest.setText(kSelectContest);
+    f.LastQ.setVisible(true);
+    f.LastQ.setCaption(lastQ);
+  });
+}
+
+bool LogOpen::readLog() {
+  State& st = app.st;
+  MainForm& f = m();
+  const fs::path file = st.LogFileName.empty() ? fs::path() : app.dataFile(st.LogFileName);
+  std::error_code ec;
+  const bool present = !file.empty() && fs::exists(file, ec);
+  if (!present)
+    app.msgBox("The last file used was not found.\nStart a new contest or click a file.", plat::mb::Information,
+               " Auto-load file not found...");
+  if (!present || (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0)) {
+    refusedLayout("File has no data ! Select another file");
+    guardedStep(app, [&] {
+      f.Log.addItem("");
+      f.Log.addItem("     This file has 0 bytes...");
+      app.beep();
+      f.Label15.setCaption("0");
+    });
+    return false;
+  }
+
+  std::vector<std::string> lines;
+  if (!fs::is_regular_file(file, ec) || !files::readLines(file, lines)) throw OpeningStops{kLogReadError + st.LogFileName};
+  if (static_cast<int>(lines.size()) > kMaxLogLines) {
+    lines.resize(kMaxLogLines);
+    cut_ = true;
+  }
+  for (auto& l : lines) st.LogLines[++st.LastLogLine] = std::move(l);
+  st.QSOCount = std::max(0, st.LastLogLine - 2);
+  if (cut_) app.msgBox(kLogCutNotice, plat::mb::Exclamation, " 5000 QSO limit...");
+  return true;
+}
+
+// A read error or a broken log: nothing of it stays in memory.
+void LogOpen::failOpening(const std::string& message) {
+  State& st = app.st;
+  std::fill(st.LogLines.begin(), st.LogLines.end(), std::string());
+  st.LastLogLine = 0;
+  st.QSOCount = 0;
+  st.LogLoaded = 0;
+  cut_ = false;
+  app.msgBox(message + "\nThe log was not opened; the file on disk is unchanged.", plat::mb::Exclamation,
+             " Log not opened...");
+  refusedLayout("File could not be read ! Select another file");
+  guardedStep(app, [&] { m().Log.clear(); m().Label15.setCaption("0"); });
+}
+
+void LogOpen::MarkBandsUsed() {
+  State& st = app.st;
+  auto& present = app.mod<entry::Entry>().BandsPresent;
+  std::fill(present.begin(), present.end(), 0);
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string band = rtrim(logline::col(st.LogLines[i], 1, 5));
+    for (int b = 1; b <= 25; ++b)
+      if (!st.BandNames[b].empty() && st.BandNames[b] == band) present[b] = 1;
+  }
+}
+
+// The per-band counts of QSOs marked as a new multiplier (column 65).
+void LogOpen::bandTallies() {
+  State& st = app.st;
+  if (logline::contestOfHeader(st.LogLines[2]) == "85") return;
+  MarkBandsUsed();
+  const auto& present = app.mod<entry::Entry>().BandsPresent;
+  for (int b = 0; b <= 25; ++b) st.BandMults[b] = 0;
+  for (int b = 1; b <= 25; ++b) {
+    if (!present[b]) continue;
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      const std::string& l = st.LogLines[i];
+      if (rtrim(logline::col(l, 1, 5)) != st.BandNames[b]) continue;
+      const std::string mark = logline::col(l, 65, 1);
+      if (!mark.empty() && mark != " ") ++st.BandMults[b];
+    }
+  }
+}
+
+void LogOpen::restoreFromLastLine() {
+  State& st = app.st;
+  MainForm& f = m();
+  auto step = [&](auto&& fn) { guardedStep(app, fn); };
+  const std::string& last = st.LogLines[st.LastLogLine];
+  const std::string& n = st.ContestNumber;
+
+  step([&] {
+    f.Mode.setText(rtrim(logline::col(last, 7, 3)));
+    if (f.Mode.text() == "PH") {
+      f.Report.setText("59");
+      f.DefReport.setCaption("59");
+    } else {
+      f.DefReport.setCaption("599");
+      f.Report.setText("599");
+    }
+  });
+  step([&] {
+    f.LastQ.setAlignment(plat::Align::Left);
+    if (text::val(f.LogFonts.text()) < 9) {
+      const int q = st.LastLogLine - 2;
+      const int blanks = q < 10 ? 4 : q < 100 ? 3 : q < 1000 ? 2 : 1;
+      f.LastQ.setCaption(std::to_string(q) + std::string(blanks, ' ') + last);
+    } else {
+      f.LastQ.setCaption(last);
+    }
+  });
+  step([&] {
+    st.ContestName = st.LogLines[1];
+    f.Contest.setText(st.ContestName);
+  });
+  step([&] {
+    std::string c = "About this Contest";
+    if (n == "09") c = "About Tovrik Logging";
+    if (n == "85") c = "About SWL Logging";
+    if (n == "19") c = "About County Hunting";
+    f.mCHelp.setCaption(c);
+  });
+  step([&] {
+    f.CommonDialog1.helpKey = st.ContestName;
+    if (st.ContestName != "Tovrik Logging" && st.ContestName != "County Hunting") {
+      const std::string& t = f.Contest.text();
+      if (t.size() < 5) invalidArgument("the contest title \"" + t + "\" is too short");
+      f.CommonDialog1.helpKey = t.substr(5);
+    }
+    const std::string key = f.CommonDialog1.helpKey;
+    if (text::startsWith(key, "QRP ARCI")) f.CommonDialog1.helpKey = "QRP ARCI Contests";
+    if (numberIn(text::left(key, 3), "144 222 432 903") || text::left(key, 3) == "50 ")
+      f.CommonDialog1.helpKey = "Generic VHF Sprints";
+    if (n == "209") f.CommonDialog1.helpKey = "ETDXA Sprints";
+  });
+  step([&] { f.QDate.setText(logline::col(last, 11, 8)); });
+  step([&] {
+    // The listener log keeps bands such as "14.195" in six columns.
+    const std::string band = n == "85" ? trim(logline::col(last, 1, 6)) : trim(logline::col(last, 1, 5));
+    if (n == "85")
+      f.SWLBand.setText(band);
+    else
+      f.Band.setText(band);
+    f.InUse.setCaption(band);
+    f.LastQ.setVisible(true);
+  });
+  step([&] {
+    if (numberIn(n, kVHFContests)) f.mAccess.setVisible(false);
+  });
+  step([&] {
+    if (n != "141") return;
+    auto serial = [](const std::string& l) { return trim(logline::col(l, 40, 4)); };
+    for (int i = 2; i <= st.LastLogLine; ++i) {
+      const std::string b = trim(logline::col(st.LogLines[i], 1, 5));
+      if (b == "144") st.BandNames[28] = serial(st.LogLines[i]);
+      if (b == "432") st.BandNames[29] = serial(st.LogLines[i]);
+      if (b == "1296") st.BandNames[30] = serial(st.LogLines[i]);
+    }
+    // The band of the last QSO decides the serial offered next; any other
+    // band goes on with the 144 serial, as the band words count it.
+    const std::string b = trim(logline::col(last, 1, 5));
+    const int slot = b == "432" ? 29 : b == "1296" ? 30 : 28;
+    if (b == "144" || b == "432" || b == "1296")
+      st.BandNames[slot] = " " + std::to_string(static_cast<long>(text::val(serial(last))) + 1);
+    f.SerialNum.setText(st.BandNames[slot]);
+    f.NextSerial.setCaption(f.SerialNum.text());
+  });
+  app.p.doEvents();
+  step([&] {
+    if (n == "09" || n == "85") f.mAcc.setVisible(false);
+  });
+}
+
+void LogOpen::files2() {
+  const std::string& n = app.st.ContestNumber;
+  if (const StepList* list = app.mod<Driver>().registry().reopenList(n)) {
+    SetupContext ctx(app);
+    run(app.mod<Driver>().registry(), ctx, *list, passErrorsOn);
+  }
+  app.p.doEvents();
+}
+
+void LogOpen::commonTail() {
+  State& st = app.st;
+  MainForm& f = m();
+  auto step = [&](auto&& fn) { guardedStep(app, fn); };
+  const std::string& n = st.ContestNumber;
+  const std::string& last = st.LogLines[st.LastLogLine];
+  const std::string& call = st.StationSetup[1];
+
+  app.p.doEvents();
+  step([&] { app.mod<scoring::Scoring>().QSOPoints(); });
+  step([&] { f.ShowLog_Click(); });
+  step([&] { f.ContNumber.setCaption(n); });
+  step([&] {
+    st.BandNames[0] = n == "85" ? rtrim(logline::col(last, 1, 6)) : rtrim(logline::col(last, 1, 5));
+    app.mod<entry::Entry>().ExistingBand();
+  });
+  step([&] { f.AfterTest.setValue(1); });
+  st.LogPickedFromList = 0;
+  step([&] { f.ChangeLabel.setEnabled(true); });
+  step([&] {
+    const bool multi = ucase(text::left(st.StationSetup[12], 4)) == "MULT";
+    const std::string cat = ediCategory(trim(logline::col(st.LogLines[3], 1, 5)), multi);
+    f.wASCII.setCaption(openedLogCaption(n, call, st.LogLines[1], cat));
+  });
+  step([&] { f.pSummary.setVisible(n == "01" || n == "109"); });
+  step([&] {
+    if (st.StationSetup[12] == "ROVER") f.wASCII.setEnabled(false);
+  });
+  step([&] {
+    f.PLogBand.setEnabled(numberIn(n, "39 40 41 47 50 51 53 67 70 74 79 81 82 83 86 112 113 119 120 154 155 177 193 194"));
+    f.pOneCheck.setEnabled(!numberIn(n, "04 09 85"));
+  });
+  step([&] {
+    if (f.DefReport.visible()) {
+      if (n != "85") f.RXSer.setText(f.Report.text());
+    } else {
+      f.RXSer.setText("");
+    }
+  });
+  LastOpenedContest = n;
+  step([&] { f.InitialPrinterSet(); });
+  step([&] { app.mod<Bands>().SetModeList(); });
+  step([&] { f.LogF.setEnabled(true); });
+  step([&] { app.mod<scoring::Scoring>().GetQTotals(); });
+  st.LogLoaded = 1;
+  step([&] { f.RealTime.setValue(1); });
+  step([&] { f.CallSign.setFocus(); });
+}
+
+// ---- the contest state reset -------------------------------------------------
+
+void LogOpen::DVKCaptionReset() {
+  MainForm& f = m();
+  f.ShowLog.setBackColor(0x0000FF);
+  f.ShowLog.setLeft(8400);
+  f.ShowLog.setWidth(975);
+  f.ShowLog.setFontBold(true);
+  f.ShowLog.setCaption("Show Log");
+}
+
+void LogOpen::ResetOthers() {
+  State& st = app.st;
+  const std::string& n = st.ContestNumber;
+  if (n == "01" || n == "109") loadBonusForm(1);
+  if (n == "06") {
+    app.mod<PABonus>().EPAWorked = 0;
+    app.mod<PABonus>().WPAWorked = 0;
+    loadBonusForm(2);
+  }
+  if (numberIn(n, "23 25 26 28 30 38 52 60 72 73 75 111 144 218")) loadBonusForm(3);
+  if (n != LastOpenedContest) {
+    st.PowerMultiplier = 0;
+    st.BonusPoints = 0;
+  }
+  DVKCaptionReset();
+  SetupContext ctx(app);
+  run(app.mod<Driver>().registry(), ctx, resetLayout(), passErrorsOn);
+  // Items the write menu does not have (yet) are passed over.
+  run(app.mod<Driver>().registry(), ctx, resetWriteMenu(), skipFailingSteps);
+  st.ClaimedScore = "0";
+}
+
+// ---- the rest ------------------------------------------------------------------
+
+void LogOpen::ErrorMsg1() {
+  app.beep();
+  app.msgBox("Insert diskette in drive " + app.st.StationSetup[19] + "\n\nor make sure the path is correct.",
+             plat::mb::Exclamation, "Disk/Path Error...");
+}
+
+bool LogOpen::mayRewriteLog() {
+  if (!cut_) return true;
+  app.msgBox(kLogCutRewrite, plat::mb::Exclamation, " 5000 QSO limit...");
+  return false;
+}
+
+std::string ediCategory(const std::string& band, bool multiOp) {
+  static const char* bands[] = {"144", "432", "1296", "2304", "3456", "5760", "10368", "24192", "47000", "MMW"};
+  for (int i = 0; i < 10; ++i) {
+    if (band != bands[i]) continue;
+    const int code = 2 * i + (multiOp ? 2 : 1);
+    return (code < 10 ? "0" : "") + std::to_string(code);
+  }
+  return "";
+}
+
+std::string openedLogCaption(const std::string& n, const std::string& call, const std::string& line1,
+                             const std::string& category) {
+  if (n == "01") return "Write Log file [ " + call + ".log ]";
+  if (n == "147") {
+    if (trim(text::mid(line1, 6, 7)) != "Generic") return "Write EDI Log [ " + category + call + ".edi ]";
+    return "Write Cabrillo Log [ " + call + ".log ]";
+  }
+  if (numberIn(n, "09 19 46 57 58 59 62 66 69 70 82 83 85 87 88 90 91 96 97 99 100 104 105 110 119 120 121 133 134 "
+                  "135 137 140 142 145 148 150 152 153 154 155 156 162 175 177 180 184 185 187 188 190 191 192 196 "
+                  "206 207 225 230 265 266"))
+    return "Write ASCII Log [ " + call + ".log ]";
+  if (numberIn(n, "22 165 167 215 216 256")) return "Write Cabrillo Log  [ " + call + ".cbr ]";
+  if (numberIn(n, "132 200")) return "Write STF Log [ " + call + ".stf ]";
+  if (n == "161") return "Write AA E-Log [ " + call + ".all ]";
+  if (n == "233") return "Write Text Log [ " + call + ".txt ]";
+  return "Write Cabrillo Log [ " + call + ".log ]";
+}
+
+}  // namespace tov::contests

@@ -1,0 +1,500 @@
+#include "logger/save/save.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "logger/checks/checks.h"
+#include "logger/contests/driver.h"
+#include "logger/contests/logopen.h"
+#include "logger/core/app.h"
+#include "logger/entry/entry.h"
+#include "logger/lookup/lookup.h"
+#include "logger/save/neighbours.h"
+#include "logger/save/qsoline.h"
+#include "logger/scoring/scoring.h"
+#include "logger/shell/mainform.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace tov::save {
+
+namespace fs = std::filesystem;
+using entry::focusIfCan;
+using entry::inList;
+using namespace tov::text;
+
+namespace {
+
+// The seven contests that go from the guards straight to their line tails.
+constexpr const char* kTailContests = "201 219 230 245 253 257 259";
+
+constexpr const char* kCRLF = "\r\n";
+
+// Appends lines with CR LF; synced before it returns when `sync` is set.
+bool appendTo(const fs::path& file, const std::vector<std::string>& lines, bool sync) {
+  if (sync) return files::appendLines(file, lines);
+  std::ofstream f(file, std::ios::binary | std::ios::app);
+  for (const auto& l : lines) f << l << kCRLF;
+  f.flush();
+  return static_cast<bool>(f);
+}
+
+}  // namespace
+
+// ---- pure helpers -----------------------------------------------------------
+
+std::string points252(std::string_view serial, std::string_view exchange) {
+  const double s = val(serial), x = val(exchange);
+  std::string p = "0";
+  if (s < 2001 && x < 2001) p = "0";
+  if (x > 2000 && x < 5001 && s < 2001) p = "1";
+  if (s < 2001 && x > 5000) p = "5";
+  if (s > 2000 && x < 2001) p = "1";
+  if (s > 2000 && x > 2000) p = "5";
+  return p;
+}
+
+std::string unmark128(std::string_view d) {
+  static constexpr std::pair<const char*, const char*> kMarks[] = {
+      {"HI!", "HI"}, {"TN!", "TN"}, {"CT!", "CT"}, {"LA!", "LA"},
+      {"OK!", "OK"}, {"OH!", "OH"}, {"ON!", "ON"}, {"PA!", "PA"}};
+  for (const auto& [from, to] : kMarks)
+    if (d == from) return to;
+  return std::string(d);
+}
+
+std::string serialDigits(std::string_view serial, int digits) {
+  if (!isNumeric(serial)) return std::string(serial);
+  const long n = valInt(serial);
+  std::string t = std::to_string(n < 0 ? -n : n);
+  if (static_cast<int>(t.size()) < digits) t = std::string(digits - t.size(), '0') + t;
+  return n < 0 ? "-" + t : t;
+}
+
+bool isReportContest(std::string_view cn, std::string_view ownPrefix) {
+  static constexpr const char* kReport =
+      "01 02 03 09 10 11 12 13 15 16 18 20 23 25 26 27 28 29 32 33 34 35 36 42 43 48 51 52 54 55 56 59 60 61 "
+      "62 63 65 66 68 70 72 73 75 76 83 95 96 97 100 101 102 103 104 107 108 109 111 116 122 125 126 127 133 "
+      "140 143 146 149 157 162 163 170 172 174 175 178 179 183 185 186 189 191 192 195 197 199 203 204 206 210 "
+      "215 216 217 220 223 224 226 227 229 232 234 235 236 238 240 243 246 247 248 250 251 254 258 260 261 262 "
+      "264 268 270";
+  if (inList(cn, kReport)) return true;
+  const double n = val(cn);
+  if (n > 99 && n < 105) return true;
+  return cn == "40" && ownPrefix == "YO";
+}
+
+int numberWidth(int n) {
+  int w = 0;
+  if (n < 10000) w = 1;
+  if (n < 1000) w = 2;
+  if (n < 100) w = 3;
+  if (n < 10) w = 4;
+  return w;
+}
+
+std::string headerLine2(std::string_view date, std::string_view ownCall, std::string_view contest) {
+  return std::string(date) + "       " + field(ownCall, 15) + std::string(contest);
+}
+
+std::string backupPath(std::string_view folder, std::string_view logName) {
+  std::string f(folder);
+  while (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
+  return f + "/" + std::string(logName);
+}
+
+// ---- the save -------------------------------------------------------------------
+
+MainForm& Save::mf() { return app.main(); }
+const std::string& Save::cn() const { return app.st.ContestNumber; }
+
+void Save::cmdSave_Click() {
+  // A save started from an event that a running look-up or save lets run is
+  // ignored; only contest 206's call check runs a nested save by design.
+  if (app.mod<lookup::Lookup>().Busy) return;
+  if (depth_ > 0 && !nestedAllowed_) return;
+  nestedAllowed_ = false;
+  ++depth_;
+  struct Depth {
+    int& d;
+    ~Depth() { --d; }
+  } depth{depth_};
+  runSave();
+}
+
+void Save::SaveOrFocusButton() {
+  MainForm& m = mf();
+  if (m.mAuto.checked())
+    m.cmdSave_Click();
+  else if (m.mMan.checked())
+    focusIfCan(m.cmdSave);
+}
+
+void Save::tooManyQSOs() {
+  app.beep();
+  app.msgBox(std::string("Tovrik can only store 5000 QSOs. This QSO was not saved.") + kCRLF +
+                 "Start a new logfile, then merge" + kCRLF + "the 2 Cabrillo files post contest.",
+             plat::mb::Exclamation, " QSO limit reached !");
+}
+
+void Save::limitWarning() {
+  app.msgBox(std::string("Tovrik can only store 5000 QSOs. If necessary,") + kCRLF +
+                 "after 5000, start a new logfile, then merge" + kCRLF + "the 2 Cabrillo files post contest.",
+             plat::mb::Exclamation, " Nearing the QSO limit !");
+}
+
+void Save::logFileError(const std::string& file) {
+  app.beep();
+  app.msgBox("Cannot write the log file " + file + kCRLF + kCRLF + "The QSO was not saved.", plat::mb::Exclamation,
+             "Disk/Path Error...");
+}
+
+bool Save::runSave() {
+  MainForm& m = mf();
+  State& st = app.st;
+  const std::string c = cn();
+
+  // 1. Guards.
+  if (c == "181" && m.DXser.text().empty()) {
+    focusIfCan(m.DXser);
+    return false;
+  }
+  if (trim(m.CallSign.text()).empty()) {
+    app.beep();
+    focusIfCan(m.CallSign);
+    return false;
+  }
+  // No save while a log is being opened: the log in memory is half read.
+  if (app.mod<contests::LogOpen>().isOpening()) {
+    app.beep();
+    return false;
+  }
+  if (st.LogFileName.empty() || st.ContestName.empty() || !app.mod<contests::Driver>().mayLogQSO()) {
+    NeedFilenameMsg();
+    m.F_name_Click();
+    return false;
+  }
+  if ((c == "187" || c == "188") && m.DXser.text().empty()) {
+    app.beep();
+    focusIfCan(m.DXser);
+    return false;
+  }
+  // The 5000-QSO limit: a 5001st QSO has no place in the log.
+  if (st.LastLogLine >= kMaxLogLines) {
+    tooManyQSOs();
+    return false;
+  }
+
+  // What a failed write of the log file undoes.
+  const auto bandQSOs = st.BandQSOs;
+  const auto bandMults = st.BandMults;
+  const int qsoCount = st.QSOCount;
+  const std::string label15 = m.Label15.caption();
+
+  SaveWork w;
+  const bool tail = inList(c, kTailContests);
+  if (!tail) {
+    // 3. PreSave; 4. the call check unless the call was checked.
+    PreSave();
+    auto& e = app.mod<entry::Entry>();
+    // A save started by the call check itself (contest 206) does not check
+    // the call again.
+    if (e.CallChecked != 1 && !inCallCheck_) {
+      const int before = SavesDone;
+      nestedAllowed_ = (c == "206");
+      inCallCheck_ = true;
+      struct Reset {
+        bool& f;
+        ~Reset() { f = false; }
+      } reset{inCallCheck_};
+      e.DoCall();
+      inCallCheck_ = false;
+      nestedAllowed_ = false;
+      // Contest 206: the call check saved the QSO itself; nothing is left.
+      if (SavesDone != before) return false;
+    }
+    // 5 to 9.
+    if (!Prepare(w)) return false;
+    if (!RequiredFields()) return false;
+    bool skipExchange = false;
+    if (!LastChecks(w, skipExchange)) return false;
+    if (!skipExchange) ExchangeStep(w);
+    CountAndSentColumns(w);
+  } else {
+    // 10. The line tails of the seven contests.
+    if (c == "201" || c == "253") app.mod<checks::Checks>().CheckNewMult();
+    BuildLineTail(app, w);
+    if (c == "230") st.NewMultText.clear();
+  }
+
+  if (!writeQSO(w)) {
+    st.BandQSOs = bandQSOs;
+    st.BandMults = bandMults;
+    st.QSOCount = qsoCount;
+    m.Label15.setCaption(label15);
+    return false;
+  }
+  if (tail) {
+    // These contests pass over the count of the other contests.
+    st.QSOCount = st.LastLogLine - 2;
+    m.Label15.setCaption(std::to_string(st.QSOCount));
+  }
+  ++SavesDone;
+  afterSave(st.LogLines[st.LastLogLine]);
+  return true;
+}
+
+bool Save::writeQSO(SaveWork& w) {
+  MainForm& m = mf();
+  State& st = app.st;
+  const std::string c = cn();
+
+  // 11. The log file and its length before this QSO.
+  const fs::path logPath = app.dataFile(st.LogFileName);
+  const std::uintmax_t logLen = files::size(logPath);
+
+  // 12. The back-up copy, brought in step with the log before the line.
+  const bool backup = st.StationSetup[19] != "OFF" && c != "85";
+  fs::path buPath;
+  bool buFailed = false;
+  if (backup) {
+    buPath = backupPath(st.StationSetup[19], st.LogFileName);
+    if (buPath.is_relative()) buPath = st.DataFolder.empty() ? buPath : st.DataFolder / buPath;
+    const std::uintmax_t buLen = files::size(buPath);
+    std::vector<std::string> all;
+    if (buLen != logLen || buLen == 0)
+      for (int i = 1; i <= st.LastLogLine; ++i) all.push_back(st.LogLines[i]);
+    bool ok = files::touch(buPath);
+    if (ok && buLen != 0 && buLen != logLen) ok = files::writeLinesAtomic(buPath, all);
+    if (ok && buLen == 0 && !all.empty()) ok = appendTo(buPath, all, SyncWrites);
+    if (!ok) {
+      app.mod<contests::LogOpen>().ErrorMsg1();
+      buFailed = true;
+    }
+  }
+
+  // 13. Count the line; the first QSO of an empty log brings the two header lines.
+  const int oldLast = st.LastLogLine;
+  const std::string old1 = st.LogLines[1], old2 = st.LogLines[2];
+  std::vector<std::string> lines;
+  st.LastLogLine += 1;
+  if (st.LastLogLine > kWarnLogLine) limitWarning();
+  if (st.LastLogLine == 1) {
+    st.LastLogLine = 3;
+    st.LogLines[1] = st.ContestName;
+    st.LogLines[2] = headerLine2(m.QDate.text(), st.StationSetup[1], c);
+    lines.push_back(st.LogLines[1]);
+    lines.push_back(st.LogLines[2]);
+  }
+
+  // 14, 15. The line.
+  if (m.UTCTime.text() == "2400" || m.UTCTime.text() == "0000") m.UTCTime.setText("0001");
+  if (c == "85") m.Band.setText(m.SWLBand.text());
+  const std::string start = lineStart(m.Band.text(), m.Mode.text(), m.QDate.text(), m.UTCTime.text());
+  const std::string line = BuildQSOLine(app, w, start);
+  lines.push_back(line);
+
+  // 16. The write: the log file first; nothing of the QSO stays in memory
+  // unless it is on disk.
+  if (!appendTo(logPath, lines, SyncWrites)) {
+    std::error_code ec;
+    if (fs::is_regular_file(logPath, ec) && files::size(logPath) != logLen) fs::resize_file(logPath, logLen, ec);
+    st.LogLines[st.LastLogLine].clear();
+    st.LastLogLine = oldLast;
+    st.LogLines[1] = old1;
+    st.LogLines[2] = old2;
+    logFileError(logPath.string());
+    return false;
+  }
+  st.LogLines[st.LastLogLine] = line;
+  if (backup && (buFailed || !appendTo(buPath, {line}, SyncWrites))) noDiskError();
+  return true;
+}
+
+void Save::afterSave(const std::string& line) {
+  MainForm& m = mf();
+  State& st = app.st;
+  const std::string c = cn();
+  auto& e = app.mod<entry::Entry>();
+
+  // 17.1 to 17.5.
+  m.Initial.setValue(0);
+  m.LastQ.setAlignment(plat::Align::Left);
+  m.LastQ.setVisible(true);
+  e.CallChecked = 0;
+  const int number = st.LastLogLine - 2;
+  nb::ResetSidePanel(app);
+  m.Log.setVisible(true);
+  std::string shown = line;
+  if (val(m.LogFonts.text()) < 9) shown = std::to_string(number) + blanks(numberWidth(number)) + line;
+  m.Log.addItem(shown);
+  if (m.Check1.ticked()) m.Log.setListIndex(m.Log.listCount() - 1);
+  m.LastQ.setCaption(shown);
+
+  // 17.6.
+  ContestResets(line);
+
+  // 17.7 to 17.12.
+  e.LastCall = m.CallSign.text();
+  m.CallSign.setText("");
+  m.Exchange.setText("");
+  st.WorkFields[1].clear();
+  m.DXser.setText("");
+  QSODistance = 0;
+  if (c != "171" && c != "222") m.CN230.setText("");
+  if (c != "185" && c != "187" && c != "188") m.GSquare.setText("");
+  m.RXSer.setText(m.DefReport.ticked() ? m.Report.text() : std::string());
+  m.Grid.setText(c == "192" ? "W" : "");
+  m.Worked.setVisible(false);
+  m.Worked2.setVisible(false);
+  const bool realTime = m.RealTime.value() == 1;
+  if (realTime) m.QDate.setText(st.UTCDate);
+  // 17.13 to 17.15.
+  if (c == "19") nb::CheckWorkedAll(app);
+  if (st.LastLogLine > 2) {
+    m.mnewLog.setEnabled(false);
+    m.LogF.setEnabled(true);
+    if (c != "19") m.ChangeLabel.setEnabled(true);
+  }
+  m.pOneCheck.setEnabled(c != "04");
+  m.pLogOrder.setEnabled(true);
+  const bool sheets = !(c == "09" || c == "206" || c == "222");
+  m.pCheck.setEnabled(sheets);
+  m.pMults.setEnabled(sheets);
+  // 17.16 to 17.18.
+  focusIfCan(realTime ? static_cast<plat::Control&>(m.CallSign) : static_cast<plat::Control&>(m.UTCTime));
+  st.LogLoaded = 1;
+  QSOSaved = true;
+  m.DXBox.setValue(0);
+  m.DXser.setText("");
+  app.mod<lookup::Lookup>().CallContinent.clear();
+  app.mod<scoring::Scoring>().GetQTotals();
+}
+
+void Save::ContestResets(const std::string& line) {
+  MainForm& m = mf();
+  State& st = app.st;
+  const std::string c = cn();
+
+  if (inList(c, "01 02 30 38 60 127 168 204 205 251 253")) m.Mode_Click();
+  if (c == "06" && m.Points.text() == "0") m.Mode_Click();
+  if (c == "171" || c == "222") {
+    m.SerialNum.setText("599");
+    m.CN230.setText("599");
+  }
+  if (inList(c, "43 45 136 170")) m.Points.setText("1");
+  if (c == "07") m.Points.setText("100");
+  if (c == "62") {
+    m.Xchange.setCaption("StCounty");
+    m.LastQ_Click();
+  }
+  if (c == "175") m.LastQ_Click();
+  if (c == "187") {
+    const std::string& call = m.CallSign.text();
+    std::string after;
+    for (size_t i = 1; i < call.size(); ++i)
+      if (call[i] >= '0' && call[i] <= '9') {
+        after = call.substr(i + 1);
+        break;
+      }
+    m.GSquare.setText(after);
+  }
+  if (c == "144") {
+    const std::string& md = m.Mode.text();
+    m.Points.setText(md == "PH" ? "1" : (md == "CW" || md == "RTY" || md == "PSK") ? "2" : "0");
+    m.PACoun.setCaption("Counties");
+    const std::string s = mid(line, 58, 7);
+    const long pos = inStr(s, "-", 3);
+    if (pos > 0) {
+      CountyState = mid(s, pos + 1, 2);
+      m.PACoun.setCaption(CountyState + " Co`s");
+    }
+  }
+  if (c == "141") {
+    const int slot = m.Band.text() == "432" ? 29 : m.Band.text() == "1296" ? 30 : 28;
+    const std::string next = str(valInt(st.BandNames[slot]) + 1);
+    st.BandNames[slot] = next;
+    m.SerialNum.setText(next);
+    m.NextSerial.setCaption(m.SerialNum.text());
+  }
+  if (c == "185" && trim(mid(line, 76, 1)) != "") m.cmdCN185.setEnabled(true);
+  if (c != "187") nb::SetNextSerial(app);
+  app.mod<scoring::Scoring>().QSORate();
+  if (c == "122") {
+    m.Report.setText(m.Mode.text() == "SSB" || m.Mode.text() == "PH" ? "59" : "599");
+    m.SchClass.setText("");
+  }
+  if (c == "271") m.Points.setText("");
+  if (c == "112") m.Points.setText("25");
+  if (inList(c, "89 123 152 172 173 191 260")) m.Points.setText("1");
+  if (c == "98") m.Points.setText("3");
+  if (inList(c, "41 164 165 167 169 256")) m.Xchange.setCaption("RX Exch");
+}
+
+// ---- messages -----------------------------------------------------------------------
+
+void Save::NeedFilenameMsg() {
+  app.beep();
+  app.msgBox(std::string("! Filename required !") + kCRLF + kCRLF + "Select a contest name, then" + kCRLF +
+                 "Enter a new filename..." + kCRLF + kCRLF + "Click the [ Enter new file ]" + kCRLF +
+                 "     label to the left.",
+             plat::mb::Exclamation);
+}
+
+void Save::noDiskError() {
+  app.beep();
+  app.msgBox("Insert diskette in drive " + app.st.StationSetup[19] + "\n\nor make sure the path is correct.",
+             plat::mb::Exclamation, "Disk/Path Error...");
+}
+
+void Save::ScreenNote() {
+  MainForm& m = mf();
+  app.beep();
+  m.LastQ.setAlignment(plat::Align::Center);
+  if (!m.mColor.checked()) m.LastQ.setBackColor(plat::colour::red);
+  m.LastQ.setCaption("Not all fields have data entered !!");
+  // The focus lands on the last empty box of UTCTime, Mode, Band, CallSign,
+  // Exchange; the caption labels of the empty boxes are coloured after the
+  // move, so that the focus handlers do not undo the marks.
+  struct Mark {
+    plat::Control& box;
+    plat::Control* label;
+  };
+  const Mark marks[] = {{m.UTCTime, nullptr}, {m.Mode, &m.Label6}, {m.Band, &m.Label1},
+                        {m.CallSign, &m.Label3}, {m.Exchange, &m.Xchange}};
+  plat::Control* target = nullptr;
+  for (const Mark& k : marks)
+    if (k.box.text().empty()) target = &k.box;
+  if (target) focusIfCan(*target);
+  for (const Mark& k : marks)
+    if (k.box.text().empty() && k.label) k.label->setBackColor(plat::colour::red);
+}
+
+// ---- PreSave and the points of contest 252 ---------------------------------------
+
+void Save::CN128() {
+  MainForm& m = mf();
+  m.DXser.setText(unmark128(m.DXser.text()));
+}
+
+void Save::PreSave() {
+  MainForm& m = mf();
+  const std::string c = cn();
+  if (c == "128") CN128();
+  const std::string& tx = m.TXExch.text();
+  if ((c == "265" || c == "121") && tx == "000") {
+    app.msgBox("Change the 000 to your 070 Num.", plat::mb::Exclamation, " What`s your 070 Number?");
+    focusIfCan(m.TXExch);
+  } else if (c == "208" && startsWith(tx, "000")) {
+    app.msgBox("Change 000 to your area code number.", plat::mb::Exclamation, " What`s your area code ?");
+    focusIfCan(m.TXExch);
+  }
+}
+
+void Save::get252QPoints() {
+  MainForm& m = mf();
+  m.Points.setText(points252(m.SerialNum.text(), m.Exchange.text()));
+}
+
+}  // namespace tov::save
