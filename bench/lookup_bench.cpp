@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "tests/lookup/box_form.h"
 #include "logger/core/app.h"
 #include "logger/lookup/lookup.h"
 #include "platform/fake/fake.h"
@@ -46,18 +47,7 @@ void BM_ResolveDXPrefix(benchmark::State& state) {
 }
 BENCHMARK(BM_ResolveDXPrefix);
 
-struct BoxForm : plat::Form {
-  explicit BoxForm(plat::Platform& p) : plat::Form(p, "LookupBenchForm") {}
-  void design() override {}
-  plat::ComboBox CallSign{this, "CallSign"};
-  plat::ComboBox Band{this, "Band"};
-  plat::TextBox Contest{this, "Contest"};
-  plat::ComboBox Exchange{this, "Exchange"};
-  plat::ComboBox DXser{this, "DXser"};
-  plat::Label CN112{this, "CN112"};
-  plat::Label GridMap{this, "GridMap"};
-  plat::ListBox Log{this, "Log"};
-};
+using tov::testing::BoxForm;
 
 void runModule(benchmark::State& state, int checkIntervalMs) {
   const fs::path dir = fs::temp_directory_path() / ("tovlookup-bench-" + std::to_string(::getpid()));

@@ -1,3 +1,4 @@
+#include "logger/core/guard.h"
 #include "logger/contests/driver.h"
 
 #include "logger/contests/setup_ranges.h"
@@ -10,14 +11,6 @@ namespace tov::contests {
 
 namespace {
 
-// Runs one step of the driver; a failing step is skipped without a message.
-template <class F>
-void guarded(F&& fn) {
-  try {
-    fn();
-  } catch (...) {
-  }
-}
 
 void callNamed(const Registry& reg, App& app, const char* name) {
   const Registry::Proc* p = reg.proc(name);

@@ -1,3 +1,4 @@
+#include "logger/core/guard.h"
 #include "logger/entry/partial_search.h"
 
 #include <sys/stat.h>
@@ -24,14 +25,6 @@ constexpr size_t kSlot = kKeyWidth + 1;
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-template <class F>
-void guarded(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-    // passed over: the next statement runs
-  }
-}
 
 }  // namespace
 
@@ -259,8 +252,8 @@ void MainForm::mApp_Click() {
 
 void MainForm::mF1_Click(int Index) {
   std::string cap;
-  entry::guarded([&] { cap = mF1(Index).caption(); });
-  entry::guarded([&] { mSFile.setCaption("Search file  [ " + cap + " ]"); });
+  guarded([&] { cap = mF1(Index).caption(); });
+  guarded([&] { mSFile.setCaption("Search file  [ " + cap + " ]"); });
   app.st.ControlOptions[27] = cap;
 }
 

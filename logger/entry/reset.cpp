@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "logger/core/guard.h"
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
 #include "logger/entry/neighbours.h"
@@ -13,18 +14,6 @@
 
 namespace tov {
 
-namespace {
-
-template <class F>
-void guarded(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-    // passed over: the next statement runs
-  }
-}
-
-}  // namespace
 
 void MainForm::ResetQSO() {
   auto& e = app.mod<entry::Entry>();

@@ -1,5 +1,6 @@
-// The fixed-column QSO line: the columns every layout shares and the line
-// builder the save calls. The per-contest layouts plug in here.
+// The fixed-column QSO line: the columns every layout shares, the line
+// builder the save calls and the per-contest layouts. Every other part of
+// the logger reads QSO lines back by these columns.
 #pragma once
 
 #include <string>
@@ -23,15 +24,50 @@ std::string blanks(long n);
 std::string lineStart(std::string_view band, std::string_view mode, std::string_view date,
                       std::string_view time);
 
-// The tail of contests 201 219 230 245 253 257 259: the rest of the line
-// after the call, built before the log file is opened. Empty until those
-// tail builders exist.
+// The settings of the layouts that the contest rules give.
+struct LayoutSettings {
+  explicit LayoutSettings(App&) {}
+  // Contest 181: the special bonus station, worth 25 points (empty: none).
+  std::string bonusStation181;
+};
+
+// Contest 239: the code of an exchange is its last 2 characters, its number
+// part what stands before them, trimmed. An exchange shorter than 2
+// characters has no code: it is all number part.
+void split239(std::string_view exch, std::string& number, std::string& code);
+
+// The tail of contests 201 219 230 245 253 257 259 into `w.TailText`: the
+// rest of the line after the call, built before the log file is opened. Cuts
+// the boxes it names.
 void BuildLineTail(App& app, SaveWork& w);
 
 // The whole QSO line of the current contest, from the entry boxes of the main
-// window and the save's work values; `start` is columns 1-24. The general
-// layout up to the points column; the per-contest layouts and the columns
-// after the points are added to this function.
+// window and the save's work values; `start` is columns 1-24.
 std::string BuildQSOLine(App& app, SaveWork& w, const std::string& start);
+
+// ---- the layouts, each the line after columns 1-24 (`start`) -----------------
+// Contest 06 with own state "PA": "EPA" or "WPA" into `mark` for the first QSO
+// with a county of that part of the state; otherwise `mark` keeps its text.
+void CkPAQPRegion(App& app, std::string& mark);
+// The general run with the columns after the points.
+std::string generalLine(App& app, SaveWork& w, const std::string& start);
+// Contest 229: the columns after the sent serial.
+std::string CN229Set(App& app, const std::string& tempTxExch, const std::string& lpoints);
+// Contest 233: everything after columns 1-24; `sNum` takes the exchange.
+std::string CN233Presave(App& app, int blanksBefore, std::string& sNum);
+// The sprint and QSO-party group (17 218 37 117 118 123 124 139 144 160 171
+// 181 207 222 255 263).
+std::string sprintLine(App& app, SaveWork& w, const std::string& start);
+// Contest 85, the listener log: every line 80 characters.
+std::string CN85Set(App& app, const std::string& start);
+std::string get231QLine(App& app, const std::string& start);
+std::string get239QLine(App& app, const std::string& start);
+// 121 190 208 265 (the 070-Club block), 19 (county hunting), 136.
+std::string club070Line(App& app, SaveWork& w, const std::string& start);
+std::string countyLine(App& app, const std::string& start);
+std::string line136(App& app, SaveWork& w, const std::string& start);
+
+inline constexpr const char* kSprintLineContests = "17 218 37 117 118 123 124 139 144 160 171 181 207 222 255 263";
+inline constexpr const char* kTailLineContests = "201 219 230 245 253 257 259";
 
 }  // namespace tov::save

@@ -27,6 +27,10 @@ class Scoring {
   void GetHQPoints(const std::string& station, const std::string& band);
   // The QSO rate of the last ten QSOs into the QRate label.
   void QSORate();
+  // Contest 245: the distance points between the own locator and the DXser
+  // locator into `points` (1 when the distance is 0); shows the distance and
+  // sets the Points box. Left as it is until the distance scoring exists.
+  void calc6Digit(int& points) { (void)points; }
 };
 
 }  // namespace tov::scoring

@@ -1,3 +1,4 @@
+#include "logger/core/guard.h"
 #include "logger/shell/exit.h"
 
 #include <filesystem>
@@ -31,11 +32,7 @@ std::string quitText() {
 }
 
 void Exit::step(const char* name, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (...) {
-    failedSteps.emplace_back(name);
-  }
+  if (!guarded(f)) failedSteps.emplace_back(name);
 }
 
 void Exit::run() {

@@ -1,3 +1,4 @@
+#include "logger/core/guard.h"
 #include "logger/shell/startup_main.h"
 
 #include <algorithm>
@@ -20,12 +21,7 @@ namespace tov::shell {
 namespace {
 
 // A statement of the start-up that fails is skipped without a word.
-void quietly(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (...) {
-  }
-}
+void quietly(const std::function<void()>& f) { guarded(f); }
 
 }  // namespace
 

@@ -14,27 +14,19 @@
 #include "logger/entry/entry.h"
 #include "logger/shell/mainform.h"
 #include "platform/fake/fake.h"
+#include "support/logger_test.h"
 
 namespace tov::entry::testing {
 
-class EntryTest : public ::testing::Test {
+class EntryTest : public tov::testing::LoggerTest {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("tov_entry_" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    app = std::make_unique<App>(fp.platform, dir);
+    LoggerTest::SetUp();
     for (int i = 1; i <= 25; ++i) app->st.BandNames[i] = std::string(kBandTable[i]);
     m = &app->main();
     e = &app->mod<Entry>();
     app->st.LogLoaded = 1;
   }
-  void TearDown() override {
-    app.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-
   void contest(const std::string& cn) { app->st.ContestNumber = cn; }
 
   // Types `text` into the call field and ends it with Enter.
@@ -65,9 +57,6 @@ class EntryTest : public ::testing::Test {
     }
   }
 
-  plat::fake::FakePlatform fp;
-  std::filesystem::path dir;
-  std::unique_ptr<App> app;
   MainForm* m = nullptr;
   Entry* e = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/lookup/box_form.h"
 #include "logger/core/app.h"
 #include "logger/lookup/lookup.h"
 #include "logger/shell/mainform.h"
@@ -20,18 +21,7 @@ using tov::lookup::Lookup;
 
 namespace {
 
-struct BoxForm : plat::Form {
-  explicit BoxForm(plat::Platform& p) : plat::Form(p, "LookupTestForm") {}
-  void design() override {}
-  plat::ComboBox CallSign{this, "CallSign"};
-  plat::ComboBox Band{this, "Band"};
-  plat::TextBox Contest{this, "Contest"};
-  plat::ComboBox Exchange{this, "Exchange"};
-  plat::ComboBox DXser{this, "DXser"};
-  plat::Label CN112{this, "CN112"};
-  plat::Label GridMap{this, "GridMap"};
-  plat::ListBox Log{this, "Log"};
-};
+using tov::testing::BoxForm;
 
 void write(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
 

@@ -12,21 +12,15 @@
 #include "logger/core/app.h"
 #include "logger/shell/mainform.h"
 #include "platform/fake/fake.h"
+#include "support/logger_test.h"
 
 namespace tov::testing {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public LoggerTest {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("tov_mainform_" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    app = std::make_unique<App>(fp.platform, dir);
+    LoggerTest::SetUp();
     m = &app->main();
-  }
-  void TearDown() override {
-    app.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 
   // Puts the window back to its designed state, as it stands before its own
@@ -37,9 +31,6 @@ class MainWindowTest : public ::testing::Test {
     m = &app->main();
   }
 
-  plat::fake::FakePlatform fp;
-  std::filesystem::path dir;
-  std::unique_ptr<App> app;
   MainForm* m = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "logger/shell/options.h"
 #include "platform/fake/fake.h"
 #include "platform/files.h"
+#include "support/logger_test.h"
 
 namespace tov::testing {
 namespace {
@@ -19,28 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 using shell::OptionSlots;
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public LoggerTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("tov_options_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
-    app = std::make_unique<App>(fp.platform, dir);
-  }
-  void TearDown() override {
-    app.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
   fs::path file() const { return dir / "Tovrik_Control.Ini"; }
   std::string contents() const {
     std::string s;
     files::readText(file(), s);
     return s;
   }
-
-  plat::fake::FakePlatform fp;
-  fs::path dir;
-  std::unique_ptr<App> app;
 };
 
 // The file of a new logging folder, line by line as the options file lists it.

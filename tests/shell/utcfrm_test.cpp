@@ -12,6 +12,7 @@
 #include "logger/shell/utcfrm.h"
 #include "platform/fake/fake.h"
 #include "platform/files.h"
+#include "support/logger_test.h"
 
 namespace tov::testing {
 namespace {
@@ -82,22 +83,7 @@ TEST(UtcClock, TimeAndDateRollOver) {
   EXPECT_FALSE(shell::clockShowsSeconds(""));
 }
 
-class UtcWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("tov_utcfrm_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
-    app = std::make_unique<App>(fp.platform, dir);
-  }
-  void TearDown() override {
-    app.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  plat::fake::FakePlatform fp;
-  fs::path dir;
-  std::unique_ptr<App> app;
-};
+class UtcWindowTest : public LoggerTest {};
 
 TEST_F(UtcWindowTest, LoadsTheStoredOffsetAndRunsItsClock) {
   app->st.StationSetup[20] = " 3.5 ";

@@ -1,0 +1,538 @@
+// The placement chain: the engine and the common rules. The contest rules
+// stand in the one ordered list of rules(), in the order they are tried.
+#include "logger/lookup/placement.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "logger/core/app.h"
+#include "logger/entry/entry.h"
+#include "logger/scoring/scoring.h"
+#include "logger/shell/mainform.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace tov::lookup {
+
+namespace {
+
+bool oneOf(const std::string& s, std::initializer_list<const char*> l) {
+  for (const char* p : l)
+    if (s == p) return true;
+  return false;
+}
+bool in(int c, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
+std::string trimmed(const std::string& s) { return plat::trim(s); }
+std::string firstN(const std::string& s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
+std::string lastN(const std::string& s, std::size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
+
+// KL7 -> "AK", KH6 -> "HI" into the exchange; true when one of them applied.
+bool akHi(PlaceCtx& c) {
+  if (c.is("KL7")) return c.setExchange("AK"), true;
+  if (c.is("KH6")) return c.setExchange("HI"), true;
+  return false;
+}
+
+// The entity prefix with one trailing "!" cut off.
+std::string noBang(const std::string& s) { return !s.empty() && s.back() == '!' ? s.substr(0, s.size() - 1) : s; }
+
+}  // namespace
+
+char lowestDigit(const std::string& call, std::size_t start, int from) {
+  if (call.size() <= start) return '\0';
+  const std::string tail = call.substr(start);
+  for (int d = from; d <= 9; ++d)
+    if (tail.find(static_cast<char>('0' + d)) != std::string::npos) return static_cast<char>('0' + d);
+  return '\0';
+}
+
+// ---- the context --------------------------------------------------------------
+
+void PlaceCtx::lineToEntity() {
+  line = readLineInfo(ent);
+  line.entityPrefix = ent;
+}
+void PlaceCtx::points() {
+  if (pl.GetQSOPoints) pl.GetQSOPoints();
+  else if (lk.QSOPoints) lk.QSOPoints();
+  else app.mod<scoring::Scoring>().QSOPoints();
+}
+void PlaceCtx::setExchange(const std::string& v) { m.Exchange.setText(v); }
+void PlaceCtx::setDXser(const std::string& v) { m.DXser.setText(v); }
+void PlaceCtx::setPoints(const std::string& v) { m.Points.setText(v); }
+void PlaceCtx::setCaption(const std::string& v) { m.Xchange.setCaption(v); }
+void PlaceCtx::setDXBox(bool t) { m.DXBox.setValue(t ? 1 : 0); }  // the click handler runs on a change only
+std::string PlaceCtx::exchange() const { return m.Exchange.text(); }
+int PlaceCtx::matchCount() const { return app.mod<entry::Entry>().MatchCount; }
+std::string& PlaceCtx::bn27() const { return app.st.BandNames[27]; }
+
+// ---- the engine ---------------------------------------------------------------
+
+Placement::Placement(App& a) : app(a) {}
+
+bool Placement::inGate(int c) {
+  return (c >= 25 && c <= 30) ||
+         in(c, {1,   2,   8,   10,  11,  12,  16,  17,  18,  32,  35,  36,  38,  39,  49,  54,  75,  76,
+                80,  83,  96,  100, 101, 102, 103, 108, 109, 113, 117, 118, 119, 120, 143, 146, 149, 174,
+                193, 197, 214, 220, 221, 246, 249, 252});
+}
+
+void Placement::Run(const DXMatch& match) {
+  Lookup& lk = app.mod<Lookup>();
+  MainForm& m = app.main();
+  PlaceCtx c{app, lk, *this, m};
+  c.contest = plat::valInt(app.st.ContestNumber);
+  c.call = m.CallSign.text();
+  c.own = app.st.StationSetup[15];
+  c.line = *match.line;
+  c.ent = c.line.entityPrefix;
+  const bool gate = inGate(c.contest);
+  StoppedAt = "end";
+  for (const PlaceRule& r : rules()) {
+    if (r.gated && !gate) continue;
+    if (!r.contests.empty()) {
+      const bool listed = std::find(r.contests.begin(), r.contests.end(), c.contest) != r.contests.end();
+      if (listed == r.except) continue;
+    }
+    if (r.run(c) == Flow::Stop) {
+      StoppedAt = r.label;
+      return;
+    }
+  }
+}
+
+void Placement::CkMultOnBand(std::string& result, const std::string& band, const std::string& mult) {
+  const auto& st = app.st;
+  const int last = std::min<int>(st.LastLogLine, static_cast<int>(st.LogLines.size()) - 1);
+  result = "OK";
+  for (int i = 3; i <= last; ++i) {
+    const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+    if (l.empty()) continue;
+    if (trimmed(firstN(l, 5)) == trimmed(band) && l.size() > 75 && trimmed(l.substr(75, 4)) == trimmed(mult)) {
+      result.clear();
+      return;
+    }
+  }
+}
+
+std::string Placement::BonusCall181() {
+  const auto f = app.dataFile("lookup_settings.dat");
+  if (!std::filesystem::exists(f)) return {};
+  for (const std::string& l : plat::files::readLines(f)) {
+    const std::string t = trimmed(l);
+    if (plat::ucase(firstN(t, 9)) == "BONUS181=") return plat::ucase(trimmed(t.substr(9)));
+  }
+  return {};
+}
+
+Flow Placement::Uba114(PlaceCtx& c) {
+  Lookup& lk = c.lk;
+  const std::string copy = lk.CallPrefix;
+  const bool ownON = c.own == "ON";
+  lk.ScratchText.clear();
+  const std::string three = firstN(c.call, 3);
+  if (lk.CallPrefix == "ON!") {
+    lk.ScratchText = three;
+    c.setPoints(ownON ? "1" : "10");
+    if (!ownON) {
+      const auto& st = app.st;
+      const std::string band = trimmed(c.m.Band.text());
+      const int last = std::min<int>(st.LastLogLine, static_cast<int>(st.LogLines.size()) - 1);
+      for (int i = 3; i <= last; ++i) {
+        const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+        if (trimmed(firstN(l, 5)) == band && trimmed(lastN(l, 4)) == lk.ScratchText) {
+          lk.ScratchText.clear();
+          break;
+        }
+      }
+    }
+    return Flow::Stop;
+  }
+  // Any other station: the list file, created empty when missing.
+  auto file = app.dataFile("UBA_DX.dat");
+  if (!std::filesystem::exists(file)) {
+    file = file.parent_path() / "uba_dx.dat";
+    std::ofstream(file, std::ios::app).close();
+  }
+  if (std::filesystem::file_size(file) == 0) app.msgBox("[ UBA_DX.dat ] file not found...", 64, " Missing file");
+  if (!lk.CallPrefix.empty() && lk.CallPrefix.back() == '!') lk.CallPrefix = firstN(lk.CallPrefix, 2);
+  c.setPoints(ownON ? "2" : "3");
+  bool listed = false;
+  for (const std::string& item : plat::files::readItems(file))
+    if (item == three || trimmed(item) == lk.CallPrefix) {
+      listed = true;
+      break;
+    }
+  if (!listed) {
+    c.setPoints(ownON ? "3" : "1");
+    lk.CallPrefix.clear();
+  }
+  if (ownON) lk.CallPrefix = !copy.empty() && copy.back() == '!' ? firstN(copy, 2) : copy;
+  return Flow::Stop;
+}
+
+// ---- the rules ---------------------------------------------------------------
+
+namespace {
+
+using F = Flow;
+constexpr F Go = Flow::GoOn;
+constexpr F Stop = Flow::Stop;
+
+PlaceRule R(std::vector<int> cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
+  return PlaceRule{std::move(cs), false, false, label, std::move(f)};
+}
+PlaceRule All(const char* label, std::function<Flow(PlaceCtx&)> f) { return R({}, label, std::move(f)); }
+PlaceRule AllBut(std::vector<int> cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
+  return PlaceRule{std::move(cs), true, false, label, std::move(f)};
+}
+PlaceRule Gated(std::vector<int> cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
+  return PlaceRule{std::move(cs), false, true, label, std::move(f)};
+}
+PlaceRule GatedBut(std::vector<int> cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
+  return PlaceRule{std::move(cs), true, true, label, std::move(f)};
+}
+
+}  // namespace
+
+std::vector<PlaceRule> commonRules();
+std::vector<PlaceRule> stateRules();
+std::vector<PlaceRule> dxRules();
+std::vector<PlaceRule> partyRules();
+std::vector<PlaceRule> entityRules();
+std::vector<PlaceRule> areaRules();
+
+const std::vector<PlaceRule>& Placement::rules() {
+  static const std::vector<PlaceRule> all = [] {
+    std::vector<PlaceRule> v;
+    for (auto part : {commonRules, stateRules, dxRules, partyRules, entityRules, areaRules}) {
+      auto p = part();
+      v.insert(v.end(), std::make_move_iterator(p.begin()), std::make_move_iterator(p.end()));
+    }
+    return v;
+  }();
+  return all;
+}
+
+// The common steps and the first contest rules.
+std::vector<PlaceRule> commonRules() {
+  return {
+      All("scratch", [](PlaceCtx& c) { return c.bn27().clear(), Go; }),
+      R({258}, "258", [](PlaceCtx& c) { return c.setDXser(c.ent), Go; }),
+      All("dx scratch", [](PlaceCtx& c) {
+        if (!c.isNA()) c.bn27() = "DX";
+        return Go;
+      }),
+      R({186}, "186", [](PlaceCtx& c) {
+        if (!akHi(c) && !c.isNA()) c.setExchange("DX");
+        return Go;
+      }),
+      AllBut({135, 17, 219, 199, 198, 139, 166}, "title", [](PlaceCtx& c) {
+        if (!c.line.name.empty()) c.m.Contest.setText(c.line.name);
+        return Go;
+      }),
+      R({219}, "219 title", [](PlaceCtx& c) {
+        if (!c.line.name.empty()) c.m.Contest.setText(c.line.name + "  " + c.ent);
+        return Go;
+      }),
+      R({198}, "198 title", [](PlaceCtx& c) {
+        if (c.app.st.WorkFields[15].empty() && !c.line.name.empty()) c.m.Contest.setText(c.line.name);
+        return Go;
+      }),
+      R({135, 166}, "135/166", [](PlaceCtx& c) {
+        if (c.contest == 166) c.setDXser(c.ent);
+        if (c.ent != "F" && !c.line.name.empty()) {
+          c.app.st.WorkFields[15].clear();
+          c.m.Contest.setText(c.line.name);
+        }
+        return Stop;
+      }),
+      All("continent", [](PlaceCtx& c) { return c.lk.CallContinent = c.line.continent, Go; }),
+      R({238, 210, 211}, "238/210/211", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        c.points();
+        return Stop;
+      }),
+      R({237}, "237", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        c.setDXser(c.ent);
+        c.points();
+        return Stop;
+      }),
+      R({188}, "188", [](PlaceCtx& c) {
+        c.setExchange(c.ent);
+        c.lk.CallPrefix = c.ent;
+        c.points();
+        return Stop;
+      }),
+      R({17, 139}, "17/139 title", [](PlaceCtx& c) {
+        if (!c.line.name.empty()) c.m.Contest.setText(c.line.name + " - Cont: " + c.line.continent);
+        return Go;
+      }),
+      R({264}, "264", [](PlaceCtx& c) {
+        c.setDXser(c.ent);
+        c.points();
+        return Stop;
+      }),
+      R({86, 177}, "86/177", [](PlaceCtx& c) { return c.points(), Stop; }),
+      R({121}, "121", [](PlaceCtx&) { return Stop; }),
+  };
+}
+
+// Zone, state and province rules.
+std::vector<PlaceRule> stateRules() {
+  return {
+      All("yield", [](PlaceCtx& c) { return c.app.p.doEvents(), Go; }),  // a save or look-up started here finds Busy
+      R({254, 13, 43, 52, 70, 93}, "zone", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.line.zone;
+        if (c.contest == 254) {
+          if (trimmed(c.exchange()).empty()) c.setExchange(c.line.zone);
+          c.lk.ScratchText = c.ent;
+          c.lk.DXPrefixMark = c.ent;
+          c.setDXser(c.ent);
+        }
+        return Go;
+      }),
+      R({266}, "266", [](PlaceCtx& c) {
+        if (!c.isWVE()) c.setDXser(c.ent);
+        return Go;
+      }),
+      R({33, 42, 168, 234}, "33/42/168/234", [](PlaceCtx& c) {
+        if ((c.contest == 33 || c.contest == 234) && !c.isNA()) {
+          c.setExchange("DX");
+          if (c.contest == 234 && trimmed(c.m.TXExch.text()).size() > 2) c.setDXser(c.ent);
+        } else if (!akHi(c) && c.contest == 42 && !c.isWVE()) {
+          c.setExchange(c.ent);
+        }
+        return Stop;
+      }),
+      R({233}, "233", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        if (c.is("KL7")) c.m.RXSer.setText("AK");
+        else if (c.is("KH6")) c.m.RXSer.setText("HI");
+        else if (!c.isWVE()) c.m.RXSer.setText(c.ent);
+        return Stop;
+      }),
+      R({265, 263, 261, 257}, "265/263/261/257", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        if (!akHi(c) && !c.isWVE()) c.setExchange(c.ent);
+        if (c.contest == 265) c.bn27() = c.ent;
+        return Stop;
+      }),
+      R({253}, "253", [](PlaceCtx& c) {
+        if (c.is("KL7")) c.setDXser("AK");
+        else if (c.is("KH6")) c.setDXser("HI");
+        else if (!oneOf(c.ent, {"W", "VE", "XE"})) c.setDXser("DX");
+        return Stop;
+      }),
+      R({270}, "270", [](PlaceCtx& c) {
+        if (!akHi(c) && !c.isWVE()) c.setExchange("DX");
+        return Stop;
+      }),
+      R({205}, "205", [](PlaceCtx& c) {
+        if (oneOf(c.ent, {"G", "GM"})) return Go;
+        c.setDXser("-");
+        return Stop;
+      }),
+      R({41}, "41", [](PlaceCtx& c) {
+        if (c.own == "HB" || c.ent != "HB") {
+          c.lk.CallPrefix = c.ent;
+          if (c.ent != "HB") {
+            c.setCaption("RX Exch");
+            c.setExchange(c.ent);
+          } else {
+            c.setCaption("SNCanton");
+          }
+          c.points();
+        } else {
+          c.setExchange("");
+        }
+        return Stop;
+      }),
+      R({92}, "92", [](PlaceCtx& c) {
+        c.setDXser("");
+        if (c.ent != "DL") c.setDXser(c.ent);
+        return Go;
+      }),
+      R({143, 231}, "143/231", [](PlaceCtx& c) { return c.lk.CallPrefix = c.ent, Go; }),
+      R({125, 231, 230, 222, 178, 191, 260, 192, 6}, "sprints", [](PlaceCtx& c) {
+        if (c.contest == 125 || c.contest == 222) c.lk.CallPrefix = c.ent;
+        const bool six = c.contest == 6;
+        if (c.is("W")) c.setExchange("");
+        else if (c.is("VE")) c.setExchange(c.contest == 230 || c.contest == 222 ? "VE" : "");
+        else if (c.is("KL7")) c.setExchange("AK");
+        else if (c.is("KH6")) c.setExchange(six ? "PAC" : "HI");
+        else if (six && c.is("KP4")) c.setExchange("PR");
+        else if (six && c.is("KP2")) c.setExchange("VI");
+        else {
+          c.setExchange(c.ent);
+          if (six) c.lk.CallPrefix = "DX";
+        }
+        return Stop;
+      }),
+      R({181}, "181", [](PlaceCtx& c) {
+        if (c.is("KL7")) c.m.RXSer.setText("AK");
+        else if (c.is("KH6")) c.m.RXSer.setText("HI");
+        else if (!c.isWVE()) c.m.RXSer.setText(c.ent);
+        const std::string bonus = c.pl.BonusCall181();
+        if (!bonus.empty() && plat::ucase(trimmed(c.call)) == bonus) {
+          c.setPoints("25");
+          c.m.RXSer.setText("MD");
+        }
+        return Stop;
+      }),
+      R({268}, "268", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        c.points();
+        return Stop;
+      }),
+      R({212}, "212", [](PlaceCtx& c) { return c.setExchange(c.ent), Go; }),
+  };
+}
+
+// DX contests and North American sprints.
+std::vector<PlaceRule> dxRules() {
+  auto cpPoints = [](std::vector<int> cs, const char* label) {
+    return R(std::move(cs), label, [](PlaceCtx& c) {
+      c.lk.CallPrefix = c.ent;
+      c.points();
+      return Stop;
+    });
+  };
+  auto dxserCpPoints = [](std::vector<int> cs, const char* label) {
+    return R(std::move(cs), label, [](PlaceCtx& c) {
+      c.setDXser(c.ent);
+      c.lk.CallPrefix = c.ent;
+      c.points();
+      return Stop;
+    });
+  };
+  return {
+      R({44, 31, 64, 145, 80, 83}, "entity prefix", [](PlaceCtx& c) { return c.lk.CallPrefix = c.ent, Go; }),
+      R({98}, "98", [](PlaceCtx& c) {
+        if (oneOf(c.ent, {"CT!", "CT3", "CU"})) c.lk.DXExchangeSet = 1;
+        else c.setExchange(c.ent);
+        c.lk.CallPrefix = c.ent;
+        c.points();
+        return Stop;
+      }),
+      R({40}, "40", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        if (c.is("YO")) c.setCaption("County");
+        c.points();
+        return Stop;
+      }),
+      R({172}, "172", [](PlaceCtx& c) {
+        if (!c.is("JA")) {
+          c.setPoints("5");
+          c.setExchange(c.line.continent);
+        }
+        return Stop;
+      }),
+      R({198}, "198", [](PlaceCtx& c) {
+        if (c.app.st.WorkFields[15].empty()) {
+          c.setDXser(c.ent);
+          c.lk.CallPrefix = c.ent;
+        }
+        c.points();
+        return Stop;
+      }),
+      R({202}, "202", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        c.setExchange(c.is("OE") ? "" : c.ent);
+        return Stop;
+      }),
+      R({217}, "217", [](PlaceCtx& c) { return c.points(), Go; }),
+      R({224}, "224", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        if (!c.isWVE()) c.setExchange(c.ent);
+        if (lastN(c.call, 3) == "/MM") {
+          c.setExchange("-");
+          c.setPoints("5");
+        } else {
+          c.points();
+        }
+        return Stop;
+      }),
+      cpPoints({89}, "89"),
+      R({248}, "248", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        c.setExchange(c.ent);
+        c.points();
+        return Stop;
+      }),
+      dxserCpPoints({24}, "24"),
+      dxserCpPoints({136}, "136"),
+      cpPoints({77}, "77"),
+      R({169}, "169", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        if (!oneOf(c.ent, {"4K", "4L", "EK", "ER", "EU", "EX", "EY", "EZ", "UA", "UK", "UR", "UN", "UA2", "UA9"}))
+          c.setCaption("Serial#");
+        c.points();
+        return Stop;
+      }),
+      R({122}, "122", [](PlaceCtx& c) {
+        if (akHi(c)) return Stop;
+        if (c.isWVE()) return Go;
+        c.setExchange(c.ent);
+        c.m.SchClass.setText("I");
+        return Stop;
+      }),
+      R({144, 171}, "144/171", [](PlaceCtx& c) {
+        const bool coast = lastN(plat::ucase(c.app.st.LogLines[1]), 5) == "COAST";
+        if (coast) {
+          if (!akHi(c) && !c.isWVE()) {
+            c.setExchange(c.ent);
+            c.lk.CallPrefix = "DX";
+          }
+          return Stop;
+        }
+        if (c.isWVE()) return Go;
+        c.setExchange(c.ent);
+        c.lk.CallPrefix = "DX";
+        return Stop;
+      }),
+      R({123, 255}, "123/255", [](PlaceCtx& c) {
+        if (akHi(c)) return Stop;
+        if (c.is("W")) return Go;
+        c.setExchange(c.ent);
+        return Stop;
+      }),
+      R({247}, "247", [](PlaceCtx& c) {
+        if (akHi(c)) return Stop;
+        if (!c.isWVE()) return c.setExchange("DX"), Stop;
+        c.setExchange("");
+        return Go;
+      }),
+      R({173}, "173", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        c.setExchange("");
+        if (!akHi(c) && !c.isWVE()) c.setExchange(c.ent);
+        c.points();
+        return Stop;
+      }),
+      R({180}, "180", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        c.setExchange(c.is("XE") ? "" : c.ent);
+        c.points();
+        return Stop;
+      }),
+      R({78}, "78", [](PlaceCtx& c) {
+        c.app.st.WorkFields[16] = c.ent;
+        c.setExchange(c.line.continent);
+        c.points();
+        return Stop;
+      }),
+      R({81}, "81", [](PlaceCtx& c) { return c.lk.CallPrefix = c.line.continent, Stop; }),
+      R({179}, "179", [](PlaceCtx& c) {
+        if (c.matchCount() != 0) return Go;
+        c.lineToEntity();
+        c.setExchange(c.ent);
+        if (c.is("KH6")) return c.setExchange("HI"), Stop;
+        if (c.is("KL7")) return c.setExchange("AK"), Stop;
+        if (c.isWVE()) return c.setExchange(""), Stop;
+        return Go;
+      }),
+  };
+}

@@ -1,0 +1,25 @@
+// The boxes the look-ups write, on a small window of their own, for the
+// look-up tests and benchmarks that need no main window.
+#pragma once
+
+#include "platform/control.h"
+#include "platform/form.h"
+
+namespace tov::testing {
+
+namespace plat = tov::plat;
+
+struct BoxForm : plat::Form {
+  explicit BoxForm(plat::Platform& p) : plat::Form(p, "LookupBoxes") {}
+  void design() override {}
+  plat::ComboBox CallSign{this, "CallSign"};
+  plat::ComboBox Band{this, "Band"};
+  plat::TextBox Contest{this, "Contest"};
+  plat::ComboBox Exchange{this, "Exchange"};
+  plat::ComboBox DXser{this, "DXser"};
+  plat::Label CN112{this, "CN112"};
+  plat::Label GridMap{this, "GridMap"};
+  plat::ListBox Log{this, "Log"};
+};
+
+}  // namespace tov::testing
