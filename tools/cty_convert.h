@@ -1,7 +1,6 @@
 // Converter from the country file "cty.dat" (Debian package hamradio-files)
 // to the logger's prefix table "dxcc_pre.dat", exception list
-// "DXCC_Exceptions.dat" and CQ-zone list "cq_zones.dat" (Parts 5.101, 5.111,
-// 20.101), and from "MASTER.SCP" to the partial-call search file.
+// "DXCC_Exceptions.dat" and CQ-zone list "cq_zones.dat", and from "MASTER.SCP" to the partial-call search file.
 #pragma once
 
 #include <map>

@@ -1,4 +1,5 @@
 #include "logger/lookup/lookup.h"
+#include "logger/lookup/placement.h"
 
 #include <sys/stat.h>
 
@@ -274,6 +275,7 @@ std::optional<DXMatch> Lookup::GetDXPrefix() {
     LastMatch = m;
     if (contest == "147" && (r.source == MatchSource::Exception || r.source == MatchSource::Search)) return m;
     if (PlacementChain) PlacementChain(m);  // HOOK: the placement chain
+    else app.mod<Placement>().Run(m);
     return m;
   } catch (...) {
     // The failure path.

@@ -1,5 +1,4 @@
-// The prefix and DXCC look-up module (subsystem 5, Parts 5.101, 5.102, 5.110
-// to 5.113), reached as app.mod<lookup::Lookup>(). It holds the look-up's
+// The prefix and DXCC look-up module, reached as app.mod<lookup::Lookup>(). It holds the look-up's
 // data files in memory (prefix table, exception list, CQ-zone list,
 // Commonwealth list, R-150-S list, look-up settings), reloading a file when
 // its modification time or size changes on disk, and the state the look-ups

@@ -1,5 +1,6 @@
 // The placement chain: the engine and the common rules. The contest rules
 // stand in the one ordered list of rules(), in the order they are tried.
+#include "logger/save/qsoline.h"
 #include "logger/lookup/placement.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ bool oneOf(const std::string& s, std::initializer_list<const char*> l) {
   return false;
 }
 bool in(int c, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
-std::string trimmed(const std::string& s) { return plat::trim(s); }
+std::string trimmed(const std::string& s) { return text::trim(s); }
 std::string firstN(const std::string& s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
 std::string lastN(const std::string& s, std::size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
 
@@ -81,8 +82,8 @@ bool Placement::inGate(int c) {
 void Placement::Run(const DXMatch& match) {
   Lookup& lk = app.mod<Lookup>();
   MainForm& m = app.main();
-  PlaceCtx c{app, lk, *this, m};
-  c.contest = plat::valInt(app.st.ContestNumber);
+  PlaceCtx c{app, lk, *this, m, 0, {}, {}, {}, {}};
+  c.contest = text::valInt(app.st.ContestNumber);
   c.call = m.CallSign.text();
   c.own = app.st.StationSetup[15];
   c.line = *match.line;
@@ -116,15 +117,7 @@ void Placement::CkMultOnBand(std::string& result, const std::string& band, const
   }
 }
 
-std::string Placement::BonusCall181() {
-  const auto f = app.dataFile("lookup_settings.dat");
-  if (!std::filesystem::exists(f)) return {};
-  for (const std::string& l : plat::files::readLines(f)) {
-    const std::string t = trimmed(l);
-    if (plat::ucase(firstN(t, 9)) == "BONUS181=") return plat::ucase(trimmed(t.substr(9)));
-  }
-  return {};
-}
+std::string Placement::BonusCall181() { return app.mod<save::LayoutSettings>().bonusStation181; }
 
 Flow Placement::Uba114(PlaceCtx& c) {
   Lookup& lk = c.lk;
@@ -159,7 +152,7 @@ Flow Placement::Uba114(PlaceCtx& c) {
   if (!lk.CallPrefix.empty() && lk.CallPrefix.back() == '!') lk.CallPrefix = firstN(lk.CallPrefix, 2);
   c.setPoints(ownON ? "2" : "3");
   bool listed = false;
-  for (const std::string& item : plat::files::readItems(file))
+  for (const std::string& item : files::readItems(file))
     if (item == three || trimmed(item) == lk.CallPrefix) {
       listed = true;
       break;
@@ -376,7 +369,7 @@ std::vector<PlaceRule> stateRules() {
         else if (c.is("KH6")) c.m.RXSer.setText("HI");
         else if (!c.isWVE()) c.m.RXSer.setText(c.ent);
         const std::string bonus = c.pl.BonusCall181();
-        if (!bonus.empty() && plat::ucase(trimmed(c.call)) == bonus) {
+        if (!bonus.empty() && text::ucase(trimmed(c.call)) == bonus) {
           c.setPoints("25");
           c.m.RXSer.setText("MD");
         }
@@ -480,7 +473,7 @@ std::vector<PlaceRule> dxRules() {
         return Stop;
       }),
       R({144, 171}, "144/171", [](PlaceCtx& c) {
-        const bool coast = lastN(plat::ucase(c.app.st.LogLines[1]), 5) == "COAST";
+        const bool coast = lastN(text::ucase(c.app.st.LogLines[1]), 5) == "COAST";
         if (coast) {
           if (!akHi(c) && !c.isWVE()) {
             c.setExchange(c.ent);
@@ -536,3 +529,452 @@ std::vector<PlaceRule> dxRules() {
       }),
   };
 }
+
+// State QSO parties and DX contest rules.
+std::vector<PlaceRule> partyRules() {
+  auto dxMarks = [](std::vector<int> cs, const char* label, bool wveEmpty) {
+    return R(std::move(cs), label, [wveEmpty](PlaceCtx& c) {
+      c.lk.ScratchText = c.ent;
+      c.lk.DXPrefixMark = c.ent;
+      c.setDXser(c.ent);
+      c.points();
+      if (wveEmpty && c.isWVE()) c.setDXser("");
+      return Stop;
+    });
+  };
+  auto serialCaption = [](std::vector<int> cs, const char* label, std::function<bool(const PlaceCtx&)> home) {
+    return R(std::move(cs), label, [home](PlaceCtx& c) {
+      c.lk.CallPrefix = c.ent;
+      if (!home(c)) c.setCaption("Serial#");
+      c.points();
+      return Stop;
+    });
+  };
+  return {
+      R({219}, "219", [](PlaceCtx& c) { return c.lk.CallPrefix = c.ent, Stop; }),
+      R({25,  94, 60,  38, 73, 61, 232, 23, 54, 22, 30,  26, 32,  29,  59,  65,  27,
+         35,  49, 235, 76, 28, 56, 111, 37, 95, 244, 48, 163, 174, 113, 204, 218, 261},
+        "QSO party", [](PlaceCtx& c) {
+          c.lineToEntity();
+          c.setExchange(c.ent);
+          if (c.is("KH6")) return c.setExchange("HI"), Stop;
+          if (c.is("KL7")) return c.setExchange("AK"), Stop;
+          if (c.isWVE()) return c.setExchange(""), Stop;
+          if (in(c.contest, {232, 22, 73, 163, 37, 95, 94, 113})) return c.setExchange("DX"), Stop;
+          return Go;
+        }),
+      R({243, 250}, "243/250", [](PlaceCtx& c) {
+        c.lineToEntity();
+        if (c.is("KH6")) return c.setExchange("HI"), Stop;
+        if (c.is("KL7")) return c.setExchange("AK"), Stop;
+        if (!c.isWVE()) return c.setExchange("DX"), Stop;
+        return Go;
+      }),
+      R({185}, "185", [](PlaceCtx& c) {
+        c.lineToEntity();
+        c.setExchange(c.ent);
+        if (c.is("KH6")) c.setExchange("HI");
+        else if (c.is("KL7")) c.setExchange("AK");
+        else if (!c.isWVE()) c.setExchange("*" + c.ent);
+        if (c.pl.GetOMISSMember) c.pl.GetOMISSMember(c.call, "1");
+        return Stop;
+      }),
+      R({164}, "164", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        if (oneOf(c.ent, {"FG", "FH", "FJ", "FK", "FM", "FO", "FP", "FR", "FS", "FT", "FW", "FY"}))
+          c.setExchange(c.ent);
+        else if (!oneOf(c.ent, {"TO", "F", "TM", "TK"}))
+          c.setCaption("Serial#");
+        c.points();
+        return Stop;
+      }),
+      serialCaption({165}, "165", [](const PlaceCtx& c) { return oneOf(c.ent, {"G", "GI", "GM", "GW", "GU", "GJ", "GD"}); }),
+      serialCaption({256}, "256", [](const PlaceCtx& c) { return c.ent == "UR"; }),
+      serialCaption({167}, "167", [](const PlaceCtx& c) { return c.line.continent == "EU"; }),
+      R({162}, "162", [](PlaceCtx& c) {
+        c.setDXser(c.ent);
+        if (c.is("KH6")) c.setDXser("HI");
+        else if (c.is("KL7")) c.setDXser("AK");
+        else if (c.isWVE()) c.setDXser("");
+        return Stop;
+      }),
+      R({3}, "03", [](PlaceCtx& c) {
+        c.lineToEntity();
+        c.setExchange(c.ent);
+        if (c.is("KH6")) c.setExchange("PAC");
+        else if (c.is("KP4")) c.setExchange("PR");
+        else if (c.is("KP2")) c.setExchange("VI");
+        else if (c.is("KL7")) c.setExchange("AK");
+        else if (c.isWVE()) c.setExchange("");
+        if ((c.own == "W" || c.own == "VE") && !c.isWVE()) c.setDXBox(true);
+        return Go;
+      }),
+      R({199, 153, 105}, "199/153/105", [](PlaceCtx& c) { return c.setDXser(c.ent), Stop; }),
+      R({152}, "152", [](PlaceCtx& c) {
+        c.setDXser(c.ent);
+        c.points();
+        return Stop;
+      }),
+      dxMarks({155}, "155", false),
+      R({157}, "157", [](PlaceCtx& c) {
+        c.setDXser(c.ent);
+        if (c.own == "JA" && (c.is("JA") || c.is("JD/O"))) {
+          c.setExchange("");
+          c.setDXser("");
+        }
+        return Stop;
+      }),
+      dxMarks({154, 110, 15, 79, 183}, "DX marks", false),
+      dxMarks({189}, "189", true),
+      R({228}, "228", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        c.setDXser(c.ent);
+        return Stop;
+      }),
+      R({151, 132}, "151/132", [](PlaceCtx& c) {
+        c.lk.CallPrefix = c.ent;
+        c.setDXser(c.ent);
+        c.points();
+        return Stop;
+      }),
+      R({47}, "47", [](PlaceCtx& c) {
+        std::string& cp = c.lk.CallPrefix;
+        cp = c.ent;
+        if (cp == "PA!") {
+          c.setCaption("Prov");
+          c.setDXser("PA");
+          return Stop;
+        }
+        if (!cp.empty() && cp.back() == '!') {
+          cp.pop_back();
+        } else if (firstN(c.call, 3) == "LU/") {
+          cp = "LU0";
+        } else if (oneOf(cp, {"UA9", "CE", "JA", "LU", "PY", "VE", "W", "VK", "ZS", "ZL"})) {
+          const char d = lowestDigit(c.call, 1, 0);
+          if (cp == "UA9") {
+            if (d == '0') cp = "UA0";
+          } else if (d != '\0') {
+            cp += d;
+          }
+        }
+        c.setDXser(cp);
+        return Stop;
+      }),
+  };
+}
+
+// Entity-prefix and exchange-box rules.
+std::vector<PlaceRule> entityRules() {
+  auto areaDigit = [](std::vector<int> cs, const char* label, const char* home, int from) {
+    return R(std::move(cs), label, [home, from](PlaceCtx& c) {
+      if (c.ent == home) {
+        const char d = lowestDigit(c.call, 2, from);
+        if (d != '\0') c.setDXser(std::string(home) + d);
+      } else {
+        c.setDXser(c.ent);
+      }
+      return Go;
+    });
+  };
+  return {
+      R({130, 128, 58, 112, 137, 114, 138, 150}, "entity prefix", [](PlaceCtx& c) { return c.lk.CallPrefix = c.ent, Go; }),
+      R({115}, "115", [](PlaceCtx& c) { return c.lk.CallPrefix = c.ent, Stop; }),
+      R({133}, "133", [](PlaceCtx& c) {
+        if (c.m.getDXCC.value() == 1) akHi(c);
+        if (c.isNA()) return Go;
+        c.setExchange("DX");
+        c.setDXser(c.exchange());
+        return Stop;
+      }),
+      R({114}, "114", [](PlaceCtx& c) { return c.pl.Uba114(c); }),
+      R({112, 137}, "112/137 G", [](PlaceCtx& c) {
+        if (c.is("G")) c.m.CN112.setVisible(false);
+        return Go;
+      }),
+      R({9, 14, 34, 52, 70, 82, 158, 206, 43}, "exchange prefix", [](PlaceCtx& c) {
+        if (c.contest != 43 || c.matchCount() == 0) c.setExchange(c.ent);
+        return Go;
+      }),
+      R({45}, "45", [](PlaceCtx& c) {
+        c.setExchange(c.ent);
+        if (c.own == "W" && oneOf(c.exchange(), {"KH6", "KL7"})) return c.setExchange("W"), Stop;
+        return Go;
+      }),
+      R({34}, "34", [](PlaceCtx& c) {
+        const std::string x = c.exchange();
+        if (x == "KH6") return c.setExchange("HI"), Stop;
+        if (x == "KL7") return c.setExchange("AK"), Stop;
+        const bool wve = x == "W" || x == "VE";
+        if (!wve) c.setDXser("DX");
+        if (wve && c.matchCount() == 0) c.setExchange("");
+        if (c.matchCount() != 0) c.setExchange(c.lk.CallPrefix);
+        return Go;
+      }),
+      R({158}, "158", [](PlaceCtx& c) {
+        const std::string x = c.exchange();
+        c.setDXser(x == "KH6" ? "HI" : x == "KL7" ? "AK" : x == "W" ? "" : "DX");
+        c.setExchange("");
+        return Stop;
+      }),
+      R({65}, "65", [](PlaceCtx& c) { return c.setExchange(c.ent), Stop; }),
+      R({200}, "200", [](PlaceCtx& c) { return c.setDXser(c.ent), Stop; }),
+      R({139}, "139", [](PlaceCtx& c) {
+        if (c.is("KL7")) c.setDXser("AK");
+        else if (c.is("VE")) c.setDXser("");
+        else if (c.is("KH6") || c.line.continent != "NA") c.setDXser("*" + c.ent);
+        else c.setDXser(c.ent);
+        c.setPoints("1");
+        return Stop;
+      }),
+      R({140}, "140", [](PlaceCtx& c) {
+        c.setExchange(c.ent);
+        if (!akHi(c) && c.isWVE()) c.setExchange("");
+        return Stop;
+      }),
+      areaDigit({67}, "67", "YV", 1),
+      areaDigit({74, 194}, "74/194", "HK", 0),
+      R({182}, "182", [](PlaceCtx& c) {
+        c.bn27() = c.ent;
+        if (c.pl.GetSEANETPrefix) c.pl.GetSEANETPrefix(c.ent);
+        return Stop;
+      }),
+      R({112, 53, 58, 195, 93, 128, 137, 161, 184}, "DXser prefix", [](PlaceCtx& c) {
+        c.setDXser(c.ent);
+        if (c.contest == 184) c.lk.CallPrefix = c.ent;
+        return Go;
+      }),
+      R({138}, "138", [](PlaceCtx& c) {
+        c.setDXser("");
+        if (!c.is("YO")) c.setDXser(c.ent);
+        c.setPoints(c.is("YO") ? "2" : "1");
+        return Stop;
+      }),
+      R({62}, "62", [](PlaceCtx& c) {
+        c.setCaption("StCounty");
+        if (!oneOf(c.ent, {"KL7", "KH6", "W"})) {
+          c.setExchange("DX");
+          c.setCaption("DX");
+        }
+        return Go;
+      }),
+      R({175}, "175", [](PlaceCtx& c) {  // logs of an old contest being reopened
+        if (!oneOf(c.ent, {"KL7", "KH6", "W"})) c.setExchange("DX");
+        return Go;
+      }),
+      R({203, 126, 116, 262}, "203/126/116/262", [](PlaceCtx& c) {
+        if (c.isWVE()) {
+          if (c.exchange() == "DX") c.setExchange("");
+          return Stop;
+        }
+        c.setExchange("DX");
+        if (c.contest != 116) c.setExchange("*" + c.ent);
+        akHi(c);
+        return Stop;
+      }),
+      R({104, 127, 201}, "104/127/201", [](PlaceCtx& c) {
+        c.setExchange(c.ent);
+        akHi(c);
+        if (c.contest == 201 && !c.isNA()) c.lk.CallPrefix = "DX";
+        if (c.isWVE()) c.setExchange("");
+        return Stop;
+      }),
+      R({124}, "124", [](PlaceCtx& c) {
+        if (!akHi(c) && !c.is("W")) c.setExchange(c.ent);
+        return Stop;
+      }),
+      R({251}, "251", [](PlaceCtx& c) {
+        c.setPoints("5");
+        if (c.is("PY")) c.setPoints("10");
+        c.setDXser(c.ent);
+        return Stop;
+      }),
+      R({43}, "43 LZ", [](PlaceCtx& c) {
+        if (firstN(c.call, 2) != "LZ") return Go;
+        c.setPoints("10");
+        if (c.matchCount() == 0) c.setExchange("");
+        return Stop;
+      }),
+  };
+}
+
+// Call-area, DX-box and closing rules. The gated rules run only for the
+// contests of the gate; the others pass straight to the final rules.
+namespace {
+
+// The area search of contest 08.
+void areaSearch08(PlaceCtx& c) {
+  for (char d = '0'; d <= '9'; ++d)
+    if (firstN(c.call, 3) == std::string("VE") + d) return c.setExchange(std::string("VE") + d);
+  for (char d = '0'; d <= '9'; ++d)
+    if (c.call.size() > 1 && c.call[1] == d) return c.setExchange(std::string(1, d));
+  for (char d = '0'; d <= '9'; ++d)
+    if (c.call.size() > 2 && c.call[2] == d) return c.setExchange(std::string(1, d));
+}
+
+Flow areaRuleA(PlaceCtx& c) {
+  c.setExchange(c.ent);
+  c.setDXser("");
+  const char d = lowestDigit(c.call, 1, 0);
+  if (d == '\0') return Stop;
+  if (c.is("VE")) {
+    c.setExchange(std::string("VE") + d);
+    if (firstN(c.call, 2) == "VO" && (d == '1' || d == '2')) c.setExchange(std::string("VO") + d);
+    if (firstN(c.call, 2) == "VY" && (d >= '0' && d <= '2')) c.setExchange(std::string("VY") + d);
+  }
+  if (oneOf(c.ent, {"W", "JA", "VK"})) c.setExchange(c.ent + d);
+  if (firstN(c.ent, 3) == "VK0") c.setExchange("VK0");
+  else if (firstN(c.ent, 3) == "VK9") c.setExchange("VK9");
+  if (oneOf(c.ent, {"W", "VE", "JA", "VK", "VK0H", "VK0M", "VK9", "VK9L", "VK9M", "VK9N", "VK9W", "VK9X"})) {
+    std::string r;
+    c.pl.CkMultOnBand(r, c.m.Band.text(), c.ent);
+    if (r == "OK") c.setDXser(c.ent);
+  }
+  c.app.p.doEvents();
+  return Stop;
+}
+
+Flow areaRuleB(PlaceCtx& c) {
+  const int n = c.contest;
+  if (n == 119 || n == 120) c.setExchange(c.ent);
+  if (n == 214 || n == 221) c.lk.CallPrefix = c.ent;
+  if (in(n, {119, 120, 214, 220, 221})) c.points();
+  c.setDXser(c.ent);
+  if (!oneOf(c.ent, {"W", "VE", "JA", "VK"}) && !(n == 119 && c.is("TA"))) return Stop;
+  const char d = lowestDigit(c.call, 1, 0);
+  if (d != '\0') c.setDXser(c.ent + d);
+  c.app.p.doEvents();
+  return Stop;
+}
+
+Flow northAmerican(PlaceCtx& c) {
+  const int n = c.contest;
+  if (n == 17) c.lk.NAMultFlag = 1;
+  std::string x = c.exchange();
+  if (!oneOf(x, {"W", "VE", "KH6", "KL7", "KP4", "KP2"})) return Go;
+  if (n == 12 && (x == "KP2" || x == "KP4")) return c.lk.NAMultFlag = 1, Stop;
+  if ((n == 12 || n == 17) && (x == "KH6" || x == "KL7")) return c.lk.NAMultFlag = 1, Stop;
+  if (in(n, {109, 1, 2, 10, 197, 16, 18})) {
+    const bool pac = n == 109 || n == 1;
+    if (x == "KH6") {
+      if (pac) {
+        c.setExchange("PAC");
+        c.setDXBox(false);
+      } else {
+        c.setExchange("HI");
+      }
+    }
+    if (pac && x == "KP4") c.setExchange("PR"), c.setDXBox(false);
+    if (pac && x == "KP2") c.setExchange("VI"), c.setDXBox(false);
+    c.bn27() = "DX";
+    x = c.exchange();
+    if (x == "KL7") {
+      c.setExchange("AK");
+      c.setDXBox(false);
+      c.bn27().clear();
+    } else if (x == "VE" || x == "W") {
+      c.setExchange("");
+      c.bn27().clear();
+    }
+    return Stop;
+  }
+  if (n != 39) c.setExchange("");
+  if (!c.lk.CallPrefix.empty()) c.setExchange(c.lk.CallPrefix);
+  c.setDXBox(false);
+  if (n == 8) areaSearch08(c);
+  return Stop;
+}
+
+Flow ownPrefix(PlaceCtx& c) {
+  const int n = c.contest;
+  if (c.own == "W" || c.own == "VE") return Go;
+  c.setDXBox(false);
+  const std::string x = c.exchange();
+  if ((n == 12 || n == 17) && (x == "KH6" || x == "KL7")) return c.lk.NAMultFlag = 1, Stop;
+  if (in(n, {109, 1, 2, 10, 197, 16, 18})) {
+    const bool pac = n == 109 || n == 1;
+    if (x == "KH6") c.setExchange(pac ? "PAC" : "HI");
+    else if (pac && x == "KP4") c.setExchange("PR");
+    else if (pac && x == "KP2") c.setExchange("VI");
+    else if (x == "KL7") c.setExchange("AK"), c.setDXBox(false);
+    else if (x == "VE" || x == "W") c.setExchange("");
+  }
+  return Go;
+}
+
+}  // namespace
+
+std::vector<PlaceRule> areaRules() {
+  return {
+      Gated({252}, "252", [](PlaceCtx& c) {
+        c.setDXser(c.ent);
+        if (c.is("KH6")) return c.setExchange("HI"), Stop;
+        if (c.is("KL7")) return c.setExchange("AK"), Stop;
+        return Go;
+      }),
+      Gated({118}, "118", areaRuleA),
+      Gated({119, 120, 193, 214, 220, 221, 249}, "area B", areaRuleB),
+      Gated({149}, "149", [](PlaceCtx& c) {
+        c.setDXBox(false);
+        if (!c.isNA()) {
+          c.setDXBox(true);
+          c.setExchange(c.ent);
+        }
+        akHi(c);
+        return Stop;
+      }),
+      Gated({75}, "75", [](PlaceCtx& c) {
+        c.setExchange("");
+        c.ent = noBang(c.ent);  // for this rule and all later ones
+        if (!c.isWVE()) c.setExchange("DX");
+        return Go;
+      }),
+      GatedBut({75, 80, 83, 252}, "gate exchange", [](PlaceCtx& c) { return c.setExchange(c.ent), Go; }),
+      Gated({11}, "11", [](PlaceCtx& c) {
+        if (oneOf(c.exchange(), {"W", "VE"})) c.setExchange("");
+        return Stop;
+      }),
+      Gated({80, 83}, "80/83", [](PlaceCtx& c) { return c.points(), Stop; }),
+      Gated({100}, "100 points", [](PlaceCtx& c) { return c.setPoints("2"), Go; }),
+      Gated({143, 117, 101, 102, 103, 146, 108, 246}, "gate points", [](PlaceCtx& c) {
+        c.points();
+        if (!akHi(c) && c.isWVE()) c.setExchange("");
+        return Stop;
+      }),
+      Gated({}, "gate DX", [](PlaceCtx& c) {
+        if (c.isWVE()) return Go;
+        if (c.contest == 100) {
+          c.setPoints("4");
+          if (c.is("KH6")) c.setExchange("HI"), c.setPoints("2");
+          else if (c.is("KL7")) c.setExchange("AK"), c.setPoints("2");
+          return Stop;
+        }
+        c.setDXBox(true);
+        if (c.contest == 39 && c.is("I")) {
+          c.setPoints("10");
+          c.setExchange(c.lk.CallPrefix);
+          c.lk.DXExchangeSet = 1;
+          return Stop;
+        }
+        return Go;
+      }),
+      Gated({16}, "16", [](PlaceCtx& c) { return c.points(), Go; }),
+      Gated({39}, "39", [](PlaceCtx& c) {
+        if (c.lk.DXExchangeSet == 1) return Go;
+        c.points();
+        return Stop;
+      }),
+      Gated({}, "North America", [](PlaceCtx& c) { return c.lk.OwnContinent == "NA" ? northAmerican(c) : Go; }),
+      Gated({}, "own prefix", ownPrefix),
+      // The final rules, reached by every contest still running.
+      R({112, 137}, "112/137", [](PlaceCtx&) { return Stop; }),
+      R({13, 14, 17, 31, 43, 45, 52, 53, 57, 58, 62, 63, 64, 67, 70, 74, 93, 128, 130, 145, 161, 184, 194},
+        "final points", [](PlaceCtx& c) { return c.points(), Go; }),
+      R({43, 52, 70}, "zone exchange", [](PlaceCtx& c) { return c.setExchange(c.lk.CallPrefix), Go; }),
+      R({13}, "13 zone", [](PlaceCtx& c) {
+        if (c.exchange().empty()) c.setExchange(c.lk.CallPrefix);
+        return Go;
+      }),
+  };
+}
+
+}  // namespace tov::lookup

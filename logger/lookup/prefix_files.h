@@ -1,6 +1,6 @@
 // Readers of the prefix table "dxcc_pre.dat", the exception list
-// "DXCC_Exceptions.dat" and the CQ-zone list "cq_zones.dat" (Parts 5.101,
-// 5.111 and 20.101): one line at a time into its fields, and the key match of
+// "DXCC_Exceptions.dat" and the CQ-zone list "cq_zones.dat", as the logger and the prefixes
+// program read them: one line at a time into its fields, and the key match of
 // the prefix search. Pure functions on text; no files, no global state.
 // Needs only the C++ standard library.
 #pragma once

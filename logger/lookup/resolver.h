@@ -1,7 +1,6 @@
 // The prefix table and the exception list held in memory with their search
-// indexes, and the one resolver that takes a call sign to its matched line
-// (Parts 5.101, 5.102, 5.113). Every routine of those Parts that repeats the
-// DXCC look-up is the same resolver run with its own explicit options
+// indexes, and the one resolver that takes a call sign to its matched line.
+// Every routine that repeats the DXCC look-up is the same resolver run with its own explicit options
 // (ResolveOptions::dxPrefix(), searchPrefixFile(), dxccMults(),
 // countLogDXCC()). Pure: no files, no windows, no global state.
 #pragma once
@@ -84,7 +83,7 @@ class ExceptionTable {
   std::unordered_map<std::string, int> byCall_;  // upper-cased call of the line
 };
 
-// The options that tell the look-ups of Parts 5.101, 5.102 and 5.113 apart.
+// The options that tell the table look-ups apart.
 struct ResolveOptions {
   // Step 7: the two passes over the exception list.
   bool exceptions = true;

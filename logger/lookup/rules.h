@@ -1,4 +1,4 @@
-// The pure rules of Parts 5.110 and 5.111 that need no table: the WPX prefix
+// The look-up rules that need no table: the WPX prefix
 // of a call (GetWPXPrefix and the variant of CkNewPrefix), the Nordic call
 // area (CkCallArea), the contest-04 section hint (GetCN4Section) and the
 // Commonwealth area over the lines of "comwelth.dat" (GetCommonwealthArea).

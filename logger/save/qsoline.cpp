@@ -1,13 +1,22 @@
+#include "platform/files.h"
 #include "logger/save/qsoline.h"
 
 #include "logger/checks/checks.h"
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
+#include "logger/scoring/bonus_forms.h"
 #include "logger/shell/mainform.h"
 #include "platform/text.h"
 
 namespace tov::save {
+
+LayoutSettings::LayoutSettings(App& app) {
+  for (const std::string& l : files::readLines(app.dataFile("lookup_settings.dat"))) {
+    const std::string t = text::trim(l);
+    if (text::ucase(text::left(t, 9)) == "BONUS181=") bonusStation181 = text::ucase(text::trim(text::mid(t, 10)));
+  }
+}
 
 using entry::inList;
 using namespace tov::text;
@@ -171,7 +180,7 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
   } else if (c == "266") {
     line += "  " + call.put(callText) + ex.put(Exchange.text());
   } else if (c == "244") {
-    line += "  " + callText;
+    line += "  " + call.put(callText);
   } else {
     line += "  " + call.put(callText) + ser.put(w.SentSerial);
   }

@@ -32,71 +32,59 @@ double fontSizeOf(const std::string& t) {
 
 }  // namespace
 
-void MainForm::Colors() {
+// The colour schemes: each control's background in the default, light and
+// grey scheme; kKeep where a scheme leaves the control as it is.
+void MainForm::applyScheme(int which) {
   using namespace colour;
-  CallLabel.setBackColor(yellow);
-  Label12.setBackColor(green);
-  Label10.setBackColor(lightCyan);
-  Contest.setBackColor(yellow);
-  Label14.setBackColor(green);
-  QBand.setBackColor(green);
-  Label16.setBackColor(green);
-  Label18.setBackColor(green);
-  F_name.setBackColor(lightCyan);
-  LastQ.setBackColor(yellow);
-  Label4.setBackColor(lightCyan);
-  Label19.setBackColor(cyan);
-  Label23.setBackColor(cyan);
-  Label20.setBackColor(cyan);
-  Label22.setBackColor(cyan);
-  Label1.setBackColor(lightCyan);
-  Label2.setBackColor(lightCyan);
-  Label6.setBackColor(lightCyan);
-  CN112.setBackColor(lightCyan);
-  Label8.setBackColor(lightCyan);
-  Label13.setBackColor(lightYellow);
-  InUse.setBackColor(lightYellow);
-  ChangeLabel.setBackColor(lightCyan);
-  Label5.setBackColor(lightCyan);
+  constexpr Colour kKeep = 0xFFFFFFFF;
+  struct Row {
+    plat::Control* control;
+    Colour normal, lite, greyed;
+  };
+  const Row rows[] = {
+      {&CallLabel, yellow, lightYellow, grey},
+      {&Label12, green, lightGreen, grey},
+      {&Label10, lightCyan, kKeep, grey},
+      {&Contest, yellow, lightYellow, grey},
+      {&Label14, green, lightGreen, grey},
+      {&QBand, green, lightGreen, grey},
+      {&Label16, green, lightGreen, grey},
+      {&Label18, green, lightGreen, grey},
+      {&F_name, lightCyan, lightCyan, grey},
+      {&LastQ, yellow, lightYellow, grey},
+      {&Label4, lightCyan, lightCyan, grey},
+      {&Label19, cyan, lightCyan, grey},
+      {&Label23, cyan, lightCyan, grey},
+      {&Label20, cyan, lightCyan, grey},
+      {&Label22, cyan, lightCyan, grey},
+      {&Label1, lightCyan, lightCyan, grey},
+      {&Label2, lightCyan, lightCyan, grey},
+      {&Label6, lightCyan, lightCyan, grey},
+      {&CN112, lightCyan, lightCyan, grey},
+      {&Label8, lightCyan, lightCyan, grey},
+      {&Label13, lightYellow, lightYellow, grey},
+      {&InUse, lightYellow, lightYellow, grey},
+      {&ChangeLabel, lightCyan, lightCyan, grey},
+      {&Label5, lightCyan, lightCyan, grey},
+  };
+  for (const Row& r : rows) {
+    Colour c = which == 0 ? r.normal : which == 1 ? r.lite : r.greyed;
+    if (c != kKeep) r.control->setBackColor(c);
+  }
+}
+
+void MainForm::Colors() {
+  applyScheme(0);
   Image4.setVisible(true);
   ContNumber.setVisible(true);
 }
 
-void MainForm::ColorLite() {
-  using namespace colour;
-  // The light scheme leaves the date caption, the exit picture and the
-  // contest number as they are.
-  CallLabel.setBackColor(lightYellow);
-  Label12.setBackColor(lightGreen);
-  Contest.setBackColor(lightYellow);
-  Label14.setBackColor(lightGreen);
-  QBand.setBackColor(lightGreen);
-  Label16.setBackColor(lightGreen);
-  Label18.setBackColor(lightGreen);
-  F_name.setBackColor(lightCyan);
-  LastQ.setBackColor(lightYellow);
-  Label4.setBackColor(lightCyan);
-  Label19.setBackColor(lightCyan);
-  Label23.setBackColor(lightCyan);
-  Label20.setBackColor(lightCyan);
-  Label22.setBackColor(lightCyan);
-  Label1.setBackColor(lightCyan);
-  Label2.setBackColor(lightCyan);
-  Label6.setBackColor(lightCyan);
-  CN112.setBackColor(lightCyan);
-  Label8.setBackColor(lightCyan);
-  Label13.setBackColor(lightYellow);
-  InUse.setBackColor(lightYellow);
-  ChangeLabel.setBackColor(lightCyan);
-  Label5.setBackColor(lightCyan);
-}
+// The light scheme leaves the date caption, the exit picture and the contest
+// number as they are.
+void MainForm::ColorLite() { applyScheme(1); }
 
 void MainForm::ColorsNo() {
-  for (plat::Control* c : std::initializer_list<plat::Control*>{
-      &CallLabel, &Label12, &Label10, &Contest, &Label14, &QBand, &Label16, &Label18, &F_name, &LastQ,
-      &Label4, &Label19, &Label23, &Label20, &Label22, &Label1, &Label2, &Label6, &CN112, &Label8, &Label13,
-      &InUse, &ChangeLabel, &Label5})
-    c->setBackColor(colour::grey);
+  applyScheme(2);
   Image4.setVisible(false);
   ContNumber.setVisible(false);
 }

@@ -397,6 +397,7 @@ class MainForm : public plat::Form {
   void Colors();
   void ColorLite();
   void ColorsNo();
+  void applyScheme(int which);  // 0 default, 1 light, 2 grey
   void mColor_Click();
   void mliteColor_Click();
   void mWinColor_Click();

@@ -1,5 +1,5 @@
 // The look-up module (logger/lookup/lookup): GetDXPrefix and the other
-// look-ups of Parts 5.101 to 5.113 on the fixture tables of
+// look-ups on the fixture tables of
 // tests/lookup/fixtures, with the boxes of a small test form, and a few
 // checks on the real shipped data.
 #include <gtest/gtest.h>

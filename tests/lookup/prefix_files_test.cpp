@@ -1,5 +1,5 @@
 // The line readers of the prefix table, exception list and CQ-zone list
-// (logger/lookup/prefix_files), on the edge cases of Parts 5.101, 5.111, 20.101.
+// (logger/lookup/prefix_files), on their edge cases.
 #include <gtest/gtest.h>
 
 #include <string>

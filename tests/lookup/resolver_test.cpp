@@ -1,5 +1,5 @@
-// The pure resolver (logger/lookup/resolver) and the rules of Parts 5.110 and
-// 5.111 (logger/lookup/rules), on the edge cases the Parts list, with small
+// The pure resolver (logger/lookup/resolver) and the rules
+// (logger/lookup/rules), on their edge cases, with small
 // tables written in the tests.
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@ namespace files = tov::files;
 const std::string kHeader2 = "12/15/26       N0CALL         12";
 std::string qsoLine(const std::string& call, const std::string& time = "1234") {
   return "20m   CW  12/15/26  " + time + "  " + field(call, 13) + field("599", 5) + field("599", 7) +
-         field("599", 6) + field("5", 7) + field("", 8) + "1";
+         field("599", 6) + field("5", 7) + field("", 8) + "1" + field("", 6);  // contest 12: points of 3, an empty extra column of 4
 }
 
 TEST_F(SaveTest, FirstAndSecondQSOWriteLogAndBackUp) {

@@ -1,0 +1,238 @@
+// The layouts that replace the general run: the sprint and QSO-party group,
+// the listener log, 229, 233, 231, 239, the 070-Club block, county hunting,
+// 136, and the region marks of the Pennsylvania party.
+#include "logger/checks/checks.h"
+#include "logger/core/app.h"
+#include "logger/entry/entry.h"
+#include "logger/lookup/lookup.h"
+#include "logger/save/qsoline.h"
+#include "logger/scoring/bonus_forms.h"
+#include "logger/shell/mainform.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace tov::save {
+
+using entry::inList;
+using namespace tov::text;
+
+namespace {
+long len(const std::string& s) { return static_cast<long>(s.size()); }
+void cut(plat::Control& box, long n) {
+  if (len(box.text()) > n) box.setText(left(box.text(), n));
+}
+
+// Whether a line of a county list begins with `exch` as its whole 3-character code.
+bool listHolds(const std::filesystem::path& file, const std::string& exch) {
+  for (const auto& l : files::readLines(file))
+    if (left(l, 3) == exch) return true;
+  return false;
+}
+}  // namespace
+
+void CkPAQPRegion(App& app, std::string& mark) {
+  auto& pa = app.mod<PABonus>();
+  const std::string exch = app.main().Exchange.text();
+  const auto epa = app.dataFile("PAQP-EPA.dat");
+  const auto wpa = app.dataFile("PAQP-WPA.dat");
+  // Both lists exist afterwards; a failure ends the check quietly.
+  if (!files::touch(epa) || !files::touch(wpa)) return;
+  if (pa.EPAWorked != 1 && listHolds(epa, exch)) {
+    pa.EPAWorked = 1;
+    mark = "EPA";
+    return;
+  }
+  if (pa.WPAWorked == 1) return;
+  if (listHolds(wpa, exch)) {
+    pa.WPAWorked = 1;
+    mark = "WPA";
+  }
+}
+
+std::string CN229Set(App& app, const std::string& tempTxExch, const std::string& lpoints) {
+  MainForm& m = app.main();
+  return field(tempTxExch, 3) + field(m.CN62.text(), 7) + field(m.RXSer.text(), 5) + field(m.Exchange.text(), 4) +
+         field(m.DXser.text(), 9) + lpoints;
+}
+
+std::string CN233Presave(App& app, int blanksBefore, std::string& sNum) {
+  MainForm& m = app.main();
+  const std::string& rx = m.RXSer.text();
+  const std::string& pfx = app.mod<lookup::Lookup>().CallPrefix;
+  std::string mark;
+  if (rx == "AK") mark = "KL7";
+  else if (rx == "HI") mark = "KH6";
+  else if (pfx == "VE" || pfx == "W" || pfx == "KL7" || pfx == "KH6") mark = pfx;
+  sNum = m.Exchange.text();
+  return blanks(blanksBefore) + field(m.CallSign.text(), 18) + field(sNum, 13) + field(rx, 7) +
+         field(app.st.NewMultText, 8) + "1" + "  " + mark;
+}
+
+std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
+  MainForm& m = app.main();
+  State& st = app.st;
+  auto& lk = app.mod<lookup::Lookup>();
+  const std::string c = st.ContestNumber;
+  auto& RXSer = m.RXSer;
+  auto& Exchange = m.Exchange;
+  auto& DXser = m.DXser;
+
+  if (c == "17" || c == "218") w.SentSerial = w.SentExchText;
+  if (c == "181") {
+    const std::string& d = DXser.text();
+    std::string pts = "1";
+    if (d == "M" || d == "L" || d == "C" || d == "U") pts = "10";
+    if (d == "Y") pts = "2";
+    const std::string& bonus = app.mod<LayoutSettings>().bonusStation181;
+    if (!bonus.empty() && m.CallSign.text() == bonus) pts = "25";
+    m.Points.setText(pts);
+    // The line carries the points of this QSO's rule.
+    w.PointsText = m.Points.text();
+  }
+  if (c == "37") cut(RXSer, 10);
+  if (inList(c, "222 37 118 171")) w.SentSerial = m.TXExch.text();
+  if (inList(c, "124 263 222 171 123 255")) cut(RXSer, 10);
+  if (!inList(c, "222 171 123 124")) cut(RXSer, 12);
+  if (c != "181") w.SentExchText = RXSer.text();
+  if (c != "139") RXSer.setText("");
+  if (c == "139") {
+    w.SentSerial = m.SerialNum.text();
+    w.SentExchText = left(Exchange.text(), 12);
+    Exchange.setText(DXser.text());
+  }
+  if (c == "263") st.NewMultText = DXser.text().empty() ? "0" : DXser.text();
+  if (c == "123" || c == "255") {
+    w.SentSerial.clear();
+    st.NewMultText = m.Grid.text().empty() ? "0" : m.Grid.text();
+  }
+  std::string dxMark;
+  if (inList(c, "17 218 37 139") && lk.CallContinent != "NA" && Exchange.text() != "KH6") dxMark = "DX";
+
+  long serW = 5, sxW = 12, exW = 7, nmW = 8;
+  if (c == "222" || c == "171") nmW = 3;
+  if (c == "144") exW = 8, nmW = 7;
+  if (c == "160") sxW = 14;
+  if (inList(c, "263 123 255")) serW = 3, sxW = 11, exW = 10;
+  if (c == "139") sxW = 13, nmW = 7;
+
+  std::string line = start;
+  if (c == "181") line += "  " + field(m.CallSign.text(), 13);
+  else if (c == "160") line += "  " + field(m.CallSign.text(), 12) + m.CN62.text() + " ";
+  else line += "  " + field(m.CallSign.text(), 13) + field(w.SentSerial, serW);
+
+  if (c == "160") {
+    line += field(w.SentExchText, 14) + Exchange.text();
+  } else if (c == "181") {
+    line += field(w.SentExchText, 15) + DXser.text() + "  " + Exchange.text();
+  } else if (c == "139") {
+    app.mod<checks::Checks>().CheckNewMult();
+    line += field(w.SentExchText, sxW) + Exchange.text();
+  } else {
+    line += field(w.SentExchText, sxW) + RXSer.text() + " " + Exchange.text();
+  }
+
+  const std::string& P = w.PointsText;
+  line += blanks(exW - len(Exchange.text()));
+  if (c == "222" || c == "171") {
+    if (trim(m.SerialNum.text()).empty()) m.SerialNum.setText("599");
+    line += field(st.NewMultText, 3) + m.SerialNum.text() + "  " + P;
+  } else if (c == "181") {
+    line += field(st.NewMultText, 8) + field(P, 3) + field(m.NameBox.text(), 12);
+  } else {
+    line += field(st.NewMultText, nmW) + P;
+  }
+  if (inList(c, "218 123 124 37 144 160 207 255 263")) line += "  ";
+
+  if (c == "117" || c == "118") {
+    w.ExtraText = " " + DXser.text();
+    line += blanks(2 - len(P)) + field(w.ExtraText, 7);
+  } else if (c == "222" || c == "171") {
+    if (trim(m.CN230.text()).empty()) m.CN230.setText("599");
+    line += blanks(3 - len(P)) + field(DXser.text(), 6) + " " + m.CN230.text();
+  } else if (c == "139") {
+    w.ExtraText = RXSer.text();
+    line += blanks(3 - len(P)) + field(w.ExtraText, 3);
+  } else if (c == "17" || c == "218") {
+    w.ExtraText = " " + dxMark;
+    line += blanks(2 - len(P)) + field(w.ExtraText, 4);
+  }
+  lk.CallPrefix.clear();
+  return line;
+}
+
+std::string CN85Set(App& app, const std::string& start) {
+  MainForm& m = app.main();
+  cut(m.CallSign, 20);
+  cut(m.RXSer, 9);
+  cut(m.Exchange, 25);
+  return start + "  " + field(m.CallSign.text(), 20) + field(m.RXSer.text(), 9) + field(m.Exchange.text(), 25);
+}
+
+std::string get231QLine(App& app, const std::string& start) {
+  MainForm& m = app.main();
+  cut(m.RXSer, 12);
+  const std::string& ex = m.Exchange.text();
+  const std::string mark = ex == "AK" ? "KL7" : ex == "HI" ? "KH6" : app.mod<lookup::Lookup>().CallPrefix;
+  return start + "  " + field(m.CallSign.text(), 14) + field(m.DXser.text(), 4) + field(m.RXSer.text(), 13) +
+         field(ex, 7) + field(app.st.NewMultText, 8) + field(m.Points.text(), 3) + mark;
+}
+
+void split239(std::string_view exch, std::string& number, std::string& code) {
+  if (exch.size() < 2) {
+    number = trim(exch);
+    code.clear();
+    return;
+  }
+  code = std::string(exch.substr(exch.size() - 2));
+  number = trim(exch.substr(0, exch.size() - 2));
+}
+
+std::string get239QLine(App& app, const std::string& start) {
+  MainForm& m = app.main();
+  cut(m.RXSer, 10);
+  std::string sn, sc, rn, rc;
+  split239(m.TXExch.text(), sn, sc);
+  split239(m.Exchange.text(), rn, rc);
+  return start + "  " + field(m.CallSign.text(), 13) + field(field(sn, 4) + sc, 7) + field(m.RXSer.text(), 11) +
+         field(rn, 4) + rc;
+}
+
+std::string club070Line(App& app, SaveWork& w, const std::string& start) {
+  MainForm& m = app.main();
+  const std::string c = app.st.ContestNumber;
+  const std::string& nm = app.st.NewMultText;
+  const std::string kept = left(c == "265" ? m.RXSer.text() : w.OldExchange, 10);
+  std::string line = start + "  " + field(m.CallSign.text(), 12);
+  if (c == "265")
+    return line + field(w.SentExchText, 6) + field(kept, 13) + field(m.Exchange.text(), 7) + field(nm, 8) +
+           w.PointsText + " " + field(m.DXser.text(), 6) + app.st.BandNames[27];
+  return line + field(m.Report.text(), 4) + field(m.RXSer.text(), 4) + field(kept, 11) + field(m.Exchange.text(), 7) +
+         field(nm, 8) + w.PointsText;
+}
+
+std::string countyLine(App& app, const std::string& start) {
+  MainForm& m = app.main();
+  auto& lk = app.mod<lookup::Lookup>();
+  lk.CallPrefix = ucase(m.DXser.text());
+  m.DXser.setText(ucase(m.Exchange.text()));
+  m.Exchange.setText(lk.CallPrefix);
+  cut(m.Exchange, 24);
+  std::string line = start + "  " + field(m.CallSign.text(), 13) + field(m.Report.text(), 4) +
+                     field(m.RXSer.text(), 4) + field(m.DXser.text(), 4) + field(m.Exchange.text(), 26);
+  lk.CallPrefix.clear();
+  return line;
+}
+
+std::string line136(App& app, SaveWork& w, const std::string& start) {
+  MainForm& m = app.main();
+  State& st = app.st;
+  if (st.StationSetup[15] == "UR") w.SentSerial = st.StationSetup[7];
+  std::string line = start + "  " + field(m.CallSign.text(), 13) + field(w.SentSerial, 4) + field(m.Report.text(), 5);
+  line += field(m.RXSer.text(), 4) + field(m.Exchange.text(), 5);
+  m.Exchange.setText(m.DXser.text());
+  app.mod<checks::Checks>().CheckNewMult();
+  const long pfx = static_cast<long>(app.mod<lookup::Lookup>().CallPrefix.size());
+  return line + m.DXser.text() + blanks(7 - pfx) + field(st.NewMultText, 8) + w.PointsText;
+}
+
+}  // namespace tov::save
