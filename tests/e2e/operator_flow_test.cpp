@@ -1,0 +1,96 @@
+// The operator's road through the logger on a new logging folder: the set-up
+// screen, the main window, a contest from the catalogue, a new log name and
+// the first QSOs, which must be on disk when the screen shows them saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "logger/contests/frmcontest.h"
+#include "logger/core/app.h"
+#include "logger/shell/frmsetup.h"
+#include "logger/shell/mainform.h"
+#include "logger/shell/startup.h"
+#include "platform/files.h"
+#include "support/logger_test.h"
+
+namespace tov::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string boxes(const plat::fake::FakeDialogs& d) {
+  std::string s;
+  for (auto& b : d.boxes) s += "[" + b.title + "] " + b.text + "\n";
+  return s;
+}
+
+class OperatorFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = freshFolder("tov_flow_");
+    app = std::make_unique<App>(fp.platform, dir);
+    fp.clock.local = {2026, 12, 15, 14, 30, 0, 0};
+  }
+  void TearDown() override {
+    app.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  plat::fake::FakePlatform fp;
+  fs::path dir;
+  std::unique_ptr<App> app;
+};
+
+TEST_F(OperatorFlow, FromTheSetUpScreenToTwoSavedQSOs) {
+  shell::startLogger(*app);
+  app->installShippedData();
+  ASSERT_FALSE(fp.system.ended) << boxes(fp.dialogs);
+  auto& setup = app->form<frmSetup>();
+  ASSERT_TRUE(setup.shown());
+  setup.Combo4.setText("W1AW");
+  setup.cmdDone.click();
+  ASSERT_TRUE(app->mainLoaded()) << boxes(fp.dialogs);
+  MainForm& m = app->main();
+  EXPECT_TRUE(m.shown());
+  EXPECT_FALSE(setup.loaded());
+  EXPECT_TRUE(fs::exists(dir / "TName.dat"));
+  EXPECT_TRUE(fs::exists(dir / "dxcc_pre.dat"));  // the shipped data reached the logging folder
+
+  // A contest from the catalogue, found by its search.
+  m.Label12.click();
+  auto* cat = app->formIfLoaded<frmContest>();
+  ASSERT_NE(cat, nullptr);
+  fp.dialogs.inputAnswers.push_back(std::string("CQ World-Wide DX Contest"));
+  cat->Command10.click();
+  cat->cmdCont.click();
+  ASSERT_EQ(app->st.ContestNumber, "15") << boxes(fp.dialogs);
+
+  // The first QSO asks for the log's name.
+  fp.dialogs.inputAnswers.push_back(std::string("cqww26"));
+  for (const char* call : {"G3ABC", "DL1XYZ"}) {
+    fp.ws.advance(1000);  // the clock fills the time and the date
+    m.CallSign.setFocus();
+    m.CallSign.setText(call);
+    int enter = plat::key::Return;
+    m.CallSign_KeyPress(enter);
+    if (m.RXSer.effectivelyVisible()) m.RXSer.setText("59");
+    if (m.Exchange.text().empty()) m.Exchange.setText("14");
+    m.cmdSave.click();
+    // The first save asks for the log's name and saves nothing on that pass.
+    if (!m.CallSign.text().empty()) m.cmdSave.click();
+    EXPECT_EQ(m.CallSign.text(), "") << call << ": " << m.LastQ.caption();
+  }
+  ASSERT_FALSE(app->st.LogFileName.empty()) << boxes(fp.dialogs);
+  auto lines = files::readLines(files::resolve(dir, app->st.LogFileName));
+  ASSERT_EQ(lines.size(), 4u) << boxes(fp.dialogs);
+  EXPECT_EQ(lines[0], "2026 CQ World-Wide DX Contest");
+  EXPECT_EQ(lines[2].substr(0, 38), "40m   PH  12/15/26  1430  G3ABC       ");
+  EXPECT_EQ(lines[3].substr(0, 38), "40m   PH  12/15/26  1430  DL1XYZ      ");
+  // The back-up copy is off on a new station; the log list shows both QSOs.
+  EXPECT_EQ(m.Log.listCount(), 2);
+  EXPECT_EQ(static_cast<int>(lines.size()), app->st.LastLogLine);
+  EXPECT_EQ(app->st.LogLines[app->st.LastLogLine], lines.back());
+}
+
+}  // namespace
+}  // namespace tov::testing
