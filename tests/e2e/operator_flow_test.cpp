@@ -55,6 +55,8 @@ TEST_F(OperatorFlow, FromTheSetUpScreenToTwoSavedQSOs) {
   EXPECT_FALSE(setup.loaded());
   EXPECT_TRUE(fs::exists(dir / "TName.dat"));
   EXPECT_TRUE(fs::exists(dir / "dxcc_pre.dat"));  // the shipped data reached the logging folder
+  fp.ws.advance(1000);
+  EXPECT_EQ(m.Label13.caption(), "14:30") << boxes(fp.dialogs);  // the UTC clock runs
 
   // A contest from the catalogue, found by its search.
   m.Label12.click();
