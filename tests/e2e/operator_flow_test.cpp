@@ -92,6 +92,26 @@ TEST_F(OperatorFlow, FromTheSetUpScreenToTwoSavedQSOs) {
   EXPECT_EQ(m.Log.listCount(), 2);
   EXPECT_EQ(static_cast<int>(lines.size()), app->st.LastLogLine);
   EXPECT_EQ(app->st.LogLines[app->st.LastLogLine], lines.back());
+
+  // The next run of the program opens the saved log from the log-file list.
+  const std::string logName = app->st.LogFileName;
+  app.reset();
+  plat::fake::FakePlatform fp2;
+  app = std::make_unique<App>(fp2.platform, dir);
+  shell::startLogger(*app);
+  app->form<frmSetup>().cmdDone.click();
+  MainForm& m2 = app->main();
+  int row = -1;
+  for (int i = 0; i < m2.File1.listCount(); ++i)
+    if (m2.File1.list(i) == logName) row = i;
+  ASSERT_GE(row, 0) << "the log-file list lacks " << logName;
+  m2.File1.setListIndex(row);
+  EXPECT_EQ(app->st.ContestNumber, "15") << boxes(fp2.dialogs);
+  EXPECT_EQ(app->st.LastLogLine, 4);
+  EXPECT_EQ(app->st.LogLines[4], lines[3]);
+  EXPECT_EQ(app->st.LogLoaded, 1);
+  EXPECT_EQ(m2.Log.listCount(), 2);
+  app.reset();  // before fp2 goes
 }
 
 }  // namespace
