@@ -155,15 +155,19 @@ bool LinuxSystem::startProgram(const std::string& program, const std::vector<std
 bool LinuxSystem::startEditor(const std::string& editor, const std::filesystem::path& folder,
                               const std::string& file) {
   // An editor program of that name in the logging folder is run as it is.
+  // An empty file name starts the editor with no file at all.
+  std::vector<std::string> args;
+  if (!file.empty()) args.push_back(file);
   auto local = files::resolve(folder, editor);
   struct stat st{};
   if (::stat(local.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IXUSR))
-    return startProgram(local.string(), {file}, folder);
+    return startProgram(local.string(), args, folder);
   // The plain-text editor stands for the desktop's text editor; the second
   // editor exists only where the operator put one in the logging folder.
   if (text::iequals(editor, "NOTEPAD.exe")) {
     if (const char* v = std::getenv("VISUAL"); v && *v && std::getenv("DISPLAY"))
-      return startProgram(v, {file}, folder);
+      return startProgram(v, args, folder);
+    if (file.empty()) return false;  // the desktop opens files, not an empty editor
     return startProgram("xdg-open", {(folder / file).string()}, folder);
   }
   return false;
