@@ -210,55 +210,57 @@ void Form::editText(Control& c, int k) {
   c.notify(Prop::Selection);
 }
 
-void Form::keyPress(int k) {
-  if (active_)
-    keyPress(*active_, k);
-  else if (keyPreview && KeyPress)
-    KeyPress(k);
+int Form::keyPress(int k) {
+  if (active_) return keyPress(*active_, k);
+  if (keyPreview && KeyPress) KeyPress(k);
+  return k;
 }
 
-void Form::keyPress(Control& target, int k) {
+int Form::keyPress(Control& target, int k) {
   if (keyPreview && KeyPress) {
     KeyPress(k);
-    if (k == 0) return;
+    if (k == 0) return 0;
   }
   if (target.KeyPress && !target.quiet()) {
     target.KeyPress(k);
-    if (k == 0) return;
+    if (k == 0) return 0;
   }
   if (k == key::Return) {
     // Enter presses the default button unless the control swallowed it.
     for (Control* c : controls_)
       if (c->kind() == Kind::CommandButton && c->default_ && c->effectivelyVisible() && c->effectivelyEnabled()) {
         c->fire(c->Click);
-        return;
+        return k;
       }
-    return;
+    return k;
   }
   if (k == key::Escape) {
     for (Control* c : controls_)
       if (c->kind() == Kind::CommandButton && c->cancel_ && c->effectivelyVisible() && c->effectivelyEnabled()) {
         c->fire(c->Click);
-        return;
+        return k;
       }
-    return;
+    return k;
   }
   editText(target, k);
+  return k;
 }
 
-void Form::keyDown(int code, int shift) {
-  if (active_)
-    keyDown(*active_, code, shift);
-  else if (keyPreview && KeyDown)
-    KeyDown(code, shift);
+int Form::keyDown(int code, int shift) {
+  if (active_) return keyDown(*active_, code, shift);
+  if (keyPreview && KeyDown) KeyDown(code, shift);
+  return code;
 }
 
-void Form::keyDown(Control& target, int code, int shift) {
+int Form::keyDown(Control& target, int code, int shift) {
   if (keyPreview && KeyDown) {
     KeyDown(code, shift);
-    if (code == 0) return;
+    if (code == 0) return 0;
   }
-  if (target.KeyDown && !target.quiet()) target.KeyDown(code, shift);
+  if (target.KeyDown && !target.quiet()) {
+    target.KeyDown(code, shift);
+    if (code == 0) return 0;
+  }
   if (code == key::Delete && (target.kind() == Kind::TextBox || target.kind() == Kind::ComboBox) && !target.locked_) {
     std::string t = target.text_;
     int start = std::min<int>(target.selStart_, static_cast<int>(t.size()));
@@ -270,6 +272,7 @@ void Form::keyDown(Control& target, int code, int shift) {
       target.selStart_ = start;
     }
   }
+  return code;
 }
 
 void Form::keyUp(Control& target, int code, int shift) {

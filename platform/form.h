@@ -62,10 +62,11 @@ class Form : public Control {
   // handler sees the key first and may swallow it (set to 0) or change it;
   // then the focused control's handler; then the control's own editing.
   // The form's own key handlers are its KeyPress, KeyDown and KeyUp.
-  void keyPress(int keyAscii);                  // to the focused control
-  void keyPress(Control& target, int keyAscii);
-  void keyDown(int keyCode, int shift = 0);
-  void keyDown(Control& target, int keyCode, int shift = 0);
+  // Each returns the key as the handlers left it: 0 when one swallowed it.
+  int keyPress(int keyAscii);                  // to the focused control
+  int keyPress(Control& target, int keyAscii);
+  int keyDown(int keyCode, int shift = 0);
+  int keyDown(Control& target, int keyCode, int shift = 0);
   void keyUp(Control& target, int keyCode, int shift = 0);
   // Types each character of `s` into the target (KeyDown-less KeyPress path).
   void type(Control& target, std::string_view s);

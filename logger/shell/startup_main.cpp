@@ -133,7 +133,6 @@ void MainStart::fillSearchMenu() {
 }
 
 void MainStart::Initialize() {
-  State& st = app.st;
   for (const char* name : {"syllabls.ini", "counties.txt", "all_coun.dat", "dxcc_pre.dat", "vhf4k.adi"})
     quietly([&] { files::touch(app.dataFile(name)); });
 

@@ -1260,10 +1260,18 @@ bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
     return true;
   }
   bool textField = v.edit && (o == v.edit || o == v.combo);
-  if (vk && !run([&] { f.keyDown(c, vk, shift); })) return true;
+  // A key a handler swallowed (set to 0) does not reach the widget either.
+  int keptDown = vk, keptAscii = ascii;
+  if (vk && !run([&] { keptDown = f.keyDown(c, vk, shift); })) return true;
   if (!v.ctrl) return true;
-  if (ascii >= 0 && !run([&] { f.keyPress(c, ascii); })) return true;
+  // A key code zeroed on its way down does not cancel the key's character;
+  // either one swallowed keeps the key away from the widget.
+  if (ascii >= 0 && !run([&] { keptAscii = f.keyPress(c, ascii); })) return true;
   if (!v.ctrl) return true;
+  if ((vk && keptDown == 0) || (ascii >= 0 && keptAscii == 0)) {
+    if (textField) syncEdit(v);
+    return true;
+  }
   if (textField) {
     // The model did the editing; the field shows its text and caret.
     syncEdit(v);
