@@ -149,6 +149,9 @@ TEST_F(ControlModel, KeyPreviewSeesKeysFirstAndMaySwallowOrChangeThem) {
                                            "Form_KeyPress b", "Box_KeyPress b", "Box_Change Ab"}));
   f.keyPress(f.Box, key::Back);
   EXPECT_EQ(f.Box.text(), "A");
+  // The window system learns what became of the key.
+  EXPECT_EQ(f.keyPress(f.Box, 'x'), 0);
+  EXPECT_EQ(f.keyPress(f.Box, 'a'), 'A');
 }
 
 TEST_F(ControlModel, MaxLengthLimitsTypingAndHandlerMaySwallowKey) {
