@@ -61,18 +61,7 @@ void runModule(benchmark::State& state, int checkIntervalMs) {
     form.load();
     auto& lk = app.mod<lookup::Lookup>();
     lk.CheckIntervalMs = checkIntervalMs;
-    lk.BoxesOverride = [&] {
-      lookup::EntryBoxes b;
-      b.CallSign = &form.CallSign;
-      b.Band = &form.Band;
-      b.Contest = &form.Contest;
-      b.Exchange = &form.Exchange;
-      b.DXser = &form.DXser;
-      b.CN112 = &form.CN112;
-      b.GridMap = &form.GridMap;
-      b.Log = &form.Log;
-      return b;
-    };
+    lk.BoxesOverride = [&] { return form.boxes(); };
     app.st.ContestNumber = "01";
     std::string placed;
     lk.PlacementChain = [&](const lookup::DXMatch& m) { placed = m.entityPrefix(); };

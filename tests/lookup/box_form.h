@@ -2,6 +2,7 @@
 // look-up tests and benchmarks that need no main window.
 #pragma once
 
+#include "logger/lookup/lookup.h"
 #include "platform/control.h"
 #include "platform/form.h"
 
@@ -20,6 +21,20 @@ struct BoxForm : plat::Form {
   plat::Label CN112{this, "CN112"};
   plat::Label GridMap{this, "GridMap"};
   plat::ListBox Log{this, "Log"};
+
+  // The boxes, as the look-up module takes them in place of the main window's.
+  lookup::EntryBoxes boxes() {
+    lookup::EntryBoxes b;
+    b.CallSign = &CallSign;
+    b.Band = &Band;
+    b.Contest = &Contest;
+    b.Exchange = &Exchange;
+    b.DXser = &DXser;
+    b.CN112 = &CN112;
+    b.GridMap = &GridMap;
+    b.Log = &Log;
+    return b;
+  }
 };
 
 }  // namespace tov::testing

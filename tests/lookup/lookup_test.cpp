@@ -47,18 +47,7 @@ struct Env {
     form.load();
     lk = &app->mod<Lookup>();
     lk->CheckIntervalMs = 0;
-    lk->BoxesOverride = [this] {
-      lookup::EntryBoxes b;
-      b.CallSign = &form.CallSign;
-      b.Band = &form.Band;
-      b.Contest = &form.Contest;
-      b.Exchange = &form.Exchange;
-      b.DXser = &form.DXser;
-      b.CN112 = &form.CN112;
-      b.GridMap = &form.GridMap;
-      b.Log = &form.Log;
-      return b;
-    };
+    lk->BoxesOverride = [this] { return form.boxes(); };
     app->st.ContestNumber = "01";
   }
   ~Env() {
