@@ -1,0 +1,43 @@
+// The table of US states, the District of Columbia, the Canadian provinces
+// and territories, the ARRL and RAC sections and the departments of
+// metropolitan France, and the shipped multiplier list files made from it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tov::tools {
+
+enum class PlaceKind { State, District, Province, Section, Department };
+
+// One row of the table: its public code and name. `area` groups the ARRL
+// sections by call area ("1" .. "9", "0"; "VE" for the RAC sections).
+struct Place {
+  PlaceKind kind;
+  const char* code;
+  const char* name;
+  const char* area = "";
+};
+
+// The whole table, in the order the lists show it.
+const std::vector<Place>& placeTable();
+std::vector<Place> placesOf(PlaceKind kind);
+
+// The list files by name, each the exact bytes to ship (CR LF). The
+// Pennsylvania counties come from the shipped "PAQP-EPA.dat" and
+// "PAQP-WPA.dat" (their lines as read); with both empty "all_coun.dat" has
+// no Pennsylvania section.
+std::map<std::string, std::string> generateListFiles(const std::vector<std::string>& paEpa,
+                                                     const std::vector<std::string>& paWpa);
+
+// The lists that ship empty: an operator puts the sponsor's list in their place.
+const std::vector<std::string>& emptyListFiles();
+
+// The files holding the 13 provinces and territories, the 50 states and the
+// 13, and the 50 states, DC and the 13.
+const std::vector<std::string>& provinceListFiles();
+const std::vector<std::string>& statesProvinceListFiles();
+
+}  // namespace tov::tools

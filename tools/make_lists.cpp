@@ -1,0 +1,64 @@
+// make_lists: writes the shipped state, province, section and department
+// list files (and the lists that ship empty) into the data folder from the
+// table of tools/list_data.cpp. The Pennsylvania counties of "all_coun.dat"
+// are read from "PAQP-EPA.dat" and "PAQP-WPA.dat" of the same folder.
+//
+//   make_lists [--out DIR] [--check]
+//
+// --check compares instead of writing and exits 1 when a file differs.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "tools/list_data.h"
+
+int main(int argc, char** argv) {
+  std::string out = TOVRIK_DATA_DIR;
+  bool check = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--out" && i + 1 < argc) out = argv[++i];
+    else if (a == "--check") check = true;
+    else {
+      std::cerr << "usage: make_lists [--out DIR] [--check]\n";
+      return 2;
+    }
+  }
+  const std::filesystem::path dir(out);
+  std::vector<std::string> epa, wpa;
+  if (!tov::files::readLines(dir / "PAQP-EPA.dat", epa) || !tov::files::readLines(dir / "PAQP-WPA.dat", wpa)) {
+    std::cerr << "make_lists: cannot read PAQP-EPA.dat and PAQP-WPA.dat in " << dir.string() << "\n";
+    return 2;
+  }
+  std::map<std::string, std::string> files;
+  try {
+    files = tov::tools::generateListFiles(epa, wpa);
+  } catch (const std::exception& e) {
+    std::cerr << "make_lists: " << e.what() << "\n";
+    return 2;
+  }
+  int rc = 0;
+  for (const auto& [name, bytes] : files) {
+    const std::filesystem::path p = dir / name;
+    if (check) {
+      std::string old;
+      if (!tov::files::readText(p, old) || old != bytes) {
+        std::cerr << "differs: " << p.string() << "\n";
+        rc = 1;
+      }
+      continue;
+    }
+    std::ofstream o(p, std::ios::binary | std::ios::trunc);
+    o << bytes;
+    if (!o) {
+      std::cerr << "make_lists: cannot write " << p.string() << "\n";
+      return 2;
+    }
+    std::cout << "wrote " << p.string() << " (" << bytes.size() << " bytes)\n";
+  }
+  return rc;
+}
