@@ -8,12 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "logger/core/contest_set.h"
+
 namespace tov {
 class App;
 class MainForm;
 }  // namespace tov
 
 namespace tov::save {
+
+// The contests whose QSO line is the call followed by a tail built before the
+// log file is opened: the save goes from its guards straight to the tail,
+// and the line builder writes it.
+inline constexpr ContestSet kTailLineContests = "201 219 230 245 253 257 259";
 
 // The working values of one save; they live only during the call.
 struct SaveWork {

@@ -17,7 +17,6 @@
 
 namespace tov::save {
 
-using entry::inList;
 using namespace tov::text;
 
 namespace {
@@ -43,9 +42,8 @@ std::string locatorCase(const std::string& s) { return ucase(ltrim(left(s, 4))) 
 
 // The contests whose typed exchange moves to the extra column.
 bool inExchangeMoveGroup(const std::string& c, const std::string& own) {
-  return inList(c,
-                "40 53 58 67 74 86 92 93 105 114 115 119 120 128 129 131 133 135 138 150 152 153 158 161 166 "
-                "182 184 193 194 198 200 205 211 214 220 221 228 237 249 251 252 264") ||
+  return ContestSet("40 53 58 67 74 86 92 93 105 114 115 119 120 128 129 131 133 135 138 150 152 153 158 161 166 "
+                "182 184 193 194 198 200 205 211 214 220 221 228 237 249 251 252 264").has(c) ||
          (c == "132" && own == "DL") || (c == "151" && isRussian(own));
 }
 
@@ -66,7 +64,7 @@ bool Save::Prepare(SaveWork& w) {
 
   w.ExtraText.clear();                                                           // 1
   st.NewMultText.clear();
-  const bool hq = inList(c, "112 137 141 147");
+  const bool hq = ContestSet("112 137 141 147").has(c);
   if (hq) {                                                                      // 2
     st.NewMultText = DXser.text();
     m.CN112.setVisible(false);
@@ -105,14 +103,14 @@ bool Save::Prepare(SaveWork& w) {
   if (inExchangeMoveGroup(c, own)) {                                             // 15
     if (c == "131" && DXser.text().empty()) DXser.setText("NONE");               // 15a
     w.ExtraText = Exchange.text();                                               // 15b
-    if (inList(c, "105 152 153")) w.ExtraText = " " + Exchange.text();           // 15c
+    if (ContestSet("105 152 153").has(c)) w.ExtraText = " " + Exchange.text();           // 15c
     if (c == "133" && Exchange.text().size() < 5) w.ExtraText = "NONE";          // 15d
     if (c == "133" && Exchange.text().size() > 4) DXser.setText(left(Exchange.text(), 2));  // 15e
     if (c == "114" && own == "ON" && !DXser.text().empty() && !endsWith(DXser.text(), "*"))
       DXser.setText(DXser.text() + "*");                                         // 15f
     if (c != "86" && !DXser.text().empty()) Exchange.setText(DXser.text());      // 15g
     if (c == "129") Exchange.setText(trim(DXser.text()).empty() ? "-" : DXser.text());  // 15h
-    if (inList(c, "86 105 151 152 153 228")) Exchange.setText(DXser.text());     // 15i
+    if (ContestSet("86 105 151 152 153 228").has(c)) Exchange.setText(DXser.text());     // 15i
     if ((c == "138" && callPrefix == "YO") || c == "40") Exchange.setText(callPrefix);  // 15j
   }
   if (c == "89" && left(callPrefix, 2) != "EA") {                                // 16
@@ -123,7 +121,7 @@ bool Save::Prepare(SaveWork& w) {
     w.ExtraText = DXser.text();
     DXser.setText("");
   }
-  if (inList(c, "41 44 159 180 185 202")) w.ExtraText = DXser.text();           // 18
+  if (ContestSet("41 44 159 180 185 202").has(c)) w.ExtraText = DXser.text();           // 18
   if (c == "02" && !DXser.text().empty()) {                                      // 19
     DXser.setText(field(DXser.text(), 4));
     w.ExtraText = DXser.text();
@@ -142,12 +140,12 @@ bool Save::Prepare(SaveWork& w) {
   if (c != "126" && c != "248") w.SentExchText = m.TXExch.text();               // 26
   if (c == "248" || c == "251") w.SentExchText = m.NextSerial.caption();        // 27
   if (c != "83" && w.SentExchText.size() > 6) w.SentExchText = left(w.SentExchText, 6);  // 28
-  if (inList(c, "02 10 197") && !isOneOf(own, {"W", "VE", "KL7", "KH6"})) w.SentExchText = m.SerialNum.text();  // 29
+  if (ContestSet("02 10 197").has(c) && !isOneOf(own, {"W", "VE", "KL7", "KH6"})) w.SentExchText = m.SerialNum.text();  // 29
   if (c == "236" && !m.TXExch.visible()) w.SentExchText = serialDigits(m.SerialNum.text(), 4);  // 30
   if (c == "83" && w.SentExchText.size() > 9) w.SentExchText = left(w.SentExchText, 9);  // 31
   m.QDate.setText(trim(m.QDate.text()));                                         // 32
   m.CallSign.setText(trim(m.CallSign.text()));
-  if (!inList(c, "07 69 71 88 129 148 150")) Exchange.setText(ucase(trim(Exchange.text())));  // 33
+  if (!ContestSet("07 69 71 88 129 148 150").has(c)) Exchange.setText(ucase(trim(Exchange.text())));  // 33
   if (c == "71" && Exchange.text().size() == 6) Exchange.setText(locatorCase(Exchange.text()));  // 34
   if (c == "07" || c == "148") Exchange.setText(locatorCase(Exchange.text()));   // 35
   m.RXSer.setText(ucase(trim(m.RXSer.text())));                                  // 36
@@ -162,11 +160,11 @@ bool Save::RequiredFields() {
   enum Box { QDate, Mode, Band, CallSign, Exchange, UTCTime, RXSer, DXser };
   plat::Control* boxes[] = {&m.QDate, &m.Mode, &m.Band, &m.CallSign, &m.Exchange, &m.UTCTime, &m.RXSer, &m.DXser};
   std::vector<Box> need;
-  if (inList(c, "09 206"))
+  if (ContestSet("09 206").has(c))
     need = {QDate, Band, CallSign, UTCTime};
-  else if (inList(c, "05 45 46 80 84 106 107 156 196 209 269"))
+  else if (ContestSet("05 45 46 80 84 106 107 156 196 209 269").has(c))
     need = {QDate, Mode, Band, CallSign, Exchange, UTCTime};
-  else if (inList(c, "86 115 170"))
+  else if (ContestSet("86 115 170").has(c))
     need = {QDate, RXSer, Mode, Band, CallSign, UTCTime};
   else if (c == "114") {
     // A station the look-up did not mark as Belgian needs nothing here.
@@ -189,12 +187,12 @@ bool Save::RequiredFields() {
 }
 
 void Save::Report2temp(std::string& sentExch) {
-  static constexpr const char* kReportSent =
+  static constexpr ContestSet kReportSent =
       "12 14 24 39 41 44 47 50 53 57 67 74 77 78 79 81 82 86 87 90 91 92 93 98 112 114 115 119 120 128 129 131 "
       "135 137 138 141 145 147 150 151 154 155 158 159 161 164 165 166 167 169 176 177 180 182 184 187 188 193 "
       "194 198 200 202 205 211 214 221 228 229 237 241 242 249 256";
   const std::string c = cn();
-  if (inList(c, kReportSent) || (c == "40" && app.st.StationSetup[15] != "YO")) sentExch = mf().Report.text();
+  if (kReportSent.has(c) || (c == "40" && app.st.StationSetup[15] != "YO")) sentExch = mf().Report.text();
 }
 
 void Save::bandMarkTest(std::string& mark) {
@@ -214,7 +212,7 @@ bool Save::LastChecks(SaveWork& w, bool& skipExchange) {
   const std::string own = st.StationSetup[15];
   auto& lk = app.mod<lookup::Lookup>();
 
-  if (inList(c, "10 12 39 98 197 248") && !m.DXser.text().empty()) w.ExtraText = m.DXser.text();
+  if (ContestSet("10 12 39 98 197 248").has(c) && !m.DXser.text().empty()) w.ExtraText = m.DXser.text();
   if (c == "03" && !lk.ScratchText.empty()) {
     w.ExtraText = "DX";
     w.PointsText = "5";
@@ -225,7 +223,7 @@ bool Save::LastChecks(SaveWork& w, bool& skipExchange) {
     w.ExtraText = m.Exchange.text();
     m.Exchange.setText(lk.CallPrefix);
   }
-  if ((inList(c, "15 54 79 110 154 155 183 189") || (c == "157" && own == "JA")) && !m.DXser.text().empty()) {
+  if ((ContestSet("15 54 79 110 154 155 183 189").has(c) || (c == "157" && own == "JA")) && !m.DXser.text().empty()) {
     lk.ScratchText = m.DXser.text();
     bandMarkTest(lk.ScratchText);
     w.ExtraText = lk.ScratchText;
@@ -260,12 +258,12 @@ bool Save::LastChecks(SaveWork& w, bool& skipExchange) {
     m.Exchange.setText(mid(m.Exchange.text(), 3));
     w.SentExchText = m.LYear.text() + m.TXExch.text();
   }
-  if (inList(c, "25 29 30 32 36 149")) w.ExtraText = m.DXBox.ticked() ? "DX" : "";
+  if (ContestSet("25 29 30 32 36 149").has(c)) w.ExtraText = m.DXBox.ticked() ? "DX" : "";
 
   // The DX box sends some QSOs straight on to the count.
   const int n = st.DXBoxCount;
   skipExchange = m.DXBox.ticked() && ((c == "25" && n > 28) || (c == "29" && n > 4) ||
-                                      (inList(c, "30 36 54") && n != 0) || inList(c, "33 48 96 149"));
+                                      (ContestSet("30 36 54").has(c) && n != 0) || ContestSet("33 48 96 149").has(c));
   return true;
 }
 
@@ -330,12 +328,12 @@ void Save::ExchangeStep(SaveWork& w) {
     w.SentSerial = isCIS(own) ? m.TXExch.text() : m.SerialNum.text();
   }
   if (c == "170" && !isOneOf(own, {"GM", "UA", "UA2", "UA9"})) w.SentExchText.clear();  // 13
-  if (inList(c, "119 120 193 214 221 249") && !DXser.text().empty()) {           // 14
+  if (ContestSet("119 120 193 214 221 249").has(c) && !DXser.text().empty()) {           // 14
     const std::string x = Exchange.text(), d = DXser.text();
     Exchange.setText(d);
     DXser.setText(x);
   }
-  if (inList(c, "121 190 208 258")) {                                            // 15
+  if (ContestSet("121 190 208 258").has(c)) {                                            // 15
     w.OldExchange = Exchange.text();
     Exchange.setText(DXser.text());
     if (c == "258") w.ExtraText = w.OldExchange;
@@ -371,10 +369,10 @@ void Save::ExchangeStep(SaveWork& w) {
       Exchange.setText("OE");
     }
   }
-  if (!inList(c, "01 07 09 11 47 109 112 114 115 123 136 137 139 141 147 148 206 222 223 255"))
+  if (!ContestSet("01 07 09 11 47 109 112 114 115 123 136 137 139 141 147 148 206 222 223 255").has(c))
     app.mod<checks::Checks>().CheckNewMult();                                    // 22
   app.p.doEvents();                                                              // 23
-  if (inList(c, "06 31 64 205")) w.PointsText = m.Points.text();                 // 24
+  if (ContestSet("06 31 64 205").has(c)) w.PointsText = m.Points.text();                 // 24
 }
 
 // ---- the count and the sent columns --------------------------------------------------
@@ -398,7 +396,7 @@ void Save::CountAndSentColumns(SaveWork& w) {
     st.NewMultText = m.DXser.text();
     w.SentExchText = m.TXExch.text();
   }
-  if (!inList(c, "144 164 165 167 169 177 256 266")) w.SentSerial = m.SerialNum.text();  // 4
+  if (!ContestSet("144 164 165 167 169 177 256 266").has(c)) w.SentSerial = m.SerialNum.text();  // 4
   if (c == "47" && (own == "PA" || own == "PA!")) {                              // 5
     w.ExtraText = m.Exchange.text();
     m.Exchange.setText(m.DXser.text());
@@ -447,15 +445,15 @@ void Save::CountAndSentColumns(SaveWork& w) {
     w.SentSerial = m.TXExch.text();
     w.SentExchText = m.NameBox.text();
   }
-  if (inList(c, "238 241 242")) w.SentExchText = m.TXExch.text();               // 28
+  if (ContestSet("238 241 242").has(c)) w.SentExchText = m.TXExch.text();               // 28
   if (c == "134" || c == "267") {                                                // 29
     m.Exchange.setText(left(m.Exchange.text(), 10));
     st.NewMultText = m.RXSer.text();
     m.RXSer.setText("");
     w.SentExchText = m.NameBox.text();
   }
-  if (inList(c, "144 160 244")) m.RXSer.setText(left(m.RXSer.text(), 10));      // 30
-  if (inList(c, "99 105 152 153")) w.SentExchText = m.Report.text() + m.TXExch.text();  // 31
+  if (ContestSet("144 160 244").has(c)) m.RXSer.setText(left(m.RXSer.text(), 10));      // 30
+  if (ContestSet("99 105 152 153").has(c)) w.SentExchText = m.Report.text() + m.TXExch.text();  // 31
   if (c == "106") st.ContestName = m.Contest.text();                             // 32
 }
 

@@ -1,0 +1,55 @@
+#include "logger/core/contest_set.h"
+
+#include <gtest/gtest.h>
+
+#include "logger/contests/driver.h"
+#include "logger/save/qsoline.h"
+
+namespace tov {
+namespace {
+
+TEST(ContestSet, ParsesTheTextFormOfContestNumbers) {
+  constexpr ContestSet s = "01 09 10 99 100 201 271";
+  static_assert(s.has(1) && s.has(271) && s.has(201) && !s.has(2) && !s.has(0));
+  EXPECT_EQ(s.text(), "01 09 10 99 100 201 271");
+  for (const char* cn : {"01", "09", "10", "99", "100", "201", "271"}) EXPECT_TRUE(s.has(cn)) << cn;
+  // Other spellings of a member are not members, as ContestNumber never
+  // holds them; nor is anything beyond the last contest.
+  for (const char* cn : {"1", "001", "9", " 01", "01 ", "", "0", "00", "272", "1000", "A1", "-1"})
+    EXPECT_FALSE(s.has(cn)) << cn;
+  EXPECT_FALSE(s.has(272));
+  EXPECT_FALSE(s.has(-1));
+}
+
+TEST(ContestSet, FromNumbersEmptyAndUnion) {
+  constexpr ContestSet a{1, 271};
+  constexpr ContestSet b = "01 271";
+  static_assert(a == b);
+  constexpr ContestSet none;
+  static_assert(none.empty() && !a.empty());
+  EXPECT_FALSE(none.has("0"));
+  constexpr ContestSet zero = "0";
+  EXPECT_TRUE(zero.has("0"));
+  EXPECT_EQ((a | ContestSet{"05"}).text(), "01 05 271");
+  // Extra blanks between words do not matter.
+  EXPECT_EQ(ContestSet("  05   06 ").text(), "05 06");
+  // A text known only at run time skips words that are no contest numbers.
+  EXPECT_EQ(ContestSet::fromText("05 x 5 272 230").text(), "05 230");
+}
+
+TEST(ContestSet, AGroupServingSeveralProceduresIsOneObject) {
+  // The tail-line contests of the save and of the line builder, and the VHF
+  // group of the contest set-up and of the log opening, are each one object.
+  EXPECT_EQ(save::kTailLineContests.text(), "201 219 230 245 253 257 259");
+  EXPECT_EQ(contests::kVHFContests.text(), "05 07 08 45 69 71 80 84 88 106 135 141 147 148 156 160 162 209");
+}
+
+TEST(IsWordOf, MatchesWholeWordsOnly) {
+  EXPECT_TRUE(isWordOf("CW", "CW RTY PSK"));
+  EXPECT_TRUE(isWordOf("PSK", "CW RTY PSK"));
+  EXPECT_FALSE(isWordOf("RT", "CW RTY PSK"));
+  EXPECT_FALSE(isWordOf("", "CW RTY"));
+}
+
+}  // namespace
+}  // namespace tov
