@@ -66,6 +66,75 @@ void extraWidths(const std::string& c, long& pw, long& ew) {
   else if (ContestSet("105 152 153 192").has(c)) pw = 2, ew = 9;
 }
 
+// The widths of the general line's columns: call, sent serial, sent
+// exchange, received serial, exchange and new mult.
+struct LineWidths {
+  Width call{13}, ser{5}, sx{7}, rx{6}, ex{7}, nm{8};
+};
+struct WidthCtx {
+  bool tx;                        // the sent box is shown
+  bool ua151;                     // contest 151 from Russia
+  const std::string& pointsText;  // the points column
+};
+struct WidthRow {
+  ContestSet contests;
+  const char* name;
+  void (*set)(LineWidths&, const WidthCtx&);
+};
+
+}  // namespace
+
+// The contests' own widths, in the order they apply.
+static const std::vector<WidthRow>& widthRows() {
+  static const std::vector<WidthRow> rows = {
+      {"83", "wide sent exchange and exchange", [](LineWidths& l, const WidthCtx&) {
+         l.ser.n = 4, l.sx.n = 10, l.rx = {0, false, 1}, l.ex.n = 11, l.nm.n = 4;
+       }},
+      {"134 267", "wide sent exchange and exchange", [](LineWidths& l, const WidthCtx&) {
+         l.sx.n = 11, l.rx = {0, false, 2}, l.ex.n = 11, l.nm.n = 4;
+       }},
+      {"167 78", "wide sent serial", [](LineWidths& l, const WidthCtx&) { l.ser.n = 7, l.sx.n = 5; }},
+      {"151", "sent serial wider with the sent box", [](LineWidths& l, const WidthCtx& x) {
+         if (x.tx) l.ser.n += 1, l.sx.n -= 2;
+       }},
+      {"142", "sent serial wider with the sent box", [](LineWidths& l, const WidthCtx& x) {
+         if (x.tx) l.ser.n += 2, l.sx.n -= 2;
+       }},
+      {"227", "narrow serials, wide sent exchange", [](LineWidths& l, const WidthCtx&) {
+         l.ser.n = 4, l.sx.n = 8, l.rx.n = 5, l.ex.n = 8, l.nm.n = 8;
+       }},
+      {"215", "sent serial unpadded, wide exchange", [](LineWidths& l, const WidthCtx&) {
+         l.ser = {0, false, 1}, l.sx.n = 10, l.rx.n = 4, l.ex.n = 9, l.nm.n = 9;
+       }},
+      {"114 115 150", "narrow call, wide sent serial", [](LineWidths& l, const WidthCtx&) {
+         l.call.n = 12, l.ser.n = 6;
+       }},
+      {"115", "narrow new mult", [](LineWidths& l, const WidthCtx&) { l.nm.n = 7; }},
+      {"140", "narrow sent exchange", [](LineWidths& l, const WidthCtx&) { l.sx.n = 4; }},
+      {"151", "Russian stations: wide sent serial", [](LineWidths& l, const WidthCtx& x) {
+         if (x.ua151) l.ser.n = 6, l.sx.n -= 1;
+       }},
+      {"203", "wide exchange", [](LineWidths& l, const WidthCtx&) { l.ex.n = 10, l.nm.n = 6; }},
+      {"09", "narrow exchange, new mult unpadded", [](LineWidths& l, const WidthCtx&) {
+         l.ex.n = 5, l.nm = {0, false, 1};
+       }},
+      {"69", "new mult unpadded, blanks by the points", [](LineWidths& l, const WidthCtx& x) {
+         l.nm = {0, false, x.pointsText == "1" ? 8 : 7};
+       }},
+      {"244", "wide received serial", [](LineWidths& l, const WidthCtx&) { l.rx.n = 11; }},
+      {"266", "wide call and exchange", [](LineWidths& l, const WidthCtx&) { l.call.n = 16, l.ex.n = 11; }},
+  };
+  return rows;
+}
+
+std::vector<NamedRow> lineWidthRows() {
+  std::vector<NamedRow> out;
+  for (const WidthRow& r : widthRows()) out.push_back({"line widths", r.name, r.contests});
+  return out;
+}
+
+namespace {
+
 constexpr ContestSet kExtraCaps =
     "02 03 04 10 12 15 39 40 41 44 47 53 58 67 74 79 86 89 93 98 110 114 115 119 120 128 129 131 132 135 "
     "138 140 145 150 154 155 157 158 159 161 164 165 166 180 182 183 184 185 187 188 189 193 194 197 198 "
@@ -151,23 +220,11 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
   if (c == "178") w.ExtraText = trim(left(DXser.text(), 7));
 
   // ---- widths ----
-  Width call{13}, ser{5}, sx{7}, rx{6}, ex{7}, nm{8};
-  if (c == "83") ser.n = 4, sx.n = 10, rx = {0, false, 1}, ex.n = 11, nm.n = 4;
-  if (ContestSet("134 267").has(c)) sx.n = 11, rx = {0, false, 2}, ex.n = 11, nm.n = 4;
-  if (ContestSet("167 78").has(c)) ser.n = 7, sx.n = 5;
-  if (c == "151" && tx) ser.n += 1, sx.n -= 2;
-  if (c == "142" && tx) ser.n += 2, sx.n -= 2;
-  if (c == "227") ser.n = 4, sx.n = 8, rx.n = 5, ex.n = 8, nm.n = 8;
-  if (c == "215") ser = {0, false, 1}, sx.n = 10, rx.n = 4, ex.n = 9, nm.n = 9;
-  if (ContestSet("114 115 150").has(c)) call.n = 12, ser.n = 6;
-  if (c == "115") nm.n = 7;
-  if (c == "140") sx.n = 4;
-  if (ua151) ser.n = 6, sx.n -= 1;
-  if (c == "203") ex.n = 10, nm.n = 6;
-  if (c == "09") ex.n = 5, nm = {0, false, 1};
-  if (c == "69") nm = {0, false, w.PointsText == "1" ? 8 : 7};
-  if (c == "244") rx.n = 11;
-  if (c == "266") call.n = 16, ex.n = 11;
+  LineWidths lw;
+  const WidthCtx wc{tx, ua151, w.PointsText};
+  for (const WidthRow& r : widthRows())
+    if (r.contests.has(c)) r.set(lw, wc);
+  auto& [call, ser, sx, rx, ex, nm] = lw;
 
   // ---- assembly ----
   std::string line = start;
