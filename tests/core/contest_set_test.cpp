@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "logger/contests/driver.h"
 #include "logger/save/qsoline.h"
 
@@ -49,6 +51,43 @@ TEST(IsWordOf, MatchesWholeWordsOnly) {
   EXPECT_TRUE(isWordOf("PSK", "CW RTY PSK"));
   EXPECT_FALSE(isWordOf("RT", "CW RTY PSK"));
   EXPECT_FALSE(isWordOf("", "CW RTY"));
+}
+
+}  // namespace
+}  // namespace tov
+
+#include "logger/lookup/placement.h"
+#include "logger/save/save_rules.h"
+
+namespace tov {
+namespace {
+
+// Every rule row that names one contest, across the placement chain, the
+// save's steps and the line widths: what a reader asks as "everything this
+// contest does".
+std::vector<std::string> rowsNaming(int contest) {
+  std::vector<NamedRow> all;
+  for (const auto& r : lookup::Placement::rules()) all.push_back({"placement", r.label, r.contests, r.except});
+  for (const auto& r : save::saveRuleRows()) all.push_back(r);
+  for (const auto& r : save::lineWidthRows()) all.push_back(r);
+  std::vector<std::string> out;
+  for (const NamedRow& r : all)
+    if (!r.contests.empty() && !r.except && r.contests.has(contest))
+      out.push_back(std::string(r.table) + ": " + r.name);
+  return out;
+}
+
+TEST(RuleRows, ListsEveryRowNamingAContest) {
+  const auto rows = rowsNaming(202);
+  auto has = [&](const std::string& s) { return std::find(rows.begin(), rows.end(), s) != rows.end(); };
+  EXPECT_TRUE(has("placement: 202")) << ::testing::PrintToString(rows);
+  EXPECT_TRUE(has("save: preparation: DX box as extra column"));
+  EXPECT_TRUE(has("save: exchange: Austrian stations hand their exchange over"));
+  EXPECT_FALSE(has("save: exchange: swap exchange and DX box"));
+  const auto w266 = rowsNaming(266);
+  EXPECT_NE(std::find(w266.begin(), w266.end(), "line widths: wide call and exchange"), w266.end());
+  // Every row of the save's tables has a name and a contest set or none.
+  for (const NamedRow& r : save::saveRuleRows()) EXPECT_NE(std::string(r.name), "");
 }
 
 }  // namespace
