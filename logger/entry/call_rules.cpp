@@ -19,9 +19,9 @@ using R = RuleResult;
 MainForm& M(App& a) { return a.main(); }
 std::string call(App& a) { return a.main().CallSign.text(); }
 bool endsIn(App& a, std::string_view s) { return text::endsWith(call(a), s); }
-const std::string& ownState(App& a) { return a.st.StationSetup[10]; }
-const std::string& ownSection(App& a) { return a.st.StationSetup[7]; }
-const std::string& ownPrefix(App& a) { return a.st.StationSetup[15]; }
+const std::string& ownState(App& a) { return a.st.StationSetup[kStationState]; }
+const std::string& ownSection(App& a) { return a.st.StationSetup[kStationSection]; }
+const std::string& ownPrefix(App& a) { return a.st.StationSetup[kStationPrefix]; }
 void points(App& a, const char* v) { M(a).Points.setText(v); }
 void prefixLookUp(App& a) { nb::GetDXPrefix(a); }
 
@@ -288,7 +288,7 @@ const std::vector<CallRule>& callRules() {
       // An exchange typed before the call wins over the look-ups.
       {"14 77 176",
        [](App& a) {
-         if (!a.st.WorkFields[1].empty()) M(a).Exchange.setText(a.st.WorkFields[1]);
+         if (!a.st.WorkFields[kWorkKeptExchange].empty()) M(a).Exchange.setText(a.st.WorkFields[kWorkKeptExchange]);
          return R::Next;
        }},
       // Club and member look-ups.
@@ -382,7 +382,7 @@ const std::vector<CallRule>& callRules() {
        }},
       {"01",
        [](App& a) {
-         if (a.st.BandNames[27] == "DX") M(a).Exchange.setText("DX");
+         if (a.st.lookupMark() == "DX") M(a).Exchange.setText("DX");
          return R::Next;
        }},
       {"12",

@@ -65,7 +65,7 @@ void PlaceCtx::setCaption(const std::string& v) { m.Xchange.setCaption(v); }
 void PlaceCtx::setDXBox(bool t) { m.DXBox.setValue(t ? 1 : 0); }  // the click handler runs on a change only
 std::string PlaceCtx::exchange() const { return m.Exchange.text(); }
 int PlaceCtx::matchCount() const { return app.mod<entry::Entry>().MatchCount; }
-std::string& PlaceCtx::bn27() const { return app.st.BandNames[27]; }
+std::string& PlaceCtx::bn27() const { return app.st.lookupMark(); }
 
 // ---- the engine ---------------------------------------------------------------
 
@@ -84,7 +84,7 @@ void Placement::Run(const DXMatch& match) {
   PlaceCtx c{app, lk, *this, m, 0, {}, {}, {}, {}};
   c.contest = text::valInt(app.st.ContestNumber);
   c.call = m.CallSign.text();
-  c.own = app.st.StationSetup[15];
+  c.own = app.st.StationSetup[kStationPrefix];
   c.line = *match.line;
   c.ent = c.line.entityPrefix;
   const bool gate = inGate(c.contest);
@@ -226,13 +226,13 @@ std::vector<PlaceRule> commonRules() {
         return Go;
       }),
       R({198}, "198 title", [](PlaceCtx& c) {
-        if (c.app.st.WorkFields[15].empty() && !c.line.name.empty()) c.m.Contest.setText(c.line.name);
+        if (c.app.st.WorkFields[kWorkExtraColumn].empty() && !c.line.name.empty()) c.m.Contest.setText(c.line.name);
         return Go;
       }),
       R({135, 166}, "135/166", [](PlaceCtx& c) {
         if (c.contest == 166) c.setDXser(c.ent);
         if (c.ent != "F" && !c.line.name.empty()) {
-          c.app.st.WorkFields[15].clear();
+          c.app.st.WorkFields[kWorkExtraColumn].clear();
           c.m.Contest.setText(c.line.name);
         }
         return Stop;
@@ -420,7 +420,7 @@ std::vector<PlaceRule> dxRules() {
         return Stop;
       }),
       R({198}, "198", [](PlaceCtx& c) {
-        if (c.app.st.WorkFields[15].empty()) {
+        if (c.app.st.WorkFields[kWorkExtraColumn].empty()) {
           c.setDXser(c.ent);
           c.lk.CallPrefix = c.ent;
         }
@@ -508,7 +508,7 @@ std::vector<PlaceRule> dxRules() {
         return Stop;
       }),
       R({78}, "78", [](PlaceCtx& c) {
-        c.app.st.WorkFields[16] = c.ent;
+        c.app.st.WorkFields[kWorkEntityColumn] = c.ent;
         c.setExchange(c.line.continent);
         c.points();
         return Stop;

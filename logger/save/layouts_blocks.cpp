@@ -204,7 +204,7 @@ std::string club070Line(App& app, SaveWork& w, const std::string& start) {
   std::string line = start + "  " + field(m.CallSign.text(), 12);
   if (c == "265")
     return line + field(w.SentExchText, 6) + field(kept, 13) + field(m.Exchange.text(), 7) + field(nm, 8) +
-           w.PointsText + " " + field(m.DXser.text(), 6) + app.st.BandNames[27];
+           w.PointsText + " " + field(m.DXser.text(), 6) + app.st.lookupMark();
   return line + field(m.Report.text(), 4) + field(m.RXSer.text(), 4) + field(kept, 11) + field(m.Exchange.text(), 7) +
          field(nm, 8) + w.PointsText;
 }
@@ -225,7 +225,7 @@ std::string countyLine(App& app, const std::string& start) {
 std::string line136(App& app, SaveWork& w, const std::string& start) {
   MainForm& m = app.main();
   State& st = app.st;
-  if (st.StationSetup[15] == "UR") w.SentSerial = st.StationSetup[7];
+  if (st.StationSetup[kStationPrefix] == "UR") w.SentSerial = st.StationSetup[kStationSection];
   std::string line = start + "  " + field(m.CallSign.text(), 13) + field(w.SentSerial, 4) + field(m.Report.text(), 5);
   line += field(m.RXSer.text(), 4) + field(m.Exchange.text(), 5);
   m.Exchange.setText(m.DXser.text());

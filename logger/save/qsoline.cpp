@@ -160,7 +160,7 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
   State& st = app.st;
   auto& lk = app.mod<lookup::Lookup>();
   const std::string c = st.ContestNumber;
-  const std::string& own = st.StationSetup[15];
+  const std::string& own = st.StationSetup[kStationPrefix];
   auto& Exchange = m.Exchange;
   auto& DXser = m.DXser;
   const bool tx = m.TXExch.visible();
@@ -175,7 +175,7 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
   if (!ContestSet("09 83 134 203 206 215 230 266 267").has(c)) cut(Exchange, 6);
   if (c == "215") cut(Exchange, 8);
   if (ContestSet("203 206").has(c)) cut(Exchange, 9);
-  if (c == "06" && st.StationSetup[10] == "PA") {
+  if (c == "06" && st.StationSetup[kStationState] == "PA") {
     const long L = len(w.PointsText);
     if (lk.CallPrefix == "DX") {
       w.PointsText += blanks(3 - L) + blanks(5 - L) + "DX";
@@ -273,18 +273,18 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
   if (c == "178") line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 8) + field(m.CN62.text(), 7);
   if (ContestSet("167 169 228").has(c)) line += blanks(3 - len(P)) + ucase(w.ExtraText);
   if (ua151) line += blanks(3 - len(P)) + ucase(w.ExtraText) + blanks(4 - extraBefore151);
-  if (ContestSet("135 166 202").has(c)) line += field(st.WorkFields[15], 3);
-  if (c == "177") line += "  " + field(st.WorkFields[15], 4) + w.ExtraText;
+  if (ContestSet("135 166 202").has(c)) line += field(st.WorkFields[kWorkExtraColumn], 3);
+  if (c == "177") line += "  " + field(st.WorkFields[kWorkExtraColumn], 4) + w.ExtraText;
   if (ContestSet("40 138").has(c)) {
     if (lk.CallPrefix != "YO") DXser.setText("");
     line += field(DXser.text(), 3);
   }
   if (c == "145") line += field(DXser.text(), 5);
-  if (c == "133") line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 7) + st.BandNames[27];
+  if (c == "133") line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 7) + st.lookupMark();
   if (c == "114" && own != "ON") line += field(lk.ScratchText, 4);
   if (c == "83") {
     w.ExtraText = left(w.ExtraText, 4);
-    line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 5) + st.StationSetup[17];
+    line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 5) + st.StationSetup[kStationPowerLetter];
   }
   if (kExtraPlain.has(c)) line += blanks(pw - len(P)) + field(w.ExtraText, ew);
   if (c == "192") line += m.Grid.text();
@@ -294,8 +294,8 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
   if (c == "09") line += blanks(14 - len(st.NewMultText)) + w.ExtraText;
   if (ContestSet("57 69 224 227 31 62 64 170 175 204").has(c)) line += " ";
   if (c == "88") line += blanks(5 - len(P));
-  if (c == "260") line += blanks(3 - len(P)) + field(trim(w.ExtraText), 6) + st.WorkFields[15];
-  if (c == "78") line += blanks(3 - len(P)) + st.WorkFields[16];
+  if (c == "260") line += blanks(3 - len(P)) + field(trim(w.ExtraText), 6) + st.WorkFields[kWorkExtraColumn];
+  if (c == "78") line += blanks(3 - len(P)) + st.WorkFields[kWorkEntityColumn];
   if (c == "179") line += blanks(2 - len(P));
   if (ContestSet("209 141 147").has(c)) line += blanks(6 - len(P));
   if (c == "201" && !lk.CallPrefix.empty()) line += "  DX";

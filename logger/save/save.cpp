@@ -279,7 +279,7 @@ bool Save::writeQSO(SaveWork& w) {
   if (st.LastLogLine == 1) {
     st.LastLogLine = 3;
     st.LogLines[1] = st.ContestName;
-    st.LogLines[2] = headerLine2(m.QDate.text(), st.StationSetup[1], c);
+    st.LogLines[2] = headerLine2(m.QDate.text(), st.StationSetup[kStationCall], c);
     lines.push_back(st.LogLines[1]);
     lines.push_back(st.LogLines[2]);
   }
@@ -335,7 +335,7 @@ void Save::afterSave(const std::string& line) {
   e.LastCall = m.CallSign.text();
   m.CallSign.setText("");
   m.Exchange.setText("");
-  st.WorkFields[1].clear();
+  st.WorkFields[kWorkKeptExchange].clear();
   m.DXser.setText("");
   QSODistance = 0;
   if (c != "171" && c != "222") m.CN230.setText("");

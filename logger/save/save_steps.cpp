@@ -68,7 +68,7 @@ void runRules(const std::vector<SaveRule>& rules, SaveCtx& x) {
 SaveCtx Save::context(SaveWork& w) {
   State& st = app.st;
   auto& lk = app.mod<lookup::Lookup>();
-  return SaveCtx{app, *this, mf(), st, lk, w, cn(), st.StationSetup[15], st.StationSetup[10], lk.CallPrefix};
+  return SaveCtx{app, *this, mf(), st, lk, w, cn(), st.StationSetup[kStationPrefix], st.StationSetup[kStationState], lk.CallPrefix};
 }
 
 // ---- preparation of the entry boxes ----------------------------------------------
@@ -278,7 +278,7 @@ void Save::Report2temp(std::string& sentExch) {
       "135 137 138 141 145 147 150 151 154 155 158 159 161 164 165 166 167 169 176 177 180 182 184 187 188 193 "
       "194 198 200 202 205 211 214 221 228 229 237 241 242 249 256";
   const std::string c = cn();
-  if (kReportSent.has(c) || (c == "40" && app.st.StationSetup[15] != "YO")) sentExch = mf().Report.text();
+  if (kReportSent.has(c) || (c == "40" && app.st.StationSetup[kStationPrefix] != "YO")) sentExch = mf().Report.text();
 }
 
 void Save::bandMarkTest(std::string& mark) {
