@@ -160,15 +160,15 @@ std::string writeLogCaption(const std::string& n, const std::string& call) {
   std::string caption = "Write Cabrillo Log [ " + call + ".log ]";
   if (n == "01") caption = "Write Log file [ " + call + ".log ]";
   double v = text::val(n);
-  if (numberIn(n, "09 19 46 57 58 59 62 66 69 70 74 82 83 85 87 88 90 91 93 96 97 99 100 104 105 110 112 115 "
-                  "119 225 265") ||
+  if (ContestSet("09 19 46 57 58 59 62 66 69 70 74 82 83 85 87 88 90 91 93 96 97 99 100 104 105 110 112 115 "
+                  "119 225 265").has(n) ||
       n == "230" ||
-      numberIn(n, "120 121 133 134 135 137 140 142 145 148 150 152 153 154 155 156 162 175 177 180 187 188 190 "
-                  "191 192 196 207") ||
+      ContestSet("120 121 133 134 135 137 140 142 145 148 150 152 153 154 155 156 162 175 177 180 187 188 190 "
+                  "191 192 196 207").has(n) ||
       (v >= 184 && v <= 185))
     caption = "Write ASCII Log [ " + call + ".log ]";
-  if (numberIn(n, "22 144 165 167 215 216 256")) caption = "Write Cabrillo Log [ " + call + ".cbr ]";
-  if (numberIn(n, "132 200")) caption = "Write STF Log [ " + call + ".stf ]";
+  if (ContestSet("22 144 165 167 215 216 256").has(n)) caption = "Write Cabrillo Log [ " + call + ".cbr ]";
+  if (ContestSet("132 200").has(n)) caption = "Write STF Log [ " + call + ".stf ]";
   if (n == "161") caption = "Write AA E-Log [ " + call + ".all ]";
   if (n == "233") caption = "Write Text Log [ " + call + ".txt ]";
   if (n == "147") caption = "Write EDI log [ " + call + ".edi ]";
@@ -192,32 +192,32 @@ void Driver::tail() {
     app.form<WriteMenu>().mWriteDupes.setCaption("Write dupes [ " + call + (n == "233" ? ".dup ]" : ".txt ]"));
   });
   guarded([&] {
-    if (numberIn(n, "01 109")) app.main().pSummary.setVisible(true);
+    if (ContestSet("01 109").has(n)) app.main().pSummary.setVisible(true);
   });
   guarded([&] {
     WriteMenu& w = app.form<WriteMenu>();
     w.mWriteCab.setVisible(false);
-    if (numberIn(n, "133 188 230")) w.mWriteCab.setVisible(true);
+    if (ContestSet("133 188 230").has(n)) w.mWriteCab.setVisible(true);
   });
   guarded([&] { app.main().wASCII.setCaption(writeLogCaption(n, call)); });
   guarded([&] {
     MainForm& f = app.main();
-    if (numberIn(n, "01 04 05 06 07 17 22 37 38 45 46 49 65 69 76 80 84 95 106 107 109 113 117 123 124 127 134 139 "
-                    "144 148 160 168 171 173 181 183 209 255 267") ||
+    if (ContestSet("01 04 05 06 07 17 22 37 38 45 46 49 65 69 76 80 84 95 106 107 109 113 117 123 124 127 134 139 "
+                    "144 148 160 168 171 173 181 183 209 255 267").has(n) ||
         !f.DefReport.ticked())
       return;
-    std::string r = numberIn(f.Mode.text(), "CW RTY PSK P63 P31") ? "599" : "59";
+    std::string r = isWordOf(f.Mode.text(), "CW RTY PSK P63 P31") ? "599" : "59";
     f.DefReport.setCaption(r);
     f.RXSer.setText(r);
     f.Report.setText(r);
   });
   guarded([&] {
-    if (numberIn(n, "05 07 08 45 69 71 80 84 88 106 135 141 147 148 156 160 162 209"))
+    if (kVHFContests.has(n))
       app.main().mAccess.setVisible(false);
   });
   guarded([&] { app.p.doEvents(); });
   guarded([&] {
-    if (numberIn(n, "94 173")) app.main().RXSer.setText("");
+    if (ContestSet("94 173").has(n)) app.main().RXSer.setText("");
   });
   guarded([&] {
     if (n != "230") callNamed(registry(), app, "SetModeList");

@@ -16,12 +16,17 @@
 #include <string>
 
 #include "logger/contests/setup_engine.h"
+#include "logger/core/contest_set.h"
 
 namespace tov {
 class App;
 }
 
 namespace tov::contests {
+
+// The VHF contests: the contest set-up hides the access menu for them and the
+// log opening hides the tuner and linear tables.
+inline constexpr ContestSet kVHFContests = "05 07 08 45 69 71 80 84 88 106 135 141 147 148 156 160 162 209";
 
 class Driver {
  public:

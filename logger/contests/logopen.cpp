@@ -136,9 +136,6 @@ const StepList& resetWriteMenu() {
   return steps;
 }
 
-// The VHF contests that have no use for the tuner and linear tables.
-constexpr const char* kVHFContests = "05 07 08 45 69 71 80 84 88 106 135 141 147 148 156 160 162 209";
-
 }  // namespace
 
 MainForm& LogOpen::m() { return app.main(); }
@@ -439,7 +436,7 @@ void LogOpen::restoreFromLastLine() {
     }
     const std::string key = f.CommonDialog1.helpKey;
     if (text::startsWith(key, "QRP ARCI")) f.CommonDialog1.helpKey = "QRP ARCI Contests";
-    if (numberIn(text::left(key, 3), "144 222 432 903") || text::left(key, 3) == "50 ")
+    if (isWordOf(text::left(key, 3), "144 222 432 903") || text::left(key, 3) == "50 ")
       f.CommonDialog1.helpKey = "Generic VHF Sprints";
     if (n == "209") f.CommonDialog1.helpKey = "ETDXA Sprints";
   });
@@ -455,7 +452,7 @@ void LogOpen::restoreFromLastLine() {
     f.LastQ.setVisible(true);
   });
   step([&] {
-    if (numberIn(n, kVHFContests)) f.mAccess.setVisible(false);
+    if (kVHFContests.has(n)) f.mAccess.setVisible(false);
   });
   step([&] {
     if (n != "141") return;
@@ -519,8 +516,8 @@ void LogOpen::commonTail() {
     if (st.StationSetup[12] == "ROVER") f.wASCII.setEnabled(false);
   });
   step([&] {
-    f.PLogBand.setEnabled(numberIn(n, "39 40 41 47 50 51 53 67 70 74 79 81 82 83 86 112 113 119 120 154 155 177 193 194"));
-    f.pOneCheck.setEnabled(!numberIn(n, "04 09 85"));
+    f.PLogBand.setEnabled(ContestSet("39 40 41 47 50 51 53 67 70 74 79 81 82 83 86 112 113 119 120 154 155 177 193 194").has(n));
+    f.pOneCheck.setEnabled(!ContestSet("04 09 85").has(n));
   });
   step([&] {
     if (f.DefReport.visible()) {
@@ -559,7 +556,7 @@ void LogOpen::ResetOthers() {
     app.mod<PABonus>().WPAWorked = 0;
     loadBonusForm(2);
   }
-  if (numberIn(n, "23 25 26 28 30 38 52 60 72 73 75 111 144 218")) loadBonusForm(3);
+  if (ContestSet("23 25 26 28 30 38 52 60 72 73 75 111 144 218").has(n)) loadBonusForm(3);
   if (n != LastOpenedContest) {
     st.PowerMultiplier = 0;
     st.BonusPoints = 0;
@@ -603,12 +600,12 @@ std::string openedLogCaption(const std::string& n, const std::string& call, cons
     if (trim(text::mid(line1, 6, 7)) != "Generic") return "Write EDI Log [ " + category + call + ".edi ]";
     return "Write Cabrillo Log [ " + call + ".log ]";
   }
-  if (numberIn(n, "09 19 46 57 58 59 62 66 69 70 82 83 85 87 88 90 91 96 97 99 100 104 105 110 119 120 121 133 134 "
+  if (ContestSet("09 19 46 57 58 59 62 66 69 70 82 83 85 87 88 90 91 96 97 99 100 104 105 110 119 120 121 133 134 "
                   "135 137 140 142 145 148 150 152 153 154 155 156 162 175 177 180 184 185 187 188 190 191 192 196 "
-                  "206 207 225 230 265 266"))
+                  "206 207 225 230 265 266").has(n))
     return "Write ASCII Log [ " + call + ".log ]";
-  if (numberIn(n, "22 165 167 215 216 256")) return "Write Cabrillo Log  [ " + call + ".cbr ]";
-  if (numberIn(n, "132 200")) return "Write STF Log [ " + call + ".stf ]";
+  if (ContestSet("22 165 167 215 216 256").has(n)) return "Write Cabrillo Log  [ " + call + ".cbr ]";
+  if (ContestSet("132 200").has(n)) return "Write STF Log [ " + call + ".stf ]";
   if (n == "161") return "Write AA E-Log [ " + call + ".all ]";
   if (n == "233") return "Write Text Log [ " + call + ".txt ]";
   return "Write Cabrillo Log [ " + call + ".log ]";

@@ -135,8 +135,8 @@ Cond textIs(std::string control, std::initializer_list<const char*> any) {
     return among(resolve(c.registry ? *c.registry : Registry::standard(), c.app, control).text(), l);
   };
 }
-Cond contestIs(std::initializer_list<const char*> any) {
-  return [l = toList(any)](SetupContext& c) { return among(c.app.st.ContestNumber, l); };
+Cond contestIs(ContestSet contests) {
+  return [contests](SetupContext& c) { return contests.has(c.app.st.ContestNumber); };
 }
 Cond keyIs(std::string nameAfterYear) {
   return [n = std::move(nameAfterYear)](SetupContext& c) { return text::mid(c.key, 6) == n; };
@@ -145,18 +145,6 @@ Cond isNot(Cond c) {
   return [c = std::move(c)](SetupContext& x) { return !c(x); };
 }
 
-bool numberIn(const std::string& cn, const char* list) {
-  if (cn.empty()) return false;
-  std::string_view l(list);
-  size_t pos = 0;
-  while (pos < l.size()) {
-    size_t e = l.find(' ', pos);
-    if (e == std::string_view::npos) e = l.size();
-    if (l.substr(pos, e - pos) == cn) return true;
-    pos = e + 1;
-  }
-  return false;
-}
 
 Resume skipFailingSteps(const std::exception&, const Step&) { return Resume::Next; }
 Resume passErrorsOn(const std::exception&, const Step&) { return Resume::Rethrow; }

@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "logger/core/contest_set.h"
+
 namespace tov {
 class App;
 class MainForm;
@@ -124,13 +126,9 @@ Cond prefixIs(std::initializer_list<const char*> any);      // slot 15
 Cond stateIs(std::initializer_list<const char*> any);       // slot 10
 Cond favouriteModeIs(std::initializer_list<const char*> any);  // slot 21
 Cond textIs(std::string control, std::initializer_list<const char*> any);
-Cond contestIs(std::initializer_list<const char*> any);     // ContestNumber
+Cond contestIs(ContestSet contests);                       // ContestNumber
 Cond keyIs(std::string nameAfterYear);                     // the key's name part
 Cond isNot(Cond c);
-
-// True when the contest number `cn` is one of the blank-separated numbers
-// of `list` ("05 33 196"), compared as texts.
-bool numberIn(const std::string& cn, const char* list);
 
 // ---- running ------------------------------------------------------------------------
 enum class Resume { Next, Stop, Rethrow };

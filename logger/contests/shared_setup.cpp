@@ -58,7 +58,7 @@ void SharedSetup::SetupSerialNums() {
     else
       f.TXExch.setText(logline::col(line, 45, 3));
   }
-  if (numberIn(n, "22 21 30 37 95 38 76 04 86")) f.TXExch.setLeft(6600);
+  if (ContestSet("22 21 30 37 95 38 76 04 86").has(n)) f.TXExch.setLeft(6600);
   if (last == 0) {
     f.SerialNum.setText("1");
     f.NextSerial.setCaption(n == "04" ? "1" + slot(17) : "1");
@@ -96,7 +96,7 @@ void SharedSetup::GetMyCallArea(std::string& area) { area = callArea(slot(15), s
 
 void SharedSetup::SetGridMapLabel() {
   MainForm& f = m();
-  f.GridMap.setTop(numberIn(cn(), "97 87 134") ? 2400 : 1320);
+  f.GridMap.setTop(ContestSet("97 87 134").has(cn()) ? 2400 : 1320);
   f.GridMap.setCaption("DXCC");
   f.GridMap.setVisible(true);
 }
@@ -114,14 +114,14 @@ void SharedSetup::SetCountiesLabel() {
   int t = 1680;
   if (n == "09")
     t = 1050;
-  else if (numberIn(n, "19 14 78 81 41 176"))
+  else if (ContestSet("19 14 78 81 41 176").has(n))
     t = 2040;
-  else if (numberIn(n, "67 56 74 82 113 194 16 53 83 93 94 95 158 184"))
+  else if (ContestSet("67 56 74 82 113 194 16 53 83 93 94 95 158 184").has(n))
     t = 1710;
   f.PACoun.setTop(t);
   f.PACoun.setCaption("DXCC");
   f.PACoun.setVisible(true);
-  if (numberIn(n, "137 112")) f.PACoun.setCaption("Areas");
+  if (ContestSet("137 112").has(n)) f.PACoun.setCaption("Areas");
   if (n == "19") f.PACoun.setCaption("Co`s");
   if (n == "66") f.PACoun.setCaption("HSCMem");
 }
@@ -138,7 +138,7 @@ void SharedSetup::SetupCountiesPanel() {
   f.StatesWorked.setCaption("Worked");
   f.CountWorked.setVisible(true);
   struct Row {
-    const char* numbers;
+    ContestSet numbers;
     const char* caption;
   };
   static const Row rows[] = {
@@ -147,13 +147,13 @@ void SharedSetup::SetupCountiesPanel() {
       {"165 256 167 169", "Areas"}, {"166 164", "Depts."}, {"135", "50 Grids"},       {"139", "State/Pr"},
   };
   for (const Row& r : rows)
-    if (numberIn(n, r.numbers)) f.PACoun.setCaption(r.caption);
-  static const char* countiesOnly =
+    if (r.numbers.has(n)) f.PACoun.setCaption(r.caption);
+  static constexpr ContestSet countiesOnly =
       "06 18 21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 42 43 44 47 48 49 54 55 56 60 62 64 "
       "65 68 73 75 76 79 86 89 90 94 95 96 98 111 113 114 115 116 126 127 129 136 138 140 143 144 149 151 154 "
       "155 158 159 163 164 165 166 167 168 169 174 175 179 180 186 201 202 203 204 205 215 218 232 235 243 244 "
       "247 248 250 256 262";
-  if (!numberIn(n, countiesOnly)) f.StatesWorked.setVisible(true);
+  if (!countiesOnly.has(n)) f.StatesWorked.setVisible(true);
 }
 
 void SharedSetup::SetSectionsLabel() {
@@ -162,9 +162,9 @@ void SharedSetup::SetSectionsLabel() {
   f.States.setFontBold(true);
   f.States.setVisible(true);
   f.StatesWorked.setVisible(true);
-  if (!numberIn(n, "146 100 172")) f.States.setCaption("Sections");
+  if (!ContestSet("146 100 172").has(n)) f.States.setCaption("Sections");
   f.States2Work.setVisible(true);
-  if (numberIn(n, "17 10 02 11 16 101 110 117 146 171 102 103 173 143 185 191 207")) {
+  if (ContestSet("17 10 02 11 16 101 110 117 146 171 102 103 173 143 185 191 207").has(n)) {
     f.States.setFontBold(false);
     f.States.setCaption("States etc.");
     f.mViewList.setCaption("States etc.");
@@ -174,14 +174,14 @@ void SharedSetup::SetSectionsLabel() {
 void SharedSetup::ShowGridsMenu() {
   MainForm& f = m();
   f.mGrids.setVisible(true);
-  if (!numberIn(cn(), "177 135")) f.States2Work.setVisible(true);
+  if (!ContestSet("177 135").has(cn())) f.States2Work.setVisible(true);
   f.StatesWorked.setVisible(true);
 }
 
 void SharedSetup::ShowGridMapLabel() {
   MainForm& f = m();
   const std::string& n = cn();
-  if (!numberIn(n, "08 212 157 15 43 183 189")) f.GridMap.setVisible(true);
+  if (!ContestSet("08 212 157 15 43 183 189").has(n)) f.GridMap.setVisible(true);
   if (n != "135") f.States2Work.setVisible(true);
   if (n != "157") f.StatesWorked.setFontBold(false);
   f.StatesWorked.setVisible(true);
@@ -198,13 +198,13 @@ void SharedSetup::SetBandMultLabels() {
   f.StatesWorked.setFontBold(false);
   if (n != "139") f.States2Work.setCaption("Unique");
   f.StatesWorked.setCaption(app.st.LastLogLine == 0 ? std::string("40m Mults") : f.Band.text() + " Mults");
-  bool showDX = !numberIn(n, "128 132 82") || (n == "132" && slot(15) == "DL");
+  bool showDX = !ContestSet("128 132 82").has(n) || (n == "132" && slot(15) == "DL");
   if (showDX) {
     f.DXser.setVisible(true);
     f.DXLabel.setVisible(true);
   }
   f.DXser.setEnabled(true);
-  f.DXLabel.setCaption(numberIn(n, "137 112") ? "Pre" : "Mult");
+  f.DXLabel.setCaption(ContestSet("137 112").has(n) ? "Pre" : "Mult");
   app.p.doEvents();
 }
 
@@ -215,12 +215,12 @@ void SharedSetup::SetMultsMenu() {
   f.mView.setVisible(true);
   f.mDXCC.setVisible(true);
   f.mpDXCC.setVisible(true);
-  if (numberIn(n, "123 255")) f.mView.setCaption("View");
-  if (!numberIn(n, "246 105")) {
+  if (ContestSet("123 255").has(n)) f.mView.setCaption("View");
+  if (!ContestSet("246 105").has(n)) {
     f.mStates.setVisible(true);
     f.mpStates.setVisible(true);
   }
-  if (numberIn(n, "12 246")) f.States.setVisible(false);
+  if (ContestSet("12 246").has(n)) f.States.setVisible(false);
 }
 
 void SharedSetup::SetSectionsMenu() {
@@ -242,17 +242,17 @@ void SharedSetup::SetupQSOParty(const std::string& party) {
   const std::string& county = slot(8);
   if (state != party) {
     f.TXExch.setText(state);
-    if (!numberIn(n, "131 158 75 94 113")) f.Xchange.setCaption("County");
+    if (!ContestSet("131 158 75 94 113").has(n)) f.Xchange.setCaption("County");
     if (n == "48") f.Xchange.setCaption("Parish");
     if (n == "163") f.Xchange.setCaption("County");
     if (n == "75") f.Xchange.setCaption("Co/Grid");
-    if (numberIn(n, "94 131 158")) f.Xchange.setCaption("Serial#");
-    if (numberIn(n, "94 158")) f.DXLabel.setCaption("Mult");
+    if (ContestSet("94 131 158").has(n)) f.Xchange.setCaption("Serial#");
+    if (ContestSet("94 158").has(n)) f.DXLabel.setCaption("Mult");
   }
   if (state == party) {
-    if (!numberIn(n, "94 158 247")) f.mView.setVisible(true);
+    if (!ContestSet("94 158 247").has(n)) f.mView.setVisible(true);
     f.StCo.setText("Counties");
-    if (!numberIn(n, "186 247")) f.StCo.setVisible(true);
+    if (!ContestSet("186 247").has(n)) f.StCo.setVisible(true);
     f.TXExch.setText(county);
     f.Xchange.setCaption("Exch.");
   }
@@ -284,7 +284,7 @@ void SharedSetup::SetupQSOParty(const std::string& party) {
       f.Xchange.setCaption("SPC/DX");
     }
   }
-  if (numberIn(n, "94 158")) {
+  if (ContestSet("94 158").has(n)) {
     f.Xchange.setCaption("Serial#");
     f.DXLabel.setCaption("Mult");
   }

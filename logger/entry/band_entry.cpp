@@ -39,8 +39,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // contests it applies to in the band box's rule and in the band word's rule.
 struct CaptionRow {
   std::string_view word;
-  std::string_view boxContests;
-  std::string_view wordContests;
+  ContestSet boxContests;
+  ContestSet wordContests;
   bool nameFromTable;  // the band word takes the name from the band table
 };
 
@@ -91,7 +91,7 @@ void Entry::setWorkedCaption(bool bandWord, const std::string& boxName) {
   const std::string tableName =
       st.BandIndex >= 0 && st.BandIndex < kBandSlots ? st.BandNames[st.BandIndex] : std::string();
   for (const auto& r : captionRows()) {
-    if (inList(cn(), bandWord ? r.wordContests : r.boxContests)) {
+    if ((bandWord ? r.wordContests : r.boxContests).has(cn())) {
       const std::string& name = bandWord && r.nameFromTable ? tableName : boxName;
       m.StatesWorked.setCaption(name + std::string(r.word));
       return;
@@ -133,7 +133,7 @@ void Entry::BandChange() {
   MainForm& m = mf();
   State& st = app.st;
   const std::string t = m.Band.text();
-  if (inList(cn(), "123 255")) {
+  if (ContestSet("123 255").has(cn())) {
     m.Band.setText("10m");
     return;
   }
@@ -161,7 +161,7 @@ void Entry::BandKeyPress(int& KeyAscii) {
 void Entry::BandClick() {
   MainForm& m = mf();
   State& st = app.st;
-  if (inList(cn(), "123 255")) m.Band.setText("10m");
+  if (ContestSet("123 255").has(cn())) m.Band.setText("10m");
   const std::string t = m.Band.text();
   if (cn() == "54" && (t == "30m" || t == "17m" || t == "12m" || t == "60m")) {
     m.Band.setText(lastLoggedBand());

@@ -19,9 +19,9 @@ using R = RuleResult;
 MainForm& M(App& a) { return a.main(); }
 std::string call(App& a) { return a.main().CallSign.text(); }
 bool endsIn(App& a, std::string_view s) { return text::endsWith(call(a), s); }
-const std::string& ownState(App& a) { return a.st.StationSetup[10]; }
-const std::string& ownSection(App& a) { return a.st.StationSetup[7]; }
-const std::string& ownPrefix(App& a) { return a.st.StationSetup[15]; }
+const std::string& ownState(App& a) { return a.st.StationSetup[kStationState]; }
+const std::string& ownSection(App& a) { return a.st.StationSetup[kStationSection]; }
+const std::string& ownPrefix(App& a) { return a.st.StationSetup[kStationPrefix]; }
 void points(App& a, const char* v) { M(a).Points.setText(v); }
 void prefixLookUp(App& a) { nb::GetDXPrefix(a); }
 
@@ -32,7 +32,7 @@ bool oneOf(std::string_view s, std::initializer_list<std::string_view> set) {
 }
 
 // A rule that only runs the prefix look-up for its contests.
-CallRule prefixRule(std::string_view contests) {
+CallRule prefixRule(ContestSet contests) {
   return {contests, [](App& a) {
             prefixLookUp(a);
             return R::Next;
@@ -41,7 +41,7 @@ CallRule prefixRule(std::string_view contests) {
 
 // A member look-up with "1" as its second argument.
 using MemberLookUp = void (*)(App&, const std::string&, std::string&);
-CallRule memberRule(std::string_view contests, MemberLookUp f) {
+CallRule memberRule(ContestSet contests, MemberLookUp f) {
   return {contests, [f](App& a) {
             std::string own = "1";
             f(a, call(a), own);
@@ -288,7 +288,7 @@ const std::vector<CallRule>& callRules() {
       // An exchange typed before the call wins over the look-ups.
       {"14 77 176",
        [](App& a) {
-         if (!a.st.WorkFields[1].empty()) M(a).Exchange.setText(a.st.WorkFields[1]);
+         if (!a.st.WorkFields[kWorkKeptExchange].empty()) M(a).Exchange.setText(a.st.WorkFields[kWorkKeptExchange]);
          return R::Next;
        }},
       // Club and member look-ups.
@@ -382,7 +382,7 @@ const std::vector<CallRule>& callRules() {
        }},
       {"01",
        [](App& a) {
-         if (a.st.BandNames[27] == "DX") M(a).Exchange.setText("DX");
+         if (a.st.lookupMark() == "DX") M(a).Exchange.setText("DX");
          return R::Next;
        }},
       {"12",
@@ -397,7 +397,7 @@ const std::vector<CallRule>& callRules() {
 
 void Entry::HandleEnteredCall() {
   for (const auto& rule : callRules()) {
-    if (!inList(app.st.ContestNumber, rule.contests)) continue;
+    if (!rule.contests.has(app.st.ContestNumber)) continue;
     if (rule.run(app) == RuleResult::End) return;
   }
   ClosingSteps();
@@ -405,7 +405,7 @@ void Entry::HandleEnteredCall() {
 
 void Entry::ClosingSteps() {
   MainForm& m = mf();
-  if (inList(cn(), "05 09 106 107 209 269")) app.mod<scoring::Scoring>().getADIF6Digit();
+  if (ContestSet("05 09 106 107 209 269").has(cn())) app.mod<scoring::Scoring>().getADIF6Digit();
   if (cn() == "30") m.DefReport.setValue(1);
   if (!m.DefReport.ticked()) {
     if (m.RXSer.visible() && m.RXSer.enabled())

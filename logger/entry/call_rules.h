@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "logger/core/contest_set.h"
+
 namespace tov {
 class App;
 }
@@ -18,9 +20,9 @@ namespace tov::entry {
 enum class RuleResult { Next, End };
 
 struct CallRule {
-  // Blank-separated contest numbers; the rule applies when the contest is
-  // one of them. Rules that decide by the own station test that themselves.
-  std::string_view contests;
+  // The rule applies when the contest is one of these. Rules that decide by
+  // the own station test that themselves.
+  ContestSet contests;
   std::function<RuleResult(App&)> run;
 };
 

@@ -17,18 +17,6 @@ namespace tov::entry {
 
 using text::ucase;
 
-bool inList(std::string_view cn, std::string_view list) {
-  std::size_t i = 0;
-  while (i < list.size()) {
-    while (i < list.size() && list[i] == ' ') ++i;
-    std::size_t j = i;
-    while (j < list.size() && list[j] != ' ') ++j;
-    if (j > i && list.substr(i, j - i) == cn) return true;
-    i = j;
-  }
-  return false;
-}
-
 void focusIfCan(plat::Control& c) {
   if (c.effectivelyVisible() && c.effectivelyEnabled()) c.setFocus();
 }
@@ -84,14 +72,14 @@ void Entry::CallSignKeyPress(int& KeyAscii) {
 
   if (!m.CallSign.text().empty()) {
     if (!m.DefReport.ticked() && m.RXSer.visible() && m.RXSer.enabled()) focusIfCan(m.RXSer);
-    if (!inList(cn(), "84 05 33 45 46 80 196 96 106 209") && !m.RXSer.visible()) focusIfCan(m.Exchange);
-    if (inList(cn(), "80 84 05 33 46 196")) focusIfCan(m.Exchange);
+    if (!ContestSet("84 05 33 45 46 80 196 96 106 209").has(cn()) && !m.RXSer.visible()) focusIfCan(m.Exchange);
+    if (ContestSet("80 84 05 33 46 196").has(cn())) focusIfCan(m.Exchange);
   }
 
   DoCall();
 
   if (!m.CallSign.text().empty()) {
-    if (inList(cn(), "122 140")) focusIfCan(m.SchClass);
+    if (ContestSet("122 140").has(cn())) focusIfCan(m.SchClass);
     if (app.st.StationSetup[10] == "OH" && cn() == "21") focusIfCan(m.RXSer);
   }
   app.p.doEvents();
@@ -302,26 +290,26 @@ void Entry::DoCall() {
       ClosingSteps();
       return;
     }
-    if (inList(cn(), "06 07 148 71 88")) {
+    if (ContestSet("06 07 148 71 88").has(cn())) {
       CheckFlag = 0;
       return;
     }
     focusIfCan(m.CallSign);
     m.CallSign.setText("");
     m.Exchange.setText("");
-    if (inList(cn(), "117 17")) m.RXSer.setText("");
+    if (ContestSet("117 17").has(cn())) m.RXSer.setText("");
     return;
   }
 
   ScratchText.clear();
-  if (inList(cn(), "69 45 07 148 71 88 106 141 147 162 135 160 156 209")) {
+  if (ContestSet("69 45 07 148 71 88 106 141 147 162 135 160 156 209").has(cn())) {
     app.mod<scoring::Scoring>().TenGHzFile();
     if (cn() != "141" && !m.Exchange.text().empty()) return;
   }
   if (m.getDXCC.ticked()) m.Exchange.setText("");
   st.WorkFields[1] = m.Exchange.text();
   LastCall = t();
-  if (inList(cn(), "134 267")) m.DefReport.setValue(0);
+  if (ContestSet("134 267").has(cn())) m.DefReport.setValue(0);
 
   HandleEnteredCall();
 }

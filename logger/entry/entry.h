@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "logger/core/contest_set.h"
+
 namespace tov {
 class App;
 class MainForm;
@@ -18,10 +20,6 @@ class Control;
 }  // namespace tov
 
 namespace tov::entry {
-
-// True when `cn` is one of the blank-separated contest numbers of `list`
-// ("05 33 196"); contest numbers are compared as their texts.
-bool inList(std::string_view cn, std::string_view list);
 
 // ---- band words ----------------------------------------------------------
 // The band row (1 .. 25) a band word typed in the call field stands for, 0

@@ -35,7 +35,7 @@ struct Ctx {
 
 using Rule = std::function<void(Ctx&)>;
 struct Row {
-  std::string_view contests;
+  ContestSet contests;
   Rule run;
 };
 
@@ -211,7 +211,7 @@ const std::vector<Row>& lateRules() {
 bool digitalOrCw(std::string_view mode) { return oneOf(mode, {"CW", "RTY", "PSK", "DIG"}); }
 
 struct PointsRow {
-  std::string_view contests;
+  ContestSet contests;
   ByMode points;            // "" where the row decides otherwise
   const char* band = nullptr;  // the band the row sets before the points
 };
@@ -278,13 +278,13 @@ std::string openPoints(Ctx& c, std::string_view cn, const std::string& mode) {
 // The extra settings of the points rows, by contest, with the mode the row
 // began with.
 void pointsRowExtras(Ctx& c, std::string_view cn, const std::string& mode) {
-  if (inList(cn, "09 206")) {
+  if (ContestSet("09 206").has(cn)) {
     if (oneOf(mode, {"STV", "PH", "SSB", "FM", "AM"})) c.report("59");
     else if (oneOf(mode, {"PSK", "RTY", "DIG", "CW", "P31", "P63"})) c.report("599");
     else if (mode == "ATV") c.report("P5");
-  } else if (inList(cn, "10 197")) {
+  } else if (ContestSet("10 197").has(cn)) {
     if (mode == "RTY" || mode == "PSK") c.report("599");
-  } else if (inList(cn, "18 250")) {
+  } else if (ContestSet("18 250").has(cn)) {
     if (mode == "PH") c.report("59");
     else if (mode == "CW") c.report("599");
     else if (oneOf(mode, {"RTY", "PSK", "DIG"})) {
@@ -293,12 +293,12 @@ void pointsRowExtras(Ctx& c, std::string_view cn, const std::string& mode) {
     }
   } else if (cn == "19") {
     if (digitalOrCw(mode)) c.report("599");
-  } else if (inList(cn, "21 234")) {
+  } else if (ContestSet("21 234").has(cn)) {
     if (mode == "PH") c.report("59");
     else if (mode == "CW") c.report("599");
-  } else if (inList(cn, "27 32 33 35 36 56 60 90 96")) {
+  } else if (ContestSet("27 32 33 35 36 56 60 90 96").has(cn)) {
     if (digitalOrCw(mode)) c.report("599");
-  } else if (inList(cn, "39 41")) {
+  } else if (ContestSet("39 41").has(cn)) {
     if (mode == "RTY") c.report("599");
   } else if (cn == "61") {
     if (digitalOrCw(mode)) c.report("599");
@@ -340,9 +340,9 @@ bool is233SubMode(std::string_view mode) { return oneOf(mode, {"B12", "Q63", "B6
 bool Entry::modeEarlyRules() {
   Ctx c{mf(), app.st};
   for (const auto& r : earlyRules())
-    if (inList(cn(), r.contests)) {
+    if (r.contests.has(cn())) {
       r.run(c);
-      return !inList(cn(), "152 153");
+      return !ContestSet("152 153").has(cn());
     }
   return false;
 }
@@ -350,7 +350,7 @@ bool Entry::modeEarlyRules() {
 bool Entry::modeLateRules() {
   Ctx c{mf(), app.st};
   for (const auto& r : lateRules())
-    if (inList(cn(), r.contests)) {
+    if (r.contests.has(cn())) {
       r.run(c);
       return true;
     }
@@ -360,7 +360,7 @@ bool Entry::modeLateRules() {
 void Entry::modePointsTable() {
   Ctx c{mf(), app.st};
   for (const auto& r : pointsRows()) {
-    if (!inList(cn(), r.contests)) continue;
+    if (!r.contests.has(cn())) continue;
     if (r.band) c.m.Band.setText(r.band);
     const std::string mode = c.mode();
     std::string pts = r.points.of(mode);
@@ -376,7 +376,7 @@ void Entry::ModeClick() {
   if (st.LogLoaded != 1) return;
   focusIfCan(m.CallSign);
   if (std::string r = defaultReport(m.Mode.text()); !r.empty()) m.DefReport.setCaption(r);
-  if (inList(cn(), "228 233")) {
+  if (ContestSet("228 233").has(cn())) {
     Mode2();
     return;
   }
@@ -386,7 +386,7 @@ void Entry::ModeClick() {
   } else if (modeEarlyRules()) {
     return;
   }
-  if (!inList(cn(), "01 65 107 109")) {
+  if (!ContestSet("01 65 107 109").has(cn())) {
     if (std::string r = defaultReport(m.Mode.text()); !r.empty()) {
       m.Report.setText(r);
       if (m.DefReport.ticked()) m.RXSer.setText(r);
@@ -396,13 +396,13 @@ void Entry::ModeClick() {
     m.Points.setText(m.Band.text() == "144" ? "2" : "1");
     return;
   }
-  if (inList(cn(), "72 101 219 226 227 231 232 236 239 240 241 242 245 246 247 248 252 255 258")) {
+  if (ContestSet("72 101 219 226 227 231 232 236 239 240 241 242 245 246 247 248 252 255 258").has(cn())) {
     m.Points.setText("1");
     return;
   }
   if (cn() == "195") return;
   m.DefReport.setCaption(m.Report.text());
-  if (m.DefReport.ticked() && !inList(cn(), "01 04 06 17 22 109")) m.RXSer.setText(m.Report.text());
+  if (m.DefReport.ticked() && !ContestSet("01 04 06 17 22 109").has(cn())) m.RXSer.setText(m.Report.text());
   if (modeLateRules()) return;
   if (!m.mColor.checked()) m.Label6.setBackColor(plat::colour::lightCyan);
   m.Points.setText("0");
@@ -430,14 +430,14 @@ void Entry::ModeChange() {
     ModeClick();
   };
   const std::string t = m.Mode.text();
-  if (inList(cn(), "233 228")) {
+  if (ContestSet("233 228").has(cn())) {
     Mode2();
   } else if (cn() == "229") {
     // "SA" is the contest's satellite mode, offered by its list.
     keep({"CW", "DI", "TV", "PH", "SA"}, "PH");
   } else if (cn() == "254") {
     keep({"PH", "CW"}, "PH");
-  } else if (inList(cn(), "186 122")) {
+  } else if (ContestSet("186 122").has(cn())) {
     if (t == "SSB") m.Mode.setText("PH");
     const std::string now = m.Mode.text();
     if (now == "PH") {

@@ -74,8 +74,8 @@ void MainForm::ResetQSO() {
   guarded([&] { Worked.setHeight(1776); });
   st.WorkFields[15] = "0";
 
-  if (entry::inList(cn, "256 164 165 167 169")) guarded([&] { Xchange.setCaption("RX Exch"); });
-  if (entry::inList(cn, "02 30 38 60 168")) guarded([&] { Mode_Click(); });
+  if (ContestSet("256 164 165 167 169").has(cn)) guarded([&] { Xchange.setCaption("RX Exch"); });
+  if (ContestSet("02 30 38 60 168").has(cn)) guarded([&] { Mode_Click(); });
   if (cn == "40") guarded([&] { Xchange.setCaption("Serial#"); });
   if (cn == "62" || cn == "175") {
     guarded([&] { entry::nb::SetCountyState(app, "US"); });
@@ -116,7 +116,7 @@ void MainForm::ResetQSO() {
   guarded([&] { List1.setVisible(false); });
   if (cn == "19") guarded([&] { entry::nb::RefreshWorkedList(app); });
 
-  if (!entry::inList(cn, "84 71 05 07 148 08 45 46 106 196 209")) {
+  if (!ContestSet("84 71 05 07 148 08 45 46 106 196 209").has(cn)) {
     guarded([&] {
       if (DefReport.ticked()) RXSer.setText(Report.text());
     });

@@ -15,7 +15,7 @@ namespace tov::entry {
 namespace {
 
 // Contests that send the running count whatever the station.
-constexpr std::string_view kCountSerialContests =
+constexpr ContestSet kCountSerialContests =
     "14 21 22 31 38 39 49 53 57 58 64 67 69 74 81 87 92 93 94 98 99 105 112 113 119 120 128 129 130 "
     "131 134 135 137 138 139 145 147 150 152 153 158 159 164 165 166 167 169 176 180 182 184 187 193 "
     "194 198 200 205 211 213 214 215 219 221 228 235 236 237 241 242 245 249 251 256 267";
@@ -51,7 +51,7 @@ void Entry::SetNextSerial() {
   const std::string countOrOne = app.st.LastLogLine >= 3 ? count : "1";
 
   if (c == "142" && !m.TXExch.visible()) put(count);
-  if (inList(c, kCountSerialContests)) put(count);
+  if (kCountSerialContests.has(c)) put(count);
 
   if (c == "130") m.CN62.setText(m.Exchange.text());
   if (c == "06" || c == "252") put(ContinuedSerial());

@@ -23,7 +23,6 @@ bool oneOf(const std::string& s, std::initializer_list<const char*> l) {
     if (s == p) return true;
   return false;
 }
-bool in(int c, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), c) != l.end(); }
 std::string trimmed(const std::string& s) { return text::trim(s); }
 std::string firstN(const std::string& s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
 std::string lastN(const std::string& s, std::size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
@@ -66,7 +65,7 @@ void PlaceCtx::setCaption(const std::string& v) { m.Xchange.setCaption(v); }
 void PlaceCtx::setDXBox(bool t) { m.DXBox.setValue(t ? 1 : 0); }  // the click handler runs on a change only
 std::string PlaceCtx::exchange() const { return m.Exchange.text(); }
 int PlaceCtx::matchCount() const { return app.mod<entry::Entry>().MatchCount; }
-std::string& PlaceCtx::bn27() const { return app.st.BandNames[27]; }
+std::string& PlaceCtx::bn27() const { return app.st.lookupMark(); }
 
 // ---- the engine ---------------------------------------------------------------
 
@@ -74,9 +73,9 @@ Placement::Placement(App& a) : app(a) {}
 
 bool Placement::inGate(int c) {
   return (c >= 25 && c <= 30) ||
-         in(c, {1,   2,   8,   10,  11,  12,  16,  17,  18,  32,  35,  36,  38,  39,  49,  54,  75,  76,
+         ContestSet{1,   2,   8,   10,  11,  12,  16,  17,  18,  32,  35,  36,  38,  39,  49,  54,  75,  76,
                 80,  83,  96,  100, 101, 102, 103, 108, 109, 113, 117, 118, 119, 120, 143, 146, 149, 174,
-                193, 197, 214, 220, 221, 246, 249, 252});
+                193, 197, 214, 220, 221, 246, 249, 252}.has(c);
 }
 
 void Placement::Run(const DXMatch& match) {
@@ -85,17 +84,14 @@ void Placement::Run(const DXMatch& match) {
   PlaceCtx c{app, lk, *this, m, 0, {}, {}, {}, {}};
   c.contest = text::valInt(app.st.ContestNumber);
   c.call = m.CallSign.text();
-  c.own = app.st.StationSetup[15];
+  c.own = app.st.StationSetup[kStationPrefix];
   c.line = *match.line;
   c.ent = c.line.entityPrefix;
   const bool gate = inGate(c.contest);
   StoppedAt = "end";
   for (const PlaceRule& r : rules()) {
     if (r.gated && !gate) continue;
-    if (!r.contests.empty()) {
-      const bool listed = std::find(r.contests.begin(), r.contests.end(), c.contest) != r.contests.end();
-      if (listed == r.except) continue;
-    }
+    if (!r.contests.empty() && r.contests.has(c.contest) == r.except) continue;
     if (r.run(c) == Flow::Stop) {
       StoppedAt = r.label;
       return;
@@ -173,17 +169,17 @@ using F = Flow;
 constexpr F Go = Flow::GoOn;
 constexpr F Stop = Flow::Stop;
 
-PlaceRule R(std::vector<int> cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
+PlaceRule R(ContestSet cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
   return PlaceRule{std::move(cs), false, false, label, std::move(f)};
 }
 PlaceRule All(const char* label, std::function<Flow(PlaceCtx&)> f) { return R({}, label, std::move(f)); }
-PlaceRule AllBut(std::vector<int> cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
+PlaceRule AllBut(ContestSet cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
   return PlaceRule{std::move(cs), true, false, label, std::move(f)};
 }
-PlaceRule Gated(std::vector<int> cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
+PlaceRule Gated(ContestSet cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
   return PlaceRule{std::move(cs), false, true, label, std::move(f)};
 }
-PlaceRule GatedBut(std::vector<int> cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
+PlaceRule GatedBut(ContestSet cs, const char* label, std::function<Flow(PlaceCtx&)> f) {
   return PlaceRule{std::move(cs), true, true, label, std::move(f)};
 }
 
@@ -230,13 +226,13 @@ std::vector<PlaceRule> commonRules() {
         return Go;
       }),
       R({198}, "198 title", [](PlaceCtx& c) {
-        if (c.app.st.WorkFields[15].empty() && !c.line.name.empty()) c.m.Contest.setText(c.line.name);
+        if (c.app.st.WorkFields[kWorkExtraColumn].empty() && !c.line.name.empty()) c.m.Contest.setText(c.line.name);
         return Go;
       }),
       R({135, 166}, "135/166", [](PlaceCtx& c) {
         if (c.contest == 166) c.setDXser(c.ent);
         if (c.ent != "F" && !c.line.name.empty()) {
-          c.app.st.WorkFields[15].clear();
+          c.app.st.WorkFields[kWorkExtraColumn].clear();
           c.m.Contest.setText(c.line.name);
         }
         return Stop;
@@ -386,14 +382,14 @@ std::vector<PlaceRule> stateRules() {
 
 // DX contests and North American sprints.
 std::vector<PlaceRule> dxRules() {
-  auto cpPoints = [](std::vector<int> cs, const char* label) {
+  auto cpPoints = [](ContestSet cs, const char* label) {
     return R(std::move(cs), label, [](PlaceCtx& c) {
       c.lk.CallPrefix = c.ent;
       c.points();
       return Stop;
     });
   };
-  auto dxserCpPoints = [](std::vector<int> cs, const char* label) {
+  auto dxserCpPoints = [](ContestSet cs, const char* label) {
     return R(std::move(cs), label, [](PlaceCtx& c) {
       c.setDXser(c.ent);
       c.lk.CallPrefix = c.ent;
@@ -424,7 +420,7 @@ std::vector<PlaceRule> dxRules() {
         return Stop;
       }),
       R({198}, "198", [](PlaceCtx& c) {
-        if (c.app.st.WorkFields[15].empty()) {
+        if (c.app.st.WorkFields[kWorkExtraColumn].empty()) {
           c.setDXser(c.ent);
           c.lk.CallPrefix = c.ent;
         }
@@ -512,7 +508,7 @@ std::vector<PlaceRule> dxRules() {
         return Stop;
       }),
       R({78}, "78", [](PlaceCtx& c) {
-        c.app.st.WorkFields[16] = c.ent;
+        c.app.st.WorkFields[kWorkEntityColumn] = c.ent;
         c.setExchange(c.line.continent);
         c.points();
         return Stop;
@@ -532,7 +528,7 @@ std::vector<PlaceRule> dxRules() {
 
 // State QSO parties and DX contest rules.
 std::vector<PlaceRule> partyRules() {
-  auto dxMarks = [](std::vector<int> cs, const char* label, bool wveEmpty) {
+  auto dxMarks = [](ContestSet cs, const char* label, bool wveEmpty) {
     return R(std::move(cs), label, [wveEmpty](PlaceCtx& c) {
       c.lk.ScratchText = c.ent;
       c.lk.DXPrefixMark = c.ent;
@@ -542,7 +538,7 @@ std::vector<PlaceRule> partyRules() {
       return Stop;
     });
   };
-  auto serialCaption = [](std::vector<int> cs, const char* label, std::function<bool(const PlaceCtx&)> home) {
+  auto serialCaption = [](ContestSet cs, const char* label, std::function<bool(const PlaceCtx&)> home) {
     return R(std::move(cs), label, [home](PlaceCtx& c) {
       c.lk.CallPrefix = c.ent;
       if (!home(c)) c.setCaption("Serial#");
@@ -560,7 +556,7 @@ std::vector<PlaceRule> partyRules() {
           if (c.is("KH6")) return c.setExchange("HI"), Stop;
           if (c.is("KL7")) return c.setExchange("AK"), Stop;
           if (c.isWVE()) return c.setExchange(""), Stop;
-          if (in(c.contest, {232, 22, 73, 163, 37, 95, 94, 113})) return c.setExchange("DX"), Stop;
+          if (ContestSet{232, 22, 73, 163, 37, 95, 94, 113}.has(c.contest)) return c.setExchange("DX"), Stop;
           return Go;
         }),
       R({243, 250}, "243/250", [](PlaceCtx& c) {
@@ -665,7 +661,7 @@ std::vector<PlaceRule> partyRules() {
 
 // Entity-prefix and exchange-box rules.
 std::vector<PlaceRule> entityRules() {
-  auto areaDigit = [](std::vector<int> cs, const char* label, const char* home, int from) {
+  auto areaDigit = [](ContestSet cs, const char* label, const char* home, int from) {
     return R(std::move(cs), label, [home, from](PlaceCtx& c) {
       if (c.ent == home) {
         const char d = lowestDigit(c.call, 2, from);
@@ -835,9 +831,9 @@ Flow areaRuleA(PlaceCtx& c) {
 
 Flow areaRuleB(PlaceCtx& c) {
   const int n = c.contest;
-  if (n == 119 || n == 120) c.setExchange(c.ent);
-  if (n == 214 || n == 221) c.lk.CallPrefix = c.ent;
-  if (in(n, {119, 120, 214, 220, 221})) c.points();
+  if (ContestSet{119, 120}.has(n)) c.setExchange(c.ent);
+  if (ContestSet{214, 221}.has(n)) c.lk.CallPrefix = c.ent;
+  if (ContestSet{119, 120, 214, 220, 221}.has(n)) c.points();
   c.setDXser(c.ent);
   if (!oneOf(c.ent, {"W", "VE", "JA", "VK"}) && !(n == 119 && c.is("TA"))) return Stop;
   const char d = lowestDigit(c.call, 1, 0);
@@ -853,7 +849,7 @@ Flow northAmerican(PlaceCtx& c) {
   if (!oneOf(x, {"W", "VE", "KH6", "KL7", "KP4", "KP2"})) return Go;
   if (n == 12 && (x == "KP2" || x == "KP4")) return c.lk.NAMultFlag = 1, Stop;
   if ((n == 12 || n == 17) && (x == "KH6" || x == "KL7")) return c.lk.NAMultFlag = 1, Stop;
-  if (in(n, {109, 1, 2, 10, 197, 16, 18})) {
+  if (ContestSet{109, 1, 2, 10, 197, 16, 18}.has(n)) {
     const bool pac = n == 109 || n == 1;
     if (x == "KH6") {
       if (pac) {
@@ -890,7 +886,7 @@ Flow ownPrefix(PlaceCtx& c) {
   c.setDXBox(false);
   const std::string x = c.exchange();
   if ((n == 12 || n == 17) && (x == "KH6" || x == "KL7")) return c.lk.NAMultFlag = 1, Stop;
-  if (in(n, {109, 1, 2, 10, 197, 16, 18})) {
+  if (ContestSet{109, 1, 2, 10, 197, 16, 18}.has(n)) {
     const bool pac = n == 109 || n == 1;
     if (x == "KH6") c.setExchange(pac ? "PAC" : "HI");
     else if (pac && x == "KP4") c.setExchange("PR");

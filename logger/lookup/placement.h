@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "logger/core/contest_set.h"
 #include "logger/lookup/lookup.h"
 #include "logger/lookup/resolver.h"
 
@@ -57,7 +58,7 @@ struct PlaceCtx {
 };
 
 struct PlaceRule {
-  std::vector<int> contests;  // empty: every contest
+  ContestSet contests;        // empty: every contest
   bool except = false;        // the rule is for every contest but `contests`
   bool gated = false;         // only for the contests of the call-area gate
   const char* label;          // where the chain stopped, for tests and tracing

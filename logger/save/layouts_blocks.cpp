@@ -13,7 +13,6 @@
 
 namespace tov::save {
 
-using entry::inList;
 using namespace tov::text;
 
 namespace {
@@ -90,9 +89,9 @@ std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
     w.PointsText = m.Points.text();
   }
   if (c == "37") cut(RXSer, 10);
-  if (inList(c, "222 37 118 171")) w.SentSerial = m.TXExch.text();
-  if (inList(c, "124 263 222 171 123 255")) cut(RXSer, 10);
-  if (!inList(c, "222 171 123 124")) cut(RXSer, 12);
+  if (ContestSet("222 37 118 171").has(c)) w.SentSerial = m.TXExch.text();
+  if (ContestSet("124 263 222 171 123 255").has(c)) cut(RXSer, 10);
+  if (!ContestSet("222 171 123 124").has(c)) cut(RXSer, 12);
   if (c != "181") w.SentExchText = RXSer.text();
   if (c != "139") RXSer.setText("");
   if (c == "139") {
@@ -106,13 +105,13 @@ std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
     st.NewMultText = m.Grid.text().empty() ? "0" : m.Grid.text();
   }
   std::string dxMark;
-  if (inList(c, "17 218 37 139") && lk.CallContinent != "NA" && Exchange.text() != "KH6") dxMark = "DX";
+  if (ContestSet("17 218 37 139").has(c) && lk.CallContinent != "NA" && Exchange.text() != "KH6") dxMark = "DX";
 
   long serW = 5, sxW = 12, exW = 7, nmW = 8;
   if (c == "222" || c == "171") nmW = 3;
   if (c == "144") exW = 8, nmW = 7;
   if (c == "160") sxW = 14;
-  if (inList(c, "263 123 255")) serW = 3, sxW = 11, exW = 10;
+  if (ContestSet("263 123 255").has(c)) serW = 3, sxW = 11, exW = 10;
   if (c == "139") sxW = 13, nmW = 7;
 
   std::string line = start;
@@ -141,7 +140,7 @@ std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
   } else {
     line += field(st.NewMultText, nmW) + P;
   }
-  if (inList(c, "218 123 124 37 144 160 207 255 263")) line += "  ";
+  if (ContestSet("218 123 124 37 144 160 207 255 263").has(c)) line += "  ";
 
   if (c == "117" || c == "118") {
     w.ExtraText = " " + DXser.text();
@@ -205,7 +204,7 @@ std::string club070Line(App& app, SaveWork& w, const std::string& start) {
   std::string line = start + "  " + field(m.CallSign.text(), 12);
   if (c == "265")
     return line + field(w.SentExchText, 6) + field(kept, 13) + field(m.Exchange.text(), 7) + field(nm, 8) +
-           w.PointsText + " " + field(m.DXser.text(), 6) + app.st.BandNames[27];
+           w.PointsText + " " + field(m.DXser.text(), 6) + app.st.lookupMark();
   return line + field(m.Report.text(), 4) + field(m.RXSer.text(), 4) + field(kept, 11) + field(m.Exchange.text(), 7) +
          field(nm, 8) + w.PointsText;
 }
@@ -226,7 +225,7 @@ std::string countyLine(App& app, const std::string& start) {
 std::string line136(App& app, SaveWork& w, const std::string& start) {
   MainForm& m = app.main();
   State& st = app.st;
-  if (st.StationSetup[15] == "UR") w.SentSerial = st.StationSetup[7];
+  if (st.StationSetup[kStationPrefix] == "UR") w.SentSerial = st.StationSetup[kStationSection];
   std::string line = start + "  " + field(m.CallSign.text(), 13) + field(w.SentSerial, 4) + field(m.Report.text(), 5);
   line += field(m.RXSer.text(), 4) + field(m.Exchange.text(), 5);
   m.Exchange.setText(m.DXser.text());

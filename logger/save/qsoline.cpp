@@ -18,7 +18,6 @@ LayoutSettings::LayoutSettings(App& app) {
   }
 }
 
-using entry::inList;
 using namespace tov::text;
 
 std::string blanks(long n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
@@ -58,20 +57,89 @@ struct Width {
 void extraWidths(const std::string& c, long& pw, long& ew) {
   pw = 3;
   ew = 4;
-  if (inList(c, "114 115")) pw = 4;
+  if (ContestSet("114 115").has(c)) pw = 4;
   else if (c == "150") ew = 6;
   else if (c == "140") ew = 3;
   else if (c == "210") ew = -1;
-  else if (inList(c, "20 72")) ew = 5;
-  else if (inList(c, "100 101 102 103 108 146 173 191 217 246")) pw = 2, ew = 6;
-  else if (inList(c, "105 152 153 192")) pw = 2, ew = 9;
+  else if (ContestSet("20 72").has(c)) ew = 5;
+  else if (ContestSet("100 101 102 103 108 146 173 191 217 246").has(c)) pw = 2, ew = 6;
+  else if (ContestSet("105 152 153 192").has(c)) pw = 2, ew = 9;
 }
 
-constexpr const char* kExtraCaps =
+// The widths of the general line's columns: call, sent serial, sent
+// exchange, received serial, exchange and new mult.
+struct LineWidths {
+  Width call{13}, ser{5}, sx{7}, rx{6}, ex{7}, nm{8};
+};
+struct WidthCtx {
+  bool tx;                        // the sent box is shown
+  bool ua151;                     // contest 151 from Russia
+  const std::string& pointsText;  // the points column
+};
+struct WidthRow {
+  ContestSet contests;
+  const char* name;
+  void (*set)(LineWidths&, const WidthCtx&);
+};
+
+}  // namespace
+
+// The contests' own widths, in the order they apply.
+static const std::vector<WidthRow>& widthRows() {
+  static const std::vector<WidthRow> rows = {
+      {"83", "wide sent exchange and exchange", [](LineWidths& l, const WidthCtx&) {
+         l.ser.n = 4, l.sx.n = 10, l.rx = {0, false, 1}, l.ex.n = 11, l.nm.n = 4;
+       }},
+      {"134 267", "wide sent exchange and exchange", [](LineWidths& l, const WidthCtx&) {
+         l.sx.n = 11, l.rx = {0, false, 2}, l.ex.n = 11, l.nm.n = 4;
+       }},
+      {"167 78", "wide sent serial", [](LineWidths& l, const WidthCtx&) { l.ser.n = 7, l.sx.n = 5; }},
+      {"151", "sent serial wider with the sent box", [](LineWidths& l, const WidthCtx& x) {
+         if (x.tx) l.ser.n += 1, l.sx.n -= 2;
+       }},
+      {"142", "sent serial wider with the sent box", [](LineWidths& l, const WidthCtx& x) {
+         if (x.tx) l.ser.n += 2, l.sx.n -= 2;
+       }},
+      {"227", "narrow serials, wide sent exchange", [](LineWidths& l, const WidthCtx&) {
+         l.ser.n = 4, l.sx.n = 8, l.rx.n = 5, l.ex.n = 8, l.nm.n = 8;
+       }},
+      {"215", "sent serial unpadded, wide exchange", [](LineWidths& l, const WidthCtx&) {
+         l.ser = {0, false, 1}, l.sx.n = 10, l.rx.n = 4, l.ex.n = 9, l.nm.n = 9;
+       }},
+      {"114 115 150", "narrow call, wide sent serial", [](LineWidths& l, const WidthCtx&) {
+         l.call.n = 12, l.ser.n = 6;
+       }},
+      {"115", "narrow new mult", [](LineWidths& l, const WidthCtx&) { l.nm.n = 7; }},
+      {"140", "narrow sent exchange", [](LineWidths& l, const WidthCtx&) { l.sx.n = 4; }},
+      {"151", "Russian stations: wide sent serial", [](LineWidths& l, const WidthCtx& x) {
+         if (x.ua151) l.ser.n = 6, l.sx.n -= 1;
+       }},
+      {"203", "wide exchange", [](LineWidths& l, const WidthCtx&) { l.ex.n = 10, l.nm.n = 6; }},
+      {"09", "narrow exchange, new mult unpadded", [](LineWidths& l, const WidthCtx&) {
+         l.ex.n = 5, l.nm = {0, false, 1};
+       }},
+      {"69", "new mult unpadded, blanks by the points", [](LineWidths& l, const WidthCtx& x) {
+         l.nm = {0, false, x.pointsText == "1" ? 8 : 7};
+       }},
+      {"244", "wide received serial", [](LineWidths& l, const WidthCtx&) { l.rx.n = 11; }},
+      {"266", "wide call and exchange", [](LineWidths& l, const WidthCtx&) { l.call.n = 16, l.ex.n = 11; }},
+  };
+  return rows;
+}
+
+std::vector<NamedRow> lineWidthRows() {
+  std::vector<NamedRow> out;
+  for (const WidthRow& r : widthRows()) out.push_back({"line widths", r.name, r.contests});
+  return out;
+}
+
+namespace {
+
+constexpr ContestSet kExtraCaps =
     "02 03 04 10 12 15 39 40 41 44 47 53 58 67 74 79 86 89 93 98 110 114 115 119 120 128 129 131 132 135 "
     "138 140 145 150 154 155 157 158 159 161 164 165 166 180 182 183 184 185 187 188 189 193 194 197 198 "
     "200 202 205 210 211 214 215 216 220 221 232 237 248 249 251 252 254 256 264";
-constexpr const char* kExtraPlain = "20 54 72 80 92 100 101 102 103 105 108 146 152 153 173 191 192 217 246";
+constexpr ContestSet kExtraPlain = "20 54 72 80 92 100 101 102 103 105 108 146 152 153 173 191 192 217 246";
 
 }  // namespace
 
@@ -80,8 +148,8 @@ std::string BuildQSOLine(App& app, SaveWork& w, const std::string& start) {
   if (c == "85") return CN85Set(app, start);
   if (c == "231") return get231QLine(app, start);
   if (c == "239") return get239QLine(app, start);
-  if (inList(c, kSprintLineContests)) return sprintLine(app, w, start);
-  if (inList(c, "121 190 208 265")) return club070Line(app, w, start);
+  if (kSprintLineContests.has(c)) return sprintLine(app, w, start);
+  if (ContestSet("121 190 208 265").has(c)) return club070Line(app, w, start);
   if (c == "19") return countyLine(app, start);
   if (c == "136") return line136(app, w, start);
   return generalLine(app, w, start);
@@ -92,7 +160,7 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
   State& st = app.st;
   auto& lk = app.mod<lookup::Lookup>();
   const std::string c = st.ContestNumber;
-  const std::string& own = st.StationSetup[15];
+  const std::string& own = st.StationSetup[kStationPrefix];
   auto& Exchange = m.Exchange;
   auto& DXser = m.DXser;
   const bool tx = m.TXExch.visible();
@@ -103,11 +171,11 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
     w.SentExchText.clear();
   }
   if (c == "161" || (c == "142" && tx)) w.SentSerial = m.TXExch.text();
-  if (inList(c, "83 266")) cut(Exchange, 10);
-  if (!inList(c, "09 83 134 203 206 215 230 266 267")) cut(Exchange, 6);
+  if (ContestSet("83 266").has(c)) cut(Exchange, 10);
+  if (!ContestSet("09 83 134 203 206 215 230 266 267").has(c)) cut(Exchange, 6);
   if (c == "215") cut(Exchange, 8);
-  if (inList(c, "203 206")) cut(Exchange, 9);
-  if (c == "06" && st.StationSetup[10] == "PA") {
+  if (ContestSet("203 206").has(c)) cut(Exchange, 9);
+  if (c == "06" && st.StationSetup[kStationState] == "PA") {
     const long L = len(w.PointsText);
     if (lk.CallPrefix == "DX") {
       w.PointsText += blanks(3 - L) + blanks(5 - L) + "DX";
@@ -119,7 +187,7 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
     }
   }
   if (c == "11") w.PointsText.clear();
-  if (inList(c, "114 115 150")) {
+  if (ContestSet("114 115 150").has(c)) {
     if (c != "150") {
       if (DXser.text().empty()) Exchange.setText(lk.CallPrefix);
     } else {
@@ -142,9 +210,9 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
     else w.ExtraText = serialDigits(w.ExtraText, 4);
   }
   // The extra texts.
-  if (inList(c, "20 72")) w.ExtraText = std::to_string(app.mod<Save>().QSODistance);
+  if (ContestSet("20 72").has(c)) w.ExtraText = std::to_string(app.mod<Save>().QSODistance);
   if (c == "80") w.ExtraText = lk.CallPrefix;
-  if (inList(c, "100 101 102 103 108 146 173 191 217 246 260")) w.ExtraText = " " + DXser.text();
+  if (ContestSet("100 101 102 103 108 146 173 191 217 246 260").has(c)) w.ExtraText = " " + DXser.text();
   if (c == "192")
     w.ExtraText = ucase(left(m.Contest.text(), 3)) == "MEM" ? " cqc" + DXser.text() : " " + DXser.text();
   if (c == "210") w.ExtraText = m.CN62.text();
@@ -152,29 +220,17 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
   if (c == "178") w.ExtraText = trim(left(DXser.text(), 7));
 
   // ---- widths ----
-  Width call{13}, ser{5}, sx{7}, rx{6}, ex{7}, nm{8};
-  if (c == "83") ser.n = 4, sx.n = 10, rx = {0, false, 1}, ex.n = 11, nm.n = 4;
-  if (inList(c, "134 267")) sx.n = 11, rx = {0, false, 2}, ex.n = 11, nm.n = 4;
-  if (inList(c, "167 78")) ser.n = 7, sx.n = 5;
-  if (c == "151" && tx) ser.n += 1, sx.n -= 2;
-  if (c == "142" && tx) ser.n += 2, sx.n -= 2;
-  if (c == "227") ser.n = 4, sx.n = 8, rx.n = 5, ex.n = 8, nm.n = 8;
-  if (c == "215") ser = {0, false, 1}, sx.n = 10, rx.n = 4, ex.n = 9, nm.n = 9;
-  if (inList(c, "114 115 150")) call.n = 12, ser.n = 6;
-  if (c == "115") nm.n = 7;
-  if (c == "140") sx.n = 4;
-  if (ua151) ser.n = 6, sx.n -= 1;
-  if (c == "203") ex.n = 10, nm.n = 6;
-  if (c == "09") ex.n = 5, nm = {0, false, 1};
-  if (c == "69") nm = {0, false, w.PointsText == "1" ? 8 : 7};
-  if (c == "244") rx.n = 11;
-  if (c == "266") call.n = 16, ex.n = 11;
+  LineWidths lw;
+  const WidthCtx wc{tx, ua151, w.PointsText};
+  for (const WidthRow& r : widthRows())
+    if (r.contests.has(c)) r.set(lw, wc);
+  auto& [call, ser, sx, rx, ex, nm] = lw;
 
   // ---- assembly ----
   std::string line = start;
   if (c == "233") return line + CN233Presave(app, 2, w.SentSerial);
   const std::string callText = m.CallSign.text();
-  const bool tail = inList(c, kTailLineContests);
+  const bool tail = kTailLineContests.has(c);
   if (tail) {
     line += "  " + field(callText, 13) + w.TailText;
   } else if (c == "266") {
@@ -195,55 +251,55 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
     line += sx.put(w.SentExchText) + rx.put(m.RXSer.text()) + Exchange.text();
   }
   if (c == "206") return line + blanks(6);
-  if (!inList(c, "201 219 230 245 253 266")) {
+  if (!ContestSet("201 219 230 245 253 266").has(c)) {
     line += blanks(ex.n - len(Exchange.text())) + nm.put(st.NewMultText) + w.PointsText;
     if (c == "18") line += blanks(3 - len(w.PointsText)) + (trim(DXser.text()).empty() ? "   " : DXser.text());
   }
 
   // ---- the columns after the points ----
-  if (inList(c, "232 188")) cut(DXser, 5);
+  if (ContestSet("232 188").has(c)) cut(DXser, 5);
   if (c == "187") cut(DXser, 7);
-  if (inList(c, "187 188 232")) w.ExtraText = DXser.text();
+  if (ContestSet("187 188 232").has(c)) w.ExtraText = DXser.text();
   const std::string& P = w.PointsText;
   long pw = 3, ew = 4;
   extraWidths(c, pw, ew);
-  if (inList(c, kExtraCaps) || (c == "24" && own == "SP")) {
-    if (inList(c, "187 188 232")) line += "   " + field(ucase(w.ExtraText), c == "187" ? 7 : 5);
+  if (kExtraCaps.has(c) || (c == "24" && own == "SP")) {
+    if (ContestSet("187 188 232").has(c)) line += "   " + field(ucase(w.ExtraText), c == "187" ? 7 : 5);
     else {
       line += c == "140" ? blanks(3 - len(m.Points.text())) : blanks(pw - len(P));
       line += ew < 0 ? ucase(w.ExtraText) : field(ucase(w.ExtraText), ew);
     }
   }
   if (c == "178") line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 8) + field(m.CN62.text(), 7);
-  if (inList(c, "167 169 228")) line += blanks(3 - len(P)) + ucase(w.ExtraText);
+  if (ContestSet("167 169 228").has(c)) line += blanks(3 - len(P)) + ucase(w.ExtraText);
   if (ua151) line += blanks(3 - len(P)) + ucase(w.ExtraText) + blanks(4 - extraBefore151);
-  if (inList(c, "135 166 202")) line += field(st.WorkFields[15], 3);
-  if (c == "177") line += "  " + field(st.WorkFields[15], 4) + w.ExtraText;
-  if (inList(c, "40 138")) {
+  if (ContestSet("135 166 202").has(c)) line += field(st.WorkFields[kWorkExtraColumn], 3);
+  if (c == "177") line += "  " + field(st.WorkFields[kWorkExtraColumn], 4) + w.ExtraText;
+  if (ContestSet("40 138").has(c)) {
     if (lk.CallPrefix != "YO") DXser.setText("");
     line += field(DXser.text(), 3);
   }
   if (c == "145") line += field(DXser.text(), 5);
-  if (c == "133") line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 7) + st.BandNames[27];
+  if (c == "133") line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 7) + st.lookupMark();
   if (c == "114" && own != "ON") line += field(lk.ScratchText, 4);
   if (c == "83") {
     w.ExtraText = left(w.ExtraText, 4);
-    line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 5) + st.StationSetup[17];
+    line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 5) + st.StationSetup[kStationPowerLetter];
   }
-  if (inList(c, kExtraPlain)) line += blanks(pw - len(P)) + field(w.ExtraText, ew);
+  if (kExtraPlain.has(c)) line += blanks(pw - len(P)) + field(w.ExtraText, ew);
   if (c == "192") line += m.Grid.text();
   if (c == "193") line += " " + left(m.CN62.text(), 4);
   if (c == "104") line += blanks(3 - len(m.Points.text()));
-  if (inList(c, "25 29 30 32 36 149 258")) line += blanks(4 - len(w.ExtraText)) + w.ExtraText;
+  if (ContestSet("25 29 30 32 36 149 258").has(c)) line += blanks(4 - len(w.ExtraText)) + w.ExtraText;
   if (c == "09") line += blanks(14 - len(st.NewMultText)) + w.ExtraText;
-  if (inList(c, "57 69 224 227 31 62 64 170 175 204")) line += " ";
+  if (ContestSet("57 69 224 227 31 62 64 170 175 204").has(c)) line += " ";
   if (c == "88") line += blanks(5 - len(P));
-  if (c == "260") line += blanks(3 - len(P)) + field(trim(w.ExtraText), 6) + st.WorkFields[15];
-  if (c == "78") line += blanks(3 - len(P)) + st.WorkFields[16];
+  if (c == "260") line += blanks(3 - len(P)) + field(trim(w.ExtraText), 6) + st.WorkFields[kWorkExtraColumn];
+  if (c == "78") line += blanks(3 - len(P)) + st.WorkFields[kWorkEntityColumn];
   if (c == "179") line += blanks(2 - len(P));
-  if (inList(c, "209 141 147")) line += blanks(6 - len(P));
+  if (ContestSet("209 141 147").has(c)) line += blanks(6 - len(P));
   if (c == "201" && !lk.CallPrefix.empty()) line += "  DX";
-  if (inList(c, "143 125")) line += "  " + lk.CallPrefix;
+  if (ContestSet("143 125").has(c)) line += "  " + lk.CallPrefix;
   if (c == "104") st.NewMultText.clear();
   return line;
 }

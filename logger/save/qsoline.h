@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "logger/save/save.h"
 
@@ -69,7 +70,9 @@ std::string club070Line(App& app, SaveWork& w, const std::string& start);
 std::string countyLine(App& app, const std::string& start);
 std::string line136(App& app, SaveWork& w, const std::string& start);
 
-inline constexpr const char* kSprintLineContests = "17 218 37 117 118 123 124 139 144 160 171 181 207 222 255 263";
-inline constexpr const char* kTailLineContests = "201 219 230 245 253 257 259";
+// Every row of the general line's width table, for readers of the rules.
+std::vector<NamedRow> lineWidthRows();
+
+inline constexpr ContestSet kSprintLineContests = "17 218 37 117 118 123 124 139 144 160 171 181 207 222 255 263";
 
 }  // namespace tov::save

@@ -21,13 +21,9 @@ namespace tov::save {
 
 namespace fs = std::filesystem;
 using entry::focusIfCan;
-using entry::inList;
 using namespace tov::text;
 
 namespace {
-
-// The seven contests that go from the guards straight to their line tails.
-constexpr const char* kTailContests = "201 219 230 245 253 257 259";
 
 constexpr const char* kCRLF = "\r\n";
 
@@ -73,13 +69,13 @@ std::string serialDigits(std::string_view serial, int digits) {
 }
 
 bool isReportContest(std::string_view cn, std::string_view ownPrefix) {
-  static constexpr const char* kReport =
+  static constexpr ContestSet kReport =
       "01 02 03 09 10 11 12 13 15 16 18 20 23 25 26 27 28 29 32 33 34 35 36 42 43 48 51 52 54 55 56 59 60 61 "
       "62 63 65 66 68 70 72 73 75 76 83 95 96 97 100 101 102 103 104 107 108 109 111 116 122 125 126 127 133 "
       "140 143 146 149 157 162 163 170 172 174 175 178 179 183 185 186 189 191 192 195 197 199 203 204 206 210 "
       "215 216 217 220 223 224 226 227 229 232 234 235 236 238 240 243 246 247 248 250 251 254 258 260 261 262 "
       "264 268 270";
-  if (inList(cn, kReport)) return true;
+  if (kReport.has(cn)) return true;
   const double n = val(cn);
   if (n > 99 && n < 105) return true;
   return cn == "40" && ownPrefix == "YO";
@@ -193,7 +189,7 @@ bool Save::runSave() {
   const std::string label15 = m.Label15.caption();
 
   SaveWork w;
-  const bool tail = inList(c, kTailContests);
+  const bool tail = kTailLineContests.has(c);
   if (!tail) {
     // 3. PreSave; 4. the call check unless the call was checked.
     PreSave();
@@ -283,7 +279,7 @@ bool Save::writeQSO(SaveWork& w) {
   if (st.LastLogLine == 1) {
     st.LastLogLine = 3;
     st.LogLines[1] = st.ContestName;
-    st.LogLines[2] = headerLine2(m.QDate.text(), st.StationSetup[1], c);
+    st.LogLines[2] = headerLine2(m.QDate.text(), st.StationSetup[kStationCall], c);
     lines.push_back(st.LogLines[1]);
     lines.push_back(st.LogLines[2]);
   }
@@ -339,7 +335,7 @@ void Save::afterSave(const std::string& line) {
   e.LastCall = m.CallSign.text();
   m.CallSign.setText("");
   m.Exchange.setText("");
-  st.WorkFields[1].clear();
+  st.WorkFields[kWorkKeptExchange].clear();
   m.DXser.setText("");
   QSODistance = 0;
   if (c != "171" && c != "222") m.CN230.setText("");
@@ -377,13 +373,13 @@ void Save::ContestResets(const std::string& line) {
   State& st = app.st;
   const std::string c = cn();
 
-  if (inList(c, "01 02 30 38 60 127 168 204 205 251 253")) m.Mode_Click();
+  if (ContestSet("01 02 30 38 60 127 168 204 205 251 253").has(c)) m.Mode_Click();
   if (c == "06" && m.Points.text() == "0") m.Mode_Click();
   if (c == "171" || c == "222") {
     m.SerialNum.setText("599");
     m.CN230.setText("599");
   }
-  if (inList(c, "43 45 136 170")) m.Points.setText("1");
+  if (ContestSet("43 45 136 170").has(c)) m.Points.setText("1");
   if (c == "07") m.Points.setText("100");
   if (c == "62") {
     m.Xchange.setCaption("StCounty");
@@ -427,9 +423,9 @@ void Save::ContestResets(const std::string& line) {
   }
   if (c == "271") m.Points.setText("");
   if (c == "112") m.Points.setText("25");
-  if (inList(c, "89 123 152 172 173 191 260")) m.Points.setText("1");
+  if (ContestSet("89 123 152 172 173 191 260").has(c)) m.Points.setText("1");
   if (c == "98") m.Points.setText("3");
-  if (inList(c, "41 164 165 167 169 256")) m.Xchange.setCaption("RX Exch");
+  if (ContestSet("41 164 165 167 169 256").has(c)) m.Xchange.setCaption("RX Exch");
 }
 
 // ---- messages -----------------------------------------------------------------------

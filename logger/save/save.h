@@ -8,12 +8,21 @@
 #include <string>
 #include <string_view>
 
+#include "logger/core/contest_set.h"
+
 namespace tov {
 class App;
 class MainForm;
 }  // namespace tov
 
 namespace tov::save {
+
+struct SaveCtx;
+
+// The contests whose QSO line is the call followed by a tail built before the
+// log file is opened: the save goes from its guards straight to the tail,
+// and the line builder writes it.
+inline constexpr ContestSet kTailLineContests = "201 219 230 245 253 257 259";
 
 // The working values of one save; they live only during the call.
 struct SaveWork {
@@ -70,6 +79,9 @@ class Save {
   void NeedFilenameMsg();
   void noDiskError();
   void ScreenNote();
+  // `mark` := "" when a QSO line of the log has the band of the entry line in
+  // columns 1 to 5 and `mark` in columns 76 to 79.
+  void bandMarkTest(std::string& mark);
   void Report2temp(std::string& sentExch);
 
   // ---- the per-contest steps, in the order the save runs them --------------
@@ -93,7 +105,7 @@ class Save {
   bool runSave();
   bool writeQSO(SaveWork& w);
   void afterSave(const std::string& line);
-  void bandMarkTest(std::string& mark);
+  SaveCtx context(SaveWork& w);
   void limitWarning();
   void logFileError(const std::string& file);
   void tooManyQSOs();

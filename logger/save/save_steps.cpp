@@ -1,5 +1,5 @@
-// The per-contest steps of the save, each an ordered table of rules that read
-// the boxes as the rules before them left them.
+// The per-contest steps of the save, each an ordered table of rule rows that
+// read the boxes as the rows before them left them.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -11,13 +11,13 @@
 #include "logger/lookup/lookup.h"
 #include "logger/save/qsoline.h"
 #include "logger/save/save.h"
+#include "logger/save/save_rules.h"
 #include "logger/scoring/scoring.h"
 #include "logger/shell/mainform.h"
 #include "platform/text.h"
 
 namespace tov::save {
 
-using entry::inList;
 using namespace tov::text;
 
 namespace {
@@ -41,117 +41,201 @@ bool isGreatLakes(std::string_view s) {
 bool isRussian(std::string_view p) { return isOneOf(p, {"UA", "UA2", "UA9"}); }
 std::string locatorCase(const std::string& s) { return ucase(ltrim(left(s, 4))) + lcase(right(s, 2)); }
 
-// The contests whose typed exchange moves to the extra column.
+// The contests whose typed exchange moves to the extra column (132 and 151
+// only for some own stations).
+constexpr ContestSet kExchangeMoveContests =
+    "40 53 58 67 74 86 92 93 105 114 115 119 120 128 129 131 133 135 138 150 152 153 158 161 166 "
+    "182 184 193 194 198 200 205 211 214 220 221 228 237 249 251 252 264";
 bool inExchangeMoveGroup(const std::string& c, const std::string& own) {
-  return inList(c,
-                "40 53 58 67 74 86 92 93 105 114 115 119 120 128 129 131 133 135 138 150 152 153 158 161 166 "
-                "182 184 193 194 198 200 205 211 214 220 221 228 237 249 251 252 264") ||
-         (c == "132" && own == "DL") || (c == "151" && isRussian(own));
+  return kExchangeMoveContests.has(c) || (c == "132" && own == "DL") || (c == "151" && isRussian(own));
+}
+
+constexpr Step Go = Step::GoOn;
+
+SaveRule R(ContestSet cs, const char* name, Step (*f)(SaveCtx&)) { return SaveRule{cs, false, name, f}; }
+SaveRule All(const char* name, Step (*f)(SaveCtx&)) { return SaveRule{ContestSet{}, false, name, f}; }
+SaveRule AllBut(ContestSet cs, const char* name, Step (*f)(SaveCtx&)) { return SaveRule{cs, true, name, f}; }
+
+void runRules(const std::vector<SaveRule>& rules, SaveCtx& x) {
+  for (const SaveRule& r : rules) {
+    if (!r.contests.empty() && r.contests.has(x.c) == r.except) continue;
+    if (r.run(x) == Step::Stop) return;
+  }
 }
 
 }  // namespace
 
+SaveCtx Save::context(SaveWork& w) {
+  State& st = app.st;
+  auto& lk = app.mod<lookup::Lookup>();
+  return SaveCtx{app, *this, mf(), st, lk, w, cn(), st.StationSetup[kStationPrefix], st.StationSetup[kStationState], lk.CallPrefix};
+}
+
 // ---- preparation of the entry boxes ----------------------------------------------
 
-bool Save::Prepare(SaveWork& w) {
-  MainForm& m = mf();
-  State& st = app.st;
-  const std::string c = cn();
-  const std::string own = st.StationSetup[15];
-  const std::string ownState = st.StationSetup[10];
-  const std::string callPrefix = app.mod<lookup::Lookup>().CallPrefix;
-  auto& Exchange = m.Exchange;
-  auto& DXser = m.DXser;
-  auto& Points = m.Points;
+const std::vector<SaveRule>& prepareRules() {
+  static const std::vector<SaveRule> rules = {
+      All("clear the extra and new-mult texts", [](SaveCtx& x) {
+        x.w.ExtraText.clear();
+        x.st.NewMultText.clear();
+        return Go;
+      }),
+      R("112 137 141 147", "headquarters: DX box as new mult, serial of 3 digits", [](SaveCtx& x) {
+        x.st.NewMultText = x.m.DXser.text();
+        x.m.CN112.setVisible(false);
+        if (x.m.SerialNum.text().size() < 3) x.m.SerialNum.setText(serialDigits(x.m.SerialNum.text(), 3));
+        return Go;
+      }),
+      R("112", "headquarters points", [](SaveCtx& x) {
+        x.app.mod<scoring::Scoring>().GetHQPoints(x.m.DXser.text(), x.m.Band.text());
+        if (x.m.Points.text() == "5") {
+          x.m.Points.setText("5 ");
+          x.st.NewMultText.clear();
+        }
+        return Go;
+      }),
+      R("112 137 141 147", "let pending events run", [](SaveCtx& x) { return x.app.p.doEvents(), Go; }),
+      R("142", "serial of 3 digits", [](SaveCtx& x) {
+        return x.m.SerialNum.setText(serialDigits(x.m.SerialNum.text(), 3)), Go;
+      }),
+      R("130", "DX box as new mult", [](SaveCtx& x) { return x.st.NewMultText = x.m.DXser.text(), Go; }),
+      R("126", "sent exchange with the New England county, exchange of 5", [](SaveCtx& x) {
+        auto& Exchange = x.m.Exchange;
+        x.w.SentExchText = x.m.TXExch.text();
+        if (isOneOf(x.ownState, {"CT", "NH", "ME", "MA", "RI", "VT"}))
+          x.w.SentExchText = x.m.TXExch.text() + x.m.CN62.text();
+        if (Exchange.text().size() == 3 && !x.m.DXser.text().empty()) Exchange.setText(Exchange.text() + x.m.DXser.text());
+        if (Exchange.text().size() > 5) Exchange.setText(left(Exchange.text(), 5));
+        return Go;
+      }),
+      R("109 01", "refuse without a received serial", [](SaveCtx& x) {
+        if (!x.m.RXSer.text().empty()) return Go;
+        x.save.ScreenNote();
+        x.ok = false;
+        return Step::Stop;
+      }),
+      R("162", "points from the DX box", [](SaveCtx& x) { return x.m.Points.setText(field(x.m.DXser.text(), 4)), Go; }),
+      R("66", "5 points outside NM", [](SaveCtx& x) {
+        if (x.m.Exchange.text() != "NM") x.m.Points.setText("5");
+        return Go;
+      }),
+      R("78", "10 points for an exchange ending in Q, Y or M", [](SaveCtx& x) {
+        const std::string e = x.m.Exchange.text();
+        if (!e.empty() && isOneOf(right(e, 1), {"Q", "Y", "M"})) x.m.Points.setText("10");
+        return Go;
+      }),
+      R("122", "report with the power, serial with the class", [](SaveCtx& x) {
+        MainForm& m = x.m;
+        const std::string& power = x.st.StationSetup[kStationPowerLetter];
+        m.Report.setText(m.Report.text().size() == 2 ? m.Report.text() + " " + power : m.Report.text() + power);
+        m.RXSer.setText(m.RXSer.text().size() == 2 ? m.RXSer.text() + " " + m.SchClass.text()
+                                                   : m.RXSer.text() + m.SchClass.text());
+        return Go;
+      }),
+      R(kExchangeMoveContests | ContestSet{"132 151"}, "typed exchange to the extra column", [](SaveCtx& x) {
+        if (!inExchangeMoveGroup(x.c, x.own)) return Go;
+        const std::string& c = x.c;
+        auto& Exchange = x.m.Exchange;
+        auto& DXser = x.m.DXser;
+        std::string& extra = x.w.ExtraText;
+        if (c == "131" && DXser.text().empty()) DXser.setText("NONE");
+        extra = Exchange.text();
+        if (ContestSet("105 152 153").has(c)) extra = " " + Exchange.text();
+        if (c == "133" && Exchange.text().size() < 5) extra = "NONE";
+        if (c == "133" && Exchange.text().size() > 4) DXser.setText(left(Exchange.text(), 2));
+        // Contest 114 from Belgium marks the received province.
+        if (c == "114" && x.own == "ON" && !DXser.text().empty() && !endsWith(DXser.text(), "*"))
+          DXser.setText(DXser.text() + "*");
+        // The DX box takes the exchange column.
+        if (c != "86" && !DXser.text().empty()) Exchange.setText(DXser.text());
+        if (c == "129") Exchange.setText(trim(DXser.text()).empty() ? "-" : DXser.text());
+        if (ContestSet("86 105 151 152 153 228").has(c)) Exchange.setText(DXser.text());
+        if ((c == "138" && x.callPrefix == "YO") || c == "40") Exchange.setText(x.callPrefix);
+        return Go;
+      }),
+      R("89", "prefix as exchange outside Spain", [](SaveCtx& x) {
+        if (left(x.callPrefix, 2) == "EA") return Go;
+        x.w.ExtraText = x.m.Exchange.text();
+        x.m.Exchange.setText(x.callPrefix);
+        return Go;
+      }),
+      R("83 54", "DX box to the extra column", [](SaveCtx& x) {
+        if (x.c == "54" && x.ownState != "NH") return Go;
+        x.w.ExtraText = x.m.DXser.text();
+        x.m.DXser.setText("");
+        return Go;
+      }),
+      R("41 44 159 180 185 202", "DX box as extra column", [](SaveCtx& x) { return x.w.ExtraText = x.m.DXser.text(), Go; }),
+      R("02", "DX box of 4 as extra column", [](SaveCtx& x) {
+        if (x.m.DXser.text().empty()) return Go;
+        x.m.DXser.setText(field(x.m.DXser.text(), 4));
+        x.w.ExtraText = x.m.DXser.text();
+        return Go;
+      }),
+      R("97", "points from the exchange", [](SaveCtx& x) { return x.m.Points.setText(x.m.Exchange.text()), Go; }),
+      All("empty points are 0", [](SaveCtx& x) {
+        if (trim(x.m.Points.text()).empty()) x.m.Points.setText("0");
+        return Go;
+      }),
+      R("07", "0 points padded", [](SaveCtx& x) {
+        if (x.m.Points.text() == "0") x.m.Points.setText("0  ");
+        return Go;
+      }),
+      R("65", "points with a blank", [](SaveCtx& x) { return x.m.Points.setText(x.m.Points.text() + " "), Go; }),
+      R("76", "points of 2", [](SaveCtx& x) { return x.m.Points.setText(field(x.m.Points.text(), 2)), Go; }),
+      All("points column from the box", [](SaveCtx& x) { return x.w.PointsText = x.m.Points.text(), Go; }),
+      R("99", "no points", [](SaveCtx& x) {
+        x.w.PointsText = " ";
+        x.m.Points.setText(" ");
+        return Go;
+      }),
+      R("88", "blank points box", [](SaveCtx& x) { return x.m.Points.setText(" "), Go; }),
+      AllBut("126 248", "sent exchange from the sent box", [](SaveCtx& x) {
+        return x.w.SentExchText = x.m.TXExch.text(), Go;
+      }),
+      R("248 251", "sent exchange is the next serial", [](SaveCtx& x) {
+        return x.w.SentExchText = x.m.NextSerial.caption(), Go;
+      }),
+      AllBut("83", "sent exchange of 6", [](SaveCtx& x) {
+        if (x.w.SentExchText.size() > 6) x.w.SentExchText = left(x.w.SentExchText, 6);
+        return Go;
+      }),
+      R("02 10 197", "serial as sent exchange outside North America", [](SaveCtx& x) {
+        if (!isOneOf(x.own, {"W", "VE", "KL7", "KH6"})) x.w.SentExchText = x.m.SerialNum.text();
+        return Go;
+      }),
+      R("236", "serial of 4 as sent exchange without a sent box", [](SaveCtx& x) {
+        if (!x.m.TXExch.visible()) x.w.SentExchText = serialDigits(x.m.SerialNum.text(), 4);
+        return Go;
+      }),
+      R("83", "sent exchange of 9", [](SaveCtx& x) {
+        if (x.w.SentExchText.size() > 9) x.w.SentExchText = left(x.w.SentExchText, 9);
+        return Go;
+      }),
+      All("trim date and call", [](SaveCtx& x) {
+        x.m.QDate.setText(trim(x.m.QDate.text()));
+        x.m.CallSign.setText(trim(x.m.CallSign.text()));
+        return Go;
+      }),
+      AllBut("07 69 71 88 129 148 150", "exchange in capitals", [](SaveCtx& x) {
+        return x.m.Exchange.setText(ucase(trim(x.m.Exchange.text()))), Go;
+      }),
+      R("71", "locator case of a 6-character exchange", [](SaveCtx& x) {
+        if (x.m.Exchange.text().size() == 6) x.m.Exchange.setText(locatorCase(x.m.Exchange.text()));
+        return Go;
+      }),
+      R("07 148", "locator case of the exchange", [](SaveCtx& x) {
+        return x.m.Exchange.setText(locatorCase(x.m.Exchange.text())), Go;
+      }),
+      All("received serial in capitals", [](SaveCtx& x) { return x.m.RXSer.setText(ucase(trim(x.m.RXSer.text()))), Go; }),
+  };
+  return rules;
+}
 
-  w.ExtraText.clear();                                                           // 1
-  st.NewMultText.clear();
-  const bool hq = inList(c, "112 137 141 147");
-  if (hq) {                                                                      // 2
-    st.NewMultText = DXser.text();
-    m.CN112.setVisible(false);
-    if (m.SerialNum.text().size() < 3) m.SerialNum.setText(serialDigits(m.SerialNum.text(), 3));
-  }
-  if (c == "112") {                                                              // 3
-    app.mod<scoring::Scoring>().GetHQPoints(DXser.text(), m.Band.text());
-    if (Points.text() == "5") {
-      Points.setText("5 ");
-      st.NewMultText.clear();
-    }
-  }
-  if (hq) app.p.doEvents();                                                      // 4
-  if (c == "142") m.SerialNum.setText(serialDigits(m.SerialNum.text(), 3));     // 5
-  if (c == "130") st.NewMultText = DXser.text();                                // 6
-  if (c == "126") {                                                              // 7 to 9
-    w.SentExchText = m.TXExch.text();
-    if (isOneOf(ownState, {"CT", "NH", "ME", "MA", "RI", "VT"})) w.SentExchText = m.TXExch.text() + m.CN62.text();
-    if (Exchange.text().size() == 3 && !DXser.text().empty()) Exchange.setText(Exchange.text() + DXser.text());
-    if (Exchange.text().size() > 5) Exchange.setText(left(Exchange.text(), 5));
-  }
-  if ((c == "109" || c == "01") && m.RXSer.text().empty()) {                     // 10
-    ScreenNote();
-    return false;
-  }
-  if (c == "162") Points.setText(field(DXser.text(), 4));                        // 11
-  if (c == "66" && Exchange.text() != "NM") Points.setText("5");                 // 12
-  if (c == "78" && !Exchange.text().empty() && isOneOf(right(Exchange.text(), 1), {"Q", "Y", "M"}))
-    Points.setText("10");                                                        // 13
-  if (c == "122") {                                                              // 14
-    const std::string& power = st.StationSetup[17];
-    m.Report.setText(m.Report.text().size() == 2 ? m.Report.text() + " " + power : m.Report.text() + power);
-    m.RXSer.setText(m.RXSer.text().size() == 2 ? m.RXSer.text() + " " + m.SchClass.text()
-                                               : m.RXSer.text() + m.SchClass.text());
-  }
-  if (inExchangeMoveGroup(c, own)) {                                             // 15
-    if (c == "131" && DXser.text().empty()) DXser.setText("NONE");               // 15a
-    w.ExtraText = Exchange.text();                                               // 15b
-    if (inList(c, "105 152 153")) w.ExtraText = " " + Exchange.text();           // 15c
-    if (c == "133" && Exchange.text().size() < 5) w.ExtraText = "NONE";          // 15d
-    if (c == "133" && Exchange.text().size() > 4) DXser.setText(left(Exchange.text(), 2));  // 15e
-    if (c == "114" && own == "ON" && !DXser.text().empty() && !endsWith(DXser.text(), "*"))
-      DXser.setText(DXser.text() + "*");                                         // 15f
-    if (c != "86" && !DXser.text().empty()) Exchange.setText(DXser.text());      // 15g
-    if (c == "129") Exchange.setText(trim(DXser.text()).empty() ? "-" : DXser.text());  // 15h
-    if (inList(c, "86 105 151 152 153 228")) Exchange.setText(DXser.text());     // 15i
-    if ((c == "138" && callPrefix == "YO") || c == "40") Exchange.setText(callPrefix);  // 15j
-  }
-  if (c == "89" && left(callPrefix, 2) != "EA") {                                // 16
-    w.ExtraText = Exchange.text();
-    Exchange.setText(callPrefix);
-  }
-  if (c == "83" || (c == "54" && ownState == "NH")) {                            // 17
-    w.ExtraText = DXser.text();
-    DXser.setText("");
-  }
-  if (inList(c, "41 44 159 180 185 202")) w.ExtraText = DXser.text();           // 18
-  if (c == "02" && !DXser.text().empty()) {                                      // 19
-    DXser.setText(field(DXser.text(), 4));
-    w.ExtraText = DXser.text();
-  }
-  if (c == "97") Points.setText(Exchange.text());                                // 20
-  if (trim(Points.text()).empty()) Points.setText("0");                          // 21
-  if (c == "07" && Points.text() == "0") Points.setText("0  ");                  // 22
-  if (c == "65") Points.setText(Points.text() + " ");                            // 23
-  if (c == "76") Points.setText(field(Points.text(), 2));                        // 24
-  w.PointsText = Points.text();                                                  // 25
-  if (c == "99") {
-    w.PointsText = " ";
-    Points.setText(" ");
-  }
-  if (c == "88") Points.setText(" ");
-  if (c != "126" && c != "248") w.SentExchText = m.TXExch.text();               // 26
-  if (c == "248" || c == "251") w.SentExchText = m.NextSerial.caption();        // 27
-  if (c != "83" && w.SentExchText.size() > 6) w.SentExchText = left(w.SentExchText, 6);  // 28
-  if (inList(c, "02 10 197") && !isOneOf(own, {"W", "VE", "KL7", "KH6"})) w.SentExchText = m.SerialNum.text();  // 29
-  if (c == "236" && !m.TXExch.visible()) w.SentExchText = serialDigits(m.SerialNum.text(), 4);  // 30
-  if (c == "83" && w.SentExchText.size() > 9) w.SentExchText = left(w.SentExchText, 9);  // 31
-  m.QDate.setText(trim(m.QDate.text()));                                         // 32
-  m.CallSign.setText(trim(m.CallSign.text()));
-  if (!inList(c, "07 69 71 88 129 148 150")) Exchange.setText(ucase(trim(Exchange.text())));  // 33
-  if (c == "71" && Exchange.text().size() == 6) Exchange.setText(locatorCase(Exchange.text()));  // 34
-  if (c == "07" || c == "148") Exchange.setText(locatorCase(Exchange.text()));   // 35
-  m.RXSer.setText(ucase(trim(m.RXSer.text())));                                  // 36
-  return true;
+bool Save::Prepare(SaveWork& w) {
+  SaveCtx x = context(w);
+  runRules(prepareRules(), x);
+  return x.ok;
 }
 
 // ---- required boxes and the last checks -----------------------------------------
@@ -162,11 +246,11 @@ bool Save::RequiredFields() {
   enum Box { QDate, Mode, Band, CallSign, Exchange, UTCTime, RXSer, DXser };
   plat::Control* boxes[] = {&m.QDate, &m.Mode, &m.Band, &m.CallSign, &m.Exchange, &m.UTCTime, &m.RXSer, &m.DXser};
   std::vector<Box> need;
-  if (inList(c, "09 206"))
+  if (ContestSet("09 206").has(c))
     need = {QDate, Band, CallSign, UTCTime};
-  else if (inList(c, "05 45 46 80 84 106 107 156 196 209 269"))
+  else if (ContestSet("05 45 46 80 84 106 107 156 196 209 269").has(c))
     need = {QDate, Mode, Band, CallSign, Exchange, UTCTime};
-  else if (inList(c, "86 115 170"))
+  else if (ContestSet("86 115 170").has(c))
     need = {QDate, RXSer, Mode, Band, CallSign, UTCTime};
   else if (c == "114") {
     // A station the look-up did not mark as Belgian needs nothing here.
@@ -189,12 +273,12 @@ bool Save::RequiredFields() {
 }
 
 void Save::Report2temp(std::string& sentExch) {
-  static constexpr const char* kReportSent =
+  static constexpr ContestSet kReportSent =
       "12 14 24 39 41 44 47 50 53 57 67 74 77 78 79 81 82 86 87 90 91 92 93 98 112 114 115 119 120 128 129 131 "
       "135 137 138 141 145 147 150 151 154 155 158 159 161 164 165 166 167 169 176 177 180 182 184 187 188 193 "
       "194 198 200 202 205 211 214 221 228 229 237 241 242 249 256";
   const std::string c = cn();
-  if (inList(c, kReportSent) || (c == "40" && app.st.StationSetup[15] != "YO")) sentExch = mf().Report.text();
+  if (kReportSent.has(c) || (c == "40" && app.st.StationSetup[kStationPrefix] != "YO")) sentExch = mf().Report.text();
 }
 
 void Save::bandMarkTest(std::string& mark) {
@@ -207,256 +291,364 @@ void Save::bandMarkTest(std::string& mark) {
     }
 }
 
+const std::vector<SaveRule>& lastCheckRules() {
+  static const std::vector<SaveRule> rules = {
+      R("10 12 39 98 197 248", "DX box as extra column", [](SaveCtx& x) {
+        if (!x.m.DXser.text().empty()) x.w.ExtraText = x.m.DXser.text();
+        return Go;
+      }),
+      R("03", "DX stations: extra DX, 5 points", [](SaveCtx& x) {
+        if (x.lk.ScratchText.empty()) return Go;
+        x.w.ExtraText = "DX";
+        x.w.PointsText = "5";
+        return Go;
+      }),
+      R("81", "no points outside Oceania", [](SaveCtx& x) {
+        if (x.lk.OwnContinent != "OC" && x.lk.CallPrefix != "OC") x.w.PointsText = "0";
+        return Go;
+      }),
+      R("30", "clear the received serial", [](SaveCtx& x) { return x.m.RXSer.setText(""), Go; }),
+      R("145", "prefix as exchange", [](SaveCtx& x) {
+        x.w.ExtraText = x.m.Exchange.text();
+        x.m.Exchange.setText(x.lk.CallPrefix);
+        return Go;
+      }),
+      R("15 54 79 110 154 155 183 189 157", "mark the first DX-box mult on the band", [](SaveCtx& x) {
+        if (x.c == "157" && x.own != "JA") return Go;
+        if (x.m.DXser.text().empty()) return Go;
+        x.lk.ScratchText = x.m.DXser.text();
+        x.save.bandMarkTest(x.lk.ScratchText);
+        x.w.ExtraText = x.lk.ScratchText;
+        return Go;
+      }),
+      R("254", "TRC points and the band mark", [](SaveCtx& x) {
+        MainForm& m = x.m;
+        x.w.ExtraText.clear();
+        if (m.TXExch.text() == "TRC" && m.Exchange.text() == "TRC") {
+          m.Points.setText("1");
+          x.w.PointsText = "1";
+        }
+        x.lk.ScratchText = m.DXser.text();
+        if (m.Exchange.text() == "TRC") {
+          if (m.TXExch.text() != "TRC") {
+            m.Points.setText("10");
+            x.w.PointsText = "10";
+          }
+          x.save.bandMarkTest(x.lk.ScratchText);
+          x.w.ExtraText = x.lk.ScratchText;
+        }
+        return Go;
+      }),
+      All("report as sent exchange", [](SaveCtx& x) { return x.save.Report2temp(x.w.SentExchText), Go; }),
+      R("31 64", "report as sent exchange outside Canada", [](SaveCtx& x) {
+        if (x.own != "VE") x.w.SentExchText = x.m.Report.text();
+        return Go;
+      }),
+      R("04", "year and section", [](SaveCtx& x) {
+        MainForm& m = x.m;
+        if (m.Exchange.text().size() < 4) {
+          x.app.beep();
+          m.LastQ.setAlignment(plat::Align::Center);
+          if (!m.mColor.checked()) m.LastQ.setBackColor(plat::colour::red);
+          m.LastQ.setCaption("The YearSection is not the correct format !! 66EPA");
+          x.ok = false;
+          return Step::Stop;
+        }
+        x.w.ExtraText = left(m.Exchange.text(), 2);
+        m.Exchange.setText(mid(m.Exchange.text(), 3));
+        x.w.SentExchText = m.LYear.text() + m.TXExch.text();
+        return Go;
+      }),
+      R("25 29 30 32 36 149", "DX box ticked as extra DX", [](SaveCtx& x) {
+        return x.w.ExtraText = x.m.DXBox.ticked() ? "DX" : "", Go;
+      }),
+      R("25 29 30 36 54 33 48 96 149", "DX box sends the QSO straight on to the count", [](SaveCtx& x) {
+        const int n = x.st.DXBoxCount;
+        const std::string& c = x.c;
+        x.skipExchange = x.m.DXBox.ticked() && ((c == "25" && n > 28) || (c == "29" && n > 4) ||
+                                                (ContestSet("30 36 54").has(c) && n != 0) ||
+                                                ContestSet("33 48 96 149").has(c));
+        return Go;
+      }),
+  };
+  return rules;
+}
+
 bool Save::LastChecks(SaveWork& w, bool& skipExchange) {
-  MainForm& m = mf();
-  State& st = app.st;
-  const std::string c = cn();
-  const std::string own = st.StationSetup[15];
-  auto& lk = app.mod<lookup::Lookup>();
-
-  if (inList(c, "10 12 39 98 197 248") && !m.DXser.text().empty()) w.ExtraText = m.DXser.text();
-  if (c == "03" && !lk.ScratchText.empty()) {
-    w.ExtraText = "DX";
-    w.PointsText = "5";
-  }
-  if (c == "81" && lk.OwnContinent != "OC" && lk.CallPrefix != "OC") w.PointsText = "0";
-  if (c == "30") m.RXSer.setText("");
-  if (c == "145") {
-    w.ExtraText = m.Exchange.text();
-    m.Exchange.setText(lk.CallPrefix);
-  }
-  if ((inList(c, "15 54 79 110 154 155 183 189") || (c == "157" && own == "JA")) && !m.DXser.text().empty()) {
-    lk.ScratchText = m.DXser.text();
-    bandMarkTest(lk.ScratchText);
-    w.ExtraText = lk.ScratchText;
-  }
-  if (c == "254") {
-    w.ExtraText.clear();
-    if (m.TXExch.text() == "TRC" && m.Exchange.text() == "TRC") {
-      m.Points.setText("1");
-      w.PointsText = "1";
-    }
-    lk.ScratchText = m.DXser.text();
-    if (m.Exchange.text() == "TRC") {
-      if (m.TXExch.text() != "TRC") {
-        m.Points.setText("10");
-        w.PointsText = "10";
-      }
-      bandMarkTest(lk.ScratchText);
-      w.ExtraText = lk.ScratchText;
-    }
-  }
-  Report2temp(w.SentExchText);
-  if ((c == "31" || c == "64") && own != "VE") w.SentExchText = m.Report.text();
-  if (c == "04") {
-    if (m.Exchange.text().size() < 4) {
-      app.beep();
-      m.LastQ.setAlignment(plat::Align::Center);
-      if (!m.mColor.checked()) m.LastQ.setBackColor(plat::colour::red);
-      m.LastQ.setCaption("The YearSection is not the correct format !! 66EPA");
-      return false;
-    }
-    w.ExtraText = left(m.Exchange.text(), 2);
-    m.Exchange.setText(mid(m.Exchange.text(), 3));
-    w.SentExchText = m.LYear.text() + m.TXExch.text();
-  }
-  if (inList(c, "25 29 30 32 36 149")) w.ExtraText = m.DXBox.ticked() ? "DX" : "";
-
-  // The DX box sends some QSOs straight on to the count.
-  const int n = st.DXBoxCount;
-  skipExchange = m.DXBox.ticked() && ((c == "25" && n > 28) || (c == "29" && n > 4) ||
-                                      (inList(c, "30 36 54") && n != 0) || inList(c, "33 48 96 149"));
-  return true;
+  SaveCtx x = context(w);
+  runRules(lastCheckRules(), x);
+  skipExchange = x.skipExchange;
+  return x.ok;
 }
 
 // ---- exchange rewriting and the multiplier decision -------------------------------
 
-void Save::ExchangeStep(SaveWork& w) {
-  MainForm& m = mf();
-  State& st = app.st;
-  const std::string c = cn();
-  const std::string own = st.StationSetup[15];
-  const std::string ownState = st.StationSetup[10];
-  auto& lk = app.mod<lookup::Lookup>();
-  auto& Exchange = m.Exchange;
-  auto& DXser = m.DXser;
+// The serial a station of the contest's own country sends: the sent box,
+// else the running serial.
+static void sentSerialByHome(SaveCtx& x, bool home) { x.w.SentSerial = home ? x.m.TXExch.text() : x.m.SerialNum.text(); }
 
-  if ((c == "90" || c == "91") && ucase(Exchange.text()) == "NONE") {            // 1
-    Exchange.setText(" ");
-    return;
-  }
-  if (c == "164") {                                                              // 2, 3
-    if (isFrench(own)) {
-      w.SentSerial = m.TXExch.text();
-      if (!isFrench(lk.CallPrefix)) {
-        w.ExtraText = Exchange.text();
-        Exchange.setText(lk.CallPrefix);
-      }
-    } else {
-      w.SentSerial = m.SerialNum.text();
-    }
-  }
-  if (c == "165" || c == "256") {                                                // 4
-    w.ExtraText = Exchange.text();
-    Exchange.setText(lk.CallPrefix);
-  }
-  if (c == "165") w.SentSerial = isBritish(own) ? m.TXExch.text() : m.SerialNum.text();  // 5, 6
-  if (c == "256") w.SentSerial = own == "UR" ? m.TXExch.text() : m.SerialNum.text();     // 7
-  if (c == "241" || c == "242") m.TXExch.setText(m.Report.text());              // 8
-  if (c == "215") {                                                              // 9
-    w.ExtraText = "   ";
-    w.SentExchText = m.CN62.visible() ? m.CN62.text() : m.SerialNum.text();
-    if (left(Exchange.text(), 3) != "EPC") {
-      w.ExtraText = Exchange.text();
-      Exchange.setText(" ");
-    }
-  }
-  if (c == "216") {                                                              // 10
-    w.ExtraText = "   ";
-    if (left(Exchange.text(), 2) != "FH") {
-      w.ExtraText = Exchange.text();
-      Exchange.setText(" ");
-    }
-  }
-  if (c == "167") {                                                              // 11
-    Exchange.setText(left(Exchange.text(), 6));
-    w.ExtraText = field(Exchange.text(), 6);
-    Exchange.setText(lk.CallPrefix);
-    w.SentSerial = lk.OwnContinent == "EU" ? m.TXExch.text() : m.SerialNum.text();
-  }
-  if (c == "169") {                                                              // 12
-    w.ExtraText = field(Exchange.text(), 5);
-    Exchange.setText(lk.CallPrefix);
-    w.SentSerial = isCIS(own) ? m.TXExch.text() : m.SerialNum.text();
-  }
-  if (c == "170" && !isOneOf(own, {"GM", "UA", "UA2", "UA9"})) w.SentExchText.clear();  // 13
-  if (inList(c, "119 120 193 214 221 249") && !DXser.text().empty()) {           // 14
-    const std::string x = Exchange.text(), d = DXser.text();
-    Exchange.setText(d);
-    DXser.setText(x);
-  }
-  if (inList(c, "121 190 208 258")) {                                            // 15
-    w.OldExchange = Exchange.text();
-    Exchange.setText(DXser.text());
-    if (c == "258") w.ExtraText = w.OldExchange;
-  }
-  if (c == "24" && own == "SP") {                                                // 16
-    w.ExtraText = Exchange.text();
-    Exchange.setText(DXser.text());
-  }
-  if (c == "199") st.NewMultText = DXser.text();                                 // 17
-  if (c == "144") {                                                              // 18
-    w.SentSerial = ownState;
-    if (ownState == "DX") w.SentSerial = own;
-    if (isGreatLakes(ownState)) w.SentSerial.clear();
-    if (lk.CallPrefix == "DX") DXser.setText("");
-    if (!DXser.text().empty()) {
-      const std::string joined = DXser.text() + "-" + Exchange.text();
-      DXser.setText(joined);
-      Exchange.setText(joined);
-    }
-  }
-  if (c == "188" && Exchange.text() != "RUQRP") {                                // 19
-    if (endsWith(Exchange.text(), "!")) lk.CallPrefix += "!";
-    if (!lk.CallPrefix.empty() && lk.CallPrefix == Exchange.text()) return;
-  }
-  if (c == "181") {                                                              // 20
-    w.SentExchText = Exchange.text();
-    Exchange.setText(m.RXSer.text());
-  }
-  if (c == "202") {                                                              // 21
-    st.WorkFields[15].clear();
-    if (lk.CallPrefix == "OE") {
-      st.WorkFields[15] = Exchange.text();
-      Exchange.setText("OE");
-    }
-  }
-  if (!inList(c, "01 07 09 11 47 109 112 114 115 123 136 137 139 141 147 148 206 222 223 255"))
-    app.mod<checks::Checks>().CheckNewMult();                                    // 22
-  app.p.doEvents();                                                              // 23
-  if (inList(c, "06 31 64 205")) w.PointsText = m.Points.text();                 // 24
+const std::vector<SaveRule>& exchangeRules() {
+  static const std::vector<SaveRule> rules = {
+      R("90 91", "exchange NONE is blank", [](SaveCtx& x) {
+        if (ucase(x.m.Exchange.text()) != "NONE") return Go;
+        x.m.Exchange.setText(" ");
+        return Step::Stop;
+      }),
+      R("164", "French stations send the sent box; prefix as exchange", [](SaveCtx& x) {
+        if (isFrench(x.own)) {
+          x.w.SentSerial = x.m.TXExch.text();
+          if (!isFrench(x.lk.CallPrefix)) {
+            x.w.ExtraText = x.m.Exchange.text();
+            x.m.Exchange.setText(x.lk.CallPrefix);
+          }
+        } else {
+          x.w.SentSerial = x.m.SerialNum.text();
+        }
+        return Go;
+      }),
+      R("165 256", "prefix as exchange", [](SaveCtx& x) {
+        x.w.ExtraText = x.m.Exchange.text();
+        x.m.Exchange.setText(x.lk.CallPrefix);
+        return Go;
+      }),
+      R("165", "British stations send the sent box", [](SaveCtx& x) { return sentSerialByHome(x, isBritish(x.own)), Go; }),
+      R("256", "Ukrainian stations send the sent box", [](SaveCtx& x) { return sentSerialByHome(x, x.own == "UR"), Go; }),
+      R("241 242", "report as sent box", [](SaveCtx& x) { return x.m.TXExch.setText(x.m.Report.text()), Go; }),
+      R("215", "EPC members", [](SaveCtx& x) {
+        x.w.ExtraText = "   ";
+        x.w.SentExchText = x.m.CN62.visible() ? x.m.CN62.text() : x.m.SerialNum.text();
+        if (left(x.m.Exchange.text(), 3) != "EPC") {
+          x.w.ExtraText = x.m.Exchange.text();
+          x.m.Exchange.setText(" ");
+        }
+        return Go;
+      }),
+      R("216", "FH members", [](SaveCtx& x) {
+        x.w.ExtraText = "   ";
+        if (left(x.m.Exchange.text(), 2) != "FH") {
+          x.w.ExtraText = x.m.Exchange.text();
+          x.m.Exchange.setText(" ");
+        }
+        return Go;
+      }),
+      R("167", "exchange of 6 to the extra column; Europeans send the sent box", [](SaveCtx& x) {
+        x.m.Exchange.setText(left(x.m.Exchange.text(), 6));
+        x.w.ExtraText = field(x.m.Exchange.text(), 6);
+        x.m.Exchange.setText(x.lk.CallPrefix);
+        sentSerialByHome(x, x.lk.OwnContinent == "EU");
+        return Go;
+      }),
+      R("169", "exchange of 5 to the extra column; CIS stations send the sent box", [](SaveCtx& x) {
+        x.w.ExtraText = field(x.m.Exchange.text(), 5);
+        x.m.Exchange.setText(x.lk.CallPrefix);
+        sentSerialByHome(x, isCIS(x.own));
+        return Go;
+      }),
+      R("170", "no sent exchange outside Scotland and Russia", [](SaveCtx& x) {
+        if (!isOneOf(x.own, {"GM", "UA", "UA2", "UA9"})) x.w.SentExchText.clear();
+        return Go;
+      }),
+      R("119 120 193 214 221 249", "swap exchange and DX box", [](SaveCtx& x) {
+        if (x.m.DXser.text().empty()) return Go;
+        const std::string e = x.m.Exchange.text(), d = x.m.DXser.text();
+        x.m.Exchange.setText(d);
+        x.m.DXser.setText(e);
+        return Go;
+      }),
+      R("121 190 208 258", "DX box as exchange", [](SaveCtx& x) {
+        x.w.OldExchange = x.m.Exchange.text();
+        x.m.Exchange.setText(x.m.DXser.text());
+        if (x.c == "258") x.w.ExtraText = x.w.OldExchange;
+        return Go;
+      }),
+      R("24", "Polish stations: DX box as exchange", [](SaveCtx& x) {
+        if (x.own != "SP") return Go;
+        x.w.ExtraText = x.m.Exchange.text();
+        x.m.Exchange.setText(x.m.DXser.text());
+        return Go;
+      }),
+      R("199", "DX box as new mult", [](SaveCtx& x) { return x.st.NewMultText = x.m.DXser.text(), Go; }),
+      R("144", "sent state and the county pair", [](SaveCtx& x) {
+        std::string& sent = x.w.SentSerial;
+        sent = x.ownState;
+        if (x.ownState == "DX") sent = x.own;
+        if (isGreatLakes(x.ownState)) sent.clear();
+        if (x.lk.CallPrefix == "DX") x.m.DXser.setText("");
+        if (!x.m.DXser.text().empty()) {
+          const std::string joined = x.m.DXser.text() + "-" + x.m.Exchange.text();
+          x.m.DXser.setText(joined);
+          x.m.Exchange.setText(joined);
+        }
+        return Go;
+      }),
+      R("188", "a prefix as exchange ends the step", [](SaveCtx& x) {
+        if (x.m.Exchange.text() == "RUQRP") return Go;
+        if (endsWith(x.m.Exchange.text(), "!")) x.lk.CallPrefix += "!";
+        if (!x.lk.CallPrefix.empty() && x.lk.CallPrefix == x.m.Exchange.text()) return Step::Stop;
+        return Go;
+      }),
+      R("181", "exchange as sent, received serial as exchange", [](SaveCtx& x) {
+        x.w.SentExchText = x.m.Exchange.text();
+        x.m.Exchange.setText(x.m.RXSer.text());
+        return Go;
+      }),
+      R("202", "Austrian stations hand their exchange over", [](SaveCtx& x) {
+        std::string& handOver = x.st.WorkFields[kWorkExtraColumn];
+        handOver.clear();
+        if (x.lk.CallPrefix == "OE") {
+          handOver = x.m.Exchange.text();
+          x.m.Exchange.setText("OE");
+        }
+        return Go;
+      }),
+      AllBut("01 07 09 11 47 109 112 114 115 123 136 137 139 141 147 148 206 222 223 255", "new-mult check",
+             [](SaveCtx& x) { return x.app.mod<checks::Checks>().CheckNewMult(), Go; }),
+      All("let pending events run", [](SaveCtx& x) { return x.app.p.doEvents(), Go; }),
+      R("06 31 64 205", "points column from the box", [](SaveCtx& x) { return x.w.PointsText = x.m.Points.text(), Go; }),
+  };
+  return rules;
+}
+
+void Save::ExchangeStep(SaveWork& w) {
+  SaveCtx x = context(w);
+  runRules(exchangeRules(), x);
 }
 
 // ---- the count and the sent columns --------------------------------------------------
 
-void Save::CountAndSentColumns(SaveWork& w) {
-  MainForm& m = mf();
-  State& st = app.st;
-  const std::string c = cn();
-  const std::string own = st.StationSetup[15];
-  const std::string ownState = st.StationSetup[10];
-  auto& lk = app.mod<lookup::Lookup>();
+const std::vector<SaveRule>& countRules() {
+  static const std::vector<SaveRule> rules = {
+      All("count the QSO", [](SaveCtx& x) {
+        x.st.BandQSOs[x.st.BandIndex] += 1;
+        x.st.QSOCount += 1;
+        x.m.Label15.setCaption(std::to_string(x.st.QSOCount));
+        return Go;
+      }),
+      R("177", "second serial sent, DX box as extra column", [](SaveCtx& x) {
+        x.w.SentSerial = x.m.CN62.text();
+        x.w.ExtraText = x.m.DXser.text();
+        return Go;
+      }),
+      R("229", "DX box as new mult, sent box as sent exchange", [](SaveCtx& x) {
+        x.st.NewMultText = x.m.DXser.text();
+        x.w.SentExchText = x.m.TXExch.text();
+        return Go;
+      }),
+      AllBut("144 164 165 167 169 177 256 266", "running serial as sent serial", [](SaveCtx& x) {
+        return x.w.SentSerial = x.m.SerialNum.text(), Go;
+      }),
+      R("47", "Dutch stations send report and section", [](SaveCtx& x) {
+        if (x.own != "PA" && x.own != "PA!") return Go;
+        x.w.ExtraText = x.m.Exchange.text();
+        x.m.Exchange.setText(x.m.DXser.text());
+        x.w.SentSerial = x.m.Report.text();
+        x.w.SentExchText = x.st.StationSetup[kStationSection];
+        return Go;
+      }),
+      R("47", "new-mult check", [](SaveCtx& x) { return x.app.mod<checks::Checks>().CheckNewMult(), Go; }),
+      R("85", "exchange N/A is blank", [](SaveCtx& x) {
+        if (x.m.Exchange.text() == "N/A") x.m.Exchange.setText(" ");
+        return Go;
+      }),
+      R("77 39 98", "home stations send their section", [](SaveCtx& x) {
+        const bool home = (x.c == "77" && isOneOf(x.own, {"OK", "OL", "OM"})) || (x.c == "39" && x.own == "I") ||
+                          (x.c == "98" && isOneOf(x.own, {"CT", "CT!", "CT3", "CU"}));
+        if (home) x.w.SentSerial = x.st.StationSetup[kStationSection];
+        return Go;
+      }),
+      R("21", "Ohio stations send the report", [](SaveCtx& x) {
+        if (x.ownState == "OH") x.w.SentSerial = x.m.Report.text();
+        return Go;
+      }),
+      All("report contests send the report", [](SaveCtx& x) {
+        if (isReportContest(x.c, x.own)) x.w.SentSerial = x.m.Report.text();
+        return Go;
+      }),
+      R("132", "report sent: German stations as serial, others as exchange", [](SaveCtx& x) {
+        if (x.own != "DL")
+          x.w.SentExchText = x.m.Report.text();
+        else
+          x.w.SentSerial = x.m.Report.text();
+        return Go;
+      }),
+      R("50 180 24 78", "sent box as sent serial", [](SaveCtx& x) {
+        const bool send = (x.c == "50" && x.own == "4X") || (x.c == "180" && x.own == "XE") ||
+                          (x.c == "24" && x.own == "SP") || x.c == "78";
+        if (send) x.w.SentSerial = x.m.TXExch.text();
+        return Go;
+      }),
+      R("151 154", "Russian stations send the next serial", [](SaveCtx& x) {
+        if (isRussian(x.own)) x.w.SentSerial = x.m.NextSerial.caption();
+        return Go;
+      }),
+      R("31 64", "Canadian stations send the report", [](SaveCtx& x) {
+        if (x.own == "VE") x.w.SentSerial = x.m.Report.text();
+        return Go;
+      }),
+      R("57", "prefix as new mult", [](SaveCtx& x) { return x.st.NewMultText = x.lk.CallPrefix, Go; }),
+      R("08", "no sent serial", [](SaveCtx& x) { return x.w.SentSerial.clear(), Go; }),
+      R("09", "grid and square columns", [](SaveCtx& x) {
+        x.st.NewMultText.clear();
+        x.w.ExtraText.clear();
+        x.w.PointsText.clear();
+        if (!x.m.Grid.text().empty()) x.st.NewMultText = x.m.Grid.text();
+        if (!x.m.GSquare.text().empty()) x.w.ExtraText = x.m.GSquare.text();
+        x.w.MultGap = std::max(0, 14 - static_cast<int>(x.st.NewMultText.size()));
+        return Go;
+      }),
+      R("142 252", "report as sent exchange", [](SaveCtx& x) { return x.w.SentExchText = x.m.Report.text(), Go; }),
+      R("89", "report sent: as exchange outside Spain, as serial in Spain", [](SaveCtx& x) {
+        if (left(x.own, 2) != "EA") {
+          x.w.SentExchText = x.m.Report.text();
+        } else {
+          x.w.SentSerial = x.m.Report.text();
+          x.w.SentExchText = x.m.TXExch.text();
+        }
+        return Go;
+      }),
+      R("90 91", "home stations send their province or district", [](SaveCtx& x) {
+        if ((x.c == "90" && x.own == "VE") || (x.c == "91" && x.own == "DL"))
+          x.w.SentSerial = x.st.StationSetup[kStationCounty];
+        return Go;
+      }),
+      R("173", "sent box and name sent", [](SaveCtx& x) {
+        x.w.SentSerial = x.m.TXExch.text();
+        x.w.SentExchText = x.m.NameBox.text();
+        return Go;
+      }),
+      R("238 241 242", "sent box as sent exchange", [](SaveCtx& x) { return x.w.SentExchText = x.m.TXExch.text(), Go; }),
+      R("134 267", "exchange of 10, received serial as new mult, name sent", [](SaveCtx& x) {
+        x.m.Exchange.setText(left(x.m.Exchange.text(), 10));
+        x.st.NewMultText = x.m.RXSer.text();
+        x.m.RXSer.setText("");
+        x.w.SentExchText = x.m.NameBox.text();
+        return Go;
+      }),
+      R("144 160 244", "received serial of 10", [](SaveCtx& x) { return x.m.RXSer.setText(left(x.m.RXSer.text(), 10)), Go; }),
+      R("99 105 152 153", "report and sent box as sent exchange", [](SaveCtx& x) {
+        return x.w.SentExchText = x.m.Report.text() + x.m.TXExch.text(), Go;
+      }),
+      R("106", "contest box as contest name", [](SaveCtx& x) { return x.st.ContestName = x.m.Contest.text(), Go; }),
+  };
+  return rules;
+}
 
-  st.BandQSOs[st.BandIndex] += 1;                                                // 1
-  st.QSOCount += 1;
-  m.Label15.setCaption(std::to_string(st.QSOCount));
-  if (c == "177") {                                                              // 2
-    w.SentSerial = m.CN62.text();
-    w.ExtraText = m.DXser.text();
-  }
-  if (c == "229") {                                                              // 3
-    st.NewMultText = m.DXser.text();
-    w.SentExchText = m.TXExch.text();
-  }
-  if (!inList(c, "144 164 165 167 169 177 256 266")) w.SentSerial = m.SerialNum.text();  // 4
-  if (c == "47" && (own == "PA" || own == "PA!")) {                              // 5
-    w.ExtraText = m.Exchange.text();
-    m.Exchange.setText(m.DXser.text());
-    w.SentSerial = m.Report.text();
-    w.SentExchText = st.StationSetup[7];
-  }
-  if (c == "47") app.mod<checks::Checks>().CheckNewMult();                      // 6
-  if (c == "85" && m.Exchange.text() == "N/A") m.Exchange.setText(" ");          // 7
-  if (c == "77" && isOneOf(own, {"OK", "OL", "OM"})) w.SentSerial = st.StationSetup[7];  // 8
-  if (c == "39" && own == "I") w.SentSerial = st.StationSetup[7];               // 9
-  if (c == "98" && isOneOf(own, {"CT", "CT!", "CT3", "CU"})) w.SentSerial = st.StationSetup[7];  // 10
-  if (c == "21" && ownState == "OH") w.SentSerial = m.Report.text();            // 11
-  if (isReportContest(c, own)) w.SentSerial = m.Report.text();                  // 12
-  if (c == "132") {                                                              // 13, 14
-    if (own != "DL")
-      w.SentExchText = m.Report.text();
-    else
-      w.SentSerial = m.Report.text();
-  }
-  if (c == "50" && own == "4X") w.SentSerial = m.TXExch.text();                 // 15
-  if ((c == "180" && own == "XE") || (c == "24" && own == "SP") || c == "78") w.SentSerial = m.TXExch.text();  // 16
-  if ((c == "151" || c == "154") && isRussian(own)) w.SentSerial = m.NextSerial.caption();  // 17
-  if ((c == "31" || c == "64") && own == "VE") w.SentSerial = m.Report.text();  // 18
-  if (c == "57") st.NewMultText = lk.CallPrefix;                                 // 19
-  if (c == "08") w.SentSerial.clear();                                           // 20
-  if (c == "09") {                                                               // 21
-    st.NewMultText.clear();
-    w.ExtraText.clear();
-    w.PointsText.clear();
-    if (!m.Grid.text().empty()) st.NewMultText = m.Grid.text();
-    if (!m.GSquare.text().empty()) w.ExtraText = m.GSquare.text();
-    w.MultGap = std::max(0, 14 - static_cast<int>(st.NewMultText.size()));
-  }
-  if (c == "142" || c == "252") w.SentExchText = m.Report.text();               // 22
-  if (c == "89") {                                                               // 23, 24
-    if (left(own, 2) != "EA") {
-      w.SentExchText = m.Report.text();
-    } else {
-      w.SentSerial = m.Report.text();
-      w.SentExchText = m.TXExch.text();
-    }
-  }
-  if (c == "90" && own == "VE") w.SentSerial = st.StationSetup[8];              // 25
-  if (c == "91" && own == "DL") w.SentSerial = st.StationSetup[8];              // 26
-  if (c == "173") {                                                              // 27
-    w.SentSerial = m.TXExch.text();
-    w.SentExchText = m.NameBox.text();
-  }
-  if (inList(c, "238 241 242")) w.SentExchText = m.TXExch.text();               // 28
-  if (c == "134" || c == "267") {                                                // 29
-    m.Exchange.setText(left(m.Exchange.text(), 10));
-    st.NewMultText = m.RXSer.text();
-    m.RXSer.setText("");
-    w.SentExchText = m.NameBox.text();
-  }
-  if (inList(c, "144 160 244")) m.RXSer.setText(left(m.RXSer.text(), 10));      // 30
-  if (inList(c, "99 105 152 153")) w.SentExchText = m.Report.text() + m.TXExch.text();  // 31
-  if (c == "106") st.ContestName = m.Contest.text();                             // 32
+void Save::CountAndSentColumns(SaveWork& w) {
+  SaveCtx x = context(w);
+  runRules(countRules(), x);
+}
+
+std::vector<NamedRow> saveRuleRows() {
+  std::vector<NamedRow> out;
+  const std::pair<const char*, const std::vector<SaveRule>*> tables[] = {
+      {"save: preparation", &prepareRules()},
+      {"save: last checks", &lastCheckRules()},
+      {"save: exchange", &exchangeRules()},
+      {"save: count and sent columns", &countRules()},
+  };
+  for (const auto& [name, rules] : tables)
+    for (const SaveRule& r : *rules) out.push_back({name, r.name, r.contests, r.except});
+  return out;
 }
 
 }  // namespace tov::save

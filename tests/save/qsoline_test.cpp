@@ -27,7 +27,7 @@ class QSOLineTest : public SaveTest {
   }
   std::string build(const std::string& cn) {
     app->st.ContestNumber = cn;
-    if (entry::inList(cn, kTailLineContests)) BuildLineTail(*app, w);
+    if (kTailLineContests.has(cn)) BuildLineTail(*app, w);
     return BuildQSOLine(*app, w, lineStart("20m", "CW", "12/15/26", "1234"));
   }
   static void expectCols(const std::string& line, const Cols& cols, size_t length) {
