@@ -371,7 +371,7 @@ struct QtWindowSystem::FormView : View {
   bool resizedOnce = false;
   bool building = false;      // the window's widgets are being made
   bool focusPending = false;  // the model's focus is to be shown once the focus event is over
-  QSize need;                 // pixels: the room the designed controls take
+  QSize need{0, 0};           // pixels: the room the designed controls take
   Control* pushingSelection = nullptr;  // the control whose caret the operator moves
   Control* syncingGeometry = nullptr;   // the control whose size the window system writes
   QSize lastSize;
