@@ -456,7 +456,16 @@ void applySelection(FormView& fv, View& v) {
 void autoSizeLabel(FormView& fv, View& v) {
   auto* label = static_cast<QLabel*>(v.w);
   Control& c = *v.ctrl;
+  label->setWordWrap(false);
   QSize s = label->sizeHint();
+  // A text wider than the room left in its frame or window wraps at that
+  // room's edge and grows downwards instead, so no line is cut at the right.
+  QWidget* room = label->parentWidget();
+  int avail = room ? room->width() - fv.ws->px(c.left()) - 2 : 0;
+  if (room && room->width() > 0 && avail > 0 && s.width() > avail) {
+    label->setWordWrap(true);
+    s = QSize(avail, label->heightForWidth(avail));
+  }
   fv.syncingGeometry = &c;
   c.setWidth(fv.ws->twips(s.width()));
   c.setHeight(fv.ws->twips(s.height()));
