@@ -72,6 +72,12 @@ void Control::notify(Prop p) {
   if (form_ && view) form_->platform().ws.controlChanged(*this, p);
 }
 
+void Control::notifyList(ListEdit e, int index) {
+  if (form_ && view) form_->platform().ws.listEdited(*this, e, index);
+}
+
+void WindowSystem::listEdited(Control& c, ListEdit, int) { controlChanged(c, Prop::List); }
+
 void Control::setText(std::string v) {
   if (maxLength_ > 0 && (kind_ == Kind::TextBox) && static_cast<int>(v.size()) > maxLength_)
     v.resize(maxLength_);
@@ -260,7 +266,7 @@ const std::string& Control::list(int i) const {
 void Control::setListItem(int i, std::string v) {
   if (i < 0 || i >= listCount()) throw RuntimeError(381, "Invalid property array index");
   items_[i] = std::move(v);
-  notify(Prop::List);
+  notifyList(ListEdit::Change, i);
 }
 
 void Control::addItem(std::string item, int index) {
@@ -278,7 +284,7 @@ void Control::addItem(std::string item, int index) {
   items_.insert(items_.begin() + index, std::move(item));
   itemData_.insert(itemData_.begin() + index, 0);
   if (listIndex_ >= index) ++listIndex_;
-  notify(Prop::List);
+  notifyList(ListEdit::Insert, index);
 }
 
 void Control::removeItem(int index) {
@@ -289,7 +295,7 @@ void Control::removeItem(int index) {
     listIndex_ = -1;
   else if (listIndex_ > index)
     --listIndex_;
-  notify(Prop::List);
+  notifyList(ListEdit::Remove, index);
 }
 
 void Control::clear() {

@@ -42,6 +42,8 @@ inline constexpr Colour buttonText = black;
 inline constexpr Colour windowBack = white;
 }  // namespace colour
 
+enum class ListEdit;  // platform/services.h
+
 enum class Kind {
   Form,
   Label,
@@ -330,6 +332,7 @@ class Control {
 
  protected:
   void notify(Prop p);
+  void notifyList(ListEdit e, int index);
   void refreshFileList();
   bool quiet() const;
 

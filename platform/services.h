@@ -196,10 +196,17 @@ class Sound {
 // ---- the window system ---------------------------------------------------------
 // What the control model tells the window system, and what it asks of it.
 enum class Prop;
+// One edit of a list's items: an item put in at `index`, taken out of it, or
+// given a new text there.
+enum class ListEdit { Insert, Remove, Change };
 class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
   virtual void controlChanged(Control& c, Prop p) = 0;
+  // A single item of a list or combo box changed; the list is already
+  // edited. A window system that keeps its own copy of the items applies the
+  // edit alone; by default the whole list is shown afresh (Prop::List).
+  virtual void listEdited(Control& c, ListEdit edit, int index);
   virtual void controlDestroyed(Control& c) = 0;
   virtual void formLoaded(Form& f) = 0;
   virtual void formShown(Form& f, bool modal) = 0;  // a modal show returns when closed

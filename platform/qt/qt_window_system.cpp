@@ -37,12 +37,6 @@ namespace tov::plat::qt {
 
 namespace {
 
-// The parts of a window around its inner area, at 96 dpi: the model's form
-// sizes are outer sizes, as the logger's layouts were made for.
-constexpr int kBorderWidth = 8;    // left and right border together
-constexpr int kCaptionHeight = 27; // caption bar and top and bottom border
-constexpr int kMenuHeight = 19;    // one line of menu bar
-
 // ---- widgets of their own -------------------------------------------------------
 
 // Pictures and picture boxes: the picture file, or a drawn stand-in for a
@@ -91,6 +85,31 @@ class PictureView : public QWidget {
       p.drawLine(b, b + QPointF(-r.width() * 0.18, r.height() * 0.18));
       return;
     }
+    if (builtIn.contains(QLatin1String("antenna"), Qt::CaseInsensitive)) {
+      // A lattice mast with a beam on top, sending.
+      double cx = r.center().x(), top = r.top() + r.height() * 0.3;
+      p.setPen(QPen(QColor(40, 40, 110), 1.5));
+      p.drawLine(QPointF(cx, top), QPointF(cx - r.width() * 0.22, r.bottom()));
+      p.drawLine(QPointF(cx, top), QPointF(cx + r.width() * 0.22, r.bottom()));
+      for (double f : {0.45, 0.65, 0.85}) {
+        double y = top + (r.bottom() - top) * f, half = r.width() * 0.22 * f;
+        p.drawLine(QPointF(cx - half, y), QPointF(cx + half, y));
+      }
+      p.setPen(QPen(QColor(40, 40, 110), 2));
+      p.drawLine(QPointF(r.left() + r.width() * 0.15, top), QPointF(r.right() - r.width() * 0.15, top));
+      for (double f : {0.2, 0.5, 0.8}) {
+        double x = r.left() + r.width() * (0.15 + 0.7 * f);
+        p.drawLine(QPointF(x, top - r.height() * 0.08), QPointF(x, top + r.height() * 0.08));
+      }
+      p.setPen(QPen(QColor(200, 40, 40), 1.2));
+      p.setBrush(Qt::NoBrush);
+      for (double k : {0.12, 0.22}) {
+        QRectF arc(cx - r.width() * k, r.top() + r.height() * 0.12 - r.height() * k, 2 * r.width() * k,
+                   2 * r.height() * k);
+        p.drawArc(arc, 30 * 16, 120 * 16);
+      }
+      return;
+    }
     // Any other picture: a framed landscape.
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(QColor(200, 225, 250));
@@ -126,11 +145,25 @@ class LineView : public QWidget {
   }
 };
 
+// A list box: the keys reach the control model's handlers only, so the list
+// has no type-ahead search of its own (the arrow and page keys still move the
+// selection).
+class ListView : public QListWidget {
+ public:
+  explicit ListView(QWidget* parent) : QListWidget(parent) {
+    setSortingEnabled(false);
+    // Every item of a list box is one line of its font: one height for all
+    // keeps the layout of a long list a plain sum.
+    setUniformItemSizes(true);
+  }
+  void keyboardSearch(const QString&) override {}
+};
+
 // The simple combo box: an edit field with its list always shown below it,
 // inside the control's height (a box no higher than its field shows no list).
 class SimpleCombo : public QWidget {
  public:
-  explicit SimpleCombo(QWidget* parent) : QWidget(parent), edit(new QLineEdit(this)), list(new QListWidget(this)) {
+  explicit SimpleCombo(QWidget* parent) : QWidget(parent), edit(new QLineEdit(this)), list(new ListView(this)) {
     setFocusProxy(edit);
   }
   QLineEdit* edit;
@@ -306,6 +339,7 @@ struct QtWindowSystem::View {
   QMenu* menu = nullptr;        // menu items with items below them
   bool pressed = false;         // a mouse button went down on the control
   bool rowChanged = false;      // the last press moved the list selection
+  bool applyingList = false;    // the model's items are being shown
 
   QWidget* focusTarget() const {
     if (combo) return combo;
@@ -335,6 +369,9 @@ struct QtWindowSystem::FormView : View {
   bool alive = true;
   bool inFocusEvent = false;
   bool resizedOnce = false;
+  bool building = false;      // the window's widgets are being made
+  bool focusPending = false;  // the model's focus is to be shown once the focus event is over
+  QSize need{0, 0};           // pixels: the room the designed controls take
   Control* pushingSelection = nullptr;  // the control whose caret the operator moves
   Control* syncingGeometry = nullptr;   // the control whose size the window system writes
   QSize lastSize;
@@ -419,7 +456,16 @@ void applySelection(FormView& fv, View& v) {
 void autoSizeLabel(FormView& fv, View& v) {
   auto* label = static_cast<QLabel*>(v.w);
   Control& c = *v.ctrl;
+  label->setWordWrap(false);
   QSize s = label->sizeHint();
+  // A text wider than the room left in its frame or window wraps at that
+  // room's edge and grows downwards instead, so no line is cut at the right.
+  QWidget* room = label->parentWidget();
+  int avail = room ? room->width() - fv.ws->px(c.left()) - 2 : 0;
+  if (room && room->width() > 0 && avail > 0 && s.width() > avail) {
+    label->setWordWrap(true);
+    s = QSize(avail, label->heightForWidth(avail));
+  }
   fv.syncingGeometry = &c;
   c.setWidth(fv.ws->twips(s.width()));
   c.setHeight(fv.ws->twips(s.height()));
@@ -473,6 +519,7 @@ void applyList(FormView& fv, View& v) {
   QStringList items;
   items.reserve(c.listCount());
   for (auto& s : c.items()) items << toQ(s);
+  v.applyingList = true;
   if (v.combo) {
     QSignalBlocker b(v.combo);
     QString edit = v.edit ? v.edit->text() : QString();
@@ -484,7 +531,46 @@ void applyList(FormView& fv, View& v) {
     v.list->clear();
     v.list->addItems(items);
   }
+  v.applyingList = false;
   applyListIndex(fv, v);
+}
+
+// One item put in, taken out or changed: the widget gets that edit alone, so
+// a list filled item by item costs one widget item per item.
+void editList(FormView& fv, View& v, ListEdit e, int i) {
+  Control& c = *v.ctrl;
+  int before = v.combo ? v.combo->count() : v.list ? v.list->count() : 0;
+  int expected = before + (e == ListEdit::Insert ? 1 : e == ListEdit::Remove ? -1 : 0);
+  if (i < 0 || expected != c.listCount() || (e == ListEdit::Insert ? i > before : i >= before)) {
+    applyList(fv, v);  // the widget is out of step: show the whole list
+    return;
+  }
+  QString text = e == ListEdit::Remove ? QString() : toQ(c.list(i));
+  v.applyingList = true;
+  if (v.combo) {
+    QSignalBlocker b(v.combo);
+    QString edit = v.edit ? v.edit->text() : QString();
+    switch (e) {
+      case ListEdit::Insert: v.combo->insertItem(i, text); break;
+      case ListEdit::Remove: v.combo->removeItem(i); break;
+      case ListEdit::Change: v.combo->setItemText(i, text); break;
+    }
+    if (v.edit && v.edit->text() != edit) v.edit->setText(edit);
+  } else if (v.list) {
+    QSignalBlocker b(v.list);
+    switch (e) {
+      case ListEdit::Insert: v.list->insertItem(i, text); break;
+      case ListEdit::Remove: delete v.list->takeItem(i); break;
+      case ListEdit::Change: v.list->item(i)->setText(text); break;
+    }
+  }
+  v.applyingList = false;
+  // The model moves its selection with the items; the widget follows where it
+  // did not do the same.
+  int shown = v.combo ? v.combo->currentIndex() : v.list ? v.list->currentRow() : -1;
+  bool selected = v.list && shown >= 0 && v.list->item(shown)->isSelected();
+  if (shown != c.listIndex() || (v.list && c.listIndex() >= 0 && !selected) || (v.list && c.listIndex() < 0 && selected))
+    applyListIndex(fv, v);
 }
 
 void applyListIndex(FormView& fv, View& v) {
@@ -528,16 +614,21 @@ void applyColumns(FormView& fv, View& v) {
   }
 }
 
-void applyPicture(View& v) {
+void applyPicture(FormView& fv, View& v) {
   Control& c = *v.ctrl;
   auto* pic = static_cast<PictureView*>(v.w);
   pic->pixmap = QPixmap();
   pic->builtIn.clear();
-  if (!c.picture().empty()) {
+  std::string picture = c.picture();
+  if (picture.empty()) {
+    auto it = fv.ws->pictures.find(c.form().name() + "." + c.fullName());
+    if (it != fv.ws->pictures.end()) picture = it->second;
+  }
+  if (!picture.empty()) {
     std::error_code ec;
-    auto file = files::resolvePath(std::filesystem::current_path(ec), c.picture());
+    auto file = files::resolvePath(std::filesystem::current_path(ec), picture);
     if (std::filesystem::is_regular_file(file, ec)) pic->pixmap.load(QString::fromStdString(file.string()));
-    if (pic->pixmap.isNull()) pic->builtIn = toQ(c.picture());
+    if (pic->pixmap.isNull()) pic->builtIn = toQ(picture);
   }
   pic->border = c.border();
   pic->update();
@@ -568,7 +659,7 @@ void applyStyle(FormView& fv, View& v) {
       applyColumns(fv, v);
       break;
     case Kind::PictureBox: case Kind::Image:
-      applyPicture(v);
+      applyPicture(fv, v);
       break;
     default:
       break;
@@ -638,20 +729,94 @@ void QtWindowSystem::reportError(const std::exception& e) {
 
 namespace {
 
+// The widget that shows the focus of the model's active control.
+QWidget* modelFocusTarget(FormView& fv) {
+  Control* a = fv.form->activeControl();
+  View* v = a ? viewOf(*a) : nullptr;
+  return v ? v->focusTarget() : nullptr;
+}
+
+// Gives the widget of the model's active control the focus. Inside a focus
+// event Qt cannot move the focus, so it is done once the event is over; what
+// is shown then is the model's focus at that time, so that the last move a
+// handler made (in a click that followed, say) is the one that holds.
+void showModelFocus(FormView& fv, bool later) {
+  if (later) {
+    if (fv.focusPending) return;
+    fv.focusPending = true;
+    Hub* hub = fv.hub;
+    QTimer::singleShot(0, hub, [hub] {
+      FormView& fv = *hub->fv;
+      fv.focusPending = false;
+      if (fv.alive) showModelFocus(fv, false);
+    });
+    return;
+  }
+  QWidget* t = modelFocusTarget(fv);
+  if (t && !t->hasFocus() && t->isVisible() && t->isEnabled()) t->setFocus(Qt::OtherFocusReason);
+}
+
+// The room of a control on the form's surface, in pixels (none for controls
+// inside a container, menus and timers).
+QRect roomOf(QtWindowSystem& ws, const Control& c) {
+  if (c.container()) return {};
+  switch (c.kind()) {
+    case Kind::Menu: case Kind::Timer: case Kind::CommonDialog: case Kind::Comm: case Kind::Form:
+      return {};
+    case Kind::Line:
+      return QRect(QPoint(ws.px(c.x1()), ws.px(c.y1())), QPoint(ws.px(c.x2()), ws.px(c.y2()))).normalized();
+    default:
+      if (c.width() <= 0 || c.height() <= 0) return {};
+      return QRect(ws.px(c.left()), ws.px(c.top()), ws.px(c.width()), ws.px(c.height()));
+  }
+}
+
+// The inner area of a window is at least the form's designed size and holds
+// every control at its designed place; the menu bar lies above it.
+QSize clientSize(FormView& fv) {
+  Form& f = *fv.form;
+  QtWindowSystem& ws = *fv.ws;
+  return QSize(std::max(ws.px(f.width()), fv.need.width()), std::max(ws.px(f.height()), fv.need.height()));
+}
+
+int menuBarHeight(FormView& fv, int width) {
+  if (!fv.bar) return 0;
+  int h = fv.bar->heightForWidth(width);
+  return h > 0 ? h : fv.bar->sizeHint().height();
+}
+
 void applyFormGeometry(FormView& fv) {
   Form& f = *fv.form;
   QtWindowSystem& ws = *fv.ws;
-  double k = ws.px(1500) / 100.0;  // the screen's scale against 96 dpi
-  int w = std::max(1, ws.px(f.width()) - static_cast<int>(std::lround(kBorderWidth * k)));
-  int h = std::max(1, ws.px(f.height()) - static_cast<int>(std::lround((kCaptionHeight + (fv.bar ? kMenuHeight : 0)) * k)));
-  int barHeight = fv.bar ? fv.bar->sizeHint().height() : 0;
+  fv.surface->setMinimumSize(fv.need);
   if (f.width() > 0 && f.height() > 0) {
+    QSize client = clientSize(fv);
+    QSize outer(client.width(), client.height() + menuBarHeight(fv, client.width()));
     if (f.fixedBorder)
-      fv.win->setFixedSize(w, h + barHeight);
+      fv.win->setFixedSize(outer);
     else
-      fv.win->resize(w, h + barHeight);
+      fv.win->resize(outer);
   }
   fv.win->move(ws.px(f.left()), ws.px(f.top()));
+}
+
+// A control shown or moved beyond the inner area makes the window larger, so
+// that it is never cut by the window's edge.
+void makeRoomFor(FormView& fv, const Control& c) {
+  if (!c.visible()) return;
+  QRect r = roomOf(*fv.ws, c);
+  if (r.isEmpty()) return;
+  QSize need = fv.need.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+  if (need == fv.need) return;
+  fv.need = need;
+  if (fv.form->fixedBorder) {
+    applyFormGeometry(fv);
+    return;
+  }
+  fv.surface->setMinimumSize(need);
+  QSize client = fv.surface->size().expandedTo(need);
+  if (client != fv.surface->size())
+    fv.win->resize(client.width(), client.height() + menuBarHeight(fv, client.width()));
 }
 
 void applyGeometry(FormView& fv, View& v) {
@@ -690,10 +855,18 @@ void apply(FormView& fv, View& v, Prop p) {
   QSignalBlocker block(v.w);
   switch (p) {
     case Prop::Text: applyText(fv, v); break;
-    case Prop::Visible: v.w->setVisible(c.visible()); break;
+    case Prop::Visible:
+      v.w->setVisible(c.visible());
+      if (c.visible() && !graphical(c.kind()) && !fv.building) {
+        // A control shown over others (a pop-up list) stands above them.
+        v.w->raise();
+        makeRoomFor(fv, c);
+      }
+      break;
     case Prop::Enabled: v.w->setEnabled(c.enabled()); break;
     case Prop::Geometry:
       if (fv.syncingGeometry != &c) applyGeometry(fv, v);
+      if (!fv.building) makeRoomFor(fv, c);
       break;
     case Prop::Colours: applyColoursOf(v); break;
     case Prop::Font:
@@ -717,8 +890,8 @@ void apply(FormView& fv, View& v, Prop p) {
     case Prop::Focus:
       if (QWidget* t = v.focusTarget()) {
         if (fv.inFocusEvent)
-          QTimer::singleShot(0, t, [t] { t->setFocus(Qt::OtherFocusReason); });
-        else
+          showModelFocus(fv, true);
+        else if (!t->hasFocus())
           t->setFocus(Qt::OtherFocusReason);
       }
       break;
@@ -766,8 +939,19 @@ void connectSignals(Hub* hub, View* v) {
     QObject::connect(v->combo, &QComboBox::currentIndexChanged, hub, picked);
   }
   if (v->list) {
-    QObject::connect(v->list, &QListWidget::currentRowChanged, hub, [hub, v](int row) {
-      if (!hub->fv->alive || !v->ctrl || row < 0 || row == v->ctrl->listIndex()) return;
+    // The operator's pick is a change of the selected item. The current item
+    // alone moves without a pick (Qt makes the first item current when an
+    // empty list takes the focus), and that selects nothing.
+    QObject::connect(v->list, &QListWidget::itemSelectionChanged, hub, [hub, v] {
+      if (!hub->fv->alive || !v->ctrl || v->applyingList) return;
+      QListWidgetItem* item = v->list->currentItem();
+      if (!item || !item->isSelected()) {
+        QList<QListWidgetItem*> sel = v->list->selectedItems();
+        item = sel.isEmpty() ? nullptr : sel.first();
+      }
+      if (!item) return;
+      int row = v->list->row(item);
+      if (row < 0 || row == v->ctrl->listIndex() || row >= v->ctrl->listCount()) return;
       v->rowChanged = true;
       hub->run([&] { v->ctrl->setListIndex(row); });
     });
@@ -823,8 +1007,7 @@ bool createWidget(FormView& fv, View& v, QWidget* parent) {
         }
         break;
       case Kind::ListBox: case Kind::FileListBox:
-        v.w = v.list = new QListWidget(parent);
-        v.list->setSortingEnabled(false);
+        v.w = v.list = new ListView(parent);
         break;
       case Kind::CheckBox: {
         auto* b = new QCheckBox(parent);
@@ -924,6 +1107,15 @@ void QtWindowSystem::controlChanged(Control& c, Prop p) {
   FormView* fv = formViewOf(c.form());
   if (!fv || !fv->alive) return;
   apply(*fv, *v, p);
+}
+
+void QtWindowSystem::listEdited(Control& c, ListEdit e, int index) {
+  View* v = viewOf(c);
+  if (!v || !v->ctrl) return;
+  FormView* fv = formViewOf(c.form());
+  if (!fv || !fv->alive) return;
+  if (!v->combo && !v->list) return;
+  editList(*fv, *v, e, index);
 }
 
 void QtWindowSystem::controlDestroyed(Control& c) {
@@ -1027,7 +1219,11 @@ void QtWindowSystem::formLoaded(Form& f) {
     }
   }
 
+  for (auto& v : fv.views)
+    if (v->ctrl) fv.need = fv.need.expandedTo(QSize(roomOf(*this, *v->ctrl).right() + 1, roomOf(*this, *v->ctrl).bottom() + 1));
+  fv.building = true;
   for (auto& v : fv.views) applyAll(fv, *v);
+  fv.building = false;
 
   // Tab order by tab index.
   std::vector<View*> order;
@@ -1349,10 +1545,9 @@ void Hub::onWindowResized() {
   QSize size = fv->win->size();
   if (!fv->win->isVisible() || size == fv->lastSize) return;
   fv->lastSize = size;
-  double k = ws.px(1500) / 100.0;
-  int barHeight = fv->bar ? fv->bar->height() : 0;
-  int w = size.width() + static_cast<int>(std::lround(kBorderWidth * k));
-  int h = size.height() - barHeight + static_cast<int>(std::lround((kCaptionHeight + (fv->bar ? kMenuHeight : 0)) * k));
+  // The form's size is the size of its inner area.
+  int w = size.width();
+  int h = size.height() - (fv->bar ? fv->bar->height() : 0);
   fv->syncingGeometry = &f;
   bool ok = run([&] {
     if (ws.px(f.width()) != w) f.setWidth(ws.twips(w));

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/form.h"
@@ -26,6 +28,7 @@ class QtWindowSystem : public WindowSystem {
   ~QtWindowSystem() override;
 
   void controlChanged(Control& c, Prop p) override;
+  void listEdited(Control& c, ListEdit e, int index) override;
   void controlDestroyed(Control& c) override;
   void formLoaded(Form& f) override;
   void formShown(Form& f, bool modal) override;
@@ -53,6 +56,12 @@ class QtWindowSystem : public WindowSystem {
   // Run when the last shown window has gone (hidden or unloaded); the
   // program's platform ends the event loop here.
   std::function<void()> lastWindowClosed;
+
+  // The picture an image or picture box shows while its own is empty, by
+  // "Form.Control": a picture file (relative to the working folder) or the
+  // name of a drawn one ("exit": a door with an arrow leaving it; "antenna":
+  // a mast with a beam; any other name: a landscape).
+  std::map<std::string, std::string> pictures;
 
   struct View;
   struct FormView;

@@ -1,0 +1,341 @@
+// The Qt window system as the operator meets it: whole windows, the focus a
+// handler sets, Enter on buttons, the catalogue's first state and lists that
+// take single edits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "logger/contests/frmcontest.h"
+#include "logger/core/app.h"
+#include "logger/scoring/bonus_forms.h"
+#include "logger/sheets/writemenu.h"
+#include "logger/shell/about.h"
+#include "logger/shell/filebrowsers.h"
+#include "logger/shell/frmsetup.h"
+#include "logger/shell/mainform.h"
+#include "logger/shell/utcfrm.h"
+#include "platform/qt/qt_platform.h"
+
+using namespace tov::plat;
+namespace fs = std::filesystem;
+using tov::plat::qt::QtPlatform;
+using tov::plat::qt::QtWindowSystem;
+
+namespace {
+
+QApplication& qtApp() {
+  static int argc = 1;
+  static char name[] = "tovtests_qt";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+struct Panel : Form {
+  explicit Panel(Platform& p) : Form(p, "Panel") {}
+  TextBox Entry{this, "Entry"};
+  ListBox Items{this, "Items"};
+  ComboBox Pick{this, "Pick"};
+  CommandButton Save{this, "Save"};
+  CommandButton Other{this, "Other"};
+  void design() override {
+    place(*this, 0, 0, 6000, 4000);
+    place(Entry, 120, 120, 1800, 285);
+    place(Items, 120, 600, 2400, 2400);
+    place(Pick, 2700, 600, 1500, 315);
+    Pick.setComboStyle(ComboStyle::DropDownList);
+    place(Save, 4500, 120, 1200, 375);
+    Save.setDefault(true);
+    place(Other, 4500, 600, 1200, 375);
+  }
+};
+
+struct QtOperator : ::testing::Test {
+  fs::path dir;
+  std::unique_ptr<QtPlatform> qt;
+  QTimer dismisser;
+
+  void SetUp() override {
+    qtApp();
+    dir = fs::temp_directory_path() / ("tovqtop-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+    qt = std::make_unique<QtPlatform>("tovtests_qt", dir, dir / "settings.ini");
+    qt->ws.lastWindowClosed = nullptr;
+    QObject::connect(&dismisser, &QTimer::timeout, [] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    dismisser.start(20);
+  }
+  void TearDown() override {
+    dismisser.stop();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  static void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  template <class W = QWidget>
+  static W* widget(const Control& c) {
+    return qobject_cast<W*>(QtWindowSystem::widget(c));
+  }
+  static QWidget* surface(const Form& f) {
+    return QtWindowSystem::window(f)->findChild<QWidget*>(QString::fromStdString(f.name()) + "_surface");
+  }
+  static void activate(const Form& f) {
+    QApplication::setActiveWindow(QtWindowSystem::window(f));
+    settle();
+  }
+  static void key(QWidget* w, int qtKey, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &release);
+  }
+  // A quick click: press and release with no event handled between them, as
+  // Qt's own focus-on-press goes (QApplication gives the focus first).
+  static void quickClick(QWidget* w, QPoint p) {
+    if (w->focusPolicy() & Qt::ClickFocus) {
+      QWidget* f = w;
+      while (f->focusProxy()) f = f->focusProxy();
+      if (auto* view = qobject_cast<QAbstractScrollArea*>(f->parentWidget())) f = view;
+      f->setFocus(Qt::MouseFocusReason);
+    }
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+  }
+  static void clickRow(QListWidget* list, int row) {
+    QRect r = list->visualItemRect(list->item(row));
+    quickClick(list->viewport(), r.center());
+  }
+};
+
+// Every designed control of a window lies inside its inner area (the menu
+// bar is outside it).
+void expectControlsInside(const Form& f) {
+  QWidget* s = QtOperator::surface(f);
+  ASSERT_NE(s, nullptr) << f.name();
+  QRect inner = s->rect();
+  for (Control* c : f.controls()) {
+    QWidget* w = QtWindowSystem::widget(*c);
+    if (!w || c->container() || c->kind() == Kind::Form) continue;
+    if (c->kind() == Kind::Line || c->width() <= 0 || c->height() <= 0) continue;  // lines; controls not laid out
+    // A control designed to start above or left of the window (a frame whose
+    // top edge is hidden) keeps that part outside.
+    QRect g = w->geometry();
+    if (c->top() < 0) g.setTop(0);
+    if (c->left() < 0) g.setLeft(0);
+    EXPECT_TRUE(inner.contains(g))
+        << f.name() << "." << c->fullName() << " at " << w->geometry().x() << "," << w->geometry().y() << " "
+        << w->geometry().width() << "x" << w->geometry().height() << " outside " << inner.width() << "x"
+        << inner.height();
+  }
+}
+
+TEST_F(QtOperator, EveryWindowHoldsItsDesignedControlsInItsInnerArea) {
+  tov::App app(*qt, dir);
+  std::vector<std::pair<const char*, std::function<Form&()>>> windows = {
+      {"main", [&]() -> Form& { return app.main(); }},
+      {"set-up", [&]() -> Form& { return app.form<tov::frmSetup>(); }},
+      {"catalogue", [&]() -> Form& { return app.form<tov::frmContest>(); }},
+      {"about", [&]() -> Form& { return app.form<tov::frmAbout>(); }},
+      {"log files", [&]() -> Form& { return app.form<tov::frmLogFiles>(); }},
+      {"data files", [&]() -> Form& { return app.form<tov::frmDataFiles>(); }},
+      {"clock", [&]() -> Form& { return app.form<tov::UTCfrm>(); }},
+      {"bonus", [&]() -> Form& { return app.form<tov::frmBonus>(); }},
+      {"bonus 3", [&]() -> Form& { return app.form<tov::frmBonus3>(); }},
+      {"write menu", [&]() -> Form& { return app.form<tov::WriteMenu>(); }},
+  };
+  for (auto& [what, get] : windows) {
+    SCOPED_TRACE(what);
+    Form& f = get();
+    f.show();
+    settle();
+    ASSERT_TRUE(f.loaded());
+    QWidget* s = surface(f);
+    ASSERT_NE(s, nullptr);
+    // At least the designed size, as the inner area.
+    EXPECT_GE(s->width(), qt->ws.px(f.width()) - 1);
+    EXPECT_GE(s->height(), qt->ws.px(f.height()) - 1);
+    expectControlsInside(f);
+    if (QtWindowSystem::menuBar(f)) EXPECT_LE(QtWindowSystem::menuBar(f)->geometry().bottom(), s->geometry().top());
+    f.hide();
+  }
+
+  // The log-file list shown over the log list stands above it and wholly
+  // inside the window.
+  auto& m = app.main();
+  m.show();
+  m.List1.move(1240, 3120, 6800, 2300);
+  m.List1.setVisible(true);
+  settle();
+  QWidget* list = widget(m.List1);
+  EXPECT_TRUE(surface(m)->rect().contains(list->geometry()));
+  EXPECT_EQ(surface(m)->children().last(), list);
+}
+
+TEST_F(QtOperator, TheFocusAHandlerSetsInAClickIsTheLastWord) {
+  Panel f(*qt);
+  f.Items.addItem("one");
+  f.Items.addItem("two");
+  f.Items.Click = [&] { f.Save.setFocus(); };
+  f.Save.Click = [&] { f.Entry.setFocus(); };
+  f.show();
+  activate(f);
+  widget(f.Entry)->setFocus();
+  settle();
+  ASSERT_EQ(f.activeControl(), &f.Entry);
+
+  // A click on a list entry whose handler moves the focus to the button.
+  clickRow(widget<QListWidget>(f.Items), 1);
+  settle();
+  EXPECT_EQ(f.Items.listIndex(), 1);
+  EXPECT_EQ(f.activeControl(), &f.Save);
+  EXPECT_TRUE(widget(f.Save)->hasFocus());
+
+  // A quick click on the button whose handler puts the cursor back in the box.
+  quickClick(widget(f.Other), {3, 3});
+  settle();
+  quickClick(widget(f.Save), {3, 3});
+  settle();
+  EXPECT_EQ(f.activeControl(), &f.Entry);
+  EXPECT_TRUE(widget(f.Entry)->hasFocus());
+}
+
+TEST_F(QtOperator, EnterPressesTheFocusedButtonOrTheDefaultOne) {
+  Panel f(*qt);
+  std::vector<std::string> clicks;
+  f.Save.Click = [&] { clicks.push_back("Save"); };
+  f.Other.Click = [&] { clicks.push_back("Other"); };
+  f.show();
+  activate(f);
+  widget(f.Other)->setFocus();
+  settle();
+  key(widget(f.Other), Qt::Key_Return, "\r");
+  widget(f.Save)->setFocus();
+  settle();
+  key(widget(f.Save), Qt::Key_Return, "\r");
+  widget(f.Entry)->setFocus();
+  settle();
+  key(widget(f.Entry), Qt::Key_Return, "\r");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Other", "Save", "Save"}));
+}
+
+TEST_F(QtOperator, ListKeysReachTheHandlersOnlyWithoutTypeAhead) {
+  Panel f(*qt);
+  for (auto s : {"alpha", "bravo", "Wake", "whisky"}) f.Items.addItem(s);
+  std::vector<int> keys;
+  f.Items.KeyPress = [&](int& k) { keys.push_back(k); };
+  f.show();
+  activate(f);
+  widget(f.Items)->setFocus(Qt::TabFocusReason);
+  settle();
+  // Taking the focus selects nothing.
+  EXPECT_EQ(f.Items.listIndex(), -1);
+  key(widget(f.Items), Qt::Key_W, "W");
+  settle();
+  EXPECT_EQ(keys, std::vector<int>{'W'});
+  EXPECT_EQ(f.Items.listIndex(), -1);
+  EXPECT_TRUE(widget<QListWidget>(f.Items)->selectedItems().isEmpty());
+}
+
+TEST_F(QtOperator, TheCatalogueOpensWithNothingSelectedAndAPickGoesToContinue) {
+  tov::App app(*qt, dir);
+  app.main().show();
+  auto& cat = app.form<tov::frmContest>();
+  cat.show();
+  activate(cat);
+  widget(cat.Contest)->setFocus(Qt::TabFocusReason);
+  settle();
+  EXPECT_EQ(cat.Contest.listIndex(), -1);
+  EXPECT_EQ(cat.Label2.caption(), "Contest");
+  EXPECT_FALSE(cat.cmdCont.enabled());
+  EXPECT_FALSE(widget(cat.cmdCont)->isEnabled());
+
+  auto* list = widget<QListWidget>(cat.Contest);
+  int row = -1;
+  for (int i = 0; i < cat.Contest.listCount() && row < 0; ++i)
+    if (cat.Contest.list(i).find("CQ World-Wide DX") != std::string::npos) row = i;
+  ASSERT_GE(row, 0);
+  list->scrollToItem(list->item(row));
+  settle();
+  clickRow(list, row);
+  settle();
+  EXPECT_EQ(cat.Contest.listIndex(), row);
+  EXPECT_EQ(cat.activeControl(), &cat.cmdCont);
+  EXPECT_TRUE(widget(cat.cmdCont)->hasFocus());
+}
+
+TEST_F(QtOperator, ListsShowEachEditWithTheModelsSelection) {
+  Panel f(*qt);
+  int clicks = 0;
+  f.Items.Click = [&] { ++clicks; };
+  f.show();
+  auto* list = widget<QListWidget>(f.Items);
+  auto* combo = widget<QComboBox>(f.Pick);
+  auto shownItems = [&] {
+    std::vector<std::string> v;
+    for (int i = 0; i < list->count(); ++i) v.push_back(list->item(i)->text().toStdString());
+    return v;
+  };
+  auto shownCombo = [&] {
+    std::vector<std::string> v;
+    for (int i = 0; i < combo->count(); ++i) v.push_back(combo->itemText(i).toStdString());
+    return v;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> edit;
+  } steps[] = {
+      {"appends", [&] { for (auto s : {"b", "d", "f"}) { f.Items.addItem(s); f.Pick.addItem(s); } }},
+      {"select", [&] { f.Items.setListIndex(1); f.Pick.setListIndex(1); }},
+      {"insert before the selection", [&] { f.Items.addItem("a", 0); f.Pick.addItem("a", 0); }},
+      {"insert after it", [&] { f.Items.addItem("e", 3); f.Pick.addItem("e", 3); }},
+      {"change an item", [&] { f.Items.setListItem(0, "A"); f.Pick.setListItem(0, "A"); }},
+      {"remove before the selection", [&] { f.Items.removeItem(0); f.Pick.removeItem(0); }},
+      {"remove the selection", [&] { f.Items.removeItem(1); f.Pick.removeItem(1); }},
+      {"sorted inserts", [&] {
+         f.Items.setSorted(true);
+         f.Items.addItem("c");
+         f.Items.addItem("a");
+       }},
+      {"select again", [&] { f.Items.setListIndex(2); }},
+      {"clear", [&] { f.Items.clear(); f.Pick.clear(); }},
+      {"fill after the clear", [&] { f.Items.addItem("x"); f.Pick.addItem("x"); }},
+  };
+  for (auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.edit();
+    EXPECT_EQ(shownItems(), f.Items.items());
+    EXPECT_EQ(shownCombo(), f.Pick.items());
+    int shownRow = list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
+    EXPECT_EQ(shownRow, f.Items.listIndex());
+    EXPECT_EQ(combo->currentIndex(), f.Pick.listIndex());
+  }
+  EXPECT_EQ(f.Items.items(), (std::vector<std::string>{"x"}));
+  EXPECT_EQ(clicks, 2);  // the two selections; edits run no handler
+  // The operator's pick after the edits reaches the model.
+  f.Items.addItem("y");
+  clickRow(list, 1);
+  EXPECT_EQ(f.Items.listIndex(), 1);
+  EXPECT_EQ(clicks, 3);
+}
+
+}  // namespace
