@@ -17,7 +17,7 @@
 #include "logger/entry/entry.h"
 #include "logger/save/qsoline.h"
 #include "logger/save/save.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/fake/fake.h"
 #include "platform/files.h"
 

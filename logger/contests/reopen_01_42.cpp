@@ -12,7 +12,7 @@
 #include "logger/core/logline.h"
 #include "logger/entry/neighbours.h"
 #include "logger/sheets/writemenu.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::contests {

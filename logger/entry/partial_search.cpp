@@ -11,7 +11,7 @@
 #include "logger/core/state.h"
 #include "logger/entry/entry.h"
 #include "logger/entry/neighbours.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/control.h"
 #include "platform/files.h"
 #include "platform/text.h"

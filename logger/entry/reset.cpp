@@ -9,7 +9,7 @@
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
 #include "logger/entry/neighbours.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/services.h"
 
 namespace tov {

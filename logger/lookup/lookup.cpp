@@ -12,7 +12,7 @@
 
 #include "logger/core/app.h"
 #include "logger/lookup/rules.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 
 namespace tov::lookup {

@@ -10,7 +10,7 @@
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
 #include "logger/scoring/scoring.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

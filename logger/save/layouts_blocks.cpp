@@ -7,7 +7,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/save/qsoline.h"
 #include "logger/scoring/bonus_forms.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

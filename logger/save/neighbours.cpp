@@ -4,7 +4,7 @@
 
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 namespace tov::save::nb {
 

@@ -6,7 +6,7 @@
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
 #include "logger/scoring/bonus_forms.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::save {

@@ -13,7 +13,7 @@
 #include "logger/save/neighbours.h"
 #include "logger/save/qsoline.h"
 #include "logger/scoring/scoring.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

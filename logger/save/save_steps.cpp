@@ -12,7 +12,7 @@
 #include "logger/save/qsoline.h"
 #include "logger/save/save.h"
 #include "logger/scoring/scoring.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::save {

@@ -11,7 +11,7 @@
 #include "tests/lookup/box_form.h"
 #include "logger/core/app.h"
 #include "logger/lookup/lookup.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/fake/fake.h"
 #include "platform/form.h"
 

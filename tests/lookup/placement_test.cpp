@@ -8,7 +8,7 @@
 
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "shell/mainform_fixture.h"
 
 using namespace tov;
