@@ -1,4 +1,3 @@
-#include "platform/files.h"
 #include "logger/save/qsoline.h"
 
 #include "logger/checks/checks.h"
@@ -10,13 +9,6 @@
 #include "platform/text.h"
 
 namespace tov::save {
-
-LayoutSettings::LayoutSettings(App& app) {
-  for (const std::string& l : files::readLines(app.dataFile("lookup_settings.dat"))) {
-    const std::string t = text::trim(l);
-    if (text::ucase(text::left(t, 9)) == "BONUS181=") bonusStation181 = text::ucase(text::trim(text::mid(t, 10)));
-  }
-}
 
 using entry::inList;
 using namespace tov::text;
