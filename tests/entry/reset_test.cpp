@@ -108,6 +108,27 @@ TEST_F(ResetQSO, ReleasesThePttOnlyWhenTheVoiceKeyerKeysIt) {
   EXPECT_EQ(keyer().PortByte, 0);
 }
 
+TEST_F(ResetQSO, EscClearsTheEntryLineFromAnyBox) {
+  // The window previews the keys: Esc resets the entry line whichever box
+  // has the focus.
+  for (plat::Control* box : {static_cast<plat::Control*>(&m->CallSign), static_cast<plat::Control*>(&m->Exchange),
+                             static_cast<plat::Control*>(&m->RXSer), static_cast<plat::Control*>(&m->DXser),
+                             static_cast<plat::Control*>(&m->Band), static_cast<plat::Control*>(&m->TXExch)}) {
+    fillEntryLine();
+    m->ShowLog.setCaption("Playing");
+    m->keyDown(*box, plat::key::Escape);
+    for (const plat::Control* c : {&m->CallSign, &m->Exchange, &m->RXSer, &m->DXser})
+      EXPECT_EQ(c->text(), "") << c->name() << " after Esc in " << box->name();
+    EXPECT_EQ(app->st.Call.CallChecked, 0) << box->name();
+    EXPECT_EQ(m->ShowLog.caption(), "Show Log") << box->name();
+    EXPECT_TRUE(m->Timer1.enabled()) << box->name();
+  }
+  // Another key leaves the entry line alone.
+  fillEntryLine();
+  m->keyDown(m->Exchange, plat::key::Home);
+  EXPECT_EQ(m->CallSign.text(), "K1ABC");
+}
+
 TEST_F(ResetQSO, ReleasesThePttThatTheStartUpSwitchedOn) {
   // The start-up reads the PTT option into the keyer state that the reset
   // reads: one state, so the line the voice keyer keys is dropped.
