@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "tests/lookup/box_form.h"
+#include "tests/support/test_modules.h"
 #include "logger/core/app.h"
 #include "logger/lookup/lookup.h"
 #include "platform/fake/fake.h"
@@ -59,12 +60,11 @@ void runModule(benchmark::State& state, int checkIntervalMs) {
     App app(fp.platform, dir);
     BoxForm form(fp.platform);
     form.load();
-    auto& lk = app.mod<lookup::Lookup>();
+    auto& lk = tov::testing::installBoxedLookup(app, form);
     lk.CheckIntervalMs = checkIntervalMs;
-    lk.BoxesOverride = [&] { return form.boxes(); };
     app.st.ContestNumber = "01";
     std::string placed;
-    lk.PlacementChain = [&](const lookup::DXMatch& m) { placed = m.entityPrefix(); };
+    tov::testing::installPlacement(app, [&](const lookup::DXMatch& m) { placed = m.entityPrefix(); });
     std::size_t i = 0;
     for (auto _ : state) {
       form.CallSign.setText(kCalls[i++ % kCalls.size()]);

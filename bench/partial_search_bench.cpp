@@ -18,7 +18,7 @@
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
 #include "logger/entry/partial_search.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/fake/fake.h"
 #include "platform/files.h"
 

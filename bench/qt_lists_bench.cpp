@@ -14,7 +14,7 @@
 #include <string>
 
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/qt/qt_platform.h"
 
 namespace fs = std::filesystem;

@@ -17,7 +17,7 @@
 #include "logger/entry/entry.h"
 #include "logger/save/qsoline.h"
 #include "logger/save/save.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/fake/fake.h"
 #include "platform/files.h"
 
@@ -55,7 +55,7 @@ void runSaves(benchmark::State& state, bool sync) {
     const auto len = files::size(dir / "bench.log");
     auto& s = app.mod<save::Save>();
     s.SyncWrites = sync;
-    auto& e = app.mod<entry::Entry>();
+    (void)app.mod<entry::Entry>();  // made before the timed saves
     for (auto _ : state) {
       state.PauseTiming();
       st.LastLogLine = 5001;
@@ -68,7 +68,7 @@ void runSaves(benchmark::State& state, bool sync) {
       m.CallSign.setText("W1XYZ");
       m.RXSer.setText("599");
       m.Exchange.setText("5");
-      e.CallChecked = 1;
+      app.st.Call.CallChecked = 1;
       state.ResumeTiming();
       m.cmdSave_Click();
     }

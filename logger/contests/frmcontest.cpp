@@ -3,7 +3,7 @@
 #include "logger/contests/catalogue.h"
 #include "logger/contests/driver.h"
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov {

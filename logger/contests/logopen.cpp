@@ -15,7 +15,7 @@
 #include "logger/entry/entry.h"
 #include "logger/scoring/scoring.h"
 #include "logger/sheets/writemenu.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

@@ -43,6 +43,8 @@ class LogOpen {
   // The notice of the save when the back-up copy of the log cannot be
   // written; the caller closes its file and goes on.
   void ErrorMsg1();
+  // The Show Log label back to its resting look after a voice message.
+  void DVKCaptionReset();
 
   // True from the start of an opening to its end.
   bool isOpening() const { return opening_; }
@@ -66,7 +68,6 @@ class LogOpen {
   void failOpening(const std::string& message);
   void refusedLayout(const std::string& lastQ);
   void MarkBandsUsed();
-  void DVKCaptionReset();
   void files2();
   // The bonus windows of the scoring subsystem (not built yet).
   void unloadBonusForms() {}

@@ -1,7 +1,7 @@
 // The main window's handlers of the contest selection.
 #include "logger/contests/frmcontest.h"
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 namespace tov {
 

@@ -5,7 +5,7 @@
 #include "logger/contests/setup_engine.h"
 #include "logger/contests/setup_ranges.h"
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

@@ -10,9 +10,9 @@
 #include "logger/contests/setup_ranges.h"
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
-#include "logger/entry/neighbours.h"
+#include "logger/lists/lists.h"
 #include "logger/sheets/writemenu.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::contests {
@@ -190,7 +190,7 @@ void registerReopen01to42(Registry& r) {
                      caption("PACoun", cat({lastLineTrim(48, 3), " Co`s"})), show("Count2Work"),
                      top("Count2Work", 2400), caption("Count2Work", "US Co`s"), show("List2"), top("List2", 120),
                      left("List2", 7445), width("List2", 1330), set("List2", "Height", "1200"),
-                     perform([](SetupContext& c) { entry::nb::RefreshWorkedList(c.app); }), hide("lblScore"),
+                     perform([](SetupContext& c) { c.app.mod<lists::Lists>().RefreshWorkedList(); }), hide("lblScore"),
                      width("Contest", 3975)});
   r.addReopen("20", {call("ShowGridsMenu"), caption("Xchange", "Grid"), show("Points"), show("Label5"),
                      hide("SerialNum"), text("TXExch", leftOf(slot(6), 4)), disable("pCheck"), show("mGridMenu"),

@@ -4,7 +4,7 @@
 #include "logger/contests/setup_ranges.h"
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::contests {

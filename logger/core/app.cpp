@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 
 namespace tov {

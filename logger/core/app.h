@@ -7,6 +7,12 @@
 // member of an unloaded window loads it. Subsystem modules (classes holding
 // a subsystem's procedures and own state, constructed from an App&) are
 // reached through `mod<T>()`, created on first use.
+//
+// A procedure not built yet is an empty member of its subsystem's module.
+// Tests put a module of their own in its place through `install<T>()`: a
+// subclass of T whose virtual members do what the test wants (count calls,
+// hand in other controls). That is the only way to replace a procedure; the
+// production classes hold no override hooks.
 #pragma once
 
 #include <filesystem>
@@ -59,8 +65,16 @@ class App {
   template <class M>
   M& mod() {
     auto& slot = mods_[std::type_index(typeid(M))];
-    if (!slot) slot = std::unique_ptr<Module>(new Holder<M>(*this));
-    return static_cast<Holder<M>&>(*slot).m;
+    if (!slot) slot = std::make_unique<Holder<M>>(std::make_unique<M>(*this));
+    return *static_cast<Holder<M>&>(*slot).m;
+  }
+  // Puts `m` (usually a test's subclass of M) in the place of module M; what
+  // `mod<M>()` gave before is destroyed. Install before the module is used.
+  template <class M>
+  M& install(std::unique_ptr<M> m) {
+    auto& slot = mods_[std::type_index(typeid(M))];
+    slot = std::make_unique<Holder<M>>(std::move(m));
+    return *static_cast<Holder<M>&>(*slot).m;
   }
 
   // A file of the logging folder, matched without regard to case.
@@ -82,8 +96,8 @@ class App {
   };
   template <class M>
   struct Holder : Module {
-    explicit Holder(App& a) : m(a) {}
-    M m;
+    explicit Holder(std::unique_ptr<M> p) : m(std::move(p)) {}
+    std::unique_ptr<M> m;
   };
   std::unordered_map<std::type_index, std::unique_ptr<plat::Form>> forms_;
   std::unordered_map<std::type_index, std::unique_ptr<Module>> mods_;

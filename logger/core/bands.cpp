@@ -4,7 +4,7 @@
 #include <string>
 
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 namespace tov {
 

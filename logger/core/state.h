@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "logger/core/call_state.h"
+
 namespace tov {
 
 inline constexpr int kMaxLogLines = 5002;   // LogLines indexes 0 .. 5002
@@ -149,6 +151,9 @@ struct State {
   int KeyingPort = 0;
   int KeyPortAddress = 0;
   std::string KeyerFileName;
+
+  // The call being entered on the entry line.
+  CallState Call;
 };
 
 }  // namespace tov

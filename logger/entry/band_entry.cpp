@@ -7,7 +7,7 @@
 #include "logger/core/logline.h"
 #include "logger/entry/entry.h"
 #include "logger/scoring/scoring.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::entry {

@@ -5,9 +5,10 @@
 
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
-#include "logger/entry/neighbours.h"
+#include "logger/exchange/exchange.h"
+#include "logger/lookup/lookup.h"
 #include "logger/scoring/scoring.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::entry {
@@ -23,7 +24,7 @@ const std::string& ownState(App& a) { return a.st.StationSetup[kStationState]; }
 const std::string& ownSection(App& a) { return a.st.StationSetup[kStationSection]; }
 const std::string& ownPrefix(App& a) { return a.st.StationSetup[kStationPrefix]; }
 void points(App& a, const char* v) { M(a).Points.setText(v); }
-void prefixLookUp(App& a) { nb::GetDXPrefix(a); }
+void prefixLookUp(App& a) { a.mod<lookup::Lookup>().GetDXPrefix(); }
 
 bool oneOf(std::string_view s, std::initializer_list<std::string_view> set) {
   for (auto v : set)
@@ -40,11 +41,11 @@ CallRule prefixRule(ContestSet contests) {
 }
 
 // A member look-up with "1" as its second argument.
-using MemberLookUp = void (*)(App&, const std::string&, std::string&);
+using MemberLookUp = void (exchange::Exchange::*)(const std::string&, std::string&);
 CallRule memberRule(ContestSet contests, MemberLookUp f) {
   return {contests, [f](App& a) {
             std::string own = "1";
-            f(a, call(a), own);
+            (a.mod<exchange::Exchange>().*f)(call(a), own);
             return R::Next;
           }};
 }
@@ -97,7 +98,7 @@ const std::vector<CallRule>& callRules() {
       {"257",
        [](App& a) {
          if (M(a).Exchange.text().empty()) prefixLookUp(a);
-         nb::GetCWOpsMember(a, call(a));
+         a.mod<exchange::Exchange>().GetCWOpsMember(call(a));
          return R::Next;
        }},
       {"222",
@@ -107,11 +108,11 @@ const std::vector<CallRule>& callRules() {
          points(a, "1");
          m.SerialNum.setText("599");
          m.Grid.setText("599");
-         const auto& club = a.mod<Entry>().Specials.clubStation222;
+         const auto& club = a.mod<lookup::Lookup>().settings().clubStation222;
          if (!club.empty() && call(a) == club) points(a, "25");
          prefixLookUp(a);
          std::string own = "1";
-         nb::GetSKCCMember(a, call(a), own);
+         a.mod<exchange::Exchange>().GetSKCCMember(call(a), own);
          focusIfCan(m.SerialNum);
          return R::End;
        }},
@@ -149,7 +150,7 @@ const std::vector<CallRule>& callRules() {
          const std::string c = call(a);
          if (long pos = text::inStr(c, "/", 5); pos > 0) {
            wf[15] = text::mid(c, pos + 1);
-           nb::GetCountyName(a, wf);
+           a.mod<exchange::Exchange>().GetCountyName(wf);
          }
          return R::Next;
        }},
@@ -158,7 +159,7 @@ const std::vector<CallRule>& callRules() {
          const std::string& cn = a.st.ContestNumber;
          if ((cn == "155" && !oneOf(ownPrefix(a), {"UA", "UA2", "UA9"})) || (cn == "157" && ownPrefix(a) != "JA"))
            return R::Next;
-         nb::GetCQZone(a);
+         a.mod<lookup::Lookup>().GetCQZone();
          return R::Next;
        }},
       {"16",
@@ -180,7 +181,7 @@ const std::vector<CallRule>& callRules() {
        }},
       {"179",
        [](App& a) {
-         const auto& bonus = a.mod<Entry>().Specials.bonusStation179;
+         const auto& bonus = a.mod<lookup::Lookup>().settings().bonusStation179;
          if (!bonus.empty() && call(a) == bonus) points(a, "10");
          return R::Next;
        }},
@@ -222,14 +223,14 @@ const std::vector<CallRule>& callRules() {
                  "253 256 260 264 265 266 267 270"),
       {"234",
        [](App& a) {
-         if (a.mod<Entry>().MatchCount == 0) prefixLookUp(a);
+         if (a.st.Call.MatchCount == 0) prefixLookUp(a);
          return R::Next;
        }},
       {"198",
        [](App& a) {
          auto& wf = a.st.WorkFields;
          wf[15].clear();
-         nb::GetR150S(a, call(a), wf[15]);
+         a.mod<lookup::Lookup>().GetR150S(call(a), wf[15]);
          if (!wf[15].empty()) M(a).DXser.setText(wf[15]);
          prefixLookUp(a);
          return R::Next;
@@ -265,7 +266,7 @@ const std::vector<CallRule>& callRules() {
        }},
       {"24",
        [](App& a) {
-         nb::GetSPDXProvince(a, call(a));
+         a.mod<exchange::Exchange>().GetSPDXProvince(call(a));
          return R::Next;
        }},
       {"48 56 59 60 61 65 68 73 75 76 94 95 111 113 116 149 158 163 244",
@@ -294,20 +295,20 @@ const std::vector<CallRule>& callRules() {
       // Club and member look-ups.
       {"170",
        [](App& a) {
-         nb::GetSRARSMember(a, call(a));
+         a.mod<exchange::Exchange>().GetSRARSMember(call(a));
          if (M(a).Points.text() == "1") prefixLookUp(a);
          return R::Next;
        }},
       {"121 233 263 265",
        [](App& a) {
-         nb::Get070ClubNr(a, call(a));
+         a.mod<exchange::Exchange>().Get070ClubNr(call(a));
          return R::Next;
        }},
       {"215",
        [](App& a) {
          points(a, "1");
          std::string v = "1";
-         nb::GetEPCMember(a, call(a), v);
+         a.mod<exchange::Exchange>().GetEPCMember(call(a), v);
          if (v != "1") points(a, "5");
          return R::Next;
        }},
@@ -315,14 +316,14 @@ const std::vector<CallRule>& callRules() {
        [](App& a) {
          points(a, "1");
          std::string v = "1";
-         nb::GetKDRMember(a, call(a), v);
+         a.mod<exchange::Exchange>().GetKDRMember(call(a), v);
          if (v != "1") points(a, "10");
          else M(a).Exchange.setText("-");
          return R::Next;
        }},
       {"236",
        [](App& a) {
-         const auto& special = a.mod<Entry>().Specials.specialStation236;
+         const auto& special = a.mod<lookup::Lookup>().settings().specialStation236;
          if (!special.empty() && call(a) == special) {
            points(a, "5");
            M(a).Exchange.setText("-");
@@ -340,34 +341,34 @@ const std::vector<CallRule>& callRules() {
        [](App& a) {
          prefixLookUp(a);
          std::string v = "1";
-         nb::GetARCIMember(a, call(a), v);
+         a.mod<exchange::Exchange>().GetARCIMember(call(a), v);
          M(a).Points.setText(v);
          return R::Next;
        }},
-      memberRule("236", nb::GetMDXCMember),
-      memberRule("228", nb::GetMSSTVSMember),
-      memberRule("216", nb::GetFHMember),
-      memberRule("66", nb::GetHSCMember),
-      memberRule("86", nb::GetHADXMember),
-      memberRule("145", nb::GetAGBMember),
+      memberRule("236", &exchange::Exchange::GetMDXCMember),
+      memberRule("228", &exchange::Exchange::GetMSSTVSMember),
+      memberRule("216", &exchange::Exchange::GetFHMember),
+      memberRule("66", &exchange::Exchange::GetHSCMember),
+      memberRule("86", &exchange::Exchange::GetHADXMember),
+      memberRule("145", &exchange::Exchange::GetAGBMember),
       {"171",
        [](App& a) {
          std::string own = "1";
-         nb::GetFISTSMember(a, call(a), own);
+         a.mod<exchange::Exchange>().GetFISTSMember(call(a), own);
          if (M(a).Exchange.text().empty()) prefixLookUp(a);
          return R::Next;
        }},
-      memberRule("188", nb::GetRUQRPMember),
+      memberRule("188", &exchange::Exchange::GetRUQRPMember),
       {"246",
        [](App& a) {
          std::string line;
-         nb::GetFPQRPMember(a, call(a), line);
+         a.mod<exchange::Exchange>().GetFPQRPMember(call(a), line);
          if (line.empty()) prefixLookUp(a);
          return R::Next;
        }},
-      memberRule("190 199", nb::GetFOCMember),
-      memberRule("191 260", nb::GetNAQCCMember),
-      memberRule("192", nb::GetCQCMember),
+      memberRule("190 199", &exchange::Exchange::GetFOCMember),
+      memberRule("191 260", &exchange::Exchange::GetNAQCCMember),
+      memberRule("192", &exchange::Exchange::GetCQCMember),
       {"01 02 03 06 08 09 10 11 17 18 100 102 103 104 108 109 117 118 119 120 121 124 125 143 146 192 193 197 205 "
        "206 207 249 254 265",
        [](App& a) {
@@ -377,7 +378,7 @@ const std::vector<CallRule>& callRules() {
       {"207",
        [](App& a) {
          std::string result;
-         nb::GetWPXPrefix(a, call(a), result);
+         a.mod<lookup::Lookup>().GetWPXPrefix(call(a), result);
          return R::Next;
        }},
       {"01",

@@ -8,9 +8,13 @@
 #include "logger/checks/checks.h"
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
-#include "logger/entry/neighbours.h"
+#include "logger/exchange/exchange.h"
+#include "logger/keyers/keyers.h"
+#include "logger/lists/lists.h"
+#include "logger/logedit/logedit.h"
+#include "logger/lookup/lookup.h"
 #include "logger/scoring/scoring.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::entry {
@@ -53,7 +57,7 @@ void Entry::CallSignKeyPress(int& KeyAscii) {
 
   // Enter while a voice message plays cancels it in the RIGblaster mode; the
   // typed call stays.
-  if (ucase(app.st.ControlOptions[33]) == "RIGBLASTER" && nb::Transmitting(app) == -1) {
+  if (ucase(app.st.ControlOptions[33]) == "RIGBLASTER" && app.mod<keyers::Keyers>().Transmitting == -1) {
     m.Timer4.setEnabled(false);
     m.Timer5.setEnabled(true);
     m.ResetQSO();
@@ -90,9 +94,9 @@ void Entry::CallSignKeyPress(int& KeyAscii) {
 void Entry::StorePreCalls(const plat::Control& callSign) {
   std::string call = ucase(callSign.text());
   for (int i = 1; i <= 5; ++i)
-    if (RecentCalls[i] == call) return;
-  for (int i = 5; i >= 2; --i) RecentCalls[i] = RecentCalls[i - 1];
-  RecentCalls[1] = call;
+    if (app.st.Call.RecentCalls[i] == call) return;
+  for (int i = 5; i >= 2; --i) app.st.Call.RecentCalls[i] = app.st.Call.RecentCalls[i - 1];
+  app.st.Call.RecentCalls[1] = call;
 }
 
 // ---- DoCall -------------------------------------------------------------------
@@ -103,7 +107,7 @@ void Entry::selectMode(const std::string& mode) {
   ModeClick();
   m.CallSign.setText("");
   m.Worked2.setVisible(false);
-  CallChecked = 0;  // a mode word is no checked call
+  app.st.Call.CallChecked = 0;  // a mode word is no checked call
 }
 
 // The words of fewer than three characters; true when one was recognised.
@@ -125,11 +129,11 @@ bool Entry::twoLetterCommand(const std::string& t) {
     return true;
   }
   if (t == "PC") {
-    if (!RecentCalls[1].empty()) {
+    if (!app.st.Call.RecentCalls[1].empty()) {
       m.Worked.setVisible(true);
       m.Worked.clear();
       m.Worked.addItem("Previous calls...");
-      for (int i = 1; i <= 5; ++i) m.Worked.addItem(RecentCalls[i]);
+      for (int i = 1; i <= 5; ++i) m.Worked.addItem(app.st.Call.RecentCalls[i]);
       m.Worked.setToolTip(" Click to insert call ");
     }
     focusIfCan(m.CallSign);
@@ -148,7 +152,7 @@ bool Entry::twoLetterCommand(const std::string& t) {
     return true;
   }
   if (t == "DL" && app.st.LastLogLine > 3) {
-    nb::DelLastQSO(app);
+    app.mod<logedit::LogEdit>().DelLastQSO();
     return true;
   }
   if (t == "SL") {
@@ -169,7 +173,7 @@ bool Entry::twoLetterCommand(const std::string& t) {
     return true;
   }
   if (t == "SS" || t == "SM") {
-    nb::ShowUSAMap(app);
+    app.mod<lists::Lists>().ShowUSAMap();
     return true;
   }
   return false;
@@ -183,7 +187,7 @@ bool Entry::secondGroupModeWord(const std::string& t) {
     m.Mode.setText(mode);
     ModeClick();
     m.Worked2.setVisible(false);
-    CallChecked = 0;
+    app.st.Call.CallChecked = 0;
   };
   if (t == "RTY" || t == "RTTY") {
     selectMode("RTY");
@@ -210,7 +214,7 @@ void Entry::DoCall() {
   m.CallSign.setText(ucase(text::trim(t())));
 
   if (text::startsWith(t(), "/")) {
-    nb::ShowWorkedCalls(app, t());
+    app.mod<exchange::Exchange>().ShowWorkedCalls(t());
     m.CallSign.setText("");
     return;
   }
@@ -220,7 +224,7 @@ void Entry::DoCall() {
   m.Worked.setWidth(2265);
   m.Worked.setHeight(1815);
 
-  if (cn() == "04" && t().size() > 3) nb::GetCN4Section(app);
+  if (cn() == "04" && t().size() > 3) app.mod<lookup::Lookup>().GetCN4Section();
 
   if (t() == "LAS" || t() == "LASER") {
     m.Mode.setText("CW");
@@ -228,7 +232,7 @@ void Entry::DoCall() {
     m.Worked2.setVisible(false);
     return;
   }
-  if (t() == "L" && !LastCall.empty()) m.CallSign.setText(LastCall);
+  if (t() == "L" && !app.st.Call.LastCall.empty()) m.CallSign.setText(app.st.Call.LastCall);
   if (t() == "S" && st.LastLogLine > 3)
     m.CallSign.setText(text::rtrim(logline::col(st.LogLines[st.LastLogLine], logline::CallCol, logline::CallLen)));
 
@@ -274,24 +278,24 @@ void Entry::DoCall() {
   if (secondGroupModeWord(t())) return;
 
   if (cn() == "206") {
-    nb::GetDXPrefix(app);
+    app.mod<lookup::Lookup>().GetDXPrefix();
     if (!m.checkCN19.ticked()) {
-      if (DupeNotice != 206) m.cmdSave_Click();
+      if (app.st.Call.DupeNotice != 206) m.cmdSave_Click();
       return;
     }
-    DupeNotice = 0;
+    app.st.Call.DupeNotice = 0;
   }
 
   if (m.mApp.checked() && m.Worked2.listCount() == 0) m.Worked2.setVisible(false);
 
-  if (CheckFlag == 1) {
+  if (app.st.Call.CheckFlag == 1) {
     if (cn() == "09") {
-      CheckFlag = 0;
+      app.st.Call.CheckFlag = 0;
       ClosingSteps();
       return;
     }
     if (ContestSet("06 07 148 71 88").has(cn())) {
-      CheckFlag = 0;
+      app.st.Call.CheckFlag = 0;
       return;
     }
     focusIfCan(m.CallSign);
@@ -308,10 +312,13 @@ void Entry::DoCall() {
   }
   if (m.getDXCC.ticked()) m.Exchange.setText("");
   st.WorkFields[1] = m.Exchange.text();
-  LastCall = t();
+  app.st.Call.LastCall = t();
   if (ContestSet("134 267").has(cn())) m.DefReport.setValue(0);
 
   HandleEnteredCall();
 }
+
+// A checked call that is edited must be checked again.
+void Entry::CallTextChanged() { app.st.Call.CallChecked = 0; }
 
 }  // namespace tov::entry

@@ -1,8 +1,8 @@
 // The QSO entry line: the call field and the commands typed into it, the band
 // and mode boxes with their per-contest rules, and the per-contest handling of
-// an entered call. The flags of the call being entered live here, so that the
-// save, the dupe check, the exchange fields and the entry-line reset read and
-// write them through app.mod<entry::Entry>().
+// an entered call. The state of the entered call that other subsystems read
+// (the dupe check's flags, the recent calls) is in the shared state,
+// app.st.Call; what only the entry line uses is here.
 #pragma once
 
 #include <array>
@@ -38,13 +38,6 @@ bool inGeneralModeSet(std::string_view mode);
 bool is228SubMode(std::string_view mode);
 bool is233SubMode(std::string_view mode);
 
-// The per-contest stations that single calls are compared with.
-struct SpecialStations {
-  std::string clubStation222;    // worth 25 points
-  std::string bonusStation179;   // worth 10 points
-  std::string specialStation236; // worth 5 points, exchange "-"
-};
-
 class Entry {
  public:
   explicit Entry(App& a);
@@ -56,21 +49,11 @@ class Entry {
   int CallEntered = 0;
   // True when the call-field text was consumed as a command or band word.
   bool CallHandled = false;
-  // 1 once the dupe check has run for the QSO being entered.
-  int CallChecked = 0;
-  // Set by the dupe check: 1 when it refused the call.
-  int CheckFlag = 0;
-  // Set by the dupe check: 206 for a dupe in contest 206.
-  int DupeNotice = 0;
-  // Earlier QSOs with the call that the dupe check kept.
-  int MatchCount = 0;
-  // Slots 1 .. 5: the five most recent distinct calls, slot 1 the newest.
-  std::array<std::string, 6> RecentCalls{};
-  std::string LastCall;
+  // The flags of the dupe check, the recent calls and the last call are in
+  // app.st.Call (logger/core/call_state.h).
   std::string ScratchText;
   // Per band index 0 .. 25: 1 when the band is in the log or was just chosen.
   std::array<int, 26> BandsPresent{};
-  SpecialStations Specials;
 
   // ---- call field ---------------------------------------------------------
   void CallSignKeyPress(int& KeyAscii);
@@ -78,7 +61,7 @@ class Entry {
   void StorePreCalls(const plat::Control& callSign);
   // Every change of the call field's text: a checked call that is edited
   // must be checked again.
-  void CallTextChanged() { CallChecked = 0; }
+  void CallTextChanged();
 
   // ---- band entry ---------------------------------------------------------
   void CheckForBand();

@@ -1,6 +1,6 @@
 // The main window's handlers of the QSO entry line (the serial box, the
 // reset, the partial search and the small fields have files of their own).
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,5 +1,6 @@
 #include "logger/core/guard.h"
 #include "logger/entry/partial_search.h"
+#include "logger/exchange/exchange.h"
 
 #include <sys/stat.h>
 
@@ -10,8 +11,7 @@
 #include "logger/core/app.h"
 #include "logger/core/state.h"
 #include "logger/entry/entry.h"
-#include "logger/entry/neighbours.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/control.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -185,7 +185,7 @@ void PartialSearch::CallSignChange() {
   const std::string up = text::ucase(typed);
   std::vector<std::string> hits;
   if (m.mSin.checked()) {
-    guarded([&] { nb::ShowWorkedCalls(app, "/" + typed); });
+    guarded([&] { app.mod<exchange::Exchange>().ShowWorkedCalls("/" + typed); });
     guarded([&] { m.Worked2.clear(); });
   } else {
     guarded([&] { m.Worked2.clear(); });

@@ -8,8 +8,9 @@
 #include "logger/core/guard.h"
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
-#include "logger/entry/neighbours.h"
-#include "logger/shell/mainform.h"
+#include "logger/keyers/keyers.h"
+#include "logger/lists/lists.h"
+#include "logger/mainform/mainform.h"
 #include "platform/services.h"
 
 namespace tov {
@@ -17,7 +18,7 @@ namespace tov {
 
 void MainForm::ResetQSO() {
   auto& e = app.mod<entry::Entry>();
-  auto& k = entry::nb::Keyer(app);
+  auto& k = app.mod<keyers::Keyers>();
   auto& st = app.st;
   const std::string cn = st.ContestNumber;
   const bool usbPort5 = st.ControlOptions[30] == "USB" && st.KeyingPort == 5;
@@ -55,7 +56,7 @@ void MainForm::ResetQSO() {
     }
   }
 
-  e.CallChecked = 0;
+  st.Call.CallChecked = 0;
   guarded([&] { app.p.doEvents(); });
   e.CallEntered = 0;
 
@@ -78,7 +79,7 @@ void MainForm::ResetQSO() {
   if (ContestSet("02 30 38 60 168").has(cn)) guarded([&] { Mode_Click(); });
   if (cn == "40") guarded([&] { Xchange.setCaption("Serial#"); });
   if (cn == "62" || cn == "175") {
-    guarded([&] { entry::nb::SetCountyState(app, "US"); });
+    guarded([&] { app.mod<lists::Lists>().SetCountyState("US"); });
     guarded([&] { PACoun.setCaption("US Co`s"); });
   }
 
@@ -114,7 +115,7 @@ void MainForm::ResetQSO() {
   guarded([&] { DXBox.setValue(0); });
   if (cn == "112") guarded([&] { CN112.setVisible(false); });
   guarded([&] { List1.setVisible(false); });
-  if (cn == "19") guarded([&] { entry::nb::RefreshWorkedList(app); });
+  if (cn == "19") guarded([&] { app.mod<lists::Lists>().RefreshWorkedList(); });
 
   if (!ContestSet("84 71 05 07 148 08 45 46 106 196 209").has(cn)) {
     guarded([&] {

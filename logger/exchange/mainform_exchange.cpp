@@ -1,7 +1,7 @@
 // The main window's handlers of the exchange entry and its lookups.
 #include "logger/core/app.h"
 #include "logger/shell/reflists.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 namespace tov {
 

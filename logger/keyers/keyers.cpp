@@ -15,6 +15,7 @@ void Keyers::InitLetterTable() {
 void Keyers::InitMorseTable() {}
 void Keyers::LoadKeyerFile() {}
 void Keyers::SaveKeyerFile() {}
+void Keyers::ReleaseKeyingLines() {}
 
 void Keyers::tickDVK(const std::string& control) {
   auto& o = app.st.ControlOptions;

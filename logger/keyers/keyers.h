@@ -10,13 +10,17 @@
 
 namespace tov {
 class App;
+namespace plat {
+class SerialLine;
 }
+}  // namespace tov
 
 namespace tov::keyers {
 
 class Keyers {
  public:
   explicit Keyers(App& a) : app(a) {}
+  virtual ~Keyers() = default;
 
   // Letters 1 .. 26 "A" .. "Z", 27 "/".
   void InitLetterTable();
@@ -41,14 +45,23 @@ class Keyers {
   void commOutput(const std::string& bytes);
   void commClose();
 
+  // Esc on the main window: drops the CW keying and PTT lines of the keying
+  // port. Filled in with the CW keyer.
+  virtual void ReleaseKeyingLines();
+
   App& app;
   std::array<std::string, 28> Letters{};
   int CwPttOn = 0;
-  int VoicePttOn = 0;
+  int VoicePttOn = 0;  // 1: the voice keyer keys PTT while a voice file plays
   int SendCallInVoice = 0;
   int BurstSpeed = 0;
   std::array<std::string, 4> VoiceFiles{};  // F9 .. F12
   bool CommOpen = false;
+  // The sending state the entry line reads and its reset puts back.
+  int Transmitting = 0;  // -1 while a keyed CW or voice message is being sent
+  int PortByte = 0;      // the byte last written to the keying port
+  // The serial line of the CW set-up window that keys the USB port 5.
+  plat::SerialLine* Comm1 = nullptr;
   bool DVKPtt = false, DVKRepeat = false, DVKNormTick = false;
 };
 

@@ -1,9 +1,27 @@
 // The main window's handlers of the CW and voice keyers.
-#include "logger/shell/mainform.h"
+#include "logger/contests/logopen.h"
+#include "logger/core/app.h"
+#include "logger/core/guard.h"
+#include "logger/keyers/keyers.h"
+#include "logger/mainform/mainform.h"
 
 namespace tov {
 
-void MainForm::Form_KeyDown(int&, int) {}
+// The window previews every key, so Esc reaches this handler whatever box has
+// the focus. Esc drops the keying lines, restarts the clock, puts the Show Log
+// label back after a voice message and resets the entry line; while a message
+// is being sent, the reset keeps the typed fields and only stops the message.
+void MainForm::Form_KeyDown(int& KeyCode, int) {
+  if (KeyCode != plat::key::Escape) return;
+  guarded([&] { app.mod<keyers::Keyers>().ReleaseKeyingLines(); });
+  guarded([&] {
+    Timer1.setEnabled(false);
+    Timer1.setEnabled(true);
+  });
+  guarded([&] { app.mod<contests::LogOpen>().DVKCaptionReset(); });
+  ResetQSO();
+}
+
 void MainForm::cmdCW_Click() {}
 void MainForm::cmdDVK_Click() {}
 void MainForm::Timer4_Timer() {}

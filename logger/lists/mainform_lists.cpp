@@ -1,5 +1,5 @@
 // The main window's handlers of the worked and to-work lists.
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 namespace tov {
 

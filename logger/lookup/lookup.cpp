@@ -12,7 +12,8 @@
 
 #include "logger/core/app.h"
 #include "logger/lookup/rules.h"
-#include "logger/shell/mainform.h"
+#include "logger/scoring/scoring.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 
 namespace tov::lookup {
@@ -126,7 +127,6 @@ Lookup::Lookup(App& a) : app(a), files_(std::make_unique<Files>()) {}
 Lookup::~Lookup() = default;
 
 EntryBoxes Lookup::boxes() {
-  if (BoxesOverride) return BoxesOverride();
   MainForm& m = app.main();
   EntryBoxes b;
   b.CallSign = &m.CallSign;
@@ -258,7 +258,7 @@ std::optional<DXMatch> Lookup::GetDXPrefix() {
       if (contest == "164" && startsWith(call, "TO")) {
         CallPrefix = "TO";
         b.Exchange->setText("TO");
-        if (QSOPoints) QSOPoints();
+        app.mod<scoring::Scoring>().GetQSOPoints(call);
       }
       return std::nullopt;
     }
@@ -274,8 +274,7 @@ std::optional<DXMatch> Lookup::GetDXPrefix() {
     m.working = r.working;
     LastMatch = m;
     if (contest == "147" && (r.source == MatchSource::Exception || r.source == MatchSource::Search)) return m;
-    if (PlacementChain) PlacementChain(m);  // HOOK: the placement chain
-    else app.mod<Placement>().Run(m);
+    app.mod<Placement>().Run(m);
     return m;
   } catch (...) {
     // The failure path.

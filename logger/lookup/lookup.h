@@ -30,9 +30,8 @@ class Control;
 
 namespace tov::lookup {
 
-// The controls of MainForm the look-ups read and write. By default they are
-// MainForm's; `Lookup::BoxesOverride` lets a test or a benchmark hand in
-// controls of its own form.
+// The controls of MainForm the look-ups read and write. A test or a
+// benchmark installs a Lookup whose boxes() are controls of its own form.
 struct EntryBoxes {
   plat::Control* CallSign = nullptr;
   plat::Control* Band = nullptr;
@@ -65,7 +64,7 @@ inline constexpr const char* kNoPrefixPA = "No DXCC prefix found.   Enter it you
 class Lookup {
  public:
   explicit Lookup(App& a);
-  ~Lookup();
+  virtual ~Lookup();
 
   // ---- the state the look-ups write (and the shared types) ----
   int DXExchangeSet = 0;      // 1: number and exchange keys lead to the save (39, 98)
@@ -99,22 +98,14 @@ class Lookup {
     bool owner_;
   };
 
-  // ---- hooks ---------------------------------------------------------------
-  // HOOK for the placement chain : GetDXPrefix
-  // runs it with the matched line, under the busy guard, inside its failure
-  // trap (an exception it throws takes the look-up's failure path). Empty:
-  // nothing is placed.
-  std::function<void(const DXMatch&)> PlacementChain;
-  // The points rule (GetQSOPoints with the call in CallSign), run by
-  // the contest-164 "TO" rule of step 13. Empty: not run.
-  std::function<void()> QSOPoints;
-  // Hands in other controls than MainForm's (tests, benchmarks).
-  std::function<EntryBoxes()> BoxesOverride;
-  EntryBoxes boxes();
+  // The boxes of the main window that the look-ups read and write.
+  virtual EntryBoxes boxes();
 
   // ---- the DXCC look-up -------------------------------------------------------
   // The look-up of the call in CallSign; returns the matched line (also kept
-  // in LastMatch) after the placement chain ran, nullopt when the look-up
+  // in LastMatch) after the placement chain ran (Placement::Run, under the
+  // busy guard, inside the look-up's failure trap: an exception it throws
+  // takes the failure path), nullopt when the look-up
   // ended before a match (or is ignored because a look-up or save is busy).
   std::optional<DXMatch> GetDXPrefix();
 

@@ -1,7 +1,7 @@
 // The main window's handlers of the prefix look-ups.
 #include "logger/core/app.h"
 #include "logger/lookup/lookup.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 namespace tov {
 

@@ -1,6 +1,5 @@
 // The placement chain: the engine and the common rules. The contest rules
 // stand in the one ordered list of rules(), in the order they are tried.
-#include "logger/save/qsoline.h"
 #include "logger/lookup/placement.h"
 
 #include <algorithm>
@@ -8,9 +7,9 @@
 #include <fstream>
 
 #include "logger/core/app.h"
-#include "logger/entry/entry.h"
+#include "logger/exchange/exchange.h"
 #include "logger/scoring/scoring.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -53,18 +52,14 @@ void PlaceCtx::lineToEntity() {
   line = readLineInfo(ent);
   line.entityPrefix = ent;
 }
-void PlaceCtx::points() {
-  if (pl.GetQSOPoints) pl.GetQSOPoints();
-  else if (lk.QSOPoints) lk.QSOPoints();
-  else app.mod<scoring::Scoring>().QSOPoints();
-}
+void PlaceCtx::points() { app.mod<scoring::Scoring>().GetQSOPoints(call); }
 void PlaceCtx::setExchange(const std::string& v) { m.Exchange.setText(v); }
 void PlaceCtx::setDXser(const std::string& v) { m.DXser.setText(v); }
 void PlaceCtx::setPoints(const std::string& v) { m.Points.setText(v); }
 void PlaceCtx::setCaption(const std::string& v) { m.Xchange.setCaption(v); }
 void PlaceCtx::setDXBox(bool t) { m.DXBox.setValue(t ? 1 : 0); }  // the click handler runs on a change only
 std::string PlaceCtx::exchange() const { return m.Exchange.text(); }
-int PlaceCtx::matchCount() const { return app.mod<entry::Entry>().MatchCount; }
+int PlaceCtx::matchCount() const { return app.st.Call.MatchCount; }
 std::string& PlaceCtx::bn27() const { return app.st.lookupMark(); }
 
 // ---- the engine ---------------------------------------------------------------
@@ -113,7 +108,7 @@ void Placement::CkMultOnBand(std::string& result, const std::string& band, const
   }
 }
 
-std::string Placement::BonusCall181() { return app.mod<save::LayoutSettings>().bonusStation181; }
+std::string Placement::BonusCall181() { return app.mod<Lookup>().settings().bonusStation181; }
 
 Flow Placement::Uba114(PlaceCtx& c) {
   Lookup& lk = c.lk;
@@ -572,7 +567,7 @@ std::vector<PlaceRule> partyRules() {
         if (c.is("KH6")) c.setExchange("HI");
         else if (c.is("KL7")) c.setExchange("AK");
         else if (!c.isWVE()) c.setExchange("*" + c.ent);
-        if (c.pl.GetOMISSMember) c.pl.GetOMISSMember(c.call, "1");
+        c.app.mod<exchange::Exchange>().GetOMISSMember(c.call, "1");
         return Stop;
       }),
       R({164}, "164", [](PlaceCtx& c) {
@@ -731,7 +726,7 @@ std::vector<PlaceRule> entityRules() {
       areaDigit({74, 194}, "74/194", "HK", 0),
       R({182}, "182", [](PlaceCtx& c) {
         c.bn27() = c.ent;
-        if (c.pl.GetSEANETPrefix) c.pl.GetSEANETPrefix(c.ent);
+        c.app.mod<exchange::Exchange>().GetSEANETPrefix(c.ent);
         return Stop;
       }),
       R({112, 53, 58, 195, 93, 128, 137, 161, 184}, "DXser prefix", [](PlaceCtx& c) {

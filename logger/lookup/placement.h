@@ -46,7 +46,7 @@ struct PlaceCtx {
   bool is(const char* p) const { return ent == p; }
   bool isNA() const { return ent == "W" || ent == "VE" || ent == "KL7" || ent == "KH6"; }
   bool isWVE() const { return ent == "W" || ent == "VE"; }
-  void points();  // GetQSOPoints with the call
+  void points();  // the scoring module's points of the call
   void setExchange(const std::string& v);
   void setDXser(const std::string& v);
   void setPoints(const std::string& v);
@@ -68,26 +68,19 @@ struct PlaceRule {
 class Placement {
  public:
   explicit Placement(App& a);
+  virtual ~Placement() = default;
 
   // Runs the chain on a match of the call in CallSign.
-  void Run(const DXMatch& match);
+  virtual void Run(const DXMatch& match);
 
   // The label of the rule that stopped the last run ("end" after the last).
   std::string StoppedAt;
 
-  // ---- calls into later subsystems (empty: nothing happens) ----
-  // The points rule with the call in CallSign; empty: Lookup::QSOPoints,
-  // else the scoring module's.
-  std::function<void()> GetQSOPoints;
-  // The club-member look-up of contest 185 (call, "1").
-  std::function<void(const std::string& call, const std::string& arg)> GetOMISSMember;
-  // The SEANET prefix of contest 182 (entity prefix).
-  std::function<void(const std::string& prefix)> GetSEANETPrefix;
   // `result` := "OK" when no QSO line of the log has `band` in columns 1 to 5
   // and `mult` in columns 76 to 79 (both trimmed), else "".
   void CkMultOnBand(std::string& result, const std::string& band, const std::string& mult);
 
-  // The bonus station of contest 181 ("BONUS181=" in lookup_settings.dat).
+  // The bonus station of contest 181 (BONUS181 of the look-up settings).
   std::string BonusCall181();
 
   // The contest-114 rule (the UBA list).

@@ -155,6 +155,17 @@ LookupSettings parseLookupSettings(const std::vector<std::string>& lines) {
     std::string key;
     for (char c : trim(line.substr(0, eq)))
       key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string* single = nullptr;
+    if (key == "BONUS179") single = &out.bonusStation179;
+    else if (key == "BONUS181") single = &out.bonusStation181;
+    else if (key == "CLUB222") single = &out.clubStation222;
+    else if (key == "SPECIAL236") single = &out.specialStation236;
+    if (single) {
+      single->clear();
+      for (char c : trim(line.substr(eq + 1)))
+        *single += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      continue;
+    }
     std::vector<std::string>* target = nullptr;
     if (key == "HQ112") target = &out.hqStations112;
     else if (key == "MARIANA") target = &out.marianaCalls;

@@ -74,12 +74,18 @@ std::optional<CqZoneLine> parseCqZoneLine(std::string_view line);
 // the prefixes program the shown entity prefix); -1 when none does.
 int findCqZone(const std::vector<std::string>& lines, std::string_view text);
 
-// The shipped settings of the look-ups ("lookup_settings.dat"): lines
-// "KEY=VALUE", values separated by commas; "#" lines and empty lines ignored.
+// The per-contest calls of the logger ("lookup_settings.dat"): lines
+// "KEY=VALUE", list values separated by commas; "#" lines, empty lines and
+// unknown keys ignored. A single station is kept trimmed and in capitals; an
+// empty (or missing) one matches no call.
 struct LookupSettings {
   std::vector<std::string> hqStations112;  // HQ112: contest 112 headquarters calls
   std::vector<std::string> marianaCalls;   // MARIANA: calls given the KH0 line
   std::vector<std::string> guamCalls;      // GUAM: calls given the KH2 line
+  std::string bonusStation179;    // BONUS179: worth 10 points in contest 179
+  std::string bonusStation181;    // BONUS181: worth 25 points in contest 181
+  std::string clubStation222;     // CLUB222: worth 25 points in contest 222
+  std::string specialStation236;  // SPECIAL236: worth 5 points, exchange "-", in contest 236
 };
 LookupSettings parseLookupSettings(const std::vector<std::string>& lines);
 

@@ -1,5 +1,5 @@
 // The main window's handlers of printing.
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 #include "logger/core/app.h"
 #include "logger/printing/printing.h"

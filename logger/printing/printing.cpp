@@ -1,7 +1,7 @@
 #include "logger/printing/printing.h"
 
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 namespace tov::printing {
 

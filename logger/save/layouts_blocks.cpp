@@ -7,7 +7,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/save/qsoline.h"
 #include "logger/scoring/bonus_forms.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -82,7 +82,7 @@ std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
     std::string pts = "1";
     if (d == "M" || d == "L" || d == "C" || d == "U") pts = "10";
     if (d == "Y") pts = "2";
-    const std::string& bonus = app.mod<LayoutSettings>().bonusStation181;
+    const std::string& bonus = app.mod<lookup::Lookup>().settings().bonusStation181;
     if (!bonus.empty() && m.CallSign.text() == bonus) pts = "25";
     m.Points.setText(pts);
     // The line carries the points of this QSO's rule.

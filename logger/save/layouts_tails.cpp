@@ -3,7 +3,7 @@
 #include "logger/core/app.h"
 #include "logger/save/qsoline.h"
 #include "logger/scoring/scoring.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::save {

@@ -1,7 +1,7 @@
 // The main window's handlers of the QSO save.
 #include "logger/core/app.h"
 #include "logger/save/save.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 namespace tov {
 

@@ -1,4 +1,3 @@
-#include "platform/files.h"
 #include "logger/save/qsoline.h"
 
 #include "logger/checks/checks.h"
@@ -6,17 +5,10 @@
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
 #include "logger/scoring/bonus_forms.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::save {
-
-LayoutSettings::LayoutSettings(App& app) {
-  for (const std::string& l : files::readLines(app.dataFile("lookup_settings.dat"))) {
-    const std::string t = text::trim(l);
-    if (text::ucase(text::left(t, 9)) == "BONUS181=") bonusStation181 = text::ucase(text::trim(text::mid(t, 10)));
-  }
-}
 
 using namespace tov::text;
 

@@ -25,15 +25,6 @@ std::string blanks(long n);
 std::string lineStart(std::string_view band, std::string_view mode, std::string_view date,
                       std::string_view time);
 
-// The settings of the layouts that the contest rules give, read once from
-// the shipped settings file "lookup_settings.dat".
-struct LayoutSettings {
-  explicit LayoutSettings(App& app);
-  // Contest 181: the special bonus station, worth 25 points (empty: none);
-  // the line "BONUS181=<call>" of the settings file.
-  std::string bonusStation181;
-};
-
 // Contest 239: the code of an exchange is its last 2 characters, its number
 // part what stands before them, trimmed. An exchange shorter than 2
 // characters has no code: it is all number part.

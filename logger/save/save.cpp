@@ -10,10 +10,10 @@
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
-#include "logger/save/neighbours.h"
+#include "logger/lists/lists.h"
 #include "logger/save/qsoline.h"
 #include "logger/scoring/scoring.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -196,7 +196,7 @@ bool Save::runSave() {
     auto& e = app.mod<entry::Entry>();
     // A save started by the call check itself (contest 206) does not check
     // the call again.
-    if (e.CallChecked != 1 && !inCallCheck_) {
+    if (app.st.Call.CallChecked != 1 && !inCallCheck_) {
       const int before = SavesDone;
       nestedAllowed_ = (c == "206");
       inCallCheck_ = true;
@@ -312,15 +312,14 @@ void Save::afterSave(const std::string& line) {
   MainForm& m = mf();
   State& st = app.st;
   const std::string c = cn();
-  auto& e = app.mod<entry::Entry>();
 
   // 17.1 to 17.5.
   m.Initial.setValue(0);
   m.LastQ.setAlignment(plat::Align::Left);
   m.LastQ.setVisible(true);
-  e.CallChecked = 0;
+  app.st.Call.CallChecked = 0;
   const int number = st.LastLogLine - 2;
-  nb::ResetSidePanel(app);
+  app.mod<lists::Lists>().ResetSidePanel();
   m.Log.setVisible(true);
   std::string shown = line;
   if (val(m.LogFonts.text()) < 9) shown = std::to_string(number) + blanks(numberWidth(number)) + line;
@@ -332,7 +331,7 @@ void Save::afterSave(const std::string& line) {
   ContestResets(line);
 
   // 17.7 to 17.12.
-  e.LastCall = m.CallSign.text();
+  app.st.Call.LastCall = m.CallSign.text();
   m.CallSign.setText("");
   m.Exchange.setText("");
   st.WorkFields[kWorkKeptExchange].clear();
@@ -347,7 +346,7 @@ void Save::afterSave(const std::string& line) {
   const bool realTime = m.RealTime.value() == 1;
   if (realTime) m.QDate.setText(st.UTCDate);
   // 17.13 to 17.15.
-  if (c == "19") nb::CheckWorkedAll(app);
+  if (c == "19") app.mod<lists::Lists>().CheckWorkedAll();
   if (st.LastLogLine > 2) {
     m.mnewLog.setEnabled(false);
     m.LogF.setEnabled(true);
@@ -415,7 +414,7 @@ void Save::ContestResets(const std::string& line) {
     m.NextSerial.setCaption(m.SerialNum.text());
   }
   if (c == "185" && trim(mid(line, 76, 1)) != "") m.cmdCN185.setEnabled(true);
-  if (c != "187") nb::SetNextSerial(app);
+  if (c != "187") app.mod<entry::Entry>().SetNextSerial();
   app.mod<scoring::Scoring>().QSORate();
   if (c == "122") {
     m.Report.setText(m.Mode.text() == "SSB" || m.Mode.text() == "PH" ? "59" : "599");

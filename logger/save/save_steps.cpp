@@ -13,7 +13,7 @@
 #include "logger/save/save.h"
 #include "logger/save/save_rules.h"
 #include "logger/scoring/scoring.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::save {

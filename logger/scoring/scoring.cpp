@@ -3,6 +3,7 @@
 namespace tov::scoring {
 
 void Scoring::QSOPoints() {}
+void Scoring::GetQSOPoints(const std::string&) {}
 void Scoring::GetQTotals() {}
 void Scoring::TenGHzFile() {}
 void Scoring::getADIF6Digit() {}

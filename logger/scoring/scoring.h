@@ -13,8 +13,12 @@ namespace tov::scoring {
 class Scoring {
  public:
   explicit Scoring(App& a) : app(a) {}
+  virtual ~Scoring() = default;
   App& app;
 
+  // The points of the QSO with `call` (the call in CallSign) by the
+  // contest's per-call rules, into Points.
+  virtual void GetQSOPoints(const std::string& call);
   // The default points of the next QSO from contest, mode, band and station.
   void QSOPoints();
   // Recounts the per-band totals from the log and shows totals and score.

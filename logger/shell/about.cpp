@@ -1,7 +1,7 @@
 #include "logger/shell/about.h"
 
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov {

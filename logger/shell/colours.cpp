@@ -6,7 +6,7 @@
 
 #include "logger/core/app.h"
 #include "logger/printing/printing.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov {

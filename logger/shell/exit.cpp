@@ -6,7 +6,7 @@
 
 #include "logger/core/app.h"
 #include "logger/keyers/keyers.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "logger/shell/options.h"
 #include "platform/files.h"
 #include "platform/text.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

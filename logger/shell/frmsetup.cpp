@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "logger/shell/options.h"
 #include "logger/shell/station.h"
 #include "logger/shell/utcclock.h"

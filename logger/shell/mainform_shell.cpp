@@ -10,7 +10,7 @@
 #include "logger/shell/exit.h"
 #include "logger/shell/help.h"
 #include "logger/shell/logfiles.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "logger/shell/startup_main.h"
 #include "logger/shell/station.h"
 #include "logger/shell/utcclock.h"

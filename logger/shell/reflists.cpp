@@ -5,7 +5,7 @@
 #include "logger/core/app.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/shell/filebrowsers.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

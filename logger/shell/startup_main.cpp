@@ -10,7 +10,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/printing/printing.h"
 #include "logger/shell/exit.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "logger/shell/options.h"
 #include "logger/totals/totals.h"
 #include "platform/files.h"

@@ -1,5 +1,5 @@
 // The main window's handlers of the award totals, grid tallies and maps.
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 namespace tov {
 

@@ -1,5 +1,5 @@
 // The main window's handlers of the log writers.
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 namespace tov {
 

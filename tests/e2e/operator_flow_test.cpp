@@ -8,7 +8,7 @@
 #include "logger/contests/frmcontest.h"
 #include "logger/core/app.h"
 #include "logger/shell/frmsetup.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "logger/shell/startup.h"
 #include "platform/files.h"
 #include "support/logger_test.h"

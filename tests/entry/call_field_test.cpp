@@ -42,12 +42,12 @@ TEST_F(CallField, SpaceIsTextInTheListenerLog) {
 TEST_F(CallField, CallIsTrimmedUpperCasedAndCut) {
   contest("14");
   enter("  k1abc ");
-  EXPECT_EQ(e->LastCall, "K1ABC");
+  EXPECT_EQ(app->st.Call.LastCall, "K1ABC");
   enter("w1abcdefghijkl");
-  EXPECT_EQ(e->LastCall, "W1ABCDEFGHIJ");
+  EXPECT_EQ(app->st.Call.LastCall, "W1ABCDEFGHIJ");
   contest("85");
   enter("w1abcdefghijkl");
-  EXPECT_EQ(e->LastCall, "W1ABCDEFGHIJKL");
+  EXPECT_EQ(app->st.Call.LastCall, "W1ABCDEFGHIJKL");
 }
 
 TEST_F(CallField, ModeWordsPerContest) {
@@ -79,12 +79,12 @@ TEST_F(CallField, ModeWordsPerContest) {
 
 TEST_F(CallField, ConsumedModeWordOrEditedCallMustBeCheckedAgain) {
   contest("14");
-  e->CallChecked = 1;
+  app->st.Call.CallChecked = 1;
   enter("P63");
-  EXPECT_EQ(e->CallChecked, 0);
-  e->CallChecked = 1;
+  EXPECT_EQ(app->st.Call.CallChecked, 0);
+  app->st.Call.CallChecked = 1;
   m->CallSign.setText("K1AB");  // the operator edits a checked call
-  EXPECT_EQ(e->CallChecked, 0);
+  EXPECT_EQ(app->st.Call.CallChecked, 0);
 }
 
 TEST_F(CallField, PreviousCallsList) {
@@ -102,14 +102,14 @@ TEST_F(CallField, LastCallAndLastLoggedCall) {
   contest("14");
   logQsos({{"20m", "CW", "K1AA", ""}});
   enter("S");  // one QSO only: nothing
-  EXPECT_EQ(e->LastCall, "");
+  EXPECT_EQ(app->st.Call.LastCall, "");
   EXPECT_EQ(m->CallSign.text(), "");
   logQsos({{"20m", "CW", "K1AA", ""}, {"20m", "CW", "W9XYZ", ""}});
   enter("S");
-  EXPECT_EQ(e->LastCall, "W9XYZ");
+  EXPECT_EQ(app->st.Call.LastCall, "W9XYZ");
   enter("N0AB");
   enter("L");
-  EXPECT_EQ(e->LastCall, "N0AB");
+  EXPECT_EQ(app->st.Call.LastCall, "N0AB");
 }
 
 TEST_F(CallField, RefusedDupe) {
@@ -125,10 +125,10 @@ TEST_F(CallField, RefusedDupe) {
     m->Band.setText("40m");
     m->Mode.setText("PH");
     m->Exchange.setText("MA");
-    e->CheckFlag = 1;
+    app->st.Call.CheckFlag = 1;
     enter("K1AA");
     EXPECT_EQ(m->CallSign.text(), c.field) << c.contest;
-    EXPECT_EQ(e->CheckFlag, c.field[0] ? 0 : 1) << c.contest;
+    EXPECT_EQ(app->st.Call.CheckFlag, c.field[0] ? 0 : 1) << c.contest;
   }
 }
 

@@ -1,5 +1,9 @@
 #include "entry_fixture.h"
 
+#include <fstream>
+
+#include "logger/lookup/lookup.h"
+
 namespace tov::entry::testing {
 namespace {
 
@@ -53,10 +57,13 @@ TEST_F(CallRules, EnteredCallFillsTheBoxes) {
   }
 }
 
-TEST_F(CallRules, SpecialStationsArePerContestSettings) {
-  e->Specials.clubStation222 = "K9CLUB";
-  e->Specials.bonusStation179 = "VE2BON";
-  e->Specials.specialStation236 = "I0SPC";
+TEST_F(CallRules, SpecialStationsAreReadFromTheSettingsFile) {
+  auto& lk = app->mod<lookup::Lookup>();
+  lk.CheckIntervalMs = 0;
+  const auto writeSettings = [&](const std::string& text) {
+    std::ofstream(dir / "lookup_settings.dat", std::ios::binary) << text;
+  };
+  writeSettings("# this year's stations\nCLUB222 = k9club\nBONUS179=VE2BON\r\nSPECIAL236=I0SPC\n");
   struct Case {
     const char* contest;
     const char* call;
@@ -68,6 +75,25 @@ TEST_F(CallRules, SpecialStationsArePerContestSettings) {
     EXPECT_EQ(m->Points.text(), c.points) << c.contest;
   }
   EXPECT_EQ(m->Exchange.text(), "-");
+
+  // An edited file is read again; an empty setting matches no call, not
+  // even an empty one.
+  writeSettings("CLUB222=\nBONUS179=VE2NEW\n");
+  contest("222");
+  enter("K9CLUB");
+  EXPECT_EQ(m->Points.text(), "1");
+  contest("179");
+  m->Points.setText("1");
+  enter("VE2BON");
+  EXPECT_EQ(m->Points.text(), "1");
+  enter("VE2NEW");
+  EXPECT_EQ(m->Points.text(), "10");
+  contest("236");
+  m->Exchange.setText("");
+  m->Points.setText("1");
+  enter("I0SPC");
+  EXPECT_EQ(m->Points.text(), "1");
+  EXPECT_EQ(m->Exchange.text(), "");
 }
 
 TEST_F(CallRules, DepartmentAfterASlashFromTheFifthCharacter) {

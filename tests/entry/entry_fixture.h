@@ -12,7 +12,7 @@
 #include "logger/core/bands.h"
 #include "logger/core/logline.h"
 #include "logger/entry/entry.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/fake/fake.h"
 #include "support/logger_test.h"
 

@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "logger/entry/neighbours.h"
+#include "logger/keyers/keyers.h"
+#include "logger/shell/startup_main.h"
 #include "tests/entry/entry_fixture.h"
 
 namespace tov::entry::testing {
@@ -33,7 +34,7 @@ class ResetQSO : public EntryTest {
     m->Timer6.setEnabled(true);
     app->st.BandNames[27] = "DX";
     app->st.WorkFields[15] = "1";
-    e->CallChecked = 1;
+    app->st.Call.CallChecked = 1;
     e->CallEntered = -1;
   }
   int stopsPlayed() const {
@@ -42,7 +43,7 @@ class ResetQSO : public EntryTest {
       if (file.find("stop.wav") != std::string::npos && flags == plat::snd::Async) ++n;
     return n;
   }
-  nb::KeyerState& keyer() { return nb::Keyer(*app); }
+  keyers::Keyers& keyer() { return app->mod<keyers::Keyers>(); }
 };
 
 TEST_F(ResetQSO, ClearsAFilledEntryLine) {
@@ -59,7 +60,7 @@ TEST_F(ResetQSO, ClearsAFilledEntryLine) {
   EXPECT_FALSE(m->Timer6.enabled());
   EXPECT_EQ(app->st.BandNames[27], "");
   EXPECT_EQ(app->st.WorkFields[15], "0");
-  EXPECT_EQ(e->CallChecked, 0);
+  EXPECT_EQ(app->st.Call.CallChecked, 0);
   EXPECT_EQ(e->CallEntered, 0);
   EXPECT_TRUE(m->CallSign.hasFocus());
   EXPECT_EQ(m->LastQ.backColor(), plat::colour::yellow);
@@ -105,6 +106,41 @@ TEST_F(ResetQSO, ReleasesThePttOnlyWhenTheVoiceKeyerKeysIt) {
   ASSERT_EQ(fp.ports.writes.size(), 1u);
   EXPECT_EQ(fp.ports.writes[0], std::make_pair(0x378, 0));
   EXPECT_EQ(keyer().PortByte, 0);
+}
+
+TEST_F(ResetQSO, EscClearsTheEntryLineFromAnyBox) {
+  // The window previews the keys: Esc resets the entry line whichever box
+  // has the focus.
+  for (plat::Control* box : {static_cast<plat::Control*>(&m->CallSign), static_cast<plat::Control*>(&m->Exchange),
+                             static_cast<plat::Control*>(&m->RXSer), static_cast<plat::Control*>(&m->DXser),
+                             static_cast<plat::Control*>(&m->Band), static_cast<plat::Control*>(&m->TXExch)}) {
+    fillEntryLine();
+    m->ShowLog.setCaption("Playing");
+    m->keyDown(*box, plat::key::Escape);
+    for (const plat::Control* c : {&m->CallSign, &m->Exchange, &m->RXSer, &m->DXser})
+      EXPECT_EQ(c->text(), "") << c->name() << " after Esc in " << box->name();
+    EXPECT_EQ(app->st.Call.CallChecked, 0) << box->name();
+    EXPECT_EQ(m->ShowLog.caption(), "Show Log") << box->name();
+    EXPECT_TRUE(m->Timer1.enabled()) << box->name();
+  }
+  // Another key leaves the entry line alone.
+  fillEntryLine();
+  m->keyDown(m->Exchange, plat::key::Home);
+  EXPECT_EQ(m->CallSign.text(), "K1ABC");
+}
+
+TEST_F(ResetQSO, ReleasesThePttThatTheStartUpSwitchedOn) {
+  // The start-up reads the PTT option into the keyer state that the reset
+  // reads: one state, so the line the voice keyer keys is dropped.
+  app->st.ControlOptions[4] = "PTT";
+  app->st.ControlOptions[30] = "LPT";
+  app->mod<shell::MainStart>().applyOptions();
+  app->st.KeyPortAddress = 888;
+  m->cmdDVK.setValue(1);
+  fp.ports.writes.clear();
+  m->ResetQSO();
+  ASSERT_EQ(fp.ports.writes.size(), 1u);
+  EXPECT_EQ(fp.ports.writes[0], std::make_pair(888, 0));
 }
 
 TEST_F(ResetQSO, UsbPort5DropsRtsAndDtrAndAFailingLineStopsNothing) {

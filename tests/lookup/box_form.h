@@ -2,6 +2,9 @@
 // look-up tests and benchmarks that need no main window.
 #pragma once
 
+#include <memory>
+
+#include "logger/core/app.h"
 #include "logger/lookup/lookup.h"
 #include "platform/control.h"
 #include "platform/form.h"
@@ -36,5 +39,16 @@ struct BoxForm : plat::Form {
     return b;
   }
 };
+
+// A look-up module that reads and writes the boxes of `form`, or the main
+// window's while `form` is nullptr.
+struct BoxedLookup : lookup::Lookup {
+  BoxedLookup(App& a, BoxForm* f) : Lookup(a), form(f) {}
+  lookup::EntryBoxes boxes() override { return form ? form->boxes() : Lookup::boxes(); }
+  BoxForm* form;
+};
+inline BoxedLookup& installBoxedLookup(App& app, BoxForm& form) {
+  return static_cast<BoxedLookup&>(app.install<lookup::Lookup>(std::make_unique<BoxedLookup>(app, &form)));
+}
 
 }  // namespace tov::testing

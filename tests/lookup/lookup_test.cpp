@@ -9,9 +9,10 @@
 #include <fstream>
 
 #include "tests/lookup/box_form.h"
+#include "tests/support/test_modules.h"
 #include "logger/core/app.h"
 #include "logger/lookup/lookup.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/fake/fake.h"
 #include "platform/form.h"
 
@@ -30,7 +31,7 @@ struct Env {
   plat::fake::FakePlatform fp;
   std::unique_ptr<App> app;
   BoxForm form{fp.platform};
-  Lookup* lk = nullptr;
+  tov::testing::BoxedLookup* lk = nullptr;
 
   // `withFixtures`: the fixture tables; `real`: the shipped data files.
   explicit Env(bool withFixtures = true, bool real = false) {
@@ -45,9 +46,8 @@ struct Env {
         if (fs::exists(from / n)) fs::copy_file(from / n, dir / n);
     app = std::make_unique<App>(fp.platform, dir);
     form.load();
-    lk = &app->mod<Lookup>();
+    lk = &tov::testing::installBoxedLookup(*app, form);
     lk->CheckIntervalMs = 0;
-    lk->BoxesOverride = [this] { return form.boxes(); };
     app->st.ContestNumber = "01";
   }
   ~Env() {
@@ -81,7 +81,7 @@ struct Env {
 TEST(LookupModule, GetDXPrefixFindsTheEntity) {
   Env e;
   std::string placed;
-  e.lk->PlacementChain = [&](const lookup::DXMatch& m) { placed = m.countryName() + "/" + m.continent() + "/" + m.zone(); };
+  tov::testing::installPlacement(*e.app, [&](const lookup::DXMatch& m) { placed = m.countryName() + "/" + m.continent() + "/" + m.zone(); });
   auto m = e.look("K1ABC");
   ASSERT_TRUE(m);
   EXPECT_EQ(m->entityPrefix(), "W");
@@ -129,7 +129,7 @@ TEST(LookupModule, StateAndBoxesAtTheStart) {
   // Contest 147: the match is not placed, except a 10a or 11a match.
   e.app->st.ContestNumber = "147";
   int placed = 0;
-  e.lk->PlacementChain = [&](const lookup::DXMatch&) { ++placed; };
+  tov::testing::installPlacement(*e.app, [&](const lookup::DXMatch&) { ++placed; });
   EXPECT_TRUE(e.look("K1ABC"));
   EXPECT_EQ(placed, 0);
   e.look("K1ABC/KH6");
@@ -147,7 +147,7 @@ TEST(LookupModule, DigitCheckAndFailurePath) {
   EXPECT_EQ(e.form.Contest.text(), lookup::kCallBeepText);
   // A failure inside the placement chain takes the failure path.
   e.form.Contest.setText("");
-  e.lk->PlacementChain = [](const lookup::DXMatch&) { throw plat::RuntimeError(5, "bad"); };
+  tov::testing::installPlacement(*e.app, [](const lookup::DXMatch&) { throw plat::RuntimeError(5, "bad"); });
   EXPECT_FALSE(e.look("K1ABC"));
   EXPECT_EQ(e.form.Contest.text(), lookup::kCallBeepText);
   e.app->st.ContestNumber = "47";
@@ -228,7 +228,7 @@ TEST(LookupModule, BusyGuardIgnoresASecondLookUp) {
   EXPECT_TRUE(e.look("K1ABC"));
   // The placement chain runs under the guard.
   bool busyInside = false;
-  e.lk->PlacementChain = [&](const lookup::DXMatch&) { busyInside = e.lk->Busy; };
+  tov::testing::installPlacement(*e.app, [&](const lookup::DXMatch&) { busyInside = e.lk->Busy; });
   e.look("K1ABC");
   EXPECT_TRUE(busyInside);
   EXPECT_FALSE(e.lk->Busy);
@@ -260,11 +260,16 @@ TEST(LookupModule, Contests112And137AndTheTORule) {
   // Contest 164: a "TO" call that no line matches.
   e.app->st.ContestNumber = "164";
   int points = 0;
-  e.lk->QSOPoints = [&] { ++points; };
+  std::string pointsCall;
+  tov::testing::installScoring(*e.app, [&](const std::string& call) {
+    ++points;
+    pointsCall = call;
+  });
   EXPECT_FALSE(e.look("TO5ABC"));
   EXPECT_EQ(e.lk->CallPrefix, "TO");
   EXPECT_EQ(e.form.Exchange.text(), "TO");
   EXPECT_EQ(points, 1);
+  EXPECT_EQ(pointsCall, "TO5ABC");
 }
 
 TEST(LookupModule, SearchPrefixFileAndCountryNames) {
@@ -551,7 +556,7 @@ TEST(LookupShippedData, CommonCalls) {
 
 TEST(LookupMainForm, WritesTheMainWindowsBoxes) {
   Env e;
-  e.lk->BoxesOverride = nullptr;  // MainForm's own controls
+  e.lk->form = nullptr;  // MainForm's own controls
   MainForm& m = e.app->main();
   e.app->st.ContestNumber = "01";
   m.CallSign.setText("ABCDEF");

@@ -8,8 +8,9 @@
 
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "shell/mainform_fixture.h"
+#include "support/test_modules.h"
 
 using namespace tov;
 using tov::lookup::Lookup;
@@ -38,7 +39,7 @@ class PlacementTest : public tov::testing::MainWindowTest {
     designOnly();
     pl = &app->mod<Placement>();
     lk = &app->mod<Lookup>();
-    pl->GetQSOPoints = [this] { ++points; };
+    tov::testing::installScoring(*app, [this](const std::string&) { ++points; });
   }
 
   // Runs the chain for `call` matched to `line`.
@@ -238,7 +239,7 @@ TEST_F(PlacementTest, LookupRunsTheChainAndIgnoresALookupStartedInside) {
                              dir / "dxcc_pre.dat", std::filesystem::copy_options::overwrite_existing);
   lk->CheckIntervalMs = 0;
   bool innerIgnored = false;
-  pl->GetQSOPoints = [&] { innerIgnored = !lk->GetDXPrefix().has_value(); };
+  tov::testing::installScoring(*app, [&](const std::string&) { innerIgnored = !lk->GetDXPrefix().has_value(); });
   app->st.ContestNumber = "188";
   m->CallSign.setText("DL1AB");
   ASSERT_TRUE(lk->GetDXPrefix().has_value());

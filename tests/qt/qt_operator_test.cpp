@@ -25,7 +25,7 @@
 #include "logger/shell/about.h"
 #include "logger/shell/filebrowsers.h"
 #include "logger/shell/frmsetup.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "logger/shell/utcfrm.h"
 #include "platform/qt/qt_platform.h"
 
@@ -175,7 +175,9 @@ TEST_F(QtOperator, EveryWindowHoldsItsDesignedControlsInItsInnerArea) {
     EXPECT_GE(s->width(), qt->ws.px(f.width()) - 1);
     EXPECT_GE(s->height(), qt->ws.px(f.height()) - 1);
     expectControlsInside(f);
-    if (QtWindowSystem::menuBar(f)) EXPECT_LE(QtWindowSystem::menuBar(f)->geometry().bottom(), s->geometry().top());
+    if (QtWindowSystem::menuBar(f)) {
+      EXPECT_LE(QtWindowSystem::menuBar(f)->geometry().bottom(), s->geometry().top());
+    }
     f.hide();
   }
 

@@ -26,7 +26,7 @@
 #include <functional>
 
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/qt/qt_platform.h"
 
 using namespace tov::plat;

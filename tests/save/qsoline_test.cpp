@@ -309,7 +309,7 @@ TEST_F(QSOLineTest, Contest104KeepsMultTextInLineOnly) {
 }
 
 TEST_F(QSOLineTest, Contest181CarriesTheRulePointsAndTheBonusStation) {
-  app->mod<LayoutSettings>().bonusStation181 = "K1ABC";
+  std::ofstream(dir / "lookup_settings.dat") << "BONUS181=K1ABC\n";
   m->DXser.setText("M");
   const std::string line = build("181");
   EXPECT_EQ(m->Points.text(), "25");

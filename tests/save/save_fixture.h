@@ -51,7 +51,7 @@ class SaveTest : public entry::testing::EntryTest {
     m->RXSer.setText("599");
     m->Exchange.setText(exch);
     m->Points.setText("1");
-    e->CallChecked = 1;
+    app->st.Call.CallChecked = 1;
   }
   void saveQSO(const std::string& call, const std::string& exch = "5", const std::string& time = "1234") {
     type(call, exch, time);

@@ -25,7 +25,7 @@ TEST_F(SaveTest, FirstAndSecondQSOWriteLogAndBackUp) {
   EXPECT_EQ(app->st.QSOCount, 1);
   EXPECT_EQ(m->Label15.caption(), "1");
   EXPECT_EQ(m->CallSign.text(), "");
-  EXPECT_EQ(e->LastCall, "K1ABC");
+  EXPECT_EQ(app->st.Call.LastCall, "K1ABC");
   EXPECT_TRUE(s->QSOSaved);
 
   saveQSO("W2XYZ");
@@ -199,7 +199,7 @@ namespace {
 TEST_F(SaveTest, Contest206CallCheckSavesAndTheOuterSaveEndsQuietly) {
   useContest("206");
   type("K1ABC");
-  e->CallChecked = 0;
+  app->st.Call.CallChecked = 0;
   m->checkCN19.setValue(0);
   m->cmdSave_Click();
   EXPECT_EQ(app->st.LastLogLine, 3);

@@ -13,7 +13,7 @@
 
 #include "logger/core/app.h"
 #include "logger/shell/frmsetup.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "logger/shell/startup.h"
 #include "logger/shell/utcfrm.h"
 #include "platform/fake/fake.h"

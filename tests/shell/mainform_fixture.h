@@ -10,7 +10,7 @@
 #include <string>
 
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "platform/fake/fake.h"
 #include "support/logger_test.h"
 

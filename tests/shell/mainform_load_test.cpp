@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "logger/core/app.h"
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 #include "logger/shell/frmsetup.h"
 #include "logger/shell/options.h"
 #include "logger/shell/startup.h"

@@ -1,6 +1,6 @@
 // The main window's construction: the binding of its event handlers and its
 // designed state (every control and menu item as the window first shows it).
-#include "logger/shell/mainform.h"
+#include "logger/mainform/mainform.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,9 +1,11 @@
 // The main window: the entry line, the totals, the log list and the menus
 // that every subsystem of the logger reads and writes. The controls are
 // public members named as the window's design names them; the event handlers
-// are member functions named after control and event. The bodies live with
-// their subsystems (logger/<subsystem>/mainform_<subsystem>.cpp), the design
-// in mainform.cpp and the colour schemes in colours.cpp.
+// are member functions named after control and event. The window's surface
+// (this class, its design and the binding of its handlers in mainform.cpp)
+// sits below the subsystems: it includes none of them. The handlers' bodies
+// live with their subsystems (logger/<subsystem>/mainform_<subsystem>.cpp),
+// the colour schemes with the shell's display settings (shell/colours.cpp).
 #pragma once
 
 #include <functional>

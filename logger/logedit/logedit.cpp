@@ -1,0 +1,7 @@
+#include "logger/logedit/logedit.h"
+
+namespace tov::logedit {
+
+void LogEdit::DelLastQSO() {}
+
+}  // namespace tov::logedit
