@@ -12,7 +12,13 @@
 namespace tov::save {
 
 LayoutSettings::LayoutSettings(App& app) {
-  for (const std::string& l : files::readLines(app.dataFile("lookup_settings.dat"))) {
+  const auto path = app.dataFile("lookup_settings.dat");
+  std::vector<std::string> lines;
+  if (files::tryReadLines(path, lines) == files::ReadResult::Failed)
+    app.msgBox(" The settings file " + path.string() +
+                   " cannot be read.\n Contest 181 has no special bonus station until it can.",
+               plat::mb::Exclamation);
+  for (const std::string& l : lines) {
     const std::string t = text::trim(l);
     if (text::ucase(text::left(t, 9)) == "BONUS181=") bonusStation181 = text::ucase(text::trim(text::mid(t, 10)));
   }

@@ -68,7 +68,8 @@ class Save {
   void CN128();
   void get252QPoints();
   void NeedFilenameMsg();
-  void noDiskError();
+  // The back-up error box; `file` names the copy that could not be written.
+  void noDiskError(const std::string& file = {});
   void ScreenNote();
   void Report2temp(std::string& sentExch);
 
@@ -96,6 +97,7 @@ class Save {
   void bandMarkTest(std::string& mark);
   void limitWarning();
   void logFileError(const std::string& file);
+  void controlCharError();
   void tooManyQSOs();
 
   int depth_ = 0;           // saves running (a nested one only for contest 206)
