@@ -85,6 +85,14 @@ void Control::setText(std::string v) {
   setTextAlways(std::move(v));
 }
 
+void Control::setEditedText(std::string v) {
+  // A text box holds one line of text: line breaks, tabs and the other
+  // control characters of a pasted text go.
+  if (kind_ == Kind::TextBox || kind_ == Kind::ComboBox)
+    std::erase_if(v, [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
+  setText(std::move(v));
+}
+
 void Control::setTextAlways(std::string v) {
   if (kind_ == Kind::ListBox || kind_ == Kind::FileListBox) {
     // A list box's text selects the item of that text (when there is one).

@@ -164,6 +164,9 @@ class Control {
   void setText(std::string v);        // runs Change when the text differs
   void setCaption(std::string v) { setText(std::move(v)); }
   void setTextAlways(std::string v);  // runs Change even for the same text
+  // The text an operator's paste, cut or input method left in a text or
+  // combo box: characters below the blank and DEL dropped, then as setText.
+  void setEditedText(std::string v);
 
   bool visible() const { return visible_; }
   void setVisible(bool v);

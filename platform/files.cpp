@@ -1,7 +1,10 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdio>
@@ -92,19 +95,39 @@ std::vector<std::string> listMatching(const fs::path& folder, std::string_view p
   return out;
 }
 
-bool readText(const fs::path& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return !in.bad();
+ReadResult tryReadText(const fs::path& file, std::string& out) {
+  out.clear();
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+  struct stat sb {};
+  // A folder opens for reading but holds no lines: it is a file that cannot be read.
+  if (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode)) {
+    ::close(fd);
+    return ReadResult::Failed;
+  }
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      out.clear();
+      return ReadResult::Failed;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return ReadResult::Ok;
 }
 
-bool readLines(const fs::path& file, std::vector<std::string>& lines) {
-  std::string all;
-  if (!readText(file, all)) return false;
+bool readText(const fs::path& file, std::string& out) { return tryReadText(file, out) == ReadResult::Ok; }
+
+ReadResult tryReadLines(const fs::path& file, std::vector<std::string>& lines) {
   lines.clear();
+  std::string all;
+  const ReadResult r = tryReadText(file, all);
+  if (r != ReadResult::Ok) return r;
   std::string cur;
   for (size_t i = 0; i < all.size(); ++i) {
     char c = all[i];
@@ -120,13 +143,25 @@ bool readLines(const fs::path& file, std::vector<std::string>& lines) {
     }
   }
   if (!cur.empty()) lines.push_back(cur);
-  return true;
+  return ReadResult::Ok;
+}
+
+bool readLines(const fs::path& file, std::vector<std::string>& lines) {
+  return tryReadLines(file, lines) == ReadResult::Ok;
 }
 
 std::vector<std::string> readLines(const fs::path& file) {
   std::vector<std::string> v;
   readLines(file, v);
   return v;
+}
+
+bool holdsControlChar(std::string_view line) {
+  for (char c : line) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127) return true;
+  }
+  return false;
 }
 
 namespace {
@@ -138,39 +173,91 @@ bool writeAll(int fd, std::string_view data) {
       if (errno == EINTR) continue;
       return false;
     }
+    if (n == 0) return false;
     done += static_cast<size_t>(n);
   }
   return true;
 }
 
 bool syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  ::fsync(fd);
+  const bool ok = ::fsync(fd) == 0;
   ::close(fd);
-  return true;
+  return ok;
+}
+
+bool anyControlChar(const std::vector<std::string>& lines) {
+  return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return holdsControlChar(l); });
+}
+
+// Opens the file for appending; `created` tells whether this open made it.
+int openForAppend(const fs::path& file, bool& created) {
+  created = false;
+  int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    created = true;
+    return fd;
+  }
+  if (errno != EEXIST) return -1;
+  return ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);  // made by someone else meanwhile
+}
+
+// What the file needs before new lines: nothing when it is empty or ends with
+// a line end, LF after a lone CR (a CR LF cut in two), CR LF otherwise.
+std::string_view missingLineEnd(const fs::path& file, off_t length) {
+  if (length <= 0) return {};
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char last = '\n';
+  const bool got = ::pread(fd, &last, 1, length - 1) == 1;
+  ::close(fd);
+  if (!got || last == '\n') return {};
+  return last == '\r' ? std::string_view("\n") : std::string_view("\r\n");
 }
 }  // namespace
 
-bool appendLines(const fs::path& file, const std::vector<std::string>& lines) {
-  std::string data;
+bool appendLines(const fs::path& file, const std::vector<std::string>& lines, bool sync) {
+  if (anyControlChar(lines)) return false;
+  bool created = false;
+  int fd = openForAppend(file, created);
+  if (fd < 0) return false;
+  struct stat sb {};
+  if (::fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+    // Not a file of lines (a device, say): write as given, nothing to cut back.
+    std::string data;
+    for (auto& l : lines) data += l + "\r\n";
+    bool ok = writeAll(fd, data);
+    ok = (::close(fd) == 0) && ok;
+    return ok;
+  }
+  const off_t before = sb.st_size;
+  std::string data(missingLineEnd(file, before));
   for (auto& l : lines) {
     data += l;
     data += "\r\n";
   }
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, data) && (!sync || ::fsync(fd) == 0);
+  if (!ok) {
+    // No part of the lines stays behind: the file as it was before.
+    if (::ftruncate(fd, before) == 0 && sync) ::fsync(fd);
+  }
   ok = (::close(fd) == 0) && ok;
+  if (!ok && created) ::unlink(file.c_str());
+  if (ok && created && sync) ok = syncFolder(file.parent_path());
   return ok;
 }
 
 bool appendLine(const fs::path& file, std::string_view line) { return appendLines(file, {std::string(line)}); }
 
 bool touch(const fs::path& file) {
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  bool created = false;
+  int fd = openForAppend(file, created);
   if (fd < 0) return false;
   ::close(fd);
+  if (created) syncFolder(file.parent_path());
   return true;
 }
 
@@ -194,6 +281,7 @@ bool writeTextAtomic(const fs::path& file, std::string_view data) {
 }
 
 bool writeLinesAtomic(const fs::path& file, const std::vector<std::string>& lines) {
+  if (anyControlChar(lines)) return false;
   std::string data;
   for (auto& l : lines) {
     data += l;
@@ -239,12 +327,20 @@ std::vector<std::string> splitItems(std::string_view line) {
   return out;
 }
 
+ReadResult tryReadItems(const fs::path& file, std::vector<std::string>& items) {
+  items.clear();
+  std::vector<std::string> lines;
+  const ReadResult r = tryReadLines(file, lines);
+  for (auto& l : lines) {
+    if (l.empty()) continue;
+    for (auto& it : splitItems(l)) items.push_back(std::move(it));
+  }
+  return r;
+}
+
 std::vector<std::string> readItems(const fs::path& file) {
   std::vector<std::string> out;
-  for (auto& l : readLines(file)) {
-    if (l.empty()) continue;
-    for (auto& it : splitItems(l)) out.push_back(std::move(it));
-  }
+  tryReadItems(file, out);
   return out;
 }
 

@@ -197,7 +197,7 @@ void Form::editText(Control& c, int k) {
     } else {
       return;
     }
-  } else if (k >= 32 && k < 256) {
+  } else if (k >= 32 && k < 256 && k != 127) {  // DEL, like the keys below the blank, types nothing
     if (c.maxLength_ > 0 && static_cast<int>(t.size()) - len >= c.maxLength_) return;
     t.replace(start, len, 1, static_cast<char>(k));
     ++start;

@@ -49,6 +49,7 @@ void CallFile::reset() {
   keys_.clear();
   pairStart_.clear();
   pairLines_.clear();
+  unreadable_ = false;
 }
 
 namespace {
@@ -84,7 +85,9 @@ void CallFile::refresh(const std::filesystem::path& file) {
   reset();
   path_ = file;
   stamp_ = now;
-  if (!now.ok || !files::readLines(file, lines_)) {
+  if (!now.ok) return;
+  if (files::tryReadLines(file, lines_) != files::ReadResult::Ok) {
+    unreadable_ = true;
     lines_.clear();
     return;
   }
@@ -196,7 +199,17 @@ void PartialSearch::CallSignChange() {
   guarded([&] {
     const std::string name = SearchFileName();
     if (name.empty()) return;
-    File.refresh(resolve(name));
+    const auto file = resolve(name);
+    File.refresh(file);
+    if (File.unreadable()) {
+      // Said once per file, not at every keystroke.
+      if (saidUnreadable_ != file) {
+        saidUnreadable_ = file;
+        app.msgBox(" The search file " + file.string() + " cannot be read.", 48);
+      }
+    } else if (saidUnreadable_ == file) {
+      saidUnreadable_.clear();
+    }
     std::vector<int> rows;
     File.match(up, rows);
     for (int r : rows) hits.push_back(File.line(r));

@@ -37,6 +37,9 @@ class CallFile {
   int size() const { return static_cast<int>(lines_.size()); }
   // How often the file has been read, for the tests of the reloading.
   int loads() const { return loads_; }
+  // The file held exists but could not be read (a folder of that name, an
+  // I/O error): it holds nothing, and it is not an empty file.
+  bool unreadable() const { return unreadable_; }
 
  private:
   struct Stamp {
@@ -58,6 +61,7 @@ class CallFile {
   std::vector<std::uint32_t> pairStart_;
   std::vector<std::uint32_t> pairLines_;
   int loads_ = 0;
+  bool unreadable_ = false;
 };
 
 // Appends the call (columns 27 to 38, blanks cut) of each QSO line, from
@@ -93,6 +97,7 @@ class PartialSearch {
   std::filesystem::path resolve(const std::string& name);
   std::string resolvedName_;
   std::filesystem::path resolvedPath_;
+  std::filesystem::path saidUnreadable_;  // the unreadable search file already reported
 };
 
 }  // namespace tov::entry

@@ -115,7 +115,9 @@ bool refresh(App& app, Watched<T>& w, int intervalMs, Build build) {
   w.mtimeNs = mtime;
   w.size = size;
   std::vector<std::string> lines;
-  w.readable = !ok || files::readLines(w.path, lines);
+  // A file that exists but cannot be read (a folder of that name, an I/O
+  // error) is not an empty file: its readers take their failure paths.
+  w.readable = !ok || files::tryReadLines(w.path, lines) != files::ReadResult::Failed;
   if (!w.readable) lines.clear();
   w.data = std::make_shared<const T>(build(lines));
   return true;
@@ -173,7 +175,11 @@ std::shared_ptr<const ExceptionTable> Lookup::exceptionTable() {
 
 const LookupSettings& Lookup::settings() {
   checkFolder();
-  refresh(app, files_->settings, CheckIntervalMs, [](const auto& l) { return parseLookupSettings(l); });
+  if (refresh(app, files_->settings, CheckIntervalMs, [](const auto& l) { return parseLookupSettings(l); }) &&
+      !files_->settings.readable)
+    app.msgBox(" The settings file " + files_->settings.path.string() +
+                   " cannot be read.\n The look-ups go on without its calls.",
+               48);
   return *files_->settings.data;
 }
 
@@ -250,6 +256,8 @@ std::optional<DXMatch> Lookup::GetDXPrefix() {
       throw std::runtime_error("dxcc_pre.dat cannot be read");
     if (table->empty()) sayEmptyTableOnce();
     auto exc = exceptionTable();
+    if (files_->exceptions.exists && !files_->exceptions.readable)
+      throw std::runtime_error("DXCC_Exceptions.dat cannot be read");
     // Steps 7 to 12.
     const Resolution r = resolve(*table, exc.get(), call, ResolveOptions::dxPrefix(contest == "253"), config());
     if (r.source == MatchSource::Ended) return std::nullopt;
@@ -568,6 +576,10 @@ void Lookup::GetR150S(const std::string& call, std::string& multiplier) {
       w.lastCheckNs = std::numeric_limits<std::int64_t>::min() / 2;
     }
     refresh(app, w, CheckIntervalMs, [](const auto& l) { return PrefixTable(l); });
+    if (!w.readable) {
+      b.Contest->setText("[ R150S_mults.dat ] cannot be read...");
+      return;
+    }
     if (w.size <= 0) {
       b.Contest->setText("[ R150S_mults.dat ] file missing...");
       return;

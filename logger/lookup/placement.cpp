@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "logger/core/app.h"
 #include "logger/exchange/exchange.h"
@@ -143,7 +144,11 @@ Flow Placement::Uba114(PlaceCtx& c) {
   if (!lk.CallPrefix.empty() && lk.CallPrefix.back() == '!') lk.CallPrefix = firstN(lk.CallPrefix, 2);
   c.setPoints(ownON ? "2" : "3");
   bool listed = false;
-  for (const std::string& item : files::readItems(file))
+  std::vector<std::string> items;
+  // A list that cannot be read ends the look-up on its failure path.
+  if (files::tryReadItems(file, items) == files::ReadResult::Failed)
+    throw std::runtime_error(file.filename().string() + " cannot be read");
+  for (const std::string& item : items)
     if (item == three || trimmed(item) == lk.CallPrefix) {
       listed = true;
       break;

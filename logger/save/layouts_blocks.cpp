@@ -1,6 +1,8 @@
 // The layouts that replace the general run: the sprint and QSO-party group,
 // the listener log, 229, 233, 231, 239, the 070-Club block, county hunting,
 // 136, and the region marks of the Pennsylvania party.
+#include <optional>
+
 #include "logger/checks/checks.h"
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
@@ -21,9 +23,12 @@ void cut(plat::Control& box, long n) {
   if (len(box.text()) > n) box.setText(left(box.text(), n));
 }
 
-// Whether a line of a county list begins with `exch` as its whole 3-character code.
-bool listHolds(const std::filesystem::path& file, const std::string& exch) {
-  for (const auto& l : files::readLines(file))
+// Whether a line of a county list begins with `exch` as its whole 3-character
+// code; empty when the list cannot be read.
+std::optional<bool> listHolds(const std::filesystem::path& file, const std::string& exch) {
+  std::vector<std::string> lines;
+  if (!files::readLines(file, lines)) return std::nullopt;
+  for (const auto& l : lines)
     if (left(l, 3) == exch) return true;
   return false;
 }
@@ -36,13 +41,19 @@ void CkPAQPRegion(App& app, std::string& mark) {
   const auto wpa = app.dataFile("PAQP-WPA.dat");
   // Both lists exist afterwards; a failure ends the check quietly.
   if (!files::touch(epa) || !files::touch(wpa)) return;
-  if (pa.EPAWorked != 1 && listHolds(epa, exch)) {
-    pa.EPAWorked = 1;
-    mark = "EPA";
-    return;
+  // A list that cannot be read ends the check as quietly (rather than passing
+  // for a list without the county).
+  if (pa.EPAWorked != 1) {
+    const auto inEPA = listHolds(epa, exch);
+    if (!inEPA) return;
+    if (*inEPA) {
+      pa.EPAWorked = 1;
+      mark = "EPA";
+      return;
+    }
   }
   if (pa.WPAWorked == 1) return;
-  if (listHolds(wpa, exch)) {
+  if (listHolds(wpa, exch).value_or(false)) {
     pa.WPAWorked = 1;
     mark = "WPA";
   }

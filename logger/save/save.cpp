@@ -1,7 +1,7 @@
 #include "logger/save/save.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "logger/checks/checks.h"
@@ -27,13 +27,10 @@ namespace {
 
 constexpr const char* kCRLF = "\r\n";
 
-// Appends lines with CR LF; synced before it returns when `sync` is set.
+// Appends lines with CR LF; synced before it returns when `sync` is set. A
+// failed append leaves the file as it was.
 bool appendTo(const fs::path& file, const std::vector<std::string>& lines, bool sync) {
-  if (sync) return files::appendLines(file, lines);
-  std::ofstream f(file, std::ios::binary | std::ios::app);
-  for (const auto& l : lines) f << l << kCRLF;
-  f.flush();
-  return static_cast<bool>(f);
+  return files::appendLines(file, lines, sync);
 }
 
 }  // namespace
@@ -265,7 +262,8 @@ bool Save::writeQSO(SaveWork& w) {
     if (ok && buLen != 0 && buLen != logLen) ok = files::writeLinesAtomic(buPath, all);
     if (ok && buLen == 0 && !all.empty()) ok = appendTo(buPath, all, SyncWrites);
     if (!ok) {
-      app.mod<contests::LogOpen>().ErrorMsg1();
+      // The box of the first back-up error path, naming the copy it could not write.
+      noDiskError(buPath.string());
       buFailed = true;
     }
   }
@@ -291,11 +289,20 @@ bool Save::writeQSO(SaveWork& w) {
   const std::string line = BuildQSOLine(app, w, start);
   lines.push_back(line);
 
+  // A line break or another control character (pasted or set by code) would
+  // split the QSO over two lines or shift its columns: nothing is written.
+  if (std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return files::holdsControlChar(l); })) {
+    st.LogLines[st.LastLogLine].clear();
+    st.LastLogLine = oldLast;
+    st.LogLines[1] = old1;
+    st.LogLines[2] = old2;
+    controlCharError();
+    return false;
+  }
+
   // 16. The write: the log file first; nothing of the QSO stays in memory
   // unless it is on disk.
   if (!appendTo(logPath, lines, SyncWrites)) {
-    std::error_code ec;
-    if (fs::is_regular_file(logPath, ec) && files::size(logPath) != logLen) fs::resize_file(logPath, logLen, ec);
     st.LogLines[st.LastLogLine].clear();
     st.LastLogLine = oldLast;
     st.LogLines[1] = old1;
@@ -304,7 +311,7 @@ bool Save::writeQSO(SaveWork& w) {
     return false;
   }
   st.LogLines[st.LastLogLine] = line;
-  if (backup && (buFailed || !appendTo(buPath, {line}, SyncWrites))) noDiskError();
+  if (backup && (buFailed || !appendTo(buPath, {line}, SyncWrites))) noDiskError(buPath.string());
   return true;
 }
 
@@ -437,10 +444,18 @@ void Save::NeedFilenameMsg() {
              plat::mb::Exclamation);
 }
 
-void Save::noDiskError() {
+void Save::noDiskError(const std::string& file) {
   app.beep();
-  app.msgBox("Insert diskette in drive " + app.st.StationSetup[19] + "\n\nor make sure the path is correct.",
-             plat::mb::Exclamation, "Disk/Path Error...");
+  std::string text = "Insert diskette in drive " + app.st.StationSetup[19] + "\n\nor make sure the path is correct.";
+  if (!file.empty()) text += "\n\nCannot write the back-up copy " + file;
+  app.msgBox(text, plat::mb::Exclamation, "Disk/Path Error...");
+}
+
+void Save::controlCharError() {
+  app.beep();
+  app.msgBox(std::string("The QSO line holds a line break or another control character.") + kCRLF + kCRLF +
+                 "The QSO was not saved. Retype the fields of the entry line.",
+             plat::mb::Exclamation, " QSO not saved");
 }
 
 void Save::ScreenNote() {

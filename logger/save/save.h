@@ -77,7 +77,8 @@ class Save {
   void CN128();
   void get252QPoints();
   void NeedFilenameMsg();
-  void noDiskError();
+  // The back-up error box; `file` names the copy that could not be written.
+  void noDiskError(const std::string& file = {});
   void ScreenNote();
   // `mark` := "" when a QSO line of the log has the band of the entry line in
   // columns 1 to 5 and `mark` in columns 76 to 79.
@@ -108,6 +109,7 @@ class Save {
   SaveCtx context(SaveWork& w);
   void limitWarning();
   void logFileError(const std::string& file);
+  void controlCharError();
   void tooManyQSOs();
 
   int depth_ = 0;           // saves running (a nested one only for contest 206)

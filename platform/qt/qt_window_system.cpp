@@ -1569,7 +1569,7 @@ void Hub::pushEditedText(View& v, const QString& s) {
   // Pastes, cuts and input-method text: the model takes the field's text.
   if (!c.locked()) {
     fv->pushingSelection = &c;  // the caret stays where the field put it
-    bool ok = run([&] { c.setText(fromQ(s)); });
+    bool ok = run([&] { c.setEditedText(fromQ(s)); });
     if (!ok) return;
     fv->pushingSelection = nullptr;
     if (v.ctrl) pushSelection(v);

@@ -163,6 +163,32 @@ TEST(LookupModule, DigitCheckAndFailurePath) {
   EXPECT_EQ(e.fp.dialogs.beeps, beeps + 1);
 }
 
+TEST(LookupModule, UnreadableTablesTakeTheFailurePathNotTheEmptyTable) {
+  // A folder of the file's name: it exists but cannot be read (as a file with
+  // no read permission or an I/O error), and it is no empty table.
+  for (const char* name : {"dxcc_pre.dat", "DXCC_Exceptions.dat"}) {
+    SCOPED_TRACE(name);
+    Env e;
+    fs::remove(e.dir / name);
+    fs::create_directories(e.dir / name);
+    EXPECT_FALSE(e.look("K1ABC"));
+    EXPECT_EQ(e.form.Contest.text(), lookup::kCallBeepText);
+    EXPECT_EQ(e.fp.dialogs.beeps, 1);
+    EXPECT_TRUE(e.fp.dialogs.boxes.empty());  // no " The prefix table ... is empty."
+    e.app->st.ContestNumber = "47";
+    e.app->st.StationSetup[15] = "PA!";
+    e.form.Contest.setText("");
+    e.look("K1ABC");
+    EXPECT_EQ(e.form.Contest.text(), lookup::kNoPrefixPA);
+  }
+  // An empty table is still said to be empty.
+  Env e;
+  write(e.dir / "dxcc_pre.dat", "");
+  e.look("K1ABC");
+  ASSERT_EQ(e.fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(e.fp.dialogs.boxes[0].text.find("is empty."), std::string::npos);
+}
+
 TEST(LookupModule, MissingExceptionListIsEmpty) {
   Env e;
   fs::remove(e.dir / "DXCC_Exceptions.dat");

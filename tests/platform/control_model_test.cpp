@@ -164,6 +164,14 @@ TEST_F(ControlModel, MaxLengthLimitsTypingAndHandlerMaySwallowKey) {
   EXPECT_EQ(f.Box.text(), "abc");
 }
 
+TEST_F(ControlModel, TextBoxesTakeNoControlCharactersFromTypingOrPaste) {
+  f.Box.setText("");
+  f.type(f.Box, std::string("a\x7f\x01\tb", 5));
+  EXPECT_EQ(f.Box.text(), "ab");
+  f.Box.setEditedText(std::string("K1\r\nA\0B\x1f\x7f" "C", 11));
+  EXPECT_EQ(f.Box.text(), "K1ABC");
+}
+
 TEST_F(ControlModel, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
   f.Ok.setDefault(true);
   f.Ok.setCancel(true);

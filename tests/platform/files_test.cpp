@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -51,6 +54,77 @@ TEST(Files, AppendAndAtomicRewriteWriteCrLf) {
   EXPECT_EQ(all, "z\r\n");
   EXPECT_FALSE(fs::exists(d.path / "x.log.tmp~"));
   EXPECT_FALSE(files::writeLinesAtomic(d.path / "no" / "such" / "dir.txt", {"z"}));
+}
+
+TEST(Files, ReadErrorIsNotAnEmptyFile) {
+  TempDir d;
+  write(d.path / "empty.dat", "");
+  fs::create_directories(d.path / "folder.dat");  // exists, cannot be read as a file
+  std::vector<std::string> lines{"old"};
+  EXPECT_EQ(files::tryReadLines(d.path / "empty.dat", lines), files::ReadResult::Ok);
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(files::tryReadLines(d.path / "missing.dat", lines), files::ReadResult::Missing);
+  EXPECT_EQ(files::tryReadLines(d.path / "folder.dat", lines), files::ReadResult::Failed);
+  EXPECT_EQ(files::tryReadLines(d.path / "empty.dat" / "x", lines), files::ReadResult::Missing);
+  std::vector<std::string> items;
+  EXPECT_EQ(files::tryReadItems(d.path / "folder.dat", items), files::ReadResult::Failed);
+  EXPECT_FALSE(files::readLines(d.path / "folder.dat", lines));
+}
+
+TEST(Files, AppendAfterALastLineWithoutItsEndKeepsEveryLine) {
+  TempDir d;
+  struct Case {
+    const char* was;
+    const char* now;
+  };
+  for (const Case& c : {Case{"a\r\nb", "a\r\nb\r\nc\r\n"}, Case{"a\r\nb\r", "a\r\nb\r\nc\r\n"},
+                        Case{"a\nb\n", "a\nb\nc\r\n"}, Case{"", "c\r\n"}}) {
+    SCOPED_TRACE(c.was);
+    const auto f = d.path / "x.log";
+    write(f, c.was);
+    ASSERT_TRUE(files::appendLine(f, "c"));
+    std::string all;
+    files::readText(f, all);
+    EXPECT_EQ(all, c.now);
+  }
+}
+
+TEST(Files, LinesWithControlCharactersAreRefused) {
+  TempDir d;
+  const auto f = d.path / "x.log";
+  write(f, "a\r\n");
+  for (const std::string& bad : std::vector<std::string>{"b\rc", "b\nc", std::string("b\0c", 3), "b\tc", "b\x7f"}) {
+    EXPECT_FALSE(files::appendLines(f, {"ok", bad}));
+    EXPECT_FALSE(files::writeLinesAtomic(f, {bad}));
+  }
+  std::string all;
+  files::readText(f, all);
+  EXPECT_EQ(all, "a\r\n");
+  EXPECT_TRUE(files::appendLine(f, "b \x80\xff"));  // 8-bit text is text
+}
+
+TEST(Files, FailedAppendCutsTheFileBackToItsLength) {
+  // A file size limit makes the kernel write part of the data and then
+  // refuse the rest: the short write of a full disk.
+  TempDir d;
+  const auto f = d.path / "x.log";
+  write(f, "first line\r\n");
+  auto old = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit was{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+  rlimit lim = was;
+  lim.rlim_cur = 12 + 5;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lim), 0);
+  const bool ok = files::appendLine(f, "a line longer than five bytes");
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  std::signal(SIGXFSZ, old);
+  EXPECT_FALSE(ok);
+  std::string all;
+  files::readText(f, all);
+  EXPECT_EQ(all, "first line\r\n");
+  ASSERT_TRUE(files::appendLine(f, "next"));
+  files::readText(f, all);
+  EXPECT_EQ(all, "first line\r\nnext\r\n");
 }
 
 TEST(Files, QuotedItems) {

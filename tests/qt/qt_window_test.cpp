@@ -303,6 +303,11 @@ TEST_F(QtWindow, KeysInAFieldReachTheModelWhichEditsTheText) {
   key(edit, Qt::Key_Return, "\r");  // Enter presses the default button
   EXPECT_EQ(okClicks, 1);
   EXPECT_EQ(f.Entry.text(), "K");
+  // A pasted line break, tab or DEL does not reach the model, nor stays in the field.
+  QGuiApplication::clipboard()->setText("1\r\n2\t3\x7f");
+  key(edit, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+  EXPECT_EQ(f.Entry.text(), "K123");
+  EXPECT_EQ(edit->text(), "K123");
 }
 
 TEST_F(QtWindow, ClicksAndPicksReachTheModel) {

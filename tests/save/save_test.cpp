@@ -1,8 +1,12 @@
 // The save of a QSO: the log file, its back-up copy, the limit, the error
 // paths and the after-save steps.
+#include <sys/mount.h>
+
 #include <filesystem>
 
 #include "platform/files.h"
+#include "logger/core/bands.h"
+#include "logger/contests/logopen.h"
 #include "save/save_fixture.h"
 
 namespace tov::save::testing {
@@ -217,6 +221,98 @@ TEST_F(SaveTest, LastBoxSavesOnlyWhileAutoIsTicked) {
   m->mAuto.setChecked(true);
   s->SaveOrFocusButton();
   EXPECT_EQ(app->st.LastLogLine, 3);
+}
+
+// The back-up folder on a small full disk (a 64 KB memory file system): the
+// save whose line no longer fits leaves the copy as it was, in whole lines,
+// says which file it could not write, and a later save brings it back in step.
+TEST_F(SaveTest, FullDiskUnderTheBackUpLeavesNoPartOfALine) {
+  if (::mount("tmpfs", bu.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{bu.string()};
+  {  // All but two pages taken: room for one rewrite of the copy and a few dozen lines.
+    std::ofstream filler(bu / "filler", std::ios::binary);
+    filler << std::string(14 * 4096, 'x');
+  }
+  std::string before;
+  for (int i = 0; i < 400 && boxesTitled("Disk/Path Error...") == 0; ++i) {
+    before = slurp(buPath());
+    saveQSO("K" + std::to_string(i) + "AA");
+  }
+  ASSERT_EQ(boxesTitled("Disk/Path Error..."), 1);
+  EXPECT_NE(fp.dialogs.boxes.back().text.find(buPath().string()), std::string::npos);
+  const std::string after = slurp(buPath());
+  EXPECT_EQ(after, before);  // no half line
+  ASSERT_GE(after.size(), 2u);
+  EXPECT_EQ(after.substr(after.size() - 2), "\r\n");
+  // The log holds the QSO; with room again the next save rewrites the copy whole.
+  EXPECT_EQ(static_cast<int>(files::readLines(logPath()).size()), app->st.LastLogLine);
+  std::filesystem::remove(bu / "filler");
+  saveQSO("W9ZZ");
+  EXPECT_EQ(slurp(buPath()), slurp(logPath()));
+}
+
+// A log whose last line lost its CR LF (edited by hand, or cut off): the next
+// QSO is a line of its own in the log and in the back-up, and the log reopens
+// with every QSO.
+TEST_F(SaveTest, LogWithoutAFinalLineEndGetsAWholeNewLine) {
+  app->mod<Bands>().InitBandList();
+  saveQSO("K1ABC");
+  saveQSO("W2XYZ");
+  for (const auto& f : {logPath(), buPath()}) {
+    const std::string all = slurp(f);
+    ASSERT_TRUE(files::writeTextAtomic(f, all.substr(0, all.size() - 2)));
+  }
+  saveQSO("K3AA");
+  const std::vector<std::string> expected{"2026 Test Contest", kHeader2, qsoLine("K1ABC"), qsoLine("W2XYZ"),
+                                          qsoLine("K3AA")};
+  EXPECT_EQ(files::readLines(logPath()), expected);
+  EXPECT_EQ(slurp(buPath()), slurp(logPath()));
+  EXPECT_EQ(slurp(logPath()).substr(slurp(logPath()).size() - 2), "\r\n");
+  app->st.LogPickedFromList = 1;
+  app->mod<contests::LogOpen>().files1();
+  ASSERT_EQ(app->st.LastLogLine, 5);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(app->st.LogLines[i], expected[i - 1]);
+}
+
+// Pasted text keeps no line break or control character; a control character
+// set from code refuses the save with a message and writes nothing.
+TEST_F(SaveTest, ControlCharactersNeverReachAQSOLine) {
+  type("K1ABC");
+  m->CallSign.setEditedText("K1\r\nA\tB\x7f" "C\n");
+  m->Exchange.setEditedText("\r5\x01");
+  EXPECT_EQ(m->CallSign.text(), "K1ABC");
+  EXPECT_EQ(m->Exchange.text(), "5");
+  m->cmdSave_Click();
+  EXPECT_EQ(files::readLines(logPath()), (std::vector<std::string>{"2026 Test Contest", kHeader2, qsoLine("K1ABC")}));
+
+  const std::string log = slurp(logPath());
+  for (const std::string& bad : std::vector<std::string>{"5\r\n6", "5\t", std::string("5\0", 2)}) {
+    SCOPED_TRACE(::testing::PrintToString(bad));
+    fp.dialogs.boxes.clear();
+    type("W2XYZ", bad);
+    m->cmdSave_Click();
+    ASSERT_EQ(boxesTitled(" QSO not saved"), 1);
+    EXPECT_EQ(app->st.LastLogLine, 3);
+    EXPECT_EQ(app->st.QSOCount, 1);
+    EXPECT_EQ(m->CallSign.text(), "W2XYZ");  // kept on the entry line
+    EXPECT_EQ(slurp(logPath()), log);
+    EXPECT_EQ(slurp(buPath()), log);  // brought in step with the log, without the refused line
+  }
+  // The header lines of a first QSO are refused alike.
+  app->st.StationSetup[19] = "OFF";
+  app->st.LogFileName = "new.log";
+  logQsos({});
+  app->st.LastLogLine = 0;
+  app->st.ContestName = "2026 Test\nContest";
+  fp.dialogs.boxes.clear();
+  saveQSO("K1ABC");
+  EXPECT_EQ(boxesTitled(" QSO not saved"), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "new.log"));
+  EXPECT_EQ(app->st.LastLogLine, 0);
 }
 
 }  // namespace
