@@ -20,6 +20,7 @@
 #include "logger/mainform/mainform.h"
 #include "platform/fake/fake.h"
 #include "platform/files.h"
+#include "tests/support/fresh_logger.h"
 
 namespace fs = std::filesystem;
 using namespace tov;
@@ -27,11 +28,11 @@ using namespace tov;
 namespace {
 
 void runSaves(benchmark::State& state, bool sync) {
-  plat::fake::FakePlatform fp;
-  const fs::path dir = fs::temp_directory_path() / ("tov_savebench_" + std::to_string(std::random_device{}()));
+  tov::testing::FreshLogger logger("tov_savebench_");
+  const fs::path& dir = logger.dir;
   fs::create_directories(dir / "bu");
   {
-    App app(fp.platform, dir);
+    App& app = *logger.app;
     auto& st = app.st;
     for (int i = 1; i <= 25; ++i) st.BandNames[i] = std::string(kBandTable[i]);
     MainForm& m = app.main();
@@ -74,8 +75,6 @@ void runSaves(benchmark::State& state, bool sync) {
     }
     if (st.LastLogLine != 5002) state.SkipWithError("the save stored nothing");
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 void BM_SaveQSO(benchmark::State& state) { runSaves(state, true); }

@@ -16,7 +16,7 @@ namespace {
 //
 // Spelling: the country file's entity prefix (its eighth header field) and
 // the entity prefix the prefix table carries in its last four characters,
-// spelled as the Parts test it (upper case, at most four characters, the "!"
+// spelled as the logger's rules compare it (upper case, at most four characters, the "!"
 // marks of the eight marked entities). Every entity prefix of the country
 // file that is not listed here is used as it stands, and must then already be
 // upper case and at most four characters long (else the converter stops).
@@ -33,12 +33,12 @@ struct PrefixRule {
   const char* name = nullptr;  // country name for the table, when not the file's
 };
 constexpr PrefixRule kPrefixRules[] = {
-    // Spelled as the Parts test them.
+    // Spelled as the logger's rules compare them.
     {"K", "W", Kind::Spelling},          // USA
     {"KL", "KL7", Kind::Spelling},       // Alaska
     {"JD/o", "JD/O", Kind::Spelling},    // Ogasawara
     {"JD/m", "JD/M", Kind::Spelling},    // Minami Torishima
-    {"4J", "4K", Kind::Spelling},        // Azerbaijan, "4K" in the Parts' CIS lists
+    {"4J", "4K", Kind::Spelling},        // Azerbaijan, "4K" in the logger's CIS lists
     {"VK9C", "VK9", Kind::Spelling},     // Cocos (Keeling): "VK9" beside VK9L/M/N/W/X
     // The eight marked ("!") entities.
     {"CT", "CT!", Kind::Spelling},

@@ -29,7 +29,7 @@ struct LineInfo {
 };
 LineInfo readLineInfo(std::string_view line);
 
-// The fixed lines the Parts hand out without a search.
+// The fixed lines some look-ups give a call without searching the table.
 const LineInfo& usaLineKW();     // "K.W[USA]<NA>08   W" (GetDXPrefix, KG4/KG6)
 const LineInfo& usaLineW();      // "W[USA]<NA>08   W"
 const LineInfo& marianaLine();   // "KH0[Mariana Is.]<OC>64  KH0"
@@ -52,7 +52,7 @@ class PrefixTable {
   // (a 4-character key anywhere in the prefix list unless `fourWholeEntry`,
   // shorter keys only as whole entries), or -1.
   int matchKey(std::string_view key, bool fourWholeEntry = false) const;
-  // The passes of step 12 from `startLength` down to one character; -1 when
+  // The table search: passes from `startLength` down to one character; -1 when
   // no pass finds a line. A working call shorter than a pass's key length
   // gives no match in that pass.
   int search(std::string_view workingCall, int startLength = 4, bool fourWholeEntry = false,
@@ -85,40 +85,40 @@ class ExceptionTable {
 
 // The options that tell the table look-ups apart.
 struct ResolveOptions {
-  // Step 7: the two passes over the exception list.
+  // The two passes over the exception list, before anything else.
   bool exceptions = true;
-  // Step 8 (contest 253): a call ending "/ROK" ends the look-up.
+  // Contest 253: a call ending "/ROK" ends the look-up.
   bool endOnROK = false;
   // CountLogDXCC: the "4U" rule before the suffix table, without the
-  // "4U9U"/"4U9Q" exception (instead of step 11c).
+  // "4U9U"/"4U9Q" exception (in place of the late "4U" rule).
   bool fourUFirst = false;
-  // Step 10a: the part before / after the first "/" from the second
+  // After the suffix table: the part before / after the first "/" from the second
   // character compared with the entity prefixes (before first when both).
   bool scanBeforeSlash = false;
   bool scanAfterSlash = true;
-  // Step 10b.
+  // How a "/" left in the call shortens it before the search.
   enum class SlashTail {
     // GetDXPrefix, SearchPrefixFile: "/" from the third character; one
     // character after it: the call less its last two, search from 4; two or
-    // three: that part, search from 3; else step 11.
+    // three: that part, search from 3; else the special calls below.
     AfterPart,
     // getDXCCMults, getNAQCCMults: "/" from the second character; one
     // character: the call less its last two, search from 4; two or three:
-    // the part before the "/", search from 4; else step 11.
+    // the part before the "/", search from 4; else the special calls below.
     BeforePart,
     // CountLogDXCC: "/" from the third character; one character: only that
     // character goes (the "/" stays), search from 4; two or three: that
-    // part, search from 3; anything else: search from 4 (no step 11).
+    // part, search from 3; anything else: search from 4 (no special calls).
     CountLog,
   } slashTail = SlashTail::AfterPart;
-  // Step 11 of SearchPrefixFile: "4U1WB" and the configured Mariana and
+  // SearchPrefixFile: "4U1WB" and the configured Mariana and
   // Guam calls get fixed lines.
   bool fixedCalls = false;
-  // Step 11a: a call beginning "KG4"/"KG6" longer than five characters.
+  // A call beginning "KG4"/"KG6" longer than five characters gets a USA line.
   enum class KGLine { None, KW, W } kgLine = KGLine::KW;
-  // Step 11b: third character "/" searches from two characters.
+  // A "/" as the third character searches from two characters.
   bool thirdCharSlash = true;
-  // Step 11c: the "4U" rule (with the "4U9U"/"4U9Q" exception).
+  // The late "4U" rule (with the "4U9U"/"4U9Q" exception).
   bool fourULate = true;
   // CountLogDXCC: the four-character pass matches whole entries only.
   bool fourWholeEntry = false;
@@ -131,12 +131,12 @@ struct ResolveOptions {
 
 // How the matched line was found.
 enum class MatchSource {
-  None,          // nothing matched (step 13)
-  Ended,         // step 8: "/ROK" in contest 253
-  Exception,     // step 7
-  EntityPrefix,  // step 10a (a part of the call equal to an entity prefix)
-  FixedLine,     // step 11a or SearchPrefixFile's fixed calls
-  Search,        // step 12
+  None,          // nothing matched
+  Ended,         // "/ROK" in contest 253 ended the look-up
+  Exception,     // a line of the exception list
+  EntityPrefix,  // a part of the call equal to an entity prefix
+  FixedLine,     // a "KG4"/"KG6" call or SearchPrefixFile's fixed calls
+  Search,        // the table search
 };
 
 struct Resolution {
@@ -148,7 +148,8 @@ struct Resolution {
   bool matched() const { return line != nullptr; }
 };
 
-// The names of the calls the Parts leave to configuration (Mariana, Guam).
+// The calls read from the look-up settings (Mariana, Guam), which change
+// more often than the program.
 struct ResolveConfig {
   const std::vector<std::string>* marianaCalls = nullptr;
   const std::vector<std::string>* guamCalls = nullptr;
@@ -159,9 +160,9 @@ struct ResolveConfig {
 Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, std::string_view call,
                    const ResolveOptions& options, const ResolveConfig& config = {});
 
-// Characters the suffix table (step 9) removes from the end of the call; 0
-// when no row fits. The longer of two fitting rows wins, so "/QRP/P" loses
-// six characters and "/Q/P" four, as the Part's edge cases say.
+// Characters the suffix table removes from the end of the call; 0 when no
+// row fits. The longer of two fitting rows wins, so "/QRP/P" loses six
+// characters and "/Q/P" four.
 int portableSuffixLength(std::string_view call);
 
 }  // namespace tov::lookup

@@ -99,7 +99,7 @@ std::string digitPrefix(std::string c, bool backward) {
     }
     c = withZeroAfterTwo(c);
   }
-  return c;  // only a call of fewer than two characters gets here (left open by the Part)
+  return c;  // only a call of fewer than two characters gets here: it stays as it is
 }
 
 std::string wpxPrefix(std::string_view call, std::string& scratchText, const SearchPrefixFn& search) {

@@ -18,7 +18,7 @@ namespace tov::lookup {
 using SearchPrefixFn = std::function<void(std::string& call, std::string& country)>;
 
 // True for the country names the WPX rules treat as the USA or Canada:
-// "united states" and "canada" in lower case, as the Part says, and also
+// "united states" and "canada" in lower case, and also
 // "united states of america" and "usa", the names the shipped table and the
 // fixed lines give the USA.
 bool isUsaOrCanada(std::string_view countryName);

@@ -24,21 +24,12 @@ std::string boxes(const plat::fake::FakeDialogs& d) {
   return s;
 }
 
-class OperatorFlow : public ::testing::Test {
+class OperatorFlow : public LoggerTest {
  protected:
   void SetUp() override {
-    dir = freshFolder("tov_flow_");
-    app = std::make_unique<App>(fp.platform, dir);
+    LoggerTest::SetUp();
     fp.clock.local = {2026, 12, 15, 14, 30, 0, 0};
   }
-  void TearDown() override {
-    app.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  plat::fake::FakePlatform fp;
-  fs::path dir;
-  std::unique_ptr<App> app;
 };
 
 TEST_F(OperatorFlow, FromTheSetUpScreenToTwoSavedQSOs) {

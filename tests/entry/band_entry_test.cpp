@@ -57,8 +57,7 @@ TEST_F(BandEntry, WordsAndRefusalsPerContest) {
       {"123", "40", "10m"}, {"255", "20", "10m"},
   };
   for (const auto& c : cases) {
-    TearDown();
-    SetUp();
+    freshLogger();
     contest(c.contest);
     logQsos({{"80m", "CW", "K1AA", ""}});
     m->Band.setText("80m");
@@ -138,8 +137,7 @@ TEST_F(BandEntry, CaptionByBoxAndByWord) {
       {"20", "", false, "20m Loc`s"},
   };
   for (const auto& c : cases) {
-    TearDown();
-    SetUp();
+    freshLogger();
     contest(c.contest);
     app->st.StationSetup[15] = c.prefix;
     m->StatesWorked.setCaption("Worked");

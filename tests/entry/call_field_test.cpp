@@ -67,8 +67,7 @@ TEST_F(CallField, ModeWordsPerContest) {
       {"206", "RTTY", "RTY", ""},    {"206", "P63", "P63", "P63"},
   };
   for (const auto& c : cases) {
-    TearDown();
-    SetUp();
+    freshLogger();
     contest(c.contest);
     m->Mode.setText(c.contest == std::string("233") ? "B31" : "PH");
     enter(c.word);
@@ -118,8 +117,7 @@ TEST_F(CallField, RefusedDupe) {
     const char* field;
   };
   for (const Case& c : {Case{"14", ""}, Case{"06", "K1AA"}, Case{"71", "K1AA"}}) {
-    TearDown();
-    SetUp();
+    freshLogger();
     contest(c.contest);
     logQsos({{"40m", "PH", "K1AA", "1"}});
     m->Band.setText("40m");

@@ -46,8 +46,7 @@ TEST_F(CallRules, EnteredCallFillsTheBoxes) {
       {"258", "W1AB", "CW", "20m", "Points", "2"},
   };
   for (const auto& c : cases) {
-    TearDown();
-    SetUp();
+    freshLogger();
     contest(c.contest);
     m->Band.setText(c.band);
     m->Mode.setText(c.mode);

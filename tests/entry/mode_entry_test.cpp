@@ -59,8 +59,7 @@ TEST_F(ModeEntry, ChoiceSetsThePointsAndReports) {
       {"126", "20m", "AM", false, "W", "7", nullptr, nullptr, "AM", "20m"},
   };
   for (const auto& c : cases) {
-    TearDown();
-    SetUp();
+    freshLogger();
     contest(c.contest);
     app->st.StationSetup[15] = c.prefix;
     m->DefReport.setValue(c.defReport ? 1 : 0);
@@ -116,8 +115,7 @@ TEST_F(ModeEntry, ChangeAndLeaveRulesKeepTheContestsModes) {
       {"255", "PH", false, "SSB", nullptr}, {"124", "CW", false, "P31", nullptr}, {"270", "AM", true, "AM", "2"},
   };
   for (const auto& c : cases) {
-    TearDown();
-    SetUp();
+    freshLogger();
     contest(c.contest);
     m->Points.setText("7");
     m->RXSer.setText("x");

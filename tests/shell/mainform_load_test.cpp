@@ -19,6 +19,7 @@
 #include "logger/shell/startup_main.h"
 #include "platform/fake/fake.h"
 #include "platform/files.h"
+#include "support/logger_test.h"
 
 namespace tov::testing {
 namespace {
@@ -26,17 +27,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // The main window loaded over an options file the test prepares.
-class MainLoadTest : public ::testing::Test {
+// The logger is made anew by load(), after the test has written its options.
+class MainLoadTest : public LoggerTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("tov_mainload_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
-    shell::applyDefaultOptions(options);
-  }
-  void TearDown() override {
+    LoggerTest::SetUp();
     app.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    shell::applyDefaultOptions(options);
   }
   MainForm& load() {
     files::writeLinesAtomic(dir / shell::kControlIniName, shell::controlIniLines(options));
@@ -44,10 +41,7 @@ class MainLoadTest : public ::testing::Test {
     return app->main();
   }
 
-  plat::fake::FakePlatform fp;
-  fs::path dir;
   shell::OptionSlots options{};
-  std::unique_ptr<App> app;
 };
 
 TEST_F(MainLoadTest, IdleWindowIsReadyForAContestOrALog) {
@@ -145,8 +139,7 @@ TEST_F(MainLoadTest, OptionsAreAppliedToMenusAndSwitches) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.slot) + " " + c.value);
-    TearDown();
-    SetUp();
+    freshLogger();
     options[c.slot] = c.value;
     c.check(load());
   }
@@ -192,8 +185,7 @@ TEST_F(MainLoadTest, LastLogOpensOnlyWhenAskedAndNamed) {
     bool timer;
   } cases[] = {{"Yes", "cqww.log", true}, {"No", "cqww.log", false}, {"Yes", "  ", false}};
   for (const auto& c : cases) {
-    TearDown();
-    SetUp();
+    freshLogger();
     options[40] = c.slot40;
     options[41] = c.slot41;
     EXPECT_EQ(load().Timer8.enabled(), c.timer) << c.slot40 << " " << c.slot41;

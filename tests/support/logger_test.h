@@ -6,20 +6,14 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
+#include <system_error>
 
 #include "logger/core/app.h"
 #include "platform/fake/fake.h"
+#include "tests/support/fresh_logger.h"
 
 namespace tov::testing {
-
-// A fresh folder under the system's temporary folder, removed at the end.
-inline std::filesystem::path freshFolder(const std::string& prefix) {
-  auto dir = std::filesystem::temp_directory_path() / (prefix + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 class LoggerTest : public ::testing::Test {
  protected:
@@ -31,6 +25,12 @@ class LoggerTest : public ::testing::Test {
     app.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
+  }
+  // A fresh logger for the next case of a table: the fixture's own set-up
+  // (its windows and modules) runs again in a new folder.
+  void freshLogger() {
+    TearDown();
+    SetUp();
   }
 
   plat::fake::FakePlatform fp;

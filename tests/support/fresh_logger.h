@@ -1,0 +1,40 @@
+// A logger on fake services in a fresh temporary logging folder, removed
+// with it. The test fixtures hold one; a benchmark or a table of cases makes
+// one per run or case.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "logger/core/app.h"
+#include "platform/fake/fake.h"
+
+namespace tov::testing {
+
+// A fresh folder under the system's temporary folder.
+inline std::filesystem::path freshFolder(const std::string& prefix) {
+  auto dir = std::filesystem::temp_directory_path() / (prefix + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+struct FreshLogger {
+  explicit FreshLogger(const std::string& prefix = "tov_test_")
+      : dir(freshFolder(prefix)), app(std::make_unique<App>(fp.platform, dir)) {}
+  ~FreshLogger() {
+    app.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  FreshLogger(const FreshLogger&) = delete;
+  FreshLogger& operator=(const FreshLogger&) = delete;
+
+  plat::fake::FakePlatform fp;
+  std::filesystem::path dir;
+  std::unique_ptr<App> app;
+};
+
+}  // namespace tov::testing
