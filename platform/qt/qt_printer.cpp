@@ -114,10 +114,18 @@ bool QtPrinter::render(QPrinter& dev) {
     for (size_t r = 0; r < pg.lines.size(); ++r) {
       const double baseline = (kMargin + r * pitch) * k + ascent;
       const QString line = toQ(pg.lines[r]);
-      // Each character in its own cell, so that columns hold whatever the font.
-      for (qsizetype c = 0; c < line.size(); ++c) {
-        if (line[c] == QLatin1Char(' ')) continue;
-        painter.drawText(QPointF((kMargin + static_cast<double>(c) * cell) * k, baseline), QString(line[c]));
+      // Each run of characters from the cell of its first column, so that
+      // columns hold whatever blanks stand between the runs.
+      qsizetype c = 0;
+      while (c < line.size()) {
+        if (line[c] == QLatin1Char(' ')) {
+          ++c;
+          continue;
+        }
+        qsizetype e = c;
+        while (e < line.size() && line[e] != QLatin1Char(' ')) ++e;
+        painter.drawText(QPointF((kMargin + static_cast<double>(c) * cell) * k, baseline), line.mid(c, e - c));
+        c = e;
       }
     }
   }
