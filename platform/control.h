@@ -83,6 +83,7 @@ enum class Prop {
   Selection,
   Style,
   Focus,
+  MousePointer,  // of a form: default or hourglass
 };
 
 // Thrown where the window system would raise a run-time error (focus on a

@@ -89,6 +89,12 @@ void Form::load() {
   if (Load) Load();
 }
 
+void Form::setMousePointer(Pointer p) {
+  if (pointer_ == p) return;
+  pointer_ = p;
+  notify(Prop::MousePointer);
+}
+
 void Form::show(bool modal) {
   load();
   if (!loaded_) return;  // the load unloaded it again

@@ -53,6 +53,12 @@ class Form : public Control {
   bool minButton = true;
   bool maxButton = true;
 
+  // The mouse pointer over the form: the default arrow or the hourglass
+  // (busy) pointer while a long job runs.
+  enum class Pointer { Default = 0, Hourglass = 11 };
+  Pointer mousePointer() const { return pointer_; }
+  void setMousePointer(Pointer p);
+
   // Focus.
   Control* activeControl() const { return active_; }
   void focus(Control& c);  // LostFocus of the old, GotFocus of the new
@@ -96,6 +102,7 @@ class Form : public Control {
   bool designing_ = false;
   bool modal_ = false;
   Control* active_ = nullptr;
+  Pointer pointer_ = Pointer::Default;
   std::vector<Control*> controls_;
   std::multimap<std::string, Control*, std::less<>> byName_;
   static Form* activeForm_;

@@ -126,10 +126,19 @@ class Printer {
   virtual void setFontBold(bool bold) = 0;
   virtual std::string fontName() = 0;
   virtual double fontSize() = 0;
-  virtual void print(const std::string& line) = 0;  // one line of text
+  // One line of characters in the fixed-pitch font: character n stands in
+  // column n of the page; characters beyond the last column are cut. A line
+  // printed on a full page starts a new page of the same document.
+  virtual void print(const std::string& line) = 0;
   virtual void newPage() = 0;
+  // Hands the document over (a document with nothing printed gives no sheet)
+  // and starts a new one; killDoc drops it.
   virtual void endDoc() = 0;
   virtual void killDoc() = 0;
+  // Lines and columns a page holds in the current font (at least 62 lines,
+  // and 80 columns at 12 point or 96 at 10 point).
+  virtual int linesPerPage() = 0;
+  virtual int columnsPerLine() = 0;
   // Page geometry in twips, for the page breaks of the printouts.
   virtual int currentY() = 0;
   virtual void setCurrentY(int y) = 0;

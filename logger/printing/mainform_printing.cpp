@@ -6,10 +6,10 @@
 
 namespace tov {
 
-void MainForm::pAllCheck_Click() {}
-void MainForm::pOneCheck_Click() {}
-void MainForm::pLogOrder_Click() {}
-void MainForm::PLogBand_Click() {}
+void MainForm::pAllCheck_Click() { app.mod<printing::Printing>().printAllCheckSheets(); }
+void MainForm::pOneCheck_Click() { app.mod<printing::Printing>().printOneCheckSheet(); }
+void MainForm::pLogOrder_Click() { app.mod<printing::Printing>().printLogOrder(); }
+void MainForm::PLogBand_Click() { app.mod<printing::Printing>().printLogByBand(); }
 void MainForm::pSummary_Click() {}
 void MainForm::pMults_Click() {}
 void MainForm::mMorse_Click() {}

@@ -92,7 +92,8 @@ bool FakeSystem::showHelp(const std::filesystem::path& file, int command, long c
 }
 
 void FakePrinter::print(const std::string& line) {
-  current.back().push_back(line);
+  if (static_cast<int>(current.back().size()) >= linesPerPage()) newPage();
+  current.back().push_back(line.substr(0, static_cast<size_t>(columnsPerLine())));
   y += textHeight(line);
 }
 void FakePrinter::newPage() {

@@ -125,13 +125,17 @@ class FakePrinter : public Printer {
   int scaleWidth() override { return 12240 - 1440; }
   int textHeight(const std::string&) override { return static_cast<int>(size * 20 * 1.2); }
   int textWidth(const std::string& s) override { return static_cast<int>(s.size() * size * 12); }
-  int page() override { return static_cast<int>(current.size()) + 1; }
+  int page() override { return static_cast<int>(current.size()); }
+  // A letter page: 63 lines at 12 point, 75 at 10 point; 80 or 96 columns.
+  int linesPerPage() override { return static_cast<int>(15120 / (size * 20)); }
+  int columnsPerLine() override { return static_cast<int>(11520 / (size * 12)); }
 
   std::string font = "Courier New";
   double size = 12;
   bool bold = false;
   int x = 0, y = 0;
-  // The pages of the document being printed and of the finished ones.
+  // The pages of the document being printed and of the finished ones, each
+  // line as printed (cut at the last column).
   std::vector<std::vector<std::string>> current{{}};
   std::vector<std::vector<std::vector<std::string>>> documents;
   int killed = 0;

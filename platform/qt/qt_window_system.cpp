@@ -1098,6 +1098,12 @@ void QtWindowSystem::controlChanged(Control& c, Prop p) {
                                      toQColor(f.foreColor()));
         break;
       case Prop::Enabled: fv->win->setEnabled(f.enabled()); break;
+      case Prop::MousePointer:
+        if (f.mousePointer() == Form::Pointer::Hourglass)
+          fv->win->setCursor(Qt::BusyCursor);
+        else
+          fv->win->unsetCursor();
+        break;
       default: break;
     }
     return;
