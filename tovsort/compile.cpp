@@ -43,7 +43,9 @@ CompileResult compileLogs(const std::filesystem::path& folder, const std::vector
   for (int i = 1; i <= n && !r.limitReached; ++i) {
     const std::string& name = names[static_cast<size_t>(i - 1)];
     if (hooks.fileStarted) hooks.fileStarted(i, n, name);
-    if (!files::readLines(files::resolvePath(folder, name), lines)) {
+    auto file = files::resolvePath(folder, name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) || !files::readLines(file, lines)) {
       if (hooks.cannotRead) hooks.cannotRead(name);
       continue;
     }

@@ -176,7 +176,9 @@ void frmUTC::File1_Click() {
   std::string name = File1.fileName();
   if (name.empty()) return;
   std::vector<std::string> lines;
-  if (!files::readLines(files::resolve(prog.folder, name), lines)) {
+  auto file = files::resolve(prog.folder, name);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) || !files::readLines(file, lines)) {
     platform().dialogs.msgBox(name + " could not be read.", plat::mb::Exclamation, kTitle);
     return;
   }
