@@ -8,8 +8,6 @@ int main(int argc, char** argv) {
   using tov::plat::qt::ProgramFolders;
   using tov::plat::qt::QtPlatform;
   return tov::plat::qt::runProgram(argc, argv, tov::App::kTitle, [](QtPlatform& qt, const ProgramFolders& folders) {
-    // The pictures of the exit control and of the About box.
-    qt.ws.pictures = {{"MainForm.Image4", "exit"}, {"frmAbout.Image1", "antenna"}};
     tov::App app(qt.platform(), folders.working, folders.shippedData);
     tov::shell::startLogger(app);  // the set-up screen; a second copy ends here
     // The shipped data files reach the logging folder before the main window

@@ -424,6 +424,7 @@ void MainForm::designControls() {
   label(lblScore, "0", 7575, 105, 1215, 285, white);
   plain(Image4, "", 8940, 120, 480, 450);
   Image4.setToolTip(" Exit software ");
+  Image4.setPicture("exit");  // a door with an arrow leaving it, drawn by the window system
 
   // Captions of the entry line.
   label(Label1, "Band", 570, 480, 885, 255, lightCyan);

@@ -29,6 +29,7 @@ void frmAbout::design() {
   // The picture at the frame's top right, the credits beside it.
   Image1.setContainer(&fraAbout);
   Image1.move(4395, 180, 480, 480);
+  Image1.setPicture("antenna");  // a mast with a beam, drawn by the window system
   lblAbout.setContainer(&fraAbout);
   lblAbout.move(120, 150, 4155, 600);
   lblAbout.setText("");

@@ -619,11 +619,7 @@ void applyPicture(FormView& fv, View& v) {
   auto* pic = static_cast<PictureView*>(v.w);
   pic->pixmap = QPixmap();
   pic->builtIn.clear();
-  std::string picture = c.picture();
-  if (picture.empty()) {
-    auto it = fv.ws->pictures.find(c.form().name() + "." + c.fullName());
-    if (it != fv.ws->pictures.end()) picture = it->second;
-  }
+  const std::string picture = c.picture();
   if (!picture.empty()) {
     std::error_code ec;
     auto file = files::resolvePath(std::filesystem::current_path(ec), picture);

@@ -57,12 +57,6 @@ class QtWindowSystem : public WindowSystem {
   // program's platform ends the event loop here.
   std::function<void()> lastWindowClosed;
 
-  // The picture an image or picture box shows while its own is empty, by
-  // "Form.Control": a picture file (relative to the working folder) or the
-  // name of a drawn one ("exit": a door with an arrow leaving it; "antenna":
-  // a mast with a beam; any other name: a landscape).
-  std::map<std::string, std::string> pictures;
-
   struct View;
   struct FormView;
 

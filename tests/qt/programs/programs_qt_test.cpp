@@ -1,0 +1,66 @@
+// TOVSORT and TOV_TIME started on the real Qt window system, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/qt/qt_platform.h"
+#include "tovsort/tovsort.h"
+#include "utilities/tov_time.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& qtApp() {
+  static int argc = 1;
+  static char name[] = "tovtests_programs_qt";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+bool windowTitled(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == title) return true;
+  return false;
+}
+
+struct ProgramsQt : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("programs_qt_" + std::to_string(::getpid()));
+  void SetUp() override {
+    qtApp();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(ProgramsQt, TovSortWindowStarts) {
+  tov::files::writeLinesAtomic(dir / "tovcalls.dat", {"K1ABC", "W9XYZ        EN52"});
+  tov::plat::qt::QtPlatform qt("TOVSORT", dir, dir / "settings.ini");
+  tov::tovsort::TovSort prog(qt.platform(), dir);
+  prog.start();
+  QApplication::processEvents();
+  EXPECT_TRUE(windowTitled(QStringLiteral(" Tov Sort    v3.3")));
+  EXPECT_EQ(prog.main.ScrOutput.listCount(), 2);
+  prog.main.mExit.click();
+  QApplication::processEvents();
+  EXPECT_FALSE(windowTitled(QStringLiteral(" Tov Sort    v3.3")));
+  EXPECT_TRUE(qt.ended());
+}
+
+TEST_F(ProgramsQt, TovTimeWindowStarts) {
+  tov::plat::qt::QtPlatform qt("TOV_TIME", dir, dir / "settings.ini");
+  tov::tovtime::TovTime prog(qt.platform(), dir);
+  prog.start();
+  QApplication::processEvents();
+  EXPECT_TRUE(windowTitled(QStringLiteral("Tov Time    v3.2")));
+  prog.main.mExit.click();
+  EXPECT_TRUE(qt.ended());
+}
+
+}  // namespace
