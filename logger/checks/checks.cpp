@@ -78,6 +78,8 @@ constexpr int kExclamationOk = 48;
 
 }  // namespace
 
+int Checks::CheckNewMult() { return 0; }
+
 bool Checks::Busy() const { return acc::busyOwner(app).Busy; }
 
 std::vector<std::string> Checks::bonusStations68() const {
