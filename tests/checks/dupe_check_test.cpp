@@ -183,8 +183,13 @@ TEST_F(DupeCheck, NoticesAndWhatTheyLeave) {
     log(c.contest, {{.band = c.band, .call = c.call}});
     app->st.ControlOptions[23] = c.noShow ? "NoShow" : "Show";
     fake.dialogs.boxes.clear();
+    fake.dialogs.beeps = 0;
     check(c.call, c.band);
     ASSERT_EQ(fake.dialogs.boxes.size(), 1u) << c.contest << " " << c.call;
+    // The notices that beep also select the dupe's row in the log list.
+    const bool beeps = std::string(c.title) != " Dupe notice." && std::string(c.title) != " Dupe notice - Rover.";
+    EXPECT_EQ(fake.dialogs.beeps, beeps ? 1 : 0) << c.contest << " " << c.call;
+    EXPECT_EQ(m->Log.listIndex(), beeps ? 0 : -1) << c.contest << " " << c.call;
     EXPECT_EQ(lastBox()->title, c.title) << c.contest << " " << c.call;
     if (*c.text) {
       EXPECT_EQ(lastBox()->text, c.text) << c.contest << " " << c.call;
