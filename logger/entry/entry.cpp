@@ -271,7 +271,12 @@ void Entry::DoCall() {
   StorePreCalls(m.CallSign);
   if (cn() == "68") app.mod<scoring::Scoring>().QSOPoints();
   if (CallHandled) return;
-  if (cn() != "85") app.mod<checks::Checks>().CheckDupeQSO();
+  if (cn() != "85") {
+    // A call check started from a pending event of a running check, look-up
+    // or save is ignored: the running one acts on its own verdict.
+    if (app.mod<checks::Checks>().Busy()) return;
+    app.mod<checks::Checks>().CheckDupeQSO();
+  }
 
   // The mode words of the second group come before contest 206's automatic
   // save, so that a mode word is never saved as a QSO.

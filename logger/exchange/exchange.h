@@ -47,6 +47,12 @@ class Exchange {
   virtual void GetSEANETPrefix(const std::string& prefix);
   virtual void GetSPDXProvince(const std::string& call);
   virtual void GetCountyName(std::array<std::string, 17>& workFields);
+
+  // The locator handling of the DXser box's key handling (upper-casing, the
+  // four-upper two-lower form of a six-character locator, distance and
+  // heading) without the save at its end, so that a caller running inside
+  // the dupe check never starts a save, whatever the acceptance choice.
+  virtual void DXSerLocatorNoSave(int& KeyAscii);
 };
 
 }  // namespace tov::exchange

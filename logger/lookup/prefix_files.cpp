@@ -170,13 +170,18 @@ LookupSettings parseLookupSettings(const std::vector<std::string>& lines) {
     if (key == "HQ112") target = &out.hqStations112;
     else if (key == "MARIANA") target = &out.marianaCalls;
     else if (key == "GUAM") target = &out.guamCalls;
+    else if (key == "BONUS68") target = &out.bonusStations68;
     if (!target) continue;
     std::string_view rest = line.substr(eq + 1);
     while (!rest.empty()) {
       std::size_t comma = rest.find(',');
       if (comma == std::string_view::npos) comma = rest.size();
       const std::string_view item = trim(rest.substr(0, comma));
-      if (!item.empty()) target->emplace_back(item);
+      if (!item.empty()) {
+        std::string call;
+        for (char c : item) call += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        target->push_back(std::move(call));
+      }
       rest = comma < rest.size() ? rest.substr(comma + 1) : std::string_view{};
     }
   }
