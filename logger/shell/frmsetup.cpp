@@ -588,7 +588,12 @@ void frmSetup::LoadPersonalData() {
     UTCOff.setCaption("UTC Offset " + s[20] + " hrs.");
     return;
   }
-  shell::readStationItems(files::readItems(path), s);
+  std::vector<std::string> items;
+  if (files::tryReadItems(path, items) == files::ReadResult::Failed)
+    app.msgBox(" The station file " + path.string() + " cannot be read.\n Check the fields before you continue:"
+               " \"Continue\" writes them to that file.",
+               plat::mb::Exclamation);
+  shell::readStationItems(items, s);
 
   // The stored offset against the PC's time zone.
   auto& clock = platform().clock;

@@ -181,12 +181,20 @@ void WriteControlIni(App& app) {
 void ReadControlIni(App& app) {
   auto path = app.dataFile(kControlIniName);
   files::touch(path);
+  std::vector<std::string> lines;
+  // A file that cannot be read (an I/O error, a folder of that name) is not
+  // an empty one: neither the defaults nor a rewrite replace what it holds.
+  if (files::tryReadLines(path, lines) == files::ReadResult::Failed) {
+    app.msgBox(" The options file " + path.string() + " cannot be read.\n The options stay as they are.",
+               plat::mb::Exclamation);
+    return;
+  }
   if (files::size(path) == 0) {
     DefaultControlIni(app);
     WriteControlIni(app);
+    lines.clear();
+    files::readLines(path, lines);
   }
-  std::vector<std::string> lines;
-  if (!files::readLines(path, lines)) return;
   readControlIniLines(lines, app.st.ControlOptions);
 }
 

@@ -146,7 +146,12 @@ void MainStart::Initialize() {
 
   SyllableCount = 0;
   quietly([&] {
-    auto list = syllables(files::readItems(app.dataFile("syllabls.ini")));
+    const auto path = app.dataFile("syllabls.ini");
+    std::vector<std::string> items;
+    if (files::tryReadItems(path, items) == files::ReadResult::Failed)
+      app.msgBox(" The syllable list " + path.string() + " cannot be read.\n The voice keyer speaks no call.",
+                 plat::mb::Exclamation);
+    auto list = syllables(items);
     for (const auto& s : list) Syllables[++SyllableCount] = s;
   });
 }

@@ -6,7 +6,7 @@
 namespace tov::plat::qt {
 
 QtPlatform::QtPlatform(std::string argv0, std::filesystem::path loggingFolder, std::filesystem::path settingsFile)
-    : printer(std::move(loggingFolder)),
+    : printer(std::move(loggingFolder), &settings),  // read only when a document starts
       settings(std::move(settingsFile)),
       system(std::move(argv0)),
       serial(settings),

@@ -112,6 +112,18 @@ TEST_F(OptionsTest, ANewFolderGetsTheDefaultFileByteForByte) {
   EXPECT_EQ(app->st.ControlOptions[33], "DVK Normal");
 }
 
+// An options file that cannot be read (here a folder of that name) is not an
+// empty one: the options stay, a message names the file, nothing is written.
+TEST_F(OptionsTest, AnUnreadableFileKeepsTheOptionsAndSaysSo) {
+  fs::create_directory(file());
+  app->st.ControlOptions[1] = "CW";
+  shell::ReadControlIni(*app);
+  EXPECT_EQ(app->st.ControlOptions[1], "CW");
+  ASSERT_FALSE(fp.dialogs.boxes.empty());
+  EXPECT_NE(fp.dialogs.boxes.back().text.find(file().string()), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(file()));
+}
+
 TEST_F(OptionsTest, AFileWithOneKeySetsOnlyThatSlot) {
   files::writeLinesAtomic(file(), {"[USE CW MODE]", "CW"});
   app->st.ControlOptions[3] = "kept";
