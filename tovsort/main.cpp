@@ -1,0 +1,22 @@
+// TOVSORT: the logging folder is the working folder.
+#include <QApplication>
+#include <QMessageBox>
+#include <filesystem>
+
+#include "platform/qt/qt_platform.h"
+#include "tovsort/tovsort.h"
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("TOVSORT"));
+  std::filesystem::path cwd = std::filesystem::current_path();
+  tov::plat::qt::QtPlatform qt(argv[0], cwd);
+  try {
+    tov::tovsort::TovSort program(qt.platform(), cwd);
+    program.start();
+    return qt.exec();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(nullptr, QStringLiteral("TOVSORT"), QString::fromLocal8Bit(e.what()));
+    return 1;
+  }
+}

@@ -1,0 +1,22 @@
+// TOV_TIME: the logging folder is the working folder.
+#include <QApplication>
+#include <QMessageBox>
+#include <filesystem>
+
+#include "platform/qt/qt_platform.h"
+#include "utilities/tov_time.h"
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("TOV_TIME"));
+  std::filesystem::path cwd = std::filesystem::current_path();
+  tov::plat::qt::QtPlatform qt(argv[0], cwd);
+  try {
+    tov::tovtime::TovTime program(qt.platform(), cwd);
+    program.start();
+    return qt.exec();
+  } catch (const std::exception& e) {
+    QMessageBox::critical(nullptr, QStringLiteral("TOV_TIME"), QString::fromLocal8Bit(e.what()));
+    return 1;
+  }
+}
