@@ -248,6 +248,11 @@ class Control {
   void setColumns(int c);
   ComboStyle comboStyle() const { return comboStyle_; }
   void setComboStyle(ComboStyle s);
+  // The letter search of a list: a typed character selects the next entry
+  // after the selected one (wrapping round) that begins with it, without
+  // regard to case, so the same key again goes on to the one after. Returns
+  // true when the key was a character the search takes.
+  bool letterSearch(int keyAscii);
 
   // Text editing state of text and combo boxes.
   int maxLength() const { return maxLength_; }
