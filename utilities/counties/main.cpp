@@ -1,4 +1,5 @@
-// counties: the logging folder is the working folder.
+// counties: the logging folder is the working folder; the shipped data files it
+// lacks are copied into it first.
 #include <QApplication>
 #include <QMessageBox>
 #include <filesystem>
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   std::filesystem::path cwd = std::filesystem::current_path();
   tov::plat::qt::QtPlatform qt(argv[0], cwd);
   try {
+    tov::sideprog::installMissing(cwd, tov::sideprog::shippedDataFolder(qt.system.programFolder()),
+                                  {"counties.txt", "states.dat", "sections.dat"});
     tov::counties::Counties program(qt.platform(), cwd);
     program.start();
     return qt.exec();

@@ -49,6 +49,23 @@ std::string cutMark(const std::string& line) {
 
 std::string last4(const std::string& line) { return line.size() > 4 ? line.substr(line.size() - 4) : line; }
 
+fs::path shippedDataFolder(const fs::path& programFolder) {
+  std::error_code ec;
+  auto installed = programFolder / ".." / "share" / "tovrik326" / "data";
+  if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec);
+  return TOVRIK_DATA_DIR;
+}
+
+void installMissing(const fs::path& logging, const fs::path& shipped, const std::vector<std::string>& names) {
+  std::error_code ec;
+  if (shipped.empty() || fs::equivalent(shipped, logging, ec)) return;
+  for (const auto& name : names) {
+    if (files::exists(logging, name)) continue;
+    auto from = files::resolve(shipped, name);
+    if (fs::is_regular_file(from, ec)) files::copyFile(from, logging / from.filename());
+  }
+}
+
 // ---- the About box ----------------------------------------------------------------
 
 frmAbout::frmAbout(plat::Platform& p, const FrameSpec& s) : plat::Form(p, "frmAbout"), spec(s) {

@@ -38,6 +38,14 @@ std::string cutMark(const std::string& line);
 // The last four characters of a line (all of a shorter one).
 std::string last4(const std::string& line);
 
+// The shipped data folder of an installed program (share/tovrik326/data
+// beside its bin folder), else the source tree's data folder.
+fs::path shippedDataFolder(const fs::path& programFolder);
+// Copies each of `names` that the logging folder lacks from the shipped data
+// folder, so that a first start finds the shipped tables and does not leave
+// an empty file in the place of one. A file already there is never touched.
+void installMissing(const fs::path& loggingFolder, const fs::path& shipped, const std::vector<std::string>& names);
+
 struct FrameSpec {
   std::string product;      // window place: "Prefixes" / "Counties"
   std::string settingsApp;  // "QQ_Prefx" / "QQ_Count"
