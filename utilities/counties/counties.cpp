@@ -168,6 +168,7 @@ void MainForm::ShowCountyFile() {
     if (n >= 3) Log.addItem(line);
     return true;
   });
+  listFilled();
 }
 
 void MainForm::USCounties() {
@@ -214,6 +215,7 @@ void MainForm::getCounty() {
   State = text::ucase(State);
   Log.clear();
   sectionSearch(State, [this](const std::string& l) { Log.addItem(l); });
+  listFilled();
   try {
     findCounty.setFocus();
   } catch (const plat::RuntimeError&) {
@@ -226,6 +228,7 @@ void MainForm::getMore() {
   State = text::ucase(State);
   Log.clear();
   sectionSearch(text::trim(State), [this](const std::string& l) { Log.addItem(l); });
+  listFilled();
 }
 
 void MainForm::showMore() {
@@ -241,6 +244,7 @@ void MainForm::showMore() {
     if (m && n > m + 1) Log.addItem(line);
     return true;
   });
+  listFilled();
 }
 
 void MainForm::showList(const std::string& title, const std::string& name) {
@@ -252,6 +256,7 @@ void MainForm::showList(const std::string& title, const std::string& name) {
     Log.addItem(l);
     return true;
   });
+  listFilled();
   More = 0;
   findCounty.setEnabled(true);
   try {

@@ -159,6 +159,10 @@ void SideForm::resetList(bool setLeft) {
   if (setLeft) Log.setLeft(120);
 }
 
+void SideForm::listFilled() {
+  if (Log.listCount() > 0) Log.setTopIndex(0);
+}
+
 std::string SideForm::storedFont() {
   return platform().settings.get(spec.settingsApp, "Options", "Font", spec.defaultFont);
 }

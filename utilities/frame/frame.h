@@ -103,6 +103,8 @@ class SideForm : public plat::Form {
   // Empties `Log`, shows it, sets its height and font size (from `fonts`,
   // when that is a usable size) and, with `setLeft`, its left edge.
   void resetList(bool setLeft);
+  // Shows a freshly filled list from its first entry.
+  void listFilled();
   // The list font size from the `fonts` text; an unusable text leaves it.
   void applyFontSize();
   // The stored font size at start (put into `fonts` as an edit would).

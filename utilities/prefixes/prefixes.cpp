@@ -108,6 +108,7 @@ MainForm::MainForm(plat::Platform& p, sideprog::fs::path folder) : sideprog::Sid
       Log.addItem(l);
       return true;
     });
+    listFilled();
   };
   mAlpha.Click = [this] { showAlphabetical(); };
   struct Cont {
@@ -367,6 +368,7 @@ void MainForm::ShowDXCCFile() {
     Log.addItem(cutMark(line));
     return true;
   });
+  listFilled();
 }
 
 // ---- the line display -----------------------------------------------------------------------
@@ -415,6 +417,7 @@ void MainForm::showList(const std::string& continent, const std::string& heading
     Log.addItem(l);
     return true;
   });
+  listFilled();
 }
 
 void MainForm::showContinent(const std::string& code) {
@@ -436,6 +439,7 @@ void MainForm::showContinent(const std::string& code) {
     tail = last4(line);
     return true;
   });
+  listFilled();
 }
 
 void MainForm::showITUZones() {
@@ -455,6 +459,7 @@ void MainForm::showITUZones() {
     });
     if (!ok) break;
   }
+  listFilled();
 }
 
 void MainForm::showAlphabetical() {
@@ -477,6 +482,7 @@ void MainForm::showAlphabetical() {
     });
     if (!ok) break;
   }
+  listFilled();
 }
 
 // ---- printing ------------------------------------------------------------------------------
