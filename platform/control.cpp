@@ -332,6 +332,23 @@ void Control::setListIndex(int i) {
   fire(Click);
 }
 
+bool Control::letterSearch(int k) {
+  if (!letterSearch_ || (kind_ != Kind::ListBox && kind_ != Kind::FileListBox)) return false;
+  if (k < 32 || k >= 256) return false;
+  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+  unsigned char want = lower(static_cast<unsigned char>(k));
+  int n = listCount();
+  for (int step = 1; step <= n; ++step) {
+    int i = ((listIndex_ < 0 ? -1 : listIndex_) + step) % n;
+    const std::string& item = items_[i];
+    if (!item.empty() && lower(static_cast<unsigned char>(item[0])) == want) {
+      setListIndex(i);
+      return true;
+    }
+  }
+  return true;
+}
+
 void Control::setTopIndex(int i) {
   if (i < 0 || (i >= listCount() && listCount() > 0)) throw RuntimeError(380, "Invalid property value");
   topIndex_ = i;

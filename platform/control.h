@@ -254,6 +254,14 @@ class Control {
   void setColumns(int c);
   ComboStyle comboStyle() const { return comboStyle_; }
   void setComboStyle(ComboStyle s);
+  // The letter search of a list: a typed character selects the next entry
+  // after the selected one (wrapping round) that begins with it, without
+  // regard to case, so the same key again goes on to the one after. Returns
+  // true when the key was a character the search takes. A list searches only
+  // when its design asks for it; the others hand every key to their handlers.
+  bool letterSearch(int keyAscii);
+  bool letterSearchOn() const { return letterSearch_; }
+  void setLetterSearch(bool on) { letterSearch_ = on; }
 
   // Text editing state of text and combo boxes.
   int maxLength() const { return maxLength_; }
@@ -363,6 +371,7 @@ class Control {
   int listIndex_ = -1;
   int topIndex_ = 0;
   bool sorted_ = false;
+  bool letterSearch_ = false;
   int columns_ = 0;
   ComboStyle comboStyle_ = ComboStyle::DropDown;
   int maxLength_ = 0;

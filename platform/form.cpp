@@ -189,6 +189,7 @@ void Form::clearFocus() {
 }
 
 void Form::editText(Control& c, int k) {
+  if (c.letterSearch(k)) return;
   if (c.kind() != Kind::TextBox && c.kind() != Kind::ComboBox) return;
   if (c.locked_) return;
   std::string t = c.text_;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds one of the companion programs (TOVSORT or TOV_TIME) and starts it in
+# Builds one of the companion programs (TOVSORT, TOV_TIME, prefixes or
+# counties) and starts it in
 # the logging folder (default ~/tovrik-logs, or the folder given as the second
 # argument), which is created when missing.
 set -euo pipefail
@@ -7,7 +8,9 @@ prog="${1:-}"
 case "$prog" in
   TOVSORT) dir=tovsort ;;
   TOV_TIME) dir=utilities ;;
-  *) echo "usage: $0 TOVSORT|TOV_TIME [FOLDER]" >&2; exit 2 ;;
+  prefixes) dir=utilities/prefixes ;;
+  counties) dir=utilities/counties ;;
+  *) echo "usage: $0 TOVSORT|TOV_TIME|prefixes|counties [FOLDER]" >&2; exit 2 ;;
 esac
 src="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$src/scripts/deps.sh"

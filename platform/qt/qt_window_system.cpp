@@ -1476,7 +1476,9 @@ bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
     return ascii == key::Back || ascii == key::Return || ascii == key::Escape || ascii >= 32 ||
            vk == key::Delete;
   }
-  return ascii == key::Return || ascii == key::Escape;
+  // A list's letter search is the model's; the list widget runs none of its own.
+  bool listSearch = (c.kind() == Kind::ListBox || c.kind() == Kind::FileListBox) && ascii >= 32 && ascii < 256;
+  return ascii == key::Return || ascii == key::Escape || listSearch;
 }
 
 void Hub::onMouse(View& v, QObject* o, QMouseEvent* e) {
