@@ -160,6 +160,7 @@ LookupSettings parseLookupSettings(const std::vector<std::string>& lines) {
     else if (key == "BONUS181") single = &out.bonusStation181;
     else if (key == "CLUB222") single = &out.clubStation222;
     else if (key == "SPECIAL236") single = &out.specialStation236;
+    else if (key == "HQ164") single = &out.hqStation164;
     if (single) {
       single->clear();
       for (char c : trim(line.substr(eq + 1)))

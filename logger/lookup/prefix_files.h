@@ -87,6 +87,7 @@ struct LookupSettings {
   std::string bonusStation181;    // BONUS181: worth 25 points in contest 181
   std::string clubStation222;     // CLUB222: worth 25 points in contest 222
   std::string specialStation236;  // SPECIAL236: worth 5 points, exchange "-", in contest 236
+  std::string hqStation164;       // HQ164: the headquarters station of contest 164 (exchange "00")
 };
 LookupSettings parseLookupSettings(const std::vector<std::string>& lines);
 

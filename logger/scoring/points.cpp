@@ -1,0 +1,657 @@
+// The points of the QSO being entered by the rules of the current contest
+// (GetQSOPoints) and the contest points routines it hands work to. Every
+// rule is a decision list: the first line that holds gives the points.
+// Comparisons are exact and case-sensitive ("40M" is not "40m", "8" is not
+// "08"); numeric tests take the leading number of a text.
+#include "logger/scoring/points.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "logger/core/app.h"
+#include "logger/core/state.h"
+#include "logger/lookup/lookup.h"
+#include "logger/mainform/mainform.h"
+#include "logger/scoring/scoring.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace tov::scoring {
+
+namespace {
+
+using text::endsWith;
+using text::startsWith;
+
+// What every rule reads: the boxes of the main window, the look-up's state
+// and the own station.
+struct Ctx {
+  App& app;
+  MainForm& m;
+  lookup::Lookup& lk;
+  std::string call;      // the worked call
+  std::string own;       // the own entity prefix, unmarked
+  std::string M;         // the own entity prefix with the "!" mark where the table has one
+  std::string dxserIn;   // the DXser box as it was on entry
+  std::string zone;      // the own ITU zone
+
+  bool same() const { return lk.CallContinent == lk.OwnContinent; }
+  bool other() const { return !same(); }
+  std::string band() const { return m.Band.text(); }
+  bool bandIs(const char* list) const { return isWordOf(band(), list); }
+  std::string exchange() const { return m.Exchange.text(); }
+  std::string& prefix() const { return lk.CallPrefix; }
+  void set(int points) const { m.Points.setText(std::to_string(points)); }
+};
+
+Ctx context(App& app, const std::string& call) {
+  MainForm& m = app.main();
+  Ctx c{app, m, app.mod<lookup::Lookup>(), call, app.st.StationSetup[kStationPrefix], {}, m.DXser.text(),
+        app.st.StationSetup[kStationITUZone]};
+  c.M = isWordOf(c.own, kMarkedPrefixes) ? c.own + "!" : c.own;
+  return c;
+}
+
+// A value by band: `low` on "160m", "80m", "40m", `high` on the others.
+int lowHigh(const Ctx& c, int low, int high) { return c.bandIs("160m 80m 40m") ? low : high; }
+
+// ---- table A: the entity from DXPrefixMark ----------------------------------
+
+void cqww15(Ctx& c) {
+  if (c.M == c.lk.DXPrefixMark) return c.set(0);
+  if (c.same() && c.lk.OwnContinent == "NA" && text::val(c.lk.CallCQZone) <= 9) return c.set(2);
+  if (c.same() && c.lk.OwnContinent != "NA") return c.set(1);
+  c.set(3);
+}
+void cqwwRtty189(Ctx& c) {
+  if (c.other()) return c.set(3);
+  if (c.m.DXser.text() != c.own) return c.set(2);
+  c.set(1);
+}
+void wwsa183(Ctx& c) {
+  if (c.M == c.lk.DXPrefixMark) return c.set(0);
+  if (c.same()) return c.set(1);
+  if (c.lk.CallContinent == "SA") return c.set(5);
+  c.set(3);
+}
+void russianDX79(Ctx& c) {
+  if (isWordOf(c.dxserIn, "UA2 UA UA9")) return c.set(10);
+  if (c.other()) return c.set(5);
+  if (c.M != c.dxserIn) return c.set(3);
+  c.set(2);
+}
+void russianDigital(Ctx& c) { c.set(c.other() ? 10 : 5); }
+
+// ---- table B ------------------------------------------------------------------
+
+void rac(Ctx& c) {
+  if (startsWith(c.call, "V") && endsWith(c.call, "RAC")) return c.set(20);
+  c.set(c.prefix() == "VE" ? 10 : 2);
+}
+void sixClub45(Ctx& c) {
+  c.set(c.M == c.exchange() ? 1 : 2);
+  c.m.Exchange.setText("");
+}
+void yuDX52(Ctx& c) {
+  if (c.zone != c.prefix()) return c.set(c.same() ? 3 : 5);
+  c.set(1);
+}
+void gagarin70(Ctx& c) {
+  // Rows: same zone, other zone on the same continent, other zone on another
+  // continent; columns: "160m"/"80m", "40m", the other bands.
+  static constexpr int table[3][3] = {{6, 4, 2}, {9, 6, 3}, {12, 8, 4}};
+  const int row = c.zone == c.prefix() ? 0 : (c.same() ? 1 : 2);
+  const int col = c.bandIs("160m 80m") ? 0 : (c.band() == "40m" ? 1 : 2);
+  c.set(table[row][col]);
+}
+void iaru13(Ctx& c) {
+  const std::string x = c.exchange();
+  if (text::val(x) == 0) return c.set(1);
+  if (x != c.zone) return c.set(c.same() ? 3 : 5);
+  c.set(1);
+}
+void wpx14(Ctx& c) { c.app.mod<Scoring>().get14Points(c.call); }
+void cq160(Ctx& c) {
+  if (c.M == c.exchange()) return c.set(2);
+  c.set(c.same() ? 5 : 10);
+}
+void sartg221(Ctx& c) {
+  if (c.own == c.prefix()) return c.set(5);
+  c.set(c.same() ? 10 : 15);
+}
+void naqp17(Ctx& c) {
+  if (c.lk.CallContinent == "NA") c.lk.NAMultFlag = 1;
+  if (isWordOf(c.exchange(), "KL7 KH6")) c.lk.CallContinent.clear();
+}
+void spDX24(Ctx& c) {
+  if (c.own != "SP") return c.set(c.prefix() == "SP" ? 3 : 0);
+  if (c.prefix() == "SP") return c.set(0);
+  c.set(c.same() ? 1 : 3);
+}
+void ari39(Ctx& c) {
+  if (c.M == c.exchange()) return c.set(0);
+  c.set(c.same() ? 1 : 3);
+}
+void yoDX40(Ctx& c) {
+  if (c.prefix() == "YO") return c.set(c.M != "YO" ? 8 : 0);
+  if (c.own != c.prefix()) return c.set(c.same() ? 2 : 4);
+  c.set(0);
+}
+void helvetia41(Ctx& c) { c.app.mod<Scoring>().get41Points(c.call); }
+void lzDX43(Ctx& c) {
+  if (startsWith(c.call, "LZ")) return c.set(10);
+  c.set(c.other() ? 3 : 1);
+}
+void croatian53(Ctx& c) {
+  if (c.dxserIn == "9A") return c.set(lowHigh(c, 10, 6));
+  if (c.other()) return c.set(lowHigh(c, 6, 3));
+  c.set(lowHigh(c, 2, 1));
+}
+void baltic57(Ctx& c) {
+  if (isWordOf(c.own, "LY ES YL")) return c.set(c.other() ? 2 : 1);
+  if (startsWith(c.call, "ES") || startsWith(c.call, "YL") || startsWith(c.call, "LY"))
+    return c.set(c.lk.OwnContinent == "EU" ? 10 : 20);
+  c.set(1);
+}
+void marac62(Ctx& c) {
+  if (endsWith(c.call, "/M")) return c.set(15);
+  if (c.exchange() == "DX" && c.own == "W") return c.set(5);
+  c.set(1);
+}
+void toec63(Ctx& c) {
+  if (endsWith(c.app.st.StationSetup[kStationCall], "/M")) return c.set(3);
+  if (endsWith(c.call, "/M")) return c.set(3);
+  c.set(c.other() ? 3 : 1);
+}
+void venezuela67(Ctx& c) {
+  if (c.other()) return c.set(5);
+  c.set(c.M != c.exchange() ? 3 : 1);
+}
+void colombia74(Ctx& c) {
+  if (c.dxserIn == "HK") return c.set(5);
+  if (c.other()) return c.set(3);
+  c.set(c.M == c.dxserIn ? 0 : 1);
+}
+void dxColombia194(Ctx& c) { c.set(c.other() ? 2 : 1); }
+void okom77(Ctx& c) {
+  if (isWordOf(c.own, "OL OK OM")) return c.set(c.lk.CallContinent != "EU" ? 3 : 1);
+  c.set(c.lk.OwnContinent != "EU" && c.lk.CallContinent == "EU" ? 3 : 1);
+}
+void cqmm78(Ctx& c) {
+  if (endsWith(c.call, "/MM")) return c.set(3);
+  if (c.own == c.prefix()) return c.set(1);
+  if (c.bandIs("20m 15m 10m")) return c.set(c.same() ? 2 : 3);
+  if (c.bandIs("80m 40m")) return c.set(c.same() ? 4 : 6);
+  c.set(1);
+}
+void sixMeter80(Ctx& c) {
+  if (c.other()) return c.set(3);
+  if (c.lk.OwnContinent != "NA") return c.set(1);
+  const bool workedNA = isWordOf(c.prefix(), "VE W");
+  const bool ownNA = isWordOf(c.M, "VE W");
+  if (!workedNA && ownNA) return c.set(3);
+  if (workedNA && !ownNA) return c.set(3);
+  c.set(1);
+}
+void czebris83(Ctx& c) { c.app.mod<Scoring>().get83Points(); }
+void haDX86(Ctx& c) { c.app.mod<Scoring>().get86Points(c.call); }
+void kingOfSpain89(Ctx& c) { c.app.mod<Scoring>().get89BandPoints(); }
+void fieldDay93(Ctx& c) {
+  const bool portable = endsWith(c.call, "/P");
+  if (c.lk.CallContinent == "EU") return c.set(portable ? 4 : 2);
+  c.set(portable ? 6 : 3);
+}
+void portugal98(Ctx& c) {
+  if (isWordOf(c.M, "CU CT3 CT!")) return c.set(3);
+  if (isWordOf(c.prefix(), "CT CT3 CU")) return c.set(6);
+  c.set(c.own == c.prefix() ? 0 : 3);
+}
+void qrpArci(Ctx& c) { c.set(c.other() ? 4 : 2); }
+void anatolian(Ctx& c) {
+  if (c.M != "TA" && startsWith(c.call, "YM")) return c.set(200);
+  if (c.other()) return c.set(15);
+  c.set(c.M != c.exchange() ? 10 : 5);
+}
+void scandinavian128(Ctx& c) {
+  if (isWordOf(c.own, "JX JW LA LA! OH OH0 OJ0 OX OY OZ SM TF")) return c.set(c.lk.CallContinent != "EU" ? 3 : 2);
+  c.set(c.bandIs("40m 80m") && c.lk.OwnContinent != "EU" ? 3 : 1);
+}
+void lzOpen130(Ctx& c) { c.set(1); }
+void wag132(Ctx& c) {
+  if (c.other()) return c.set(5);
+  c.set(c.prefix() != "DL" ? 3 : 1);
+}
+void ukrainian136(Ctx& c) {
+  if (c.prefix() == c.own && c.own != "UR") return c.set(1);
+  if (c.prefix() == "UR") return c.set(c.own == "UR" ? 0 : 10);
+  c.set(c.other() ? 3 : 2);
+}
+void agb145(Ctx& c) { c.set(c.other() ? 3 : 1); }
+void rda151(Ctx& c) {
+  if (!isWordOf(c.own, "UA UA2 UA9")) return c.set(10);
+  if (isWordOf(c.prefix(), "UA UA2 UA9")) return c.set(1);
+  c.set(c.other() ? 5 : 3);
+}
+void agcw152(Ctx& c) { c.set(c.m.DXser.text() != c.own ? 2 : 1); }
+void gem184(Ctx& c) { c.set(c.prefix() != c.own ? 5 : 1); }
+void grid217(Ctx& c) { c.set(c.other() ? 4 : 2); }
+void jarts220(Ctx& c) { c.set(c.other() ? 3 : 2); }
+
+// ---- table C: the contest points routines -------------------------------------
+
+template <void (Scoring::*R)(const std::string&)>
+void byCall(Ctx& c) {
+  (c.app.mod<Scoring>().*R)(c.call);
+}
+template <void (Scoring::*R)(const std::string&)>
+void byPrefix(Ctx& c) {
+  const std::string p = c.prefix();
+  (c.app.mod<Scoring>().*R)(p);
+}
+void okRtty264(Ctx& c) { c.app.mod<Scoring>().get264BandPoints(); }
+
+struct PointsRule {
+  ContestSet contests;
+  const char* name;
+  void (*run)(Ctx&);
+};
+
+// The rules that take the worked entity from DXPrefixMark, tried first.
+const PointsRule kMarkRules[] = {
+    {"15", "cq-ww-dx", cqww15},
+    {"189", "cq-ww-rtty", cqwwRtty189},
+    {"183", "wwsa-dx", wwsa183},
+    {"79", "russian-dx", russianDX79},
+    {"154 155", "russian-digital", russianDigital},
+};
+
+// The rules past the guard, in the order they are tried.
+const PointsRule kRules[] = {
+    {"31 64", "rac-canada", rac},
+    {"45", "six-club", sixClub45},
+    {"52", "yu-dx-itu-zone", yuDX52},
+    {"70", "gagarin-zone-by-band", gagarin70},
+    {"13", "iaru-itu-zone", iaru13},
+    {"14", "wpx", wpx14},
+    {"16 224", "cq-160-and-lotw", cq160},
+    {"221", "sartg-rtty", sartg221},
+    {"17", "na-qso-party-mult-flag", naqp17},
+    {"24", "sp-dx", spDX24},
+    {"39", "ari-dx", ari39},
+    {"40", "yo-dx", yoDX40},
+    {"41", "helvetia", helvetia41},
+    {"43", "lz-dx", lzDX43},
+    {"53", "croatian-cw", croatian53},
+    {"57", "baltic", baltic57},
+    {"62", "marac-counties", marac62},
+    {"63", "toec-grid", toec63},
+    {"67", "venezuela", venezuela67},
+    {"74", "colombia", colombia74},
+    {"194", "dx-colombia", dxColombia194},
+    {"77", "ok-om-dx", okom77},
+    {"78", "cqmm", cqmm78},
+    {"80", "six-meter-dx", sixMeter80},
+    {"83", "czebris-qrp", czebris83},
+    {"86", "ha-dx", haDX86},
+    {"89", "king-of-spain", kingOfSpain89},
+    {"93", "r1-field-day", fieldDay93},
+    {"98", "portugal-day", portugal98},
+    {"146 101 102 117 103", "qrp-arci", qrpArci},
+    {"119 120", "anatolian-and-cccc", anatolian},
+    {"128", "scandinavian", scandinavian128},
+    {"130", "lz-open", lzOpen130},
+    {"132", "worked-all-germany", wag132},
+    {"136", "ukrainian-dx", ukrainian136},
+    {"145", "agb", agb145},
+    {"151", "rda", rda151},
+    {"152", "agcw-qrp", agcw152},
+    {"184", "gem-net", gem184},
+    {"217", "qrp-arci-grid", grid217},
+    {"220", "jarts-rtty", jarts220},
+    // the contest points routines
+    {"161", "all-asian", byCall<&Scoring::get161Points>},
+    {"164", "ref", byCall<&Scoring::get164Points>},
+    {"165", "uk-dx-rtty", byCall<&Scoring::get165Points>},
+    {"167", "eu-psk-dx", byCall<&Scoring::get167Points>},
+    {"169", "cis-dx", byCall<&Scoring::get169Points>},
+    {"173", "qrp-arci-newcomer", byCall<&Scoring::get173Points>},
+    {"177", "low-power-sprint", byCall<&Scoring::get177Points>},
+    {"180", "mexico-rtty", byCall<&Scoring::get180Points>},
+    {"188", "wqf-qrp", byCall<&Scoring::get188Points>},
+    {"198", "cq-m", byCall<&Scoring::get198Points>},
+    {"210 211", "cq-zone-table", byPrefix<&Scoring::get210Points>},
+    {"214", "dl-dx-rtty", byPrefix<&Scoring::get214Points>},
+    {"237", "epc-ww-dx", byPrefix<&Scoring::get237Points>},
+    {"238", "scc-rtty", byPrefix<&Scoring::get238Points>},
+    {"248", "un-dx", byPrefix<&Scoring::get248Points>},
+    {"256", "epc-ukraine", byCall<&Scoring::get256Points>},
+    {"264", "ok-dx-rtty", okRtty264},
+    {"268", "cis-qpsk63", byCall<&Scoring::get268Points>},
+};
+
+// The contests whose rule runs whatever the own continent and Exchange.
+constexpr ContestSet kGuardExempt =
+    "24 31 40 53 57 62 64 74 77 78 80 83 86 89 93 98 119 120 128 130 132 136 145 151 152 161 164 165 167 169 "
+    "173 177 180 184 188 194 198 210 211 214 217 220 221 224 237 238 248 256 264 268";
+
+std::string dropMark(const std::string& s) { return endsWith(s, "!") ? s.substr(0, s.size() - 1) : s; }
+
+}  // namespace
+
+std::vector<NamedRow> pointsRuleRows() {
+  std::vector<NamedRow> out;
+  for (const auto& r : kMarkRules) out.push_back({"qso-points-marked", r.name, r.contests});
+  for (const auto& r : kRules) out.push_back({"qso-points", r.name, r.contests});
+  return out;
+}
+
+ContestSet pointsGuardExempt() { return kGuardExempt; }
+
+void Scoring::GetQSOPoints(const std::string& call) {
+  MainForm& m = app.main();
+  try {
+    Ctx c = context(app, call);
+    const std::string& cn = app.st.ContestNumber;
+    for (const auto& r : kMarkRules) {
+      if (!r.contests.has(cn)) continue;
+      if (endsWith(c.lk.DXPrefixMark, "!")) c.lk.CallPrefix = dropMark(c.lk.DXPrefixMark);
+      r.run(c);
+      return;
+    }
+    c.lk.CallPrefix = dropMark(c.lk.CallPrefix);
+    if (!kGuardExempt.has(cn) && (c.lk.OwnContinent.empty() || m.Exchange.text().empty())) {
+      m.Points.setText("1");
+      return;
+    }
+    c.lk.NAMultFlag = 0;
+    for (const auto& r : kRules) {
+      if (!r.contests.has(cn)) continue;
+      r.run(c);
+      return;
+    }
+    m.Points.setText("1");
+  } catch (...) {
+    // A rule that fails gives the QSO 1 point.
+    m.Points.setText("1");
+  }
+}
+
+// ---- the contest points routines ----------------------------------------------
+
+void Scoring::get14Points(const std::string& call) {
+  Ctx c = context(app, call);
+  const bool sameEntity = c.exchange() == c.own;
+  c.m.Exchange.setText("");
+  if (sameEntity) return c.set(1);
+  if (c.m.Mode.text() != "RTY") {
+    if (c.bandIs("160m 80m 40m")) return c.set(c.other() ? 6 : (c.lk.OwnContinent != "NA" ? 2 : 4));
+    if (c.bandIs("20m 15m 10m")) return c.set(c.other() ? 3 : (c.lk.OwnContinent != "NA" ? 1 : 2));
+    return;
+  }
+  if (c.bandIs("80m 40m")) return c.set(c.other() ? 6 : 4);
+  if (c.bandIs("20m 15m 10m")) return c.set(c.other() ? 3 : 2);
+}
+
+void Scoring::get41Points(const std::string& call) {
+  Ctx c = context(app, call);
+  c.set(c.same() ? 1 : 3);
+}
+
+void Scoring::get83Points() {
+  Ctx c = context(app, {});
+  const std::string& p = c.prefix();
+  if (c.lk.OwnContinent == "EU") {
+    if (isWordOf(p, "OK OM")) return c.set(4);
+    if (!isWordOf(c.own, "OK OM G")) {
+      if (p == "G") return c.set(4);
+      return c.set(c.other() ? 2 : 1);
+    }
+    if (c.own == "G") {
+      if (p == "G") return c.set(2);
+      return c.set(c.other() ? 3 : 2);
+    }
+    if (p == "G") return c.set(4);
+    return c.set(c.other() ? 3 : 2);
+  }
+  if (isWordOf(p, "OM OK G")) return c.set(4);
+  c.set(c.lk.CallContinent == "EU" ? 2 : 1);
+}
+
+void Scoring::get86Points(const std::string& call) {
+  Ctx c = context(app, call);
+  if (startsWith(call, "HA") || startsWith(call, "HG")) {
+    c.set(6);
+    c.m.Exchange.setText("-");
+    return;
+  }
+  c.set(c.other() ? 3 : 1);
+}
+
+void Scoring::get89BandPoints() {
+  Ctx c = context(app, {});
+  c.set(1);
+  // Rows by case; the first value on "160m"/"80m"/"40m", the second on
+  // "20m"/"15m"/"10m", 1 on the other bands.
+  int low = 0, high = 0;
+  const bool workedEA = c.prefix() == "EA";
+  if (startsWith(c.own, "EA") && workedEA) low = 2, high = 5;
+  else if (workedEA) c.same() ? (low = 5, high = 2) : (low = 8, high = 4);
+  else c.same() ? (low = 3, high = 1) : (low = 6, high = 3);
+  if (c.bandIs("160m 80m 40m")) c.set(low);
+  else if (c.bandIs("20m 15m 10m")) c.set(high);
+}
+
+void Scoring::get161Points(const std::string& call) {
+  Ctx c = context(app, call);
+  // Columns: "160m"; "10m"/"80m"; "15m"/"20m"/"40m"; the other bands.
+  static constexpr int kZero[4] = {0, 0, 0, 0};
+  static constexpr int kFar[4] = {9, 6, 3, 1};
+  static constexpr int kNear[4] = {3, 2, 1, 1};
+  const int* row;
+  if (c.lk.OwnContinent == "AS") {
+    if (c.m.DXser.text() == c.own) row = kZero;
+    else row = c.other() ? kFar : kNear;
+  } else {
+    row = c.lk.CallContinent != "AS" ? kZero : kNear;
+  }
+  const int col = c.band() == "160m" ? 0 : c.bandIs("10m 80m") ? 1 : c.bandIs("15m 20m 40m") ? 2 : 3;
+  c.set(row[col]);
+}
+
+void Scoring::get164Points(const std::string& call) {
+  Ctx c = context(app, call);
+  c.set(1);
+  const std::string& hq = c.lk.settings().hqStation164;
+  if (!hq.empty() && call == hq) c.m.Exchange.setText("00");
+  const std::string& p = c.prefix();
+  const bool ownOverseas = isWordOf(c.own, kFrenchOverseas);
+  const bool workedOverseas = isWordOf(p, kFrenchOverseas);
+  if (c.own == "F" && p == "F") return c.set(6);
+  if ((ownOverseas && p == "F") || (c.own == "F" && workedOverseas)) return c.set(15);
+  if (ownOverseas && workedOverseas) return c.set(6);
+  c.set(c.other() ? 3 : 1);
+}
+
+void Scoring::get165Points(const std::string& call) {
+  Ctx c = context(app, call);
+  if (!isWordOf(c.own, kBritishEntities) && isWordOf(c.prefix(), kBritishEntities)) return c.set(5);
+  if (c.other()) return c.set(3);
+  c.set(c.prefix() != c.own ? 2 : 1);
+}
+
+void Scoring::get167Points(const std::string& call) {
+  Ctx c = context(app, call);
+  if (c.lk.OwnContinent != "EU" && c.lk.CallContinent == "EU") return c.set(5);
+  if (c.other()) return c.set(3);
+  c.set(c.prefix() != c.own ? 2 : 1);
+}
+
+void Scoring::get169Points(const std::string& call) {
+  Ctx c = context(app, call);
+  if (!isWordOf(c.own, kFormerSovietEntities) && isWordOf(c.prefix(), kFormerSovietEntities)) return c.set(5);
+  if (c.other()) return c.set(3);
+  c.set(c.prefix() != c.own ? 2 : 1);
+}
+
+void Scoring::get268Points(const std::string& call) {
+  Ctx c = context(app, call);
+  c.set(!isWordOf(c.own, kFormerSovietEntities) && isWordOf(c.prefix(), kFormerSovietEntities) ? 3 : 1);
+}
+
+void Scoring::get173Points(const std::string& call) {
+  Ctx c = context(app, call);
+  const std::string rx = c.m.RXSer.text();
+  const bool newName = c.m.NameBox.text() == "NEW";
+  if (rx == "NEW" && newName) return c.set(c.same() ? 15 : 20);
+  if (rx == "ELMER" && newName) return c.set(c.same() ? 5 : 10);
+  c.set(1);
+}
+
+void Scoring::get177Points(const std::string& call) {
+  Ctx c = context(app, call);
+  if (startsWith(call, "OM")) return c.set(18);
+  c.set(c.other() ? 9 : 3);
+}
+
+void Scoring::get180Points(const std::string& call) {
+  Ctx c = context(app, call);
+  if (c.prefix() == "XE") return c.set(5);
+  c.set(c.other() ? 3 : 2);
+}
+
+void Scoring::get188Points(const std::string& call) {
+  Ctx c = context(app, call);
+  c.set(c.other() ? 3 : 1);
+}
+
+void Scoring::get198Points(const std::string& call) {
+  Ctx c = context(app, call);
+  if (c.other()) return c.set(3);
+  c.set(c.prefix() != c.own ? 2 : 1);
+}
+
+void Scoring::get256Points(const std::string& call) {
+  Ctx c = context(app, call);
+  if (c.prefix() == "UR") return c.set(10);
+  if (c.other()) return c.set(3);
+  c.set(c.prefix() != c.own ? 2 : 1);
+}
+
+void Scoring::get210Points(const std::string& prefix) {
+  Ctx c = context(app, {});
+  const std::string cn = app.st.ContestNumber;
+  const auto path = app.dataFile("anarts_volta.txt");
+  if (!std::filesystem::exists(path)) files::touch(path);
+  c.set(1);
+  std::vector<std::string> lines;
+  if (files::tryReadLines(path, lines) == files::ReadResult::Failed)
+    throw std::runtime_error("anarts_volta.txt cannot be read");
+  if (lines.empty() && !zoneTableSaid_) {
+    zoneTableSaid_ = true;
+    app.msgBox(" The zone points table " + path.filename().string() +
+                   " is empty: QSOs get 1 point until it holds the points by CQ zone.",
+               48);
+  }
+  const long ownZone = text::valInt(app.st.StationSetup[kStationCQZone]);
+  std::string field;  // the points the table gives, empty when none was read
+  if (ownZone >= 1 && ownZone <= static_cast<long>(lines.size())) {
+    const std::string& row = lines[static_cast<std::size_t>(ownZone - 1)];
+    const long zone = text::valInt(cn == "211" ? c.m.DXser.text() : c.exchange());
+    if (zone >= 1) {
+      field = text::trim(text::mid(row, 3 * zone - 2, 2));
+      c.m.Points.setText(field);
+    }
+  }
+  if (cn != "211") return;
+  if (prefix == c.own) return c.set(0);
+  if (c.other() && c.bandIs("10m 80m")) c.set(2 * static_cast<int>(text::valInt(field)));
+}
+
+void Scoring::get214Points(const std::string&) {
+  Ctx c = context(app, {});
+  // Columns: other continent; same continent and another entity; the own
+  // entity.
+  static constexpr int kOther[3] = {15, 10, 5};
+  static constexpr int kDLinEU[3] = {18, 13, 8};
+  static constexpr int kDLoutside[3] = {20, 15, 5};
+  const std::string& p = c.prefix();
+  const int* row = p != "DL" ? kOther : (c.lk.OwnContinent == "EU" ? kDLinEU : kDLoutside);
+  const int col = p == c.own ? 2 : (c.other() ? 0 : 1);
+  c.set(row[col]);
+}
+
+void Scoring::get237Points(const std::string&) {
+  Ctx c = context(app, {});
+  if (c.m.DXser.text() == c.own) return c.set(1);
+  // "80m", "40m", "20m", "15m", "10m"; the other bands keep the box.
+  static constexpr const char* kBands[5] = {"80m", "40m", "20m", "15m", "10m"};
+  static constexpr int kFar[5] = {6, 4, 4, 4, 5};
+  static constexpr int kNear[5] = {2, 2, 2, 3, 3};
+  for (int i = 0; i < 5; ++i)
+    if (c.band() == kBands[i]) return c.set(c.other() ? kFar[i] : kNear[i]);
+}
+
+void Scoring::get238Points(const std::string& prefix) {
+  Ctx c = context(app, {});
+  if (c.other()) return c.set(3);
+  c.set(prefix != c.own ? 2 : 1);
+}
+
+void Scoring::get248Points(const std::string& prefix) {
+  Ctx c = context(app, {});
+  if (c.own != "UN" && prefix == "UN") return c.set(10);
+  if (c.same() && prefix != c.own) return c.set(3);
+  c.set(c.other() ? 5 : 2);
+}
+
+void Scoring::get264BandPoints() {
+  Ctx c = context(app, {});
+  c.set(1);
+  if (c.bandIs("80m 40m")) c.set(c.other() ? 6 : 3);
+  else if (c.bandIs("20m 15m 10m")) c.set(c.other() ? 2 : 1);
+}
+
+void Scoring::getMSSTVSPoints(const std::string& member) {
+  Ctx c = context(app, {});
+  const std::string mode = c.m.Mode.text();
+  if (member == "30") return c.set(30);
+  if (mode == "STV") return c.set(12);
+  if (isWordOf(mode, "MF RTY PSK P63")) {
+    if (c.other()) return c.set(3);
+    return c.set(c.m.DXser.text() != c.own ? 2 : 1);
+  }
+  c.set(6);
+}
+
+void Scoring::GetHQPoints(const std::string& station, const std::string& band) {
+  MainForm& m = app.main();
+  m.Points.setText("25");
+  if (station == "HQ") return;
+  const auto& st = app.st;
+  const int last = std::min<int>(st.LastLogLine, static_cast<int>(st.LogLines.size()) - 1);
+  int count = 0;
+  for (int i = 3; i <= last; ++i) {
+    const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+    if (text::trim(text::mid(l, 1, 5)) == band && text::trim(text::mid(l, 65, 5)) == station && ++count == 3) {
+      m.Points.setText("5");
+      return;
+    }
+  }
+}
+
+void Scoring::SetClassPoints() {
+  MainForm& m = app.main();
+  const std::string mode = m.Mode.text();
+  const std::string cls = m.RXSer.text();
+  // Each line that holds overwrites the one before.
+  std::string points;
+  if (mode == "PH") points = "1";
+  if (isWordOf(mode, "CW RTY ATV")) points = "3";
+  if (cls == "CLB") points = "10";
+  if (cls == "MOB") points = "5";
+  if (cls == "TEC") points = "4";
+  if (cls == "QRP") points = "4";
+  if (!points.empty()) m.Points.setText(points);
+}
+
+}  // namespace tov::scoring

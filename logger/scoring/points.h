@@ -1,0 +1,25 @@
+// The rows of the per-call points rules (GetQSOPoints), for a reader or a
+// test that lists the contests each row names.
+#pragma once
+
+#include <vector>
+
+#include "logger/core/contest_set.h"
+
+namespace tov::scoring {
+
+// The entity lists the points rules name.
+inline constexpr const char* kFrenchEntities = "F TM TK FG FH FJ FK FM FO FP FR FS FT FW FY TO";
+inline constexpr const char* kFrenchOverseas = "TM TK FG FH FJ FK FM FO FP FR FS FT FW FY TO";
+inline constexpr const char* kBritishEntities = "G GI GM GC GU GJ GD";
+inline constexpr const char* kFormerSovietEntities = "4L 4K EK ER EU EX EY EZ UA UK UR UN UA2 UA9";
+// The own prefixes whose letters are also state or province codes; the
+// prefix table marks them with a trailing "!".
+inline constexpr const char* kMarkedPrefixes = "CT HI LA OH ON OK PA TN";
+
+// Every row of the per-call points rules, in the order they are tried.
+std::vector<NamedRow> pointsRuleRows();
+// The contests whose rule runs with an empty own continent or Exchange box.
+ContestSet pointsGuardExempt();
+
+}  // namespace tov::scoring
