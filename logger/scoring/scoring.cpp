@@ -4,7 +4,6 @@ namespace tov::scoring {
 
 void Scoring::QSOPoints() {}
 void Scoring::GetQSOPoints(const std::string&) {}
-void Scoring::GetQTotals() {}
 void Scoring::TenGHzFile() {}
 void Scoring::getADIF6Digit() {}
 void Scoring::GetHQPoints(const std::string&, const std::string&) {}
