@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ class DistinctValues {
     seen_.clear();
     count_ = 0;
   }
+  void reserve(std::size_t n) { seen_.reserve(n); }
   // True (and counted) when the trimmed `value` is new since the restart.
   bool add(std::string_view value);
   int count() const { return count_; }
@@ -87,5 +89,7 @@ struct FieldDayBonus {
   std::array<std::string, 14> items{};  // 1 .. 13 used
 };
 FieldDayBonus readFieldDayBonus(const std::vector<std::string>& fileItems);
+// The file itself: created empty when it is missing, then read.
+FieldDayBonus loadFieldDayBonus(const std::filesystem::path& file);
 
 }  // namespace tov::scoring

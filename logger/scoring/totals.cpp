@@ -71,16 +71,37 @@ bool DistinctValues::add(std::string_view value) {
 }
 
 double fieldNumber(std::string_view field) {
-  std::string s;
-  s.reserve(field.size());
-  for (char c : field)
-    if (c != ' ') s += c;
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  const std::size_t digitsFrom = i;
-  while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
-  if (i == digitsFrom) return 0;
-  return std::strtod(s.substr(0, i).c_str(), nullptr);
+  // Whole numbers (what the points fields hold) are read directly; a field
+  // with a decimal point goes through the library conversion.
+  bool neg = false, any = false, started = false;
+  double whole = 0;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c == ' ') continue;
+    if (!started && (c == '+' || c == '-')) {
+      started = true;
+      neg = c == '-';
+      continue;
+    }
+    started = true;
+    if (c >= '0' && c <= '9') {
+      whole = whole * 10 + (c - '0');
+      any = true;
+      continue;
+    }
+    if (c == '.') {
+      std::string s;
+      for (char d : field)
+        if (d != ' ') s += d;
+      std::size_t n = 0;
+      if (n < s.size() && (s[n] == '+' || s[n] == '-')) ++n;
+      while (n < s.size() && (std::isdigit(static_cast<unsigned char>(s[n])) || s[n] == '.')) ++n;
+      return std::strtod(s.substr(0, n).c_str(), nullptr);
+    }
+    break;
+  }
+  if (!any) return 0;
+  return neg ? -whole : whole;
 }
 
 std::string withThousands(long value, char sep) {
@@ -134,6 +155,11 @@ FieldDayBonus readFieldDayBonus(const std::vector<std::string>& fileItems) {
   out.present = !fileItems.empty();
   for (std::size_t i = 0; i < fileItems.size() && i < 13; ++i) out.items[i + 1] = fileItems[i];
   return out;
+}
+
+FieldDayBonus loadFieldDayBonus(const std::filesystem::path& file) {
+  files::touch(file);
+  return readFieldDayBonus(files::readItems(file));
 }
 
 // ---------------------------------------------------------------------------
@@ -267,7 +293,13 @@ void Scoring::GetQTotals() {
   } leave{inTotals_};
 
   State& st = app.st;
-  T = Tallies{};
+  {
+    // The distinct-value list keeps its room from one call to the next.
+    DistinctValues list = std::move(T.distinct);
+    T = Tallies{};
+    T.distinct = std::move(list);
+    T.distinct.clear();
+  }
   T.fieldWidth = 1;
 
   if (st.ContestNumber == "239") {
@@ -283,7 +315,7 @@ void Scoring::GetQTotals() {
   // every recomputation.
   st.DXBoxCount = 0;
   BonusStationPoints = 0;
-  st.ClaimedScore = "0";
+  st.ClaimedScore = std::to_string(0);
   step([&] { app.main().lblScore.setCaption("0"); });
   for (int b = 0; b <= 25; ++b) st.BandQSOs[b] = st.BandMults[b] = 0;
 
@@ -565,9 +597,7 @@ void setExact(Tallies& t, double exact) {
 }
 
 void fieldDay(Scoring& s, Tallies& t) {
-  const auto file = s.app.dataFile("FD_bonus.ini");
-  files::touch(file);
-  const FieldDayBonus fd = readFieldDayBonus(files::readItems(file));
+  const FieldDayBonus fd = loadFieldDayBonus(s.app.dataFile("FD_bonus.ini"));
   if (fd.present) st(s).PowerMultiplier = static_cast<float>(text::val(fd.items[1]));
   oneForZero(st(s).PowerMultiplier);
   t.claimed = whole(P(t) * PM(s));
@@ -603,6 +633,7 @@ const ScoreRow kFirstStage[] = {
     {"QSOs times distinct calls", "257 267", false,
      [](Scoring& s, Tallies& t) {
        t.distinct.restart();
+       t.distinct.reserve(static_cast<std::size_t>(Q(s)));
        for (int i = 3; i <= st(s).LastLogLine; ++i) t.distinct.add(mid(st(s).LogLines[i], 27, 12));
        s.app.main().lblTMults.setCaption(std::to_string(t.distinct.count()));
        t.claimed = whole(static_cast<double>(Q(s)) * t.distinct.count());

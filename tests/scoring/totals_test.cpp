@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,6 +184,28 @@ TEST_F(TotalsTest, CountPSKMultsOnItsOwn) {
   s->CountPSKMults();
   // B31: 2 lines + 1 for W; Q63: 1 line + 1 for W; CW and the "12" line none.
   EXPECT_EQ(mults("15m"), 1 + 5);
+}
+
+// A second-list branch that counts the PSK multipliers, as contest 233's will.
+struct PSKBranch : Scoring {
+  using Scoring::Scoring;
+  Stage SecondListTallies() override {
+    CountPSKMults();
+    return Stage::First;
+  }
+};
+
+TEST_F(TotalsTest, CountPSKMultsLetsNoEventRunInsideTheTotals) {
+  contest("233", "20m");
+  log({qso("20m", "B31", "W1AA", {{65, "mult"}, {73, "  1"}})});
+  fp.ws.doEventsCalls = 0;
+  s->CountPSKMults();
+  EXPECT_EQ(fp.ws.doEventsCalls, 1);  // on its own it lets pending events run
+  auto& psk = app->install<Scoring>(std::make_unique<PSKBranch>(*app));
+  psk.GetQTotals();
+  EXPECT_EQ(fp.ws.doEventsCalls, 1);
+  EXPECT_EQ(mults("20m"), 1);
+  EXPECT_EQ(m->lblTMults.caption(), "1");  // 233 shows the band's count
 }
 
 TEST_F(TotalsTest, Contest239LeavesEverythingToItsSheet) {
