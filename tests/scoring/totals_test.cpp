@@ -348,6 +348,14 @@ TEST_F(TotalsTest, Contest257CountsDistinctCalls) {
   EXPECT_EQ(app->st.ClaimedScore, "42000");
   EXPECT_EQ(m->lblTMults.caption(), "140");
   EXPECT_EQ(m->lblScore.caption(), "42,000");
+
+  // Beyond 150 distinct calls every one still counts.
+  lines.clear();
+  for (int i = 0; i < 400; ++i) lines.push_back(qso("20m", "CW", "K" + std::to_string(i % 200) + "AA"));
+  log(lines);
+  totals();
+  EXPECT_EQ(app->st.ClaimedScore, "80000");
+  EXPECT_EQ(m->lblTMults.caption(), "200");
 }
 
 TEST_F(TotalsTest, Contest200TakesBonusZeroAsOne) {
