@@ -360,16 +360,7 @@ void LogOpen::failOpening(const std::string& message) {
   guardedStep(app, [&] { m().Log.clear(); m().Label15.setCaption("0"); });
 }
 
-void LogOpen::MarkBandsUsed() {
-  State& st = app.st;
-  auto& present = app.mod<entry::Entry>().BandsPresent;
-  std::fill(present.begin(), present.end(), 0);
-  for (int i = 3; i <= st.LastLogLine; ++i) {
-    const std::string band = rtrim(logline::col(st.LogLines[i], 1, 5));
-    for (int b = 1; b <= 25; ++b)
-      if (!st.BandNames[b].empty() && st.BandNames[b] == band) present[b] = 1;
-  }
-}
+void LogOpen::MarkBandsUsed() { app.mod<scoring::Scoring>().MarkBandsUsed(); }
 
 // The per-band counts of QSOs marked as a new multiplier (column 65).
 void LogOpen::bandTallies() {

@@ -134,8 +134,8 @@ struct State {
   // Hand-over slots between routines and windows, 0 .. 16.
   std::array<std::string, 17> WorkFields{};
   int LogLoaded = 0;
-  double PowerMultiplier = 0;
-  long BonusPoints = 0;
+  float PowerMultiplier = 0;  // single precision, as the score reads it
+  float BonusPoints = 0;
   std::string Bu1FileName;
   std::string BakFileName;
   int LogPickedFromList = 0;

@@ -156,7 +156,9 @@ LookupSettings parseLookupSettings(const std::vector<std::string>& lines) {
     for (char c : trim(line.substr(0, eq)))
       key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     std::string* single = nullptr;
-    if (key == "BONUS179") single = &out.bonusStation179;
+    if (key == "BONUS36") single = &out.bonusStation36;
+    else if (key == "BONUS60") single = &out.bonusStation60;
+    else if (key == "BONUS179") single = &out.bonusStation179;
     else if (key == "BONUS181") single = &out.bonusStation181;
     else if (key == "CLUB222") single = &out.clubStation222;
     else if (key == "SPECIAL236") single = &out.specialStation236;

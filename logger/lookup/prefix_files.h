@@ -83,6 +83,8 @@ struct LookupSettings {
   std::vector<std::string> marianaCalls;   // MARIANA: calls given the KH0 line
   std::vector<std::string> guamCalls;      // GUAM: calls given the KH2 line
   std::vector<std::string> bonusStations68;  // BONUS68: worth 10 points each in contest 68
+  std::string bonusStation36;     // BONUS36: worth 100 points in contest 36
+  std::string bonusStation60;     // BONUS60: worth 100 points in contest 60
   std::string bonusStation179;    // BONUS179: worth 10 points in contest 179
   std::string bonusStation181;    // BONUS181: worth 25 points in contest 181
   std::string clubStation222;     // CLUB222: worth 25 points in contest 222

@@ -8,6 +8,7 @@
 #include "logger/core/logline.h"
 #include "logger/entry/entry.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/scoring.h"
 #include "platform/text.h"
 
 namespace tov::printing {
@@ -123,19 +124,7 @@ void Printing::PrintBandLogHeader(int& page) {
   printer.print({});
 }
 
-void Printing::markBandsUsed() {
-  State& st = app.st;
-  auto& present = app.mod<entry::Entry>().BandsPresent;
-  for (int b = 1; b <= 25; ++b) present[b] = 0;
-  for (int i = 3; i <= st.LastLogLine; ++i) {
-    const std::string band = text::rtrim(logline::col(st.LogLines[i], 1, 5));
-    for (int b = 1; b <= 25; ++b)
-      if (!st.BandNames[b].empty() && st.BandNames[b] == band) {
-        present[b] = 1;
-        break;
-      }
-  }
-}
+void Printing::markBandsUsed() { app.mod<scoring::Scoring>().MarkBandsUsed(); }
 
 void Printing::getPageTotals() { PageTotal = logOrder(false); }
 

@@ -3,7 +3,6 @@
 namespace tov::scoring {
 
 void Scoring::QSOPoints() {}
-void Scoring::GetQTotals() {}
 void Scoring::TenGHzFile() {}
 void Scoring::QSORate() {}
 

@@ -2,7 +2,12 @@
 // "vhf4k.adi" and the HQ-station points.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+
+#include "logger/core/state.h"
+#include "logger/scoring/tallies.h"
 
 namespace tov {
 class App;
@@ -72,9 +77,68 @@ class Scoring {
   // `perKm` (which holds the default on entry); at least 1.
   void fromKmLookUp(const std::string& band, int& perKm);
 
+
+  // ---- totals recomputation and the claimed score (logger/scoring/totals.cpp)
+  // The bonus values the bonus forms set and the score reads, kept between
+  // recomputations (PowerMultiplier and BonusPoints are in app.st, the
+  // Pennsylvania sections in the PABonus module).
+  std::string PowerMultiplierText;        // contest 100's power multiplier as entered
+  std::int16_t AddedBonusPoints = 0;
+  std::int16_t HQBonusPoints = 0;
+  std::int16_t MobileBonus = 0;
+  std::int16_t BonusStationPoints = 0;    // 100 when the bonus station of 36 or 60 is in the log
+  std::int16_t PAEventBonus = 0;
+  std::int16_t PARoverBonus = 0;
+  std::int16_t PAQrpStation = 0;          // 1 when "QRP" is ticked on the PA bonus form
+  std::int16_t PANovTechStation = 0;      // 1 when "Nov/Tech" is ticked
+  // QSO points per band, indexed like BandNames; filled by some tallies only.
+  std::array<std::int16_t, kBandSlots> BandPoints{};
+  // The separators of the regional settings the score captions use.
+  char ThousandsSeparator = regionalThousandsSeparator();
+  char DecimalSeparator = regionalDecimalSeparator();
+
+  // The work tallies of the running (or last) recomputation.
+  Tallies T;
+
+  // Marks in Entry::BandsPresent (1 .. 25) the bands that occur in the log.
+  void MarkBandsUsed();
+  // Counts QSOs per band and the distinct band-and-mode pairs of bands 1 to
+  // 20 into BandQSOs, BandPoints and BandMults; `pairCount` grows by one per
+  // pair.
+  void CountBandModes(float& pairCount);
+  // Adds the PSK sub-mode multipliers of the log to BandMults(BandIndex).
+  // Lets pending window events run first, except inside a recomputation.
+  void CountPSKMults();
+
+  // Tally branches of the band-by-band and listed contests, filled in by the
+  // tallies issue; each names the score stage it continues with.
+  virtual Stage MicrowaveTally();      // contest 71
+  virtual Stage FirstListTallies();
+  virtual Stage SecondListTallies();
+  virtual Stage MemberNumberTally();   // contest 263
+  virtual Stage PerBandTally();
+  virtual void YOCountyCount();        // contest 40
+  virtual void MemberCodeCount();      // contest 260
+  virtual void DistinctCodeGroup();    // 165, 167, 169, 192, 256, 264
+  virtual void YOCountWholeLog();      // contest 138
+
+  // The tally branches and the score stages of GetQTotals.
+  Stage DefaultTally();
+  Stage ListedTally();
+  Stage SingleBandTally();
+  Stage TwoClassTally();
+  Stage BandModeTally();
+  Stage NoTally() { return Stage::First; }
+  void FirstScoreStage();
+  void SecondScoreStage();
+  void ThirdScoreStage();
+  // The score stages from `from` on, ending with ClaimedScore stored.
+  void RunScoreStages(Stage from);
+
  private:
   bool zoneTableSaid_ = false;    // the empty zone table was reported this run
   bool factorTableSaid_ = false;  // the empty factor table was reported this run
+  bool inTotals_ = false;  // a recomputation is running
 };
 
 }  // namespace tov::scoring

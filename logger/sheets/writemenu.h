@@ -24,6 +24,9 @@ class WriteMenu : public plat::Form {
   plat::Menu mWriteEDI{this, "mWriteEDI"};
 
   void Form_Load();
+  // Contest 239's score from the log into ClaimedScore and the score and
+  // multiplier captions; with an argument other than 1 also its summary file.
+  void CN_CQWE(int& arg) { (void)arg; }
 };
 
 }  // namespace tov

@@ -1,0 +1,839 @@
+// The totals recomputation: one pass over the log in memory that counts the
+// points, multipliers and QSOs the contest scores, then three score stages
+// that turn them into the claimed score and the totals captions of the main
+// window. Nothing is kept incrementally: every call starts from zero.
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <locale>
+#include <set>
+
+#include "logger/core/app.h"
+#include "logger/core/contest_set.h"
+#include "logger/core/logline.h"
+#include "logger/entry/entry.h"
+#include "logger/lookup/lookup.h"
+#include "logger/mainform/mainform.h"
+#include "logger/scoring/bonus_forms.h"
+#include "logger/scoring/scoring.h"
+#include "logger/sheets/writemenu.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace tov::scoring {
+
+namespace {
+
+using Line = std::string_view;
+
+// Mid(c, w) of a line without a copy ("" past its end).
+std::string_view mid(Line l, int c, int w) {
+  const auto from = static_cast<std::size_t>(c - 1);
+  if (from >= l.size()) return {};
+  return l.substr(from, static_cast<std::size_t>(w));
+}
+std::string_view trimmed(std::string_view s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+// The one character of column c is not a blank (a missing one passes).
+bool nonBlank(Line l, int c) { return mid(l, c, 1) != " "; }
+// The band of a line: columns 1-5 without surrounding blanks.
+std::string_view bandOf(Line l) { return trimmed(mid(l, 1, 5)); }
+
+// A result stored into a 32-bit integer: rounded, a half to the even
+// neighbour; beyond the range the step fails and is skipped.
+long whole(double v) { return text::cLng(v); }
+
+// Runs one step; a step that fails is skipped and the next one runs.
+template <class F>
+void step(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// helpers of the tallies
+
+bool DistinctValues::add(std::string_view value) {
+  const std::string_view v = trimmed(value);
+  if (v.empty()) return false;
+  if (!seen_.emplace(v).second) return false;
+  ++count_;
+  return true;
+}
+
+double fieldNumber(std::string_view field) {
+  // Whole numbers (what the points fields hold) are read directly; a field
+  // with a decimal point goes through the library conversion.
+  bool neg = false, any = false, started = false;
+  double whole = 0;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c == ' ') continue;
+    if (!started && (c == '+' || c == '-')) {
+      started = true;
+      neg = c == '-';
+      continue;
+    }
+    started = true;
+    if (c >= '0' && c <= '9') {
+      whole = whole * 10 + (c - '0');
+      any = true;
+      continue;
+    }
+    if (c == '.') {
+      std::string s;
+      for (char d : field)
+        if (d != ' ') s += d;
+      std::size_t n = 0;
+      if (n < s.size() && (s[n] == '+' || s[n] == '-')) ++n;
+      while (n < s.size() && (std::isdigit(static_cast<unsigned char>(s[n])) || s[n] == '.')) ++n;
+      return std::strtod(s.substr(0, n).c_str(), nullptr);
+    }
+    break;
+  }
+  if (!any) return 0;
+  return neg ? -whole : whole;
+}
+
+std::string withThousands(long value, char sep) {
+  const bool neg = value < 0;
+  std::string digits = std::to_string(neg ? -static_cast<long long>(value) : static_cast<long long>(value));
+  std::string out;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += sep;
+    out += digits[i];
+  }
+  return neg ? "-" + out : out;
+}
+
+namespace {
+std::string withDecimal(std::string s, char dec) {
+  std::replace(s.begin(), s.end(), '.', dec);
+  return s;
+}
+}  // namespace
+
+std::string singleText(float value, char dec) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+  return withDecimal(buf, dec);
+}
+
+std::string doubleText(double value, char dec) { return withDecimal(text::formatNumber(value), dec); }
+
+namespace {
+const std::numpunct<char>* regionalPunct() {
+  static const std::locale loc = [] {
+    try {
+      return std::locale("");
+    } catch (const std::exception&) {
+      return std::locale::classic();
+    }
+  }();
+  return &std::use_facet<std::numpunct<char>>(loc);
+}
+}  // namespace
+
+char regionalThousandsSeparator() {
+  const auto* np = regionalPunct();
+  return np->grouping().empty() ? ',' : np->thousands_sep();
+}
+char regionalDecimalSeparator() { return regionalPunct()->decimal_point(); }
+
+FieldDayBonus readFieldDayBonus(const std::vector<std::string>& fileItems) {
+  FieldDayBonus out;
+  out.present = !fileItems.empty();
+  for (std::size_t i = 0; i < fileItems.size() && i < 13; ++i) out.items[i + 1] = fileItems[i];
+  return out;
+}
+
+FieldDayBonus loadFieldDayBonus(const std::filesystem::path& file) {
+  files::touch(file);
+  return readFieldDayBonus(files::readItems(file));
+}
+
+// ---------------------------------------------------------------------------
+// the band and mode counters
+
+void Scoring::MarkBandsUsed() {
+  State& st = app.st;
+  auto& present = app.mod<entry::Entry>().BandsPresent;
+  for (int b = 1; b <= 25; ++b) present[b] = 0;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[i];
+    std::string_view band = mid(l, 1, 5);
+    band = band.substr(0, band.find_last_not_of(' ') + 1);
+    if (band.find_first_not_of(' ') == std::string_view::npos) continue;  // no band: marks nothing
+    for (int b = 1; b <= 25; ++b)
+      if (st.BandNames[b] == band) {
+        present[b] = 1;
+        break;
+      }
+  }
+}
+
+void Scoring::CountBandModes(float& pairCount) {
+  State& st = app.st;
+  for (int b = 1; b <= 20; ++b) st.BandMults[b] = BandPoints[b] = st.BandQSOs[b] = 0;
+  std::set<std::pair<std::string, std::string>> pairs;
+  MarkBandsUsed();
+  const auto& present = app.mod<entry::Entry>().BandsPresent;
+  for (int b = 1; b <= 20; ++b) {
+    if (present[b] != 1) continue;
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      const std::string_view l = st.LogLines[i];
+      if (bandOf(l) != st.BandNames[b]) continue;
+      ++st.BandQSOs[b];
+      ++BandPoints[b];
+      if (pairs.emplace(st.BandNames[b], std::string(trimmed(mid(l, 7, 3)))).second) {
+        ++st.BandMults[b];
+        pairCount += 1;
+      }
+    }
+  }
+}
+
+void Scoring::CountPSKMults() {
+  // Inside a recomputation no event may run: a band change or a save handled
+  // here would start a second recomputation half-way through this one.
+  if (!inTotals_) app.p.doEvents();
+  static constexpr std::array<std::string_view, 5> kModes = {"B31", "Q31", "B63", "Q63", "B12"};
+  static constexpr std::array<std::string_view, 4> kAreas = {"W", "VE", "KH6", "KL7"};
+  std::array<int, 5> counts{};
+  std::array<std::array<bool, 4>, 5> seen{};
+  State& st = app.st;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[i];
+    if (!text::iequals(mid(l, 65, 4), "mult")) continue;
+    const std::string_view mode = mid(l, 7, 3);
+    for (std::size_t m = 0; m < kModes.size(); ++m) {
+      if (mode != kModes[m]) continue;
+      ++counts[m];
+      const std::string_view area = trimmed(mid(l, 76, 4));
+      for (std::size_t a = 0; a < kAreas.size(); ++a)
+        if (area == kAreas[a] && !seen[m][a]) {
+          seen[m][a] = true;
+          ++counts[m];
+        }
+    }
+  }
+  if (st.BandIndex < 0 || st.BandIndex >= kBandSlots) return;
+  for (int c : counts) st.BandMults[st.BandIndex] += c;
+}
+
+// ---------------------------------------------------------------------------
+// the frame
+
+Stage Scoring::MicrowaveTally() { return Stage::First; }
+Stage Scoring::FirstListTallies() { return Stage::First; }
+Stage Scoring::SecondListTallies() { return Stage::First; }
+Stage Scoring::MemberNumberTally() { return Stage::Second; }
+Stage Scoring::PerBandTally() { return app.st.ContestNumber == "136" ? Stage::Second : Stage::First; }
+void Scoring::YOCountyCount() {}
+void Scoring::MemberCodeCount() {}
+void Scoring::DistinctCodeGroup() {}
+void Scoring::YOCountWholeLog() {}
+
+namespace {
+
+// A row of the dispatch: the contests (and numeric ranges) it takes and the
+// tally branch it runs. The first row that takes the contest decides.
+struct DispatchRow {
+  const char* name;
+  ContestSet contests;
+  std::array<std::pair<int, int>, 2> ranges{};  // numeric ranges, both ends included
+  Stage (Scoring::*branch)();
+};
+
+const std::array<DispatchRow, 10> kDispatch = {{
+    {"microwave band tally", "71", {}, &Scoring::MicrowaveTally},
+    {"single-band branch", "202 145 135 166", {}, &Scoring::SingleBandTally},
+    {"no tally", "69", {}, &Scoring::NoTally},
+    {"two-class branch", "45", {}, &Scoring::TwoClassTally},
+    {"band-mode branch", "229", {}, &Scoring::BandModeTally},
+    {"member-number branch", "263", {}, &Scoring::MemberNumberTally},
+    {"first-list tallies",
+     "05 07 148 13 17 46 219 52 70 75 78 80 196 237 178 81 84 91 106 122 209", {}, &Scoring::FirstListTallies},
+    {"second-list tallies",
+     "183 114 115 110 15 79 150 177 228 231 233 254 18 151 152 153 154 155 157 189 125 143 265", {},
+     &Scoring::SecondListTallies},
+    {"per-band branch", "136 118 119 120 47 92 193 249 214 221", {}, &Scoring::PerBandTally},
+    {"listed tally",
+     "43 44 49 50 160 181 194 51 64 138 158 165 192 200 219 264 65 67 68 74 133 144 167 169 202 139 256 271 93 94 "
+     "95 127 131 159 179 201 207 218 260",
+     {{{23, 41}, {53, 62}}}, &Scoring::ListedTally},
+}};
+
+bool takes(const DispatchRow& row, const std::string& cn) {
+  if (row.contests.has(cn)) return true;
+  const double n = text::val(cn);
+  for (const auto& [lo, hi] : row.ranges)
+    if (lo != 0 && n >= lo && n <= hi) return true;
+  return false;
+}
+
+}  // namespace
+
+void Scoring::GetQTotals() {
+  if (inTotals_) return;  // never entered twice
+  inTotals_ = true;
+  struct Leave {
+    bool& flag;
+    ~Leave() { flag = false; }
+  } leave{inTotals_};
+
+  State& st = app.st;
+  {
+    // The distinct-value list keeps its room from one call to the next.
+    DistinctValues list = std::move(T.distinct);
+    T = Tallies{};
+    T.distinct = std::move(list);
+    T.distinct.clear();
+  }
+  T.fieldWidth = 1;
+
+  if (st.ContestNumber == "239") {
+    step([&] {
+      int arg = 1;
+      app.form<WriteMenu>().CN_CQWE(arg);
+    });
+    return;
+  }
+
+  // The reset. Every slot 0 .. 25 of the band counts is cleared: the bands
+  // "70" and "60m" stand in slots 24 and 25 and would otherwise grow with
+  // every recomputation.
+  st.DXBoxCount = 0;
+  BonusStationPoints = 0;
+  st.ClaimedScore = std::to_string(0);
+  step([&] { app.main().lblScore.setCaption("0"); });
+  for (int b = 0; b <= 25; ++b) st.BandQSOs[b] = st.BandMults[b] = 0;
+
+  Stage (Scoring::*branch)() = &Scoring::DefaultTally;
+  for (const DispatchRow& row : kDispatch)
+    if (takes(row, st.ContestNumber)) {
+      branch = row.branch;
+      break;
+    }
+  Stage next = Stage::First;
+  step([&] { next = (this->*branch)(); });
+  RunScoreStages(next);
+}
+
+void Scoring::RunScoreStages(Stage from) {
+  if (from == Stage::Done) return;
+  if (from == Stage::First) FirstScoreStage();
+  if (!T.jumpToThird && from != Stage::Third) SecondScoreStage();
+  ThirdScoreStage();
+  app.st.ClaimedScore = std::to_string(T.claimed);
+}
+
+// ---------------------------------------------------------------------------
+// the tally branches of this module
+
+namespace {
+
+inline bool isBand(const State& st, std::string_view band, int b) {
+  return b >= 0 && b < kBandSlots && st.BandNames[b] == band;
+}
+
+struct PointsRow {
+  const char* name;
+  ContestSet contests;
+  int col;    // 0: no points
+  int width;  // 0: the field width
+};
+const std::array<PointsRow, 5> kDefaultPoints = {{
+    {"one digit at column 73", "66 123 130 134 142 255", 73, 1},
+    {"six digits at column 73", "141 147", 73, 6},
+    {"one digit at column 86", "230", 86, 1},
+    {"one digit at column 76", "215", 76, 1},
+    {"no points", "267", 0, 0},
+}};
+
+struct MultRow {
+  const char* name;
+  ContestSet contests;
+  int col;
+  int bonus;  // >0: adds this to BonusPoints instead of a multiplier
+};
+const std::array<MultRow, 3> kDefaultMults = {{
+    {"second mark at column 68", "203", 68, 0},
+    {"second mark at column 67", "215", 67, 0},
+    {"bonus of 500 at column 68", "226", 68, 500},
+}};
+constexpr ContestSet kNoMultTally = "66 123 130 134 141 142 147 230 255 267";
+constexpr ContestSet kNoBandMults = "66 123 130 141 142 147 230 255";
+
+}  // namespace
+
+Stage Scoring::DefaultTally() {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  T.fieldWidth = 3;
+  if (cn == "226") {
+    T.fieldWidth = 6;
+    st.BonusPoints = 0;
+  }
+  if (cn == "245") T.fieldWidth = 6;
+
+  int pCol = 73, pWidth = T.fieldWidth;
+  for (const PointsRow& r : kDefaultPoints)
+    if (r.contests.has(cn)) {
+      pCol = r.col;
+      pWidth = r.width ? r.width : T.fieldWidth;
+      break;
+    }
+  const bool countMults = !kNoMultTally.has(cn);
+  int mCol = 65, mBonus = 0;
+  for (const MultRow& r : kDefaultMults)
+    if (r.contests.has(cn)) {
+      mCol = r.col;
+      mBonus = r.bonus;
+      break;
+    }
+  const bool paSections = cn == "06" && st.StationSetup[kStationState] == "PA";
+  const bool bandMults = !kNoBandMults.has(cn);
+  const int bi = st.BandIndex;
+  auto& pa = app.mod<PABonus>();
+
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[i];
+    const std::string_view county = mid(l, 58, 3);
+    if (county == "ASH") T.county[1] = 1;
+    else if (county == "LAK") T.county[2] = 1;
+    else if (county == "FRA") T.county[3] = 1;
+    if (pCol) T.points += fieldNumber(mid(l, pCol, pWidth));
+    if (countMults && nonBlank(l, mCol)) {
+      if (mBonus) st.BonusPoints += static_cast<float>(mBonus);
+      else T.mults += 1;
+    }
+    if (paSections) {
+      const std::string_view section = mid(l, 78, 3);
+      if (section == "EPA") pa.EPAWorked = 1;
+      if (section == "WPA") pa.WPAWorked = 1;
+    }
+    if (isBand(st, bandOf(l), bi)) {
+      ++st.BandQSOs[bi];
+      if (bandMults && nonBlank(l, 65)) ++st.BandMults[bi];
+    }
+  }
+  return Stage::First;
+}
+
+namespace {
+constexpr ContestSet kWidthTwo = "31 39 43 53 55 57 62 64 65 68 131 179 181";
+constexpr ContestSet kDXBoxCount = "25 29 30 36 54";
+
+// What follows the listed tally's loop.
+struct AfterListedRow {
+  const char* name;
+  ContestSet contests;
+  void (Scoring::*count)();  // nullptr: none
+  Stage next;
+};
+const std::array<AfterListedRow, 5> kAfterListed = {{
+    {"straight to the second stage", "23 218", nullptr, Stage::Second},
+    {"YO county count", "40", &Scoring::YOCountyCount, Stage::Second},
+    {"member-code count", "260", &Scoring::MemberCodeCount, Stage::Second},
+    {"distinct-code group", "165 167 169 192 256 264", &Scoring::DistinctCodeGroup, Stage::Second},
+    {"YO count of the whole log", "138", &Scoring::YOCountWholeLog, Stage::Second},
+}};
+}  // namespace
+
+Stage Scoring::ListedTally() {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  T.distinct.clear();
+  T.fieldWidth = kWidthTwo.has(cn) ? 2 : cn == "271" ? 5 : 1;
+
+  // The bonus station of 36 or 60 (a setting; an empty one matches no call).
+  std::string bonusStation;
+  if (cn == "36" || cn == "60") {
+    step([&] {
+      const auto& s = app.mod<lookup::Lookup>().settings();
+      bonusStation = cn == "36" ? s.bonusStation36 : s.bonusStation60;
+    });
+  }
+  const bool dxBox = kDXBoxCount.has(cn);
+  const int pCol = cn == "139" ? 72 : 73;
+  const int pWidth = cn == "139" ? 1 : T.fieldWidth;
+  const int mCol = cn == "144" ? 66 : 65;
+  const int bi = st.BandIndex;
+
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[i];
+    if (!bonusStation.empty() && trimmed(mid(l, 27, 12)) == bonusStation) BonusStationPoints = 100;
+    if (dxBox && !trimmed(mid(l, 76, 1)).empty()) ++st.DXBoxCount;
+    T.points += fieldNumber(mid(l, pCol, pWidth));
+    const bool mark = nonBlank(l, mCol);
+    if (mark) T.mults += 1;
+    if (isBand(st, bandOf(l), bi)) {
+      ++st.BandQSOs[bi];
+      if (mark) ++st.BandMults[bi];
+    }
+  }
+
+  if (cn == "67") {
+    T.mults += st.PowerMultiplier;
+    return Stage::First;
+  }
+  for (const AfterListedRow& r : kAfterListed)
+    if (r.contests.has(cn)) {
+      if (r.count) step([&] { (this->*r.count)(); });
+      return r.next;
+    }
+  return Stage::First;
+}
+
+Stage Scoring::SingleBandTally() {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  T.distinct.clear();
+  const int width = cn == "145" ? 5 : 3;
+  const bool points = cn == "145" || cn == "166";
+  T.secondMults = 0;
+  T.mults = 0;
+  T.distinct.restart();
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[i];
+    if (points) T.points += fieldNumber(mid(l, 73, 1));
+    if (nonBlank(l, 65)) T.mults += 1;
+    if (nonBlank(l, 80) && T.distinct.add(mid(l, 80, width))) T.secondMults += 1;
+  }
+  const int bi = st.BandIndex;
+  if (bi >= 0 && bi < kBandSlots) {
+    st.BandQSOs[bi] = st.LastLogLine - 2;
+    st.BandMults[bi] = static_cast<int>(text::roundHalfEven(T.mults));
+  }
+  T.mults += T.secondMults;
+  return Stage::Second;
+}
+
+Stage Scoring::TwoClassTally() {
+  State& st = app.st;
+  double class2Points = 0;
+  float class2Mults = 0;
+  const int bi = st.BandIndex;
+  const bool slot = bi >= 0 && bi < kBandSlots;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[i];
+    const std::string_view cls = mid(l, 73, 1);
+    const bool mark = nonBlank(l, 65);
+    if (cls == "1") {
+      T.points += 1;
+      if (mark) T.mults += 1;
+    } else if (cls == "2") {
+      class2Points += 2;
+      if (mark) class2Mults += 1;
+    }
+    if (slot) {
+      ++st.BandQSOs[bi];
+      if (mark) ++st.BandMults[bi];
+    }
+  }
+  step([&] { T.claimed = whole(class2Mults * class2Points + T.mults * T.points); });
+  T.mults += class2Mults;
+  return Stage::Second;
+}
+
+Stage Scoring::BandModeTally() {
+  State& st = app.st;
+  CountBandModes(T.mults);
+  step([&] { app.main().lblTMults.setCaption(singleText(T.mults, DecimalSeparator)); });
+  T.points = st.LastLogLine - 2;
+  return Stage::Second;
+}
+
+// ---------------------------------------------------------------------------
+// the score stages
+
+namespace {
+
+// A score step: the contests it applies to (or all but them) and its rule.
+struct ScoreRow {
+  const char* name;
+  ContestSet contests;
+  bool except;
+  void (*rule)(Scoring&, Tallies&);
+};
+
+State& st(Scoring& s) { return s.app.st; }
+double P(Tallies& t) { return t.points; }
+double M(Tallies& t) { return static_cast<double>(t.mults); }
+int Q(Scoring& s) { return s.app.st.LastLogLine > 2 ? s.app.st.LastLogLine - 2 : 0; }
+double BP(Scoring& s) { return static_cast<double>(s.app.st.BonusPoints); }
+double PM(Scoring& s) { return static_cast<double>(s.app.st.PowerMultiplier); }
+void oneForZero(float& v) {
+  if (v == 0) v = 1;
+}
+int bandMultsNow(Scoring& s) {
+  const int bi = s.app.st.BandIndex;
+  return bi >= 0 && bi < kBandSlots ? s.app.st.BandMults[bi] : 0;
+}
+int bandQSOsNow(Scoring& s) {
+  const int bi = s.app.st.BandIndex;
+  return bi >= 0 && bi < kBandSlots ? s.app.st.BandQSOs[bi] : 0;
+}
+// Contest 60's bonus station counts beside the operator's own bonus points.
+double stationBonus60(Scoring& s) {
+  return s.app.st.ContestNumber == "60" ? static_cast<double>(s.BonusStationPoints) : 0.0;
+}
+// The exact score with its power multiplier; the claim is its rounded value,
+// so the exported claim is the one the window shows.
+void setExact(Tallies& t, double exact) {
+  t.exact = exact;
+  t.claimed = whole(exact);
+}
+
+void fieldDay(Scoring& s, Tallies& t) {
+  const FieldDayBonus fd = loadFieldDayBonus(s.app.dataFile("FD_bonus.ini"));
+  if (fd.present) st(s).PowerMultiplier = static_cast<float>(text::val(fd.items[1]));
+  oneForZero(st(s).PowerMultiplier);
+  t.claimed = whole(P(t) * PM(s));
+  // A missing item or one that is no number adds 0.
+  auto group = [&](std::initializer_list<int> items) {
+    double sum = static_cast<double>(t.claimed);
+    if (fd.present)
+      for (int i : items) sum += text::val(fd.items[static_cast<std::size_t>(i)]);
+    t.claimed = whole(sum);
+  };
+  group({2, 3, 4, 5, 10, 12});
+  group({6, 7, 8, 9, 11, 13});
+}
+
+void paParty(Scoring& s, Tallies& t) {
+  auto& pa = s.app.mod<PABonus>();
+  t.mults = t.mults + static_cast<float>(pa.EPAWorked) + static_cast<float>(pa.WPAWorked);
+  t.claimed = whole(P(t) * M(t));
+  const int factor = s.PAQrpStation == 1 && s.PANovTechStation == 1 ? 5
+                     : s.PAQrpStation == 1                         ? 2
+                     : s.PANovTechStation == 1                     ? 3
+                                                                   : 1;
+  t.claimed = whole(static_cast<double>(t.claimed) * factor);
+  t.claimed = whole(static_cast<double>(t.claimed) + s.PAEventBonus + s.PARoverBonus);
+}
+
+const ScoreRow kFirstStage[] = {
+    {"QSOs times multipliers times bonus", "200", false,
+     [](Scoring& s, Tallies& t) {
+       oneForZero(st(s).BonusPoints);
+       t.claimed = whole(static_cast<float>(Q(s)) * t.mults * st(s).BonusPoints);
+     }},
+    {"QSOs times distinct calls", "257 267", false,
+     [](Scoring& s, Tallies& t) {
+       t.distinct.restart();
+       t.distinct.reserve(static_cast<std::size_t>(Q(s)));
+       for (int i = 3; i <= st(s).LastLogLine; ++i) t.distinct.add(mid(st(s).LogLines[i], 27, 12));
+       s.app.main().lblTMults.setCaption(std::to_string(t.distinct.count()));
+       t.claimed = whole(static_cast<double>(Q(s)) * t.distinct.count());
+     }},
+    {"on to the third stage", "267 257 259 245 230", false, [](Scoring&, Tallies& t) { t.jumpToThird = true; }},
+    {"QSOs plus bonus", "199", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(static_cast<float>(Q(s)) + st(s).BonusPoints); }},
+    {"points times QSOs", "251", false, [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * Q(s)); }},
+    {"power multiplier as the multipliers", "72", false,
+     [](Scoring& s, Tallies& t) {
+       oneForZero(st(s).PowerMultiplier);
+       t.mults = st(s).PowerMultiplier;
+     }},
+    {"points times the band's multipliers", "233", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * bandMultsNow(s)); }},
+    {"low power doubles the multipliers", "105", false,
+     [](Scoring& s, Tallies& t) {
+       const std::string& sent = s.app.main().TXExch.text();
+       if (sent == "VLP" || sent == "LP" || sent == "QRP") t.mults = 2 * t.mults;
+     }},
+    {"points times multipliers", "144 80 123 26 173 32 158 219 209 261 199 251 226 66 200 233 255", true,
+     [](Scoring&, Tallies& t) { t.claimed = whole(P(t) * M(t)); }},
+    {"points plus bonus", "226", false, [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) + BP(s)); }},
+    {"points plus distance total", "07 148", false,
+     [](Scoring&, Tallies& t) { t.claimed = whole(P(t) + t.perBand[2]); }},
+    {"Field Day", "01 109", false, fieldDay},
+    {"PA QSO Party", "06", false, paParty},
+    {"points of column 73", "69", false,
+     [](Scoring& s, Tallies& t) {
+       for (int i = 3; i <= st(s).LastLogLine; ++i) t.points += fieldNumber(mid(st(s).LogLines[i], 73, 5));
+     }},
+    {"class factor", "140", false,
+     [](Scoring& s, Tallies& t) {
+       const std::string& c = s.app.main().LYear.text();
+       const int factor = c == "F" ? 3 : c == "Y" ? 2 : c == "H" ? 1 : 0;
+       t.claimed = whole(P(t) * M(t) * factor);
+     }},
+    {"exact score with the entered power multiplier", "100", false,
+     [](Scoring& s, Tallies& t) { setExact(t, P(t) * M(t) * text::val(s.PowerMultiplierText)); }},
+    {"exact score with the power multiplier", "146 143 117 101 102 103 108 173 217", false,
+     [](Scoring& s, Tallies& t) {
+       oneForZero(st(s).PowerMultiplier);
+       setExact(t, P(t) * M(t) * PM(s));
+     }},
+    {"points only", "97 205", false, [](Scoring&, Tallies& t) { t.claimed = whole(P(t)); }},
+    {"county flags as multipliers", "21", false,
+     [](Scoring&, Tallies& t) {
+       t.mults = t.mults + static_cast<float>(t.county[1] + t.county[2] + t.county[3]);
+       t.claimed = whole(P(t) * M(t));
+     }},
+    {"points only", "219 209 66 208 223", false, [](Scoring&, Tallies& t) { t.claimed = whole(P(t)); }},
+    {"points times multipliers", "113", false, [](Scoring&, Tallies& t) { t.claimed = whole(P(t) * M(t)); }},
+};
+
+void powerLetter(Scoring& s, Tallies& t, double a, double q) {
+  const std::string& letter = st(s).StationSetup[kStationPowerLetter];
+  if (letter == "A") t.points = a * t.points;
+  else if (letter == "Q") t.points = q * t.points;
+}
+
+const ScoreRow kSecondStage[] = {
+    {"power multiplier 0 taken as 1", "261 229 232 219 41 52 67 173 270", true,
+     [](Scoring& s, Tallies&) { oneForZero(st(s).PowerMultiplier); }},
+    {"starred multipliers", "75", false,
+     [](Scoring& s, Tallies& t) {
+       const auto k = static_cast<float>(t.starred);
+       t.mults = t.mults - k;
+       const double star = k == 0 ? 1.0 : static_cast<double>(k);
+       t.claimed = whole(P(t) * M(t) * star + BP(s));
+       t.mults = t.mults + k;
+     }},
+    {"VP9 count", "82", false,
+     [](Scoring& s, Tallies& t) {
+       int vp9 = 0;
+       for (int i = 3; i <= st(s).LastLogLine; ++i)
+         if (mid(st(s).LogLines[i], 58, 3) == "VP9") ++vp9;
+       t.claimed = whole(P(t) * M(t) * vp9);
+     }},
+    {"power letter doubles or triples the points", "54 25", false,
+     [](Scoring& s, Tallies& t) {
+       powerLetter(s, t, 2, 3);
+       t.claimed = whole(P(t) * M(t) + BP(s));
+     }},
+    {"points times multipliers plus power multiplier", "270 229 232", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) + PM(s)); }},
+    {"per-band counts as multipliers", "136 40 138 145 260 264 165 256 167 169 192", false,
+     [](Scoring&, Tallies& t) {
+       for (int b = 1; b <= 9; ++b) t.mults = t.mults + static_cast<float>(t.perBand[static_cast<std::size_t>(b)]);
+       t.claimed = whole(P(t) * M(t));
+     }},
+    {"bonus as a factor", "193 249", false,
+     [](Scoring& s, Tallies& t) {
+       oneForZero(st(s).BonusPoints);
+       t.claimed = whole(P(t) * M(t) * BP(s));
+     }},
+    {"power multiplier as the bonus", "261", false,
+     [](Scoring& s, Tallies& t) {
+       st(s).BonusPoints = st(s).PowerMultiplier;
+       t.claimed = whole(P(t) * M(t) + BP(s));
+     }},
+    {"points times multipliers plus bonus", "124 26", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) + BP(s)); }},
+    {"points times multipliers times power multiplier", "235 260 56 218 23 191 207 201 18", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) * PM(s)); }},
+    {"added multipliers and HQ and mobile bonus", "28", false,
+     [](Scoring& s, Tallies& t) {
+       const float m = t.mults + static_cast<float>(s.AddedBonusPoints);
+       t.claimed = whole(P(t) * static_cast<double>(m) + s.HQBonusPoints + s.MobileBonus);
+     }},
+    {"power multiplier and mobile bonus", "201", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) * PM(s) + s.MobileBonus); }},
+    {"points times multipliers plus bonus", "32 60 30 38 71 121 265 244 158 163", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) + BP(s) + stationBonus60(s)); }},
+    {"PSKFEST bonus multipliers", "125", false,
+     [](Scoring& s, Tallies& t) {
+       if (!text::endsWith(s.app.main().Contest.text(), "PSKFEST")) return;
+       t.claimed = whole(P(t) * static_cast<double>(t.mults + st(s).BonusPoints));
+     }},
+    {"bonus station", "36", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) + s.BonusStationPoints); }},
+    {"bonus multipliers", "74 194", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * static_cast<double>(t.mults + st(s).BonusPoints)); }},
+    {"power multiplier as multipliers", "52 41", false,
+     [](Scoring& s, Tallies& t) {
+       t.claimed = whole(P(t) * static_cast<double>(t.mults + st(s).PowerMultiplier));
+     }},
+    {"power letter raises the points", "33", false, [](Scoring& s, Tallies& t) { powerLetter(s, t, 1.5, 2); }},
+    {"multiplier caption", "233", true,
+     [](Scoring& s, Tallies& t) { s.app.main().lblTMults.setCaption(singleText(t.mults, s.DecimalSeparator)); }},
+    {"multiplier caption of the band", "233", false,
+     [](Scoring& s, Tallies&) { s.app.main().lblTMults.setCaption(std::to_string(bandMultsNow(s))); }},
+};
+
+const ScoreRow kThirdStage[] = {
+    {"points times multipliers plus bonus", "271 60 111 33 144", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) + BP(s) + stationBonus60(s)); }},
+    {"points times multipliers times power multiplier", "73 178", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) * PM(s)); }},
+    {"points only", "91 88 123 130 141 255 259 142 147 230 245", false,
+     [](Scoring&, Tallies& t) { t.claimed = whole(P(t)); }},
+    {"points only, no multipliers", "134 57 83 69 112", false,
+     [](Scoring&, Tallies& t) {
+       t.claimed = whole(P(t));
+       t.mults = 0;
+     }},
+    {"QSOs times multipliers", "135 202 92", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(static_cast<float>(Q(s)) * t.mults); }},
+    {"points times multipliers", "166", false, [](Scoring&, Tallies& t) { t.claimed = whole(P(t) * M(t)); }},
+    {"QSOs times multipliers", "162 10 17 197", false,
+     [](Scoring& s, Tallies& t) { t.claimed = whole(static_cast<float>(Q(s)) * t.mults); }},
+    {"score caption", "", true,
+     [](Scoring& s, Tallies& t) {
+       if (t.claimed != 0) s.app.main().lblScore.setCaption(withThousands(t.claimed, s.ThousandsSeparator));
+     }},
+    {"total multipliers", "", true,
+     [](Scoring& s, Tallies& t) {
+       float m = t.mults;
+       if (st(s).ContestNumber == "06") {
+         const auto& pa = s.app.mod<PABonus>();
+         m = m - static_cast<float>(pa.EPAWorked) - static_cast<float>(pa.WPAWorked);
+       }
+       st(s).BandMults[0] = static_cast<int>(text::roundHalfEven(m));
+     }},
+    {"QSOs of the band", "", true,
+     [](Scoring& s, Tallies&) { s.app.main().QQSOs.setCaption(std::to_string(bandQSOsNow(s))); }},
+    {"no score shown", "09 19 104 206 222", false,
+     [](Scoring& s, Tallies& t) {
+       t.claimed = 0;
+       t.ended = true;
+       MainForm& m = s.app.main();
+       m.lblScore.setCaption("0");
+       m.lblTMults.setCaption("");
+       m.QMults.setCaption("");
+     }},
+    {"multipliers of the band", "09 19 104 206 222", true,
+     [](Scoring& s, Tallies&) { s.app.main().QMults.setCaption(std::to_string(bandMultsNow(s))); }},
+    {"multipliers of the band with call areas", "118 119 120 193 214 221 249", false,
+     [](Scoring& s, Tallies& t) {
+       const int bi = st(s).BandIndex;
+       const int areas = bi >= 0 && bi <= 10 ? t.areaCounts[static_cast<std::size_t>(bi)] : 0;
+       s.app.main().QMults.setCaption(std::to_string(bandMultsNow(s) + areas));
+     }},
+    {"exact score caption", "146 143 117 100 101 102 103 217 108 173", false,
+     [](Scoring& s, Tallies& t) { s.app.main().lblScore.setCaption(doubleText(t.exact, s.DecimalSeparator)); }},
+};
+
+template <std::size_t N>
+void runStage(Scoring& s, Tallies& t, const ScoreRow (&rows)[N], bool stopOnJump) {
+  const std::string& cn = s.app.st.ContestNumber;
+  for (const ScoreRow& r : rows) {
+    if (r.contests.has(cn) == r.except) continue;
+    step([&] { r.rule(s, t); });
+    if (t.ended || (stopOnJump && t.jumpToThird)) return;
+  }
+}
+
+}  // namespace
+
+void Scoring::FirstScoreStage() { runStage(*this, T, kFirstStage, true); }
+void Scoring::SecondScoreStage() { runStage(*this, T, kSecondStage, false); }
+void Scoring::ThirdScoreStage() { runStage(*this, T, kThirdStage, false); }
+
+}  // namespace tov::scoring
