@@ -59,7 +59,15 @@ struct Ctx {
 
 // Column `c` of a line, a blank past its end.
 char at(const std::string& line, int c) { return c >= 1 && static_cast<std::size_t>(c) <= line.size() ? line[c - 1] : ' '; }
-std::string cols(const std::string& line, int from, int to) { return acc::cols(line, from, to); }
+// Columns from .. to of a line, trimmed of blanks; "" past its end. A view
+// into the line: the search compares every line of the log without copying.
+std::string_view cols(std::string_view line, int from, int to) {
+  if (from < 1 || static_cast<std::size_t>(from) > line.size()) return {};
+  std::string_view v = line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+  while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+  return v;
+}
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isOneOf(const std::string& s, std::string_view words) { return isWordOf(s, words); }
 
@@ -93,7 +101,7 @@ Flow maritimes(Ctx& c) {
 
 Flow newEnglandState(Ctx& c) {
   const std::string ex = c.ex();
-  const std::string state = trim(ex.substr(ex.size() - 2));
+  const std::string state = trim(ex.substr(ex.size() - 2));  // the exchange has six characters here
   if (c.any([&](const std::string& l) { return cols(l, 62, 63) == state; })) {
     c.st.NewMultText.clear();
     c.lk.CallPrefix.clear();
@@ -308,8 +316,12 @@ struct Filter {
 
 bool sameBand(const Entry& e, const std::string& l) { return cols(l, 1, 5) == e.band; }
 bool sameMode(const Entry& e, const std::string& l) { return cols(l, 7, 9) == e.mode; }
-std::string asStands(const std::string& l, int from, int len) { return logline::col(l, from, len); }
-std::string first(const std::string& s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
+// Columns as they stand (not trimmed), "" past the end of the line.
+std::string_view asStands(std::string_view l, int from, int len) {
+  if (from < 1 || static_cast<std::size_t>(from) > l.size()) return {};
+  return l.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(len));
+}
+std::string_view first(std::string_view s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
 
 constexpr ContestSet kPerLog =
     "04 10 21 22 25 26 27 28 29 30 32 33 35 36 37 38 42 49 54 59 60 61 62 65 75 76 95 96 111 115 116 121 122 125 "
@@ -336,8 +348,8 @@ const Filter kFilters[] = {
      [](const Entry& e, const std::string& l) { return cols(l, 58, 64) == e.ex; }},
     {"exchange less its DX mark", "234", false, nullptr,
      [](const Entry& e, const std::string& l) {
-       std::string x = cols(l, 58, 63);
-       if (endsWith(x, "*")) x.pop_back();
+       std::string_view x = cols(l, 58, 63);
+       if (!x.empty() && x.back() == '*') x.remove_suffix(1);
        return x == e.ex;
      }},
     {"exchange per band and mode", kPerBandMode | ContestSet("18"), false, nullptr,
