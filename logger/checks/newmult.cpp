@@ -11,6 +11,7 @@
 #include "logger/checks/access.h"
 #include "logger/checks/checks.h"
 #include "logger/checks/list_files.h"
+#include "logger/checks/newmult_rules.h"
 #include "logger/core/contest_set.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -436,6 +437,17 @@ void newMultiplier(Ctx& c, const Entry& e) {
 }
 
 }  // namespace
+
+std::vector<NamedRow> newMultRuleRows() {
+  std::vector<NamedRow> out;
+  for (const Row& r : kChain) out.push_back({"new multiplier", r.name, r.contests, r.everyContest});
+  for (const Filter& f : kFilters) out.push_back({"new multiplier: search", f.name, f.contests, f.except});
+  const std::pair<const char*, ContestSet> lists[] = {{"count per log", L1},  {"no count per band", L2},
+                                                      {"no count-and-band text", L3}, {"mult", L4},
+                                                      {"count text", L5}};
+  for (const auto& [name, set] : lists) out.push_back({"new multiplier: marking", name, set, false});
+  return out;
+}
 
 ListFiles& Checks::lists() {
   if (!lists_) lists_ = std::make_shared<ListFiles>(app);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -264,6 +265,8 @@ TEST_F(NewMult, PAQsoParty) {
   EXPECT_EQ(app->main().Points.text(), "0");
   run({.what = "NJ county", .cn = "06", .exchange = "BUC", .state = "NJ"});
   EXPECT_EQ(app->main().Points.text(), "1");
+  run({.what = "NJ empty", .cn = "06", .exchange = "", .state = "NJ"});  // matches the list's first line
+  EXPECT_EQ(app->main().Points.text(), "0");
 
   // A second DX QSO.
   log("06", {{.more = {{58, "DL"}, {78, "DX"}}}});
@@ -316,6 +319,27 @@ TEST_F(NewMult, EmptyListSaidOncePerRun) {
   fs::create_directory(dir / "MCCQP_nonMar-Mults.dat");
   app->mod<Checks>().lists().refresh();
   EXPECT_THROW(run(c), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tov::checks
+
+#include "logger/checks/newmult_rules.h"
+
+namespace tov::checks {
+namespace {
+
+TEST(NewMultRows, ListEveryRowNamingAContest) {
+  std::vector<std::string> rows203;
+  for (const NamedRow& r : newMultRuleRows()) {
+    EXPECT_NE(std::string(r.name), "");
+    if (!r.except && r.contests.has(203)) rows203.push_back(std::string(r.table) + ": " + r.name);
+  }
+  auto has = [&](const std::string& s) { return std::find(rows203.begin(), rows203.end(), s) != rows203.end(); };
+  EXPECT_TRUE(has("new multiplier: ten starred multipliers")) << ::testing::PrintToString(rows203);
+  EXPECT_TRUE(has("new multiplier: search: exchange per log"));
+  EXPECT_TRUE(has("new multiplier: marking: count text"));
+  EXPECT_FALSE(has("new multiplier: search: exchange per band"));
 }
 
 }  // namespace
