@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <limits>
-#include <stdexcept>
 
 #include "logger/core/app.h"
 #include "platform/files.h"
@@ -42,13 +41,20 @@ std::shared_ptr<const std::vector<std::string>> ListFiles::lines(const std::stri
   const std::int64_t size = ok ? static_cast<std::int64_t>(st.st_size) : -1;
   if (!e.known || mtime != e.mtimeNs || size != e.size) {
     std::vector<std::string> l;
-    if (files::tryReadLines(e.path, l) == files::ReadResult::Failed) {
-      e.known = false;  // try again on the next save
-      throw std::runtime_error("The list file " + e.path.string() + " cannot be read.");
-    }
     e.known = true;
     e.mtimeNs = mtime;
     e.size = size;
+    if (files::tryReadLines(e.path, l) == files::ReadResult::Failed) {
+      // Read again once it changes; until then it lists nothing, so the QSO
+      // is saved without its multiplier mark rather than not at all.
+      l.clear();
+      if (!e.failSaid)
+        app.msgBox(" The list " + e.path.string() + " cannot be read.\n QSOs are saved without its multipliers.", 48);
+      e.failSaid = true;
+      e.data = std::make_shared<const std::vector<std::string>>();
+      return e.data;
+    }
+    e.failSaid = false;
     e.data = std::make_shared<const std::vector<std::string>>(std::move(l));
   }
   if (e.data->empty() && !e.emptySaid) {

@@ -27,8 +27,9 @@ class ListFiles {
   int CheckIntervalMs = 200;
 
   // The lines of the list `name` (found whatever the case of its name);
-  // created empty when missing. Throws std::runtime_error when the file
-  // exists but cannot be read. An empty list is reported once per run.
+  // created empty when missing. A list that is empty, or that exists but
+  // cannot be read, is reported once (the latter again after it changed) and
+  // lists nothing.
   std::shared_ptr<const std::vector<std::string>> lines(const std::string& name);
   // The next access checks every file on disk at once.
   void refresh();
@@ -39,7 +40,7 @@ class ListFiles {
     bool known = false;
     std::int64_t mtimeNs = 0, size = -1, lastCheckNs = 0;
     std::shared_ptr<const std::vector<std::string>> data = std::make_shared<const std::vector<std::string>>();
-    bool emptySaid = false;
+    bool emptySaid = false, failSaid = false;
   };
   App& app;
   std::filesystem::path folder_;

@@ -324,11 +324,8 @@ std::string_view asStands(std::string_view l, int from, int len) {
 }
 std::string_view first(std::string_view s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
 
-constexpr ContestSet kPerLog =
-    "04 10 21 22 25 26 27 28 29 30 32 33 35 36 37 38 42 49 54 59 60 61 62 65 75 76 95 96 111 115 116 121 122 125 "
-    "126 127 129 133 139 144 149 150 151 158 163 168 171 172 174 175 181 184 185 191 197 201 203 205 207 224 231 "
-    "232 236 243 247 250 253 256 260 262 265";
 constexpr ContestSet kPerBandMode = "31 48 64 124 131 146 178 179 186 195 240 258 261 270";
+// The exchange-per-log list; 144 compares seven columns in a row of its own.
 constexpr ContestSet kPerLogBut144 =
     "04 10 21 22 25 26 27 28 29 30 32 33 35 36 37 38 42 49 54 59 60 61 62 65 75 76 95 96 111 115 116 121 122 125 "
     "126 127 129 133 139 149 150 151 158 163 168 171 172 174 175 181 184 185 191 197 201 203 205 207 224 231 "

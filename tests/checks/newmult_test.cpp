@@ -314,11 +314,17 @@ TEST_F(NewMult, EmptyListSaidOncePerRun) {
   int said = 0;
   for (const auto& b : fp.dialogs.boxes) said += b.text.find("MCCQP_nonMar-Mults.dat") != std::string::npos;
   EXPECT_EQ(said, 1);
-  // A list that cannot be read (a folder of its name) goes to the caller.
+  // A list that cannot be read (a folder of its name) is said once and lists
+  // nothing: the QSO is no new multiplier.
   fs::remove(dir / "MCCQP_nonMar-Mults.dat");
   fs::create_directory(dir / "MCCQP_nonMar-Mults.dat");
   app->mod<Checks>().lists().refresh();
-  EXPECT_THROW(run(c), std::runtime_error);
+  fp.dialogs.boxes.clear();
+  expect(c);
+  app->mod<Checks>().lists().refresh();
+  expect(c);
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find("cannot be read"), std::string::npos);
 }
 
 }  // namespace
