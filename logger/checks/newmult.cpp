@@ -79,7 +79,7 @@ struct Row {
   bool everyContest = false;
 };
 
-// ---- step 1 ------------------------------------------------------------------
+// ---- the Maritimes listed multipliers ----------------------------------------
 
 Flow maritimes(Ctx& c) {
   const std::string ex = c.ex();
@@ -98,7 +98,7 @@ Flow maritimes(Ctx& c) {
   return c.lk.prefixTable()->findEntity(ex) >= 0 ? GoOn : Leave;
 }
 
-// ---- step 4, row 19 ----------------------------------------------------------
+// ---- the New England state of a county exchange --------------------------------
 
 Flow newEnglandState(Ctx& c) {
   const std::string ex = c.ex();
@@ -131,7 +131,7 @@ constexpr const char* kZeroLand = "CO IA KS MN MO NE ND SD";
 // The rows before the search, in order. A row's function runs only for the
 // contests of its set; it leaves or goes on.
 const Row kChain[] = {
-    // Step 1: contests 06, 260 and 261.
+    // The list-based contests 06, 260 and 261.
     {"PA QSO Party list", "06", [](Ctx& c) { return c.ck.CheckPAQPMult(), Leave; }},
     {"European station once", "260",
      [](Ctx& c) {
@@ -142,7 +142,7 @@ const Row kChain[] = {
        return GoOn;
      }},
     {"Maritimes listed multiplier", "261", maritimes},
-    // Step 2: exits before the reset point (the text the save left stays).
+    // Exits before the reset (a leave keeps the text the save left).
     {"TRC member", "254", [](Ctx& c) { return ucase(c.ex()) == "TRC" ? Leave : GoOn; }},
     {"DX exchange", "270", [](Ctx& c) { return ucase(c.ex()) == "DX" ? Leave : GoOn; }},
     {"short park", "247", [](Ctx& c) { return c.ex().size() < 3 ? Leave : GoOn; }},
@@ -179,9 +179,9 @@ const Row kChain[] = {
        return std::any_of(ex.begin(), ex.end(), isDigit) ? Leave : GoOn;
      }},
     {"every QSO a multiplier", "187", [](Ctx& c) { return ++c.st.BandMults[0], c.st.NewMultText = "mult", Leave; }},
-    // Step 3: the reset point.
+    // The reset: from here a leave means no new multiplier.
     {"reset", "", [](Ctx& c) { return c.st.NewMultText.clear(), GoOn; }, true},
-    // Step 4: exits after the reset point.
+    // Exits after the reset.
     {"9K station", "150",
      [](Ctx& c) {
        if (c.m.CallSign.text().compare(0, 2, "9K") != 0) return GoOn;
@@ -271,7 +271,7 @@ const Row kChain[] = {
     {"no multiplier here", "57 112 137", [](Ctx&) { return Leave; }},
     {"not a square", "50", [](Ctx& c) { return c.ex().size() != 5 ? Leave : GoOn; }},
     {"not a North American multiplier", "17", [](Ctx& c) { return c.lk.NAMultFlag == 0 ? Leave : GoOn; }},
-    // Step 5: the prefix and call-area procedures.
+    // The prefix and call-area procedures.
     {"South American prefix", "78",
      [](Ctx& c) {
        if (c.lk.CallContinent == "SA") c.lk.CkNewPrefix();
@@ -299,7 +299,7 @@ const Row kChain[] = {
      [](Ctx& c) { return isOneOf(c.ownPrefix(), "OK OL OM") ? (c.lk.CkNewPrefix(), Leave) : GoOn; }},
 };
 
-// ---- step 6: the earlier-line search -------------------------------------------
+// ---- the earlier-line search ------------------------------------------------------
 
 // The entry line as the search compares it (read once, after the rows above
 // rewrote it).
@@ -388,7 +388,7 @@ const Filter kFilters[] = {
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 61) == first(e.ex, 4); }},
 };
 
-// ---- the new-multiplier step ---------------------------------------------------
+// ---- the marking of a new multiplier -----------------------------------------------
 
 constexpr ContestSet L1 =
     "03 04 10 16 21 22 25 26 28 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 73 75 76 95 96 111 115 116 121 "

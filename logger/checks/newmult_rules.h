@@ -1,6 +1,6 @@
 // The rows of the new-multiplier decision, as a reader lists them: the
 // chain before the search, the filters of the earlier-line search and the
-// lists of the new-multiplier step.
+// lists that mark a new multiplier.
 #pragma once
 
 #include <vector>

@@ -193,7 +193,7 @@ TEST_F(NewMult, CallPrefixOnAMatch) {
 }
 
 // For every contest the outcome table names, a first QSO that reaches the
-// new-multiplier step raises the counts and gets the text of its row.
+// marking of a new multiplier raises the counts and gets the text of its row.
 TEST_F(NewMult, OutcomeTable) {
   struct Row {
     ContestSet contests;
