@@ -78,8 +78,6 @@ constexpr int kExclamationOk = 48;
 
 }  // namespace
 
-int Checks::CheckNewMult() { return 0; }
-
 bool Checks::Busy() const { return acc::busyOwner(app).Busy; }
 
 void Checks::CheckDupeQSO() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ class App;
 }
 
 namespace tov::checks {
+
+class ListFiles;
 
 // One earlier QSO with the call being checked, as the worked list shows it.
 struct EarlierQSO {
@@ -47,6 +50,12 @@ class Checks {
   // multiplier: sets NewMultText and counts it in BandMults. The status it
   // returns is read by no caller.
   int CheckNewMult();
+  // Contest 06: the multiplier decision of the QSO on the entry line, and of
+  // the log line `lineIndex` whose exchange the editor changed to `exchange`.
+  void CheckPAQPMult();
+  void CheckPAQPMultEdit(int lineIndex, const std::string& exchange);
+  // The multiplier lists these decisions read, held in memory.
+  ListFiles& lists();
 
   // Work data of the last check, rebuilt by every run.
   std::vector<EarlierQSO> EarlierQSOs;
@@ -57,6 +66,7 @@ class Checks {
   void SelectLastDupeRow();
 
  private:
+  std::shared_ptr<ListFiles> lists_;
   // The pre-fill of the entry boxes from one earlier QSO line.
   void prefillFrom(const std::string& line);
   // The fills after the scan, when the worked list is shown.

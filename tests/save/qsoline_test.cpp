@@ -163,7 +163,7 @@ const std::vector<Case>& cases() {
          f.m->DXser.setText("MA");
          f.m->RXSer.setText("123");
        },
-       {{40, "12   "}, {45, "ABCD         "}, {58, "MA     "}, {65, "       "}, {72, "1  123"}}, 77},
+       {{40, "12   "}, {45, "ABCD         "}, {58, "MA     "}, {65, "1      "}, {72, "1  123"}}, 77},  // the log's first multiplier
       {"Sprint160", "160",
        [](QSOLineTest& f) { f.m->CN62.setText("FN42"); },
        {{27, "K1ABC       "}, {39, "FN42 "}, {44, "59            "}, {58, "ABC    "}, {73, "1  "}}, 75},
@@ -247,7 +247,7 @@ const std::vector<Case>& cases() {
          f.lk->CallPrefix = "DL";
          f.m->Exchange.setText("12");
        },
-       {{40, "KO  "}, {44, "599  "}, {49, "59  "}, {53, "12   "}, {58, "DL     "}, {65, "        "}, {73, "1"}}, 73},
+       {{40, "KO  "}, {44, "599  "}, {49, "59  "}, {53, "12   "}, {58, "DL     "}, {65, "1-20m   "}, {73, "1"}}, 73},  // the band's first multiplier
   };
   return c;
 }

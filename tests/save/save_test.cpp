@@ -14,16 +14,18 @@ namespace {
 namespace files = tov::files;
 
 const std::string kHeader2 = "12/15/26       N0CALL         12";
-std::string qsoLine(const std::string& call, const std::string& time = "1234") {
+// `mult`: the multiplier mark; the first QSO of a log is the band's first
+// multiplier, "1-20m", and a repeat of its exchange on the band none.
+std::string qsoLine(const std::string& call, const std::string& time = "1234", const std::string& mult = "") {
   return "20m   CW  12/15/26  " + time + "  " + field(call, 13) + field("599", 5) + field("599", 7) +
-         field("599", 6) + field("5", 7) + field("", 8) + "1" + field("", 6);  // contest 12: points of 3, an empty extra column of 4
+         field("599", 6) + field("5", 7) + field(mult, 8) + "1" + field("", 6);  // contest 12: points of 3, an empty extra column of 4
 }
 
 TEST_F(SaveTest, FirstAndSecondQSOWriteLogAndBackUp) {
   saveQSO("K1ABC");
-  const std::string l1 = "2026 Test Contest\r\n" + kHeader2 + "\r\n" + qsoLine("K1ABC") + "\r\n";
+  const std::string l1 = "2026 Test Contest\r\n" + kHeader2 + "\r\n" + qsoLine("K1ABC", "1234", "1-20m") + "\r\n";
   EXPECT_EQ(slurp(logPath()), l1);
-  EXPECT_EQ(slurp(buPath()), qsoLine("K1ABC") + "\r\n");  // the first QSO: only its line
+  EXPECT_EQ(slurp(buPath()), qsoLine("K1ABC", "1234", "1-20m") + "\r\n");  // the first QSO: only its line
   EXPECT_EQ(app->st.LastLogLine, 3);
   EXPECT_EQ(app->st.LogLines[2], kHeader2);
   EXPECT_EQ(app->st.QSOCount, 1);
@@ -145,7 +147,8 @@ TEST_F(SaveTest, GuardsRefuseWithNothingStored) {
 TEST_F(SaveTest, MidnightTimesAreStoredAs0001) {
   for (const char* t : {"0000", "2400"}) {
     saveQSO("K1ABC", "5", t);
-    EXPECT_EQ(app->st.LogLines[app->st.LastLogLine], qsoLine("K1ABC", "0001"));
+    // The second QSO repeats the first one's exchange on the band: no mark.
+    EXPECT_EQ(app->st.LogLines[app->st.LastLogLine], qsoLine("K1ABC", "0001", app->st.LastLogLine == 3 ? "1-20m" : ""));
     EXPECT_EQ(m->UTCTime.text(), "0001");
   }
 }
@@ -153,7 +156,7 @@ TEST_F(SaveTest, MidnightTimesAreStoredAs0001) {
 TEST_F(SaveTest, LogListNumbersTheLineBelowFontSize9) {
   m->LogFonts.setText("8");
   saveQSO("K1ABC");
-  EXPECT_EQ(m->LastQ.caption(), "1    " + qsoLine("K1ABC"));
+  EXPECT_EQ(m->LastQ.caption(), "1    " + qsoLine("K1ABC", "1234", "1-20m"));
   m->LogFonts.setText("9");
   saveQSO("W2XYZ");
   EXPECT_EQ(m->LastQ.caption(), qsoLine("W2XYZ"));
@@ -267,7 +270,7 @@ TEST_F(SaveTest, LogWithoutAFinalLineEndGetsAWholeNewLine) {
     ASSERT_TRUE(files::writeTextAtomic(f, all.substr(0, all.size() - 2)));
   }
   saveQSO("K3AA");
-  const std::vector<std::string> expected{"2026 Test Contest", kHeader2, qsoLine("K1ABC"), qsoLine("W2XYZ"),
+  const std::vector<std::string> expected{"2026 Test Contest", kHeader2, qsoLine("K1ABC", "1234", "1-20m"), qsoLine("W2XYZ"),
                                           qsoLine("K3AA")};
   EXPECT_EQ(files::readLines(logPath()), expected);
   EXPECT_EQ(slurp(buPath()), slurp(logPath()));
@@ -287,7 +290,7 @@ TEST_F(SaveTest, ControlCharactersNeverReachAQSOLine) {
   EXPECT_EQ(m->CallSign.text(), "K1ABC");
   EXPECT_EQ(m->Exchange.text(), "5");
   m->cmdSave_Click();
-  EXPECT_EQ(files::readLines(logPath()), (std::vector<std::string>{"2026 Test Contest", kHeader2, qsoLine("K1ABC")}));
+  EXPECT_EQ(files::readLines(logPath()), (std::vector<std::string>{"2026 Test Contest", kHeader2, qsoLine("K1ABC", "1234", "1-20m")}));
 
   const std::string log = slurp(logPath());
   for (const std::string& bad : std::vector<std::string>{"5\r\n6", "5\t", std::string("5\0", 2)}) {

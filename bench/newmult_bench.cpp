@@ -1,0 +1,64 @@
+// The new-multiplier decision at save on a 4,999-QSO log in which no earlier
+// line holds the multiplier, so the search reads the whole log. Goal: under
+// 0.25 ms a save.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "logger/checks/checks.h"
+#include "logger/core/app.h"
+#include "logger/core/logline.h"
+#include "logger/mainform/mainform.h"
+#include "platform/fake/fake.h"
+
+namespace fs = std::filesystem;
+using namespace tov;
+
+namespace {
+
+// `cn`: a contest whose search compares band and exchange ("08") or the
+// exchange over the whole log ("04").
+void search(benchmark::State& state, const char* cn) {
+  plat::fake::FakePlatform fp;
+  const fs::path dir = fs::temp_directory_path() / ("tov_newmult_bench_" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  {
+    App app(fp.platform, dir);
+    app.st.ContestNumber = cn;
+    app.st.LastLogLine = 2;
+    for (int i = 0; i < 4999; ++i) {
+      std::string l;
+      logline::setCol(l, 1, 5, i % 2 ? "20m" : "40m");
+      logline::setCol(l, 7, 3, "CW");
+      logline::setCol(l, 11, 8, "12/15/26");
+      logline::setCol(l, 21, 4, "1200");
+      logline::setCol(l, 27, 12, "W" + std::to_string(i) + "XYZ");
+      logline::setCol(l, 58, 6, "X" + std::to_string(i));
+      app.st.LogLines[++app.st.LastLogLine] = l;
+    }
+    MainForm& m = app.main();
+    m.Band.setText("20m");
+    m.Mode.setText("CW");
+    m.CallSign.setText("K1ABC");
+    m.Exchange.setText("MA");
+    app.st.BandIndex = 10;
+    auto& ck = app.mod<checks::Checks>();
+    for (auto _ : state) {
+      app.st.NewMultText.clear();
+      ck.CheckNewMult();
+      benchmark::DoNotOptimize(app.st.NewMultText);
+    }
+    if (app.st.NewMultText.empty()) state.SkipWithError("no new multiplier");
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+void BM_NewMultSearchPerBand(benchmark::State& state) { search(state, "08"); }
+void BM_NewMultSearchPerLog(benchmark::State& state) { search(state, "04"); }
+
+}  // namespace
+
+BENCHMARK(BM_NewMultSearchPerBand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewMultSearchPerLog)->Unit(benchmark::kMicrosecond);

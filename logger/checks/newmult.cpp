@@ -1,0 +1,483 @@
+// The new-multiplier decision at save: one ordered chain of rows keyed by
+// contest sets. Each row either leaves (the decision is made) or goes on to
+// the next; the last rows are the earlier-line search and the marking of a
+// new multiplier.
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "logger/checks/access.h"
+#include "logger/checks/checks.h"
+#include "logger/checks/list_files.h"
+#include "logger/checks/newmult_rules.h"
+#include "logger/core/contest_set.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace tov::checks {
+
+using namespace tov::text;
+
+namespace {
+
+enum class Flow { Leave, GoOn };
+constexpr Flow Leave = Flow::Leave, GoOn = Flow::GoOn;
+
+// What the rows read and write.
+struct Ctx {
+  App& app;
+  Checks& ck;
+  MainForm& m;
+  State& st;
+  lookup::Lookup& lk;
+  const std::string& cn;
+
+  std::string ex() const { return m.Exchange.text(); }
+  std::string ownState() const { return st.StationSetup[kStationState]; }
+  std::string ownPrefix() const { return st.StationSetup[kStationPrefix]; }
+  bool dx() const { return st.lookupMark() == "DX"; }
+  int last() const { return std::min(st.LastLogLine, kMaxLogLines); }
+  // The earlier lines that `pred` holds for.
+  template <class P>
+  int count(P pred) const {
+    int n = 0;
+    for (int i = 3; i <= last(); ++i) n += pred(st.LogLines[i]) ? 1 : 0;
+    return n;
+  }
+  template <class P>
+  bool any(P pred) const {
+    for (int i = 3; i <= last(); ++i)
+      if (pred(st.LogLines[i])) return true;
+    return false;
+  }
+  void newCount() {
+    ++st.BandMults[0];
+    st.NewMultText = std::to_string(st.BandMults[0]);
+  }
+};
+
+// Column `c` of a line, a blank past its end.
+char at(const std::string& line, int c) { return c >= 1 && static_cast<std::size_t>(c) <= line.size() ? line[c - 1] : ' '; }
+// Columns from .. to of a line, trimmed of blanks; "" past its end. A view
+// into the line: the search compares every line of the log without copying.
+std::string_view cols(std::string_view line, int from, int to) {
+  if (from < 1 || static_cast<std::size_t>(from) > line.size()) return {};
+  std::string_view v = line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+  while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+  return v;
+}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isOneOf(const std::string& s, std::string_view words) { return isWordOf(s, words); }
+
+struct Row {
+  const char* name;
+  ContestSet contests;
+  Flow (*run)(Ctx&);
+  bool everyContest = false;
+};
+
+// ---- the Maritimes listed multipliers ----------------------------------------
+
+Flow maritimes(Ctx& c) {
+  const std::string ex = c.ex();
+  const bool own = c.ownPrefix() == "VE" && isOneOf(c.st.StationSetup[kStationSection], "NB NS PEI");
+  auto head = [](const std::string& l) { return l.substr(0, std::min<std::size_t>(3, l.size())); };
+  if (!own) {
+    const auto list = c.ck.lists().lines(kMaritimesOtherList);
+    return std::any_of(list->begin(), list->end(), [&](const std::string& l) { return head(l) == ex; }) ? GoOn : Leave;
+  }
+  const auto list = c.ck.lists().lines(kMaritimesOwnList);
+  const bool listed = std::any_of(list->begin(), list->end(), [&](const std::string& l) {
+    return (ex.size() == 2 && head(l) == ex + " ") || (ex.size() == 3 && head(l) == ex);
+  });
+  if (listed) return GoOn;
+  files::touch(c.app.dataFile("DXCC_pre.dat"));
+  return c.lk.prefixTable()->findEntity(ex) >= 0 ? GoOn : Leave;
+}
+
+// ---- the New England state of a county exchange --------------------------------
+
+Flow newEnglandState(Ctx& c) {
+  const std::string ex = c.ex();
+  const std::string state = trim(ex.substr(ex.size() - 2));  // the exchange has six characters here
+  if (c.any([&](const std::string& l) { return cols(l, 62, 63) == state; })) {
+    c.st.NewMultText.clear();
+    c.lk.CallPrefix.clear();
+  } else {
+    c.newCount();
+  }
+  return Leave;
+}
+
+bool inState(const Ctx& c) {
+  struct P {
+    const char* cn;
+    const char* state;
+  };
+  static constexpr P pairs[] = {{"22", "CA"}, {"235", "MT"}, {"73", "AL"}, {"127", "KY"}, {"35", "NV"},
+                                {"163", "AR"}, {"75", "KS"},  {"34", "GA"}, {"23", "FL"},  {"204", "ID"}};
+  for (const P& p : pairs)
+    if (c.cn == p.cn) return c.ownState() == p.state;
+  return false;
+}
+
+constexpr const char* kNewEngland = "CT NH ME MA RI VT";
+constexpr const char* kSeventhArea = "AZ ID MT NV OR UT WA WY";
+constexpr const char* kZeroLand = "CO IA KS MN MO NE ND SD";
+
+// The rows before the search, in order. A row's function runs only for the
+// contests of its set; it leaves or goes on.
+const Row kChain[] = {
+    // The list-based contests 06, 260 and 261.
+    {"PA QSO Party list", "06", [](Ctx& c) { return c.ck.CheckPAQPMult(), Leave; }},
+    {"European station once", "260",
+     [](Ctx& c) {
+       c.st.WorkFields[kWorkExtraColumn].clear();
+       c.lk.getNAQCCMults();
+       if (c.st.WorkFields[kWorkExtraColumn] != "EU") return Leave;
+       c.st.WorkFields[kWorkExtraColumn].clear();
+       return GoOn;
+     }},
+    {"Maritimes listed multiplier", "261", maritimes},
+    // Exits before the reset (a leave keeps the text the save left).
+    {"TRC member", "254", [](Ctx& c) { return ucase(c.ex()) == "TRC" ? Leave : GoOn; }},
+    {"DX exchange", "270", [](Ctx& c) { return ucase(c.ex()) == "DX" ? Leave : GoOn; }},
+    {"short park", "247", [](Ctx& c) { return c.ex().size() < 3 ? Leave : GoOn; }},
+    {"no points", "182", [](Ctx& c) { return c.m.Points.text() == "0" ? Leave : GoOn; }},
+    {"not a member", "236", [](Ctx& c) { return c.ex().empty() || c.ex()[0] != 'M' ? Leave : GoOn; }},
+    {"no confirmation", "224", [](Ctx& c) { return c.ex() == "-" ? Leave : GoOn; }},
+    {"no multiplier here",
+     "66 130 142 190 199 206 208 209 210 211 229 230 239 241 242 245 251 257 259 263", [](Ctx&) { return Leave; }},
+    {"no district", "129 205", [](Ctx& c) { return c.ex() == "-" ? Leave : GoOn; }},
+    {"no district, exchange cleared", "227",
+     [](Ctx& c) {
+       if (c.ex() != "-" && c.ex() != "0") return GoOn;
+       c.m.Exchange.setText("");
+       return Leave;
+     }},
+    {"blank exchange", "215 216", [](Ctx& c) { return trim(c.ex()).empty() ? Leave : GoOn; }},
+    {"in-state Delaware county", "18",
+     [](Ctx& c) {
+       const std::string ex = c.ex();
+       if (c.ownState() != "DE" || !isOneOf(ex, "KEN KENT SUS SUSS NEW NEWC")) return GoOn;
+       c.m.Exchange.setText(ex.substr(0, 3));
+       return Leave;
+     }},
+    {"Coast to Coast event", "171",
+     [](Ctx& c) {
+       const std::string& t = c.st.LogLines[1];
+       const bool coast = t.size() >= 5 && ucase(std::string_view(t).substr(t.size() - 5)) == "COAST";
+       const std::string box = c.m.Contest.text();
+       return coast && box.compare(0, 2, "C ") != 0 ? Leave : GoOn;
+     }},
+    {"serial instead of a province", "31 64",
+     [](Ctx& c) {
+       const std::string ex = c.ex();
+       return std::any_of(ex.begin(), ex.end(), isDigit) ? Leave : GoOn;
+     }},
+    {"every QSO a multiplier", "187", [](Ctx& c) { return ++c.st.BandMults[0], c.st.NewMultText = "mult", Leave; }},
+    // The reset: from here a leave means no new multiplier.
+    {"reset", "", [](Ctx& c) { return c.st.NewMultText.clear(), GoOn; }, true},
+    // Exits after the reset.
+    {"9K station", "150",
+     [](Ctx& c) {
+       if (c.m.CallSign.text().compare(0, 2, "9K") != 0) return GoOn;
+       ++c.st.BandMults[0];
+       c.st.NewMultText = "mult";
+       return Leave;
+     }},
+    {"short exchange", "232 247", [](Ctx& c) { return c.ex().size() <= 2 ? Leave : GoOn; }},
+    {"DX station as DX", "22", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},
+    {"DX exchange", "186", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
+    {"DX station", "42", [](Ctx& c) { return c.dx() ? Leave : GoOn; }},
+    {"DX station as DX", "33 73 243 250", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},
+    {"club station short exchange", "234",
+     [](Ctx& c) { return trim(c.m.TXExch.text()).size() == 2 && c.ex().size() < 4 ? Leave : GoOn; }},
+    {"DX station's entity", "234", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText(c.m.DXser.text()), GoOn) : GoOn; }},
+    {"in-state county", "22 235 73 127 35 163 75 34 23 204",
+     [](Ctx& c) { return inState(c) && c.st.lookupMark().empty() && c.ex().size() > 2 ? Leave : GoOn; }},
+    {"DX or short exchange", "144",
+     [](Ctx& c) { return c.lk.CallPrefix == "DX" || c.ex().size() <= 4 ? Leave : GoOn; }},
+    {"no multiplier here", "134 141 147", [](Ctx&) { return Leave; }},
+    {"no island", "131", [](Ctx& c) { return c.ex() == "NONE" ? Leave : GoOn; }},
+    {"starred exchange", "139", [](Ctx& c) { return c.ex().compare(0, 1, "*") == 0 ? Leave : GoOn; }},
+    {"DX once", "54",
+     [](Ctx& c) {
+       if (trim(c.m.DXser.text()).empty()) return GoOn;
+       return c.count([](const std::string& l) { return at(l, 76) != ' '; }) >= 1 ? Leave : GoOn;
+     }},
+    {"ten starred multipliers", "203",
+     [](Ctx& c) {
+       if (c.ex().compare(0, 1, "*") != 0) return GoOn;
+       const int n = c.count([](const std::string& l) { return cols(l, 58, 58) == "*" && at(l, 68) != ' '; });
+       return n >= 10 ? Leave : GoOn;
+     }},
+    {"starred once", "185",
+     [](Ctx& c) {
+       if (c.ex().compare(0, 1, "*") != 0) return GoOn;
+       return c.any([](const std::string& l) { return cols(l, 58, 58) == "*"; }) ? Leave : GoOn;
+     }},
+    {"DX one multiplier", "95 158 163 253",
+     [](Ctx& c) {
+       if (c.ex() != "DX") return GoOn;
+       return c.any([](const std::string& l) { return cols(l, 58, 59) == "DX" && at(l, 65) != ' '; }) ? Leave : GoOn;
+     }},
+    {"starred outside New England", "126",
+     [](Ctx& c) { return c.ex().compare(0, 1, "*") == 0 && !isOneOf(c.ownState(), kNewEngland) ? Leave : GoOn; }},
+    {"New England state", "126",
+     [](Ctx& c) {
+       const std::string ex = c.ex();
+       if (!isOneOf(c.ownState(), kNewEngland) || ex.size() != 6 || ex[3] != ' ') return GoOn;
+       return newEnglandState(c);
+     }},
+    {"starred outside the 7th area", "203",
+     [](Ctx& c) { return c.ex().compare(0, 1, "*") == 0 && !isOneOf(c.ownState(), kSeventhArea) ? Leave : GoOn; }},
+    {"starred outside ZeroLand", "262",
+     [](Ctx& c) { return c.ex().compare(0, 1, "*") == 0 && !isOneOf(c.ownState(), kZeroLand) ? Leave : GoOn; }},
+    {"7th area county", "203",
+     [](Ctx& c) { return c.ex().size() == 5 && isOneOf(c.ownState(), kSeventhArea) ? Leave : GoOn; }},
+    {"ZeroLand county", "262",
+     [](Ctx& c) { return c.ex().size() > 4 && isOneOf(c.ownState(), kZeroLand) ? Leave : GoOn; }},
+    {"DX exchange", "37 116 133", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
+    {"one point outside Belgium", "114",
+     [](Ctx& c) { return c.ownPrefix() != "ON" && c.m.Points.text() == "1" ? Leave : GoOn; }},
+    // A QSO the save marked (its extra field ends in "*", own prefix "ON")
+    // is no new multiplier once a marked multiplier is logged on its band.
+    {"marked multiplier on the band", "114",
+     [](Ctx& c) {
+       if (c.ownPrefix() != "ON" || !endsWith(c.m.DXser.text(), "*")) return GoOn;
+       const std::string band = c.m.Band.text();
+       return c.any([&](const std::string& l) { return cols(l, 1, 5) == band && at(l, 60) == '*' && at(l, 65) != ' '; })
+                  ? Leave
+                  : GoOn;
+     }},
+    {"empty exchange", "", [](Ctx& c) { return trim(c.ex()).empty() ? Leave : GoOn; }, true},
+    {"DX extra field cleared", "34",
+     [](Ctx& c) { return c.m.DXser.text() == "DX" ? (c.m.DXser.setText(""), GoOn) : GoOn; }},
+    {"serial instead of an oblast", "79 154 155",
+     [](Ctx& c) {
+       const std::string ex = c.ex();
+       return (ex.size() == 1 && isDigit(ex[0])) || (ex.size() >= 2 && isDigit(ex[0]) && isDigit(ex[1])) ? Leave : GoOn;
+     }},
+    {"not a locator", "71", [](Ctx& c) { return c.ex().size() != 6 ? Leave : GoOn; }},
+    {"empty exchange", "86", [](Ctx& c) { return c.ex().empty() ? Leave : GoOn; }},
+    {"DX exchange", "94 113", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
+    {"no multiplier here", "69 72 83 88 91 97 99 104", [](Ctx&) { return Leave; }},
+    {"DX or a state", "62", [](Ctx& c) { return c.ex() == "DX" || c.ex().size() == 2 ? Leave : GoOn; }},
+    {"DX exchange", "175", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
+    {"no multiplier here", "57 112 137", [](Ctx&) { return Leave; }},
+    {"not a square", "50", [](Ctx& c) { return c.ex().size() != 5 ? Leave : GoOn; }},
+    {"not a North American multiplier", "17", [](Ctx& c) { return c.lk.NAMultFlag == 0 ? Leave : GoOn; }},
+    // The prefix and call-area procedures.
+    {"South American prefix", "78",
+     [](Ctx& c) {
+       if (c.lk.CallContinent == "SA") c.lk.CkNewPrefix();
+       return Leave;
+     }},
+    {"Hawaii county", "55",
+     [](Ctx& c) { return c.ownPrefix() == "HI" ? (c.lk.CheckNewHIQPMult(), Leave) : GoOn; }},
+    {"new prefix", "14 176", [](Ctx& c) { return c.lk.CkNewPrefix(), Leave; }},
+    {"new prefix, then the search", "177", [](Ctx& c) { return c.lk.CkNewPrefix(), GoOn; }},
+    {"new prefix outside Asia", "161",
+     [](Ctx& c) {
+       if (c.lk.OwnContinent == "AS") return GoOn;
+       c.lk.CkNewPrefix();
+       c.m.Exchange.setText(c.st.NewMultText);
+       return GoOn;
+     }},
+    {"call area outside Scandinavia", "128",
+     [](Ctx& c) {
+       if (isOneOf(c.ownPrefix(), "JW JX LA LA! OH OH0 OJ0 OX OY OZ SM TF")) return GoOn;
+       c.lk.CkCallArea();
+       return GoOn;
+     }},
+    {"new prefix", "81", [](Ctx& c) { return c.lk.CkNewPrefix(), Leave; }},
+    {"new prefix in OK and OM", "77",
+     [](Ctx& c) { return isOneOf(c.ownPrefix(), "OK OL OM") ? (c.lk.CkNewPrefix(), Leave) : GoOn; }},
+};
+
+// ---- the earlier-line search ------------------------------------------------------
+
+// The entry line as the search compares it (read once, after the rows above
+// rewrote it).
+struct Entry {
+  std::string ex, band, mode, call, rxser, dxser, points;
+};
+
+struct Filter {
+  const char* name;
+  ContestSet contests;
+  bool except;                       // every contest but `contests`
+  bool (*applies)(const Ctx&);       // a further condition, or null
+  bool (*holds)(const Entry&, const std::string&);
+};
+
+bool sameBand(const Entry& e, const std::string& l) { return cols(l, 1, 5) == e.band; }
+bool sameMode(const Entry& e, const std::string& l) { return cols(l, 7, 9) == e.mode; }
+// Columns as they stand (not trimmed), "" past the end of the line.
+std::string_view asStands(std::string_view l, int from, int len) {
+  if (from < 1 || static_cast<std::size_t>(from) > l.size()) return {};
+  return l.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(len));
+}
+std::string_view first(std::string_view s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
+
+constexpr ContestSet kPerBandMode = "31 48 64 124 131 146 178 179 186 195 240 258 261 270";
+// The exchange-per-log list; 144 compares seven columns in a row of its own.
+constexpr ContestSet kPerLogBut144 =
+    "04 10 21 22 25 26 27 28 29 30 32 33 35 36 37 38 42 49 54 59 60 61 62 65 75 76 95 96 111 115 116 121 122 125 "
+    "126 127 129 133 139 149 150 151 158 163 168 171 172 174 175 181 184 185 191 197 201 203 205 207 224 231 "
+    "232 236 243 247 250 253 256 260 262 265";
+constexpr ContestSet kPerBandExclusions =
+    "02 04 05 10 18 20 21 22 23 25 26 27 29 30 31 32 33 34 35 36 37 38 42 45 48 49 54 56 59 60 61 62 63 64 65 71 "
+    "73 75 76 87 94 95 96 106 111 113 115 116 121 122 124 125 126 127 129 131 132 133 139 144 149 151 158 163 167 "
+    "168 171 172 174 175 178 179 181 184 185 186 191 195 196 197 201 203 204 205 207 209 213 215 218 219 224 226 "
+    "227 231 232 233 234 235 236 240 243 244 247 250 253 256 258 260 261 262 265 266 268 269 270 271";
+
+const Filter kFilters[] = {
+    {"district", "227", false, nullptr, [](const Entry& e, const std::string& l) { return cols(l, 57, 62) == e.ex; }},
+    {"chapter", "266", false, nullptr, [](const Entry& e, const std::string& l) { return cols(l, 57, 62) == e.dxser; }},
+    {"oblast", "268", false, nullptr, [](const Entry& e, const std::string& l) { return cols(l, 58, 61) == e.ex; }},
+    {"exchange per log", kPerLogBut144, false, nullptr,
+     [](const Entry& e, const std::string& l) { return cols(l, 58, 63) == e.ex; }},
+    {"exchange per log, seven columns", "144", false, nullptr,
+     [](const Entry& e, const std::string& l) { return cols(l, 58, 64) == e.ex; }},
+    {"exchange less its DX mark", "234", false, nullptr,
+     [](const Entry& e, const std::string& l) {
+       std::string_view x = cols(l, 58, 63);
+       if (!x.empty() && x.back() == '*') x.remove_suffix(1);
+       return x == e.ex;
+     }},
+    {"exchange per band and mode", kPerBandMode | ContestSet("18"), false, nullptr,
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
+    // The later filters.
+    {"exchange per band and mode outside Arizona", "244", false,
+     [](const Ctx& c) { return c.ownState() != "AZ"; },
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
+    {"exchange per mode", "01 02 23 34 56 73 94 113 204 218 235", false, nullptr,
+     [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
+    {"exchange per mode in Arizona", "244", false, [](const Ctx& c) { return c.ownState() == "AZ"; },
+     [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
+    {"received number per mode", "233", false, nullptr,
+     [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 61) == e.rxser; }},
+    {"call's first three per band", "87", false, nullptr,
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && asStands(l, 27, 3) == first(e.call, 3); }},
+    {"two characters per band", "20 63", false, nullptr,
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && asStands(l, 58, 2) == first(e.ex, 2); }},
+    {"three characters per band", "196", false, nullptr,
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && asStands(l, 58, 3) == first(e.ex, 3); }},
+    {"square per band", "05 71 106 209 213 219 269", false, nullptr,
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && asStands(l, 58, 4) == first(e.ex, 4); }},
+    {"square and points per band", "45", false, nullptr,
+     [](const Entry& e, const std::string& l) {
+       return sameBand(e, l) && asStands(l, 58, 4) == first(e.ex, 4) && asStands(l, 73, 1) == e.points;
+     }},
+    {"exchange per band", kPerBandExclusions, true, nullptr,
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 63) == e.ex; }},
+    {"exchange per band", "167", false, nullptr,
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 63) == e.ex; }},
+    {"exchange per band, eight columns", "215", false, nullptr,
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 65) == e.ex; }},
+    {"first letter per band outside Germany", "132", false, [](const Ctx& c) { return c.ownPrefix() != "DL"; },
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && asStands(l, 58, 1) == first(e.ex, 1); }},
+    {"exchange per band in Germany", "132", false, [](const Ctx& c) { return c.ownPrefix() == "DL"; },
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 63) == e.ex; }},
+    {"four characters per band", "226 271", false, nullptr,
+     [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 61) == first(e.ex, 4); }},
+};
+
+// ---- the marking of a new multiplier -----------------------------------------------
+
+constexpr ContestSet L1 =
+    "03 04 10 16 21 22 25 26 28 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 73 75 76 95 96 111 115 116 121 "
+    "122 124 125 126 127 129 133 139 144 149 150 151 158 163 168 171 172 174 175 181 184 185 186 191 197 201 203 "
+    "207 224 227 231 232 234 235 236 240 243 244 247 250 253 256 260 262 265 266 270";
+constexpr ContestSet L2 =
+    "03 04 10 16 21 22 25 26 27 29 30 32 33 34 35 36 37 38 42 49 54 56 59 60 61 62 65 73 75 76 79 95 96 111 115 116 "
+    "121 122 125 126 127 129 133 139 144 149 151 154 155 158 163 168 171 172 174 175 181 185 186 191 197 201 203 "
+    "207 224 227 231 232 233 234 235 236 244 247 253 256 260 262 265 266 268";
+constexpr ContestSet L3 =
+    "02 03 04 10 16 18 21 22 23 25 26 27 28 29 30 31 32 33 34 35 36 37 38 42 49 54 56 59 60 61 62 64 65 73 75 76 79 "
+    "94 95 96 111 113 115 116 121 122 124 125 126 127 129 131 133 139 144 149 150 151 154 155 158 163 168 171 172 "
+    "174 175 179 181 184 185 186 191 192 197 201 203 204 207 218 227 231 232 233 234 235 236 240 244 247 256 260 "
+    "262 265 266 268 270";
+constexpr ContestSet L4 =
+    "02 18 23 27 31 34 42 48 64 73 94 111 113 122 124 131 146 150 151 163 178 179 186 192 195 204 218 227 231 232 "
+    "233 234 235 236 240 243 244 247 250 253 256 258 261 268 270";
+constexpr ContestSet L5 =
+    "03 04 10 16 21 22 25 26 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 79 95 96 115 116 121 125 126 "
+    "127 129 133 139 144 149 154 155 158 168 171 172 174 175 181 184 185 191 197 201 203 207 224 260 262 265 266";
+
+void dxEntityStarred(Ctx& c) {
+  if (c.cn == "234" && c.dx()) c.m.Exchange.setText(c.m.DXser.text() + "*");
+}
+
+void newMultiplier(Ctx& c, const Entry& e) {
+  State& st = c.st;
+  std::string count;
+  if (L1.has(c.cn)) count = std::to_string(++st.BandMults[0]);
+  if (isOneOf(c.cn, "79 154 155")) count = "*";
+  if (c.cn == "205") {
+    c.m.Points.setText("8");
+    return;
+  }
+  const int b = st.BandIndex;
+  if (!L2.has(c.cn) && b >= 0 && b < kBandSlots) count = std::to_string(++st.BandMults[b]);
+  if (isOneOf(c.cn, "15 110 183 189"))
+    count = std::to_string(1 + c.count([&](const std::string& l) { return sameBand(e, l) && at(l, 65) != ' '; }));
+  if (!L3.has(c.cn)) st.NewMultText = count + "-" + e.band;
+  if (L4.has(c.cn)) st.NewMultText = "mult";
+  if (L5.has(c.cn)) st.NewMultText = count;
+  dxEntityStarred(c);
+}
+
+}  // namespace
+
+std::vector<NamedRow> newMultRuleRows() {
+  std::vector<NamedRow> out;
+  for (const Row& r : kChain) out.push_back({"new multiplier", r.name, r.contests, r.everyContest});
+  for (const Filter& f : kFilters) out.push_back({"new multiplier: search", f.name, f.contests, f.except});
+  const std::pair<const char*, ContestSet> lists[] = {{"count per log", L1},  {"no count per band", L2},
+                                                      {"no count-and-band text", L3}, {"mult", L4},
+                                                      {"count text", L5}};
+  for (const auto& [name, set] : lists) out.push_back({"new multiplier: marking", name, set, false});
+  return out;
+}
+
+ListFiles& Checks::lists() {
+  if (!lists_) lists_ = std::make_shared<ListFiles>(app);
+  return *lists_;
+}
+
+int Checks::CheckNewMult() {
+  Ctx c{app, *this, acc::boxes(app), app.st, app.mod<lookup::Lookup>(), app.st.ContestNumber};
+  for (const Row& r : kChain) {
+    if (!r.everyContest && !r.contests.has(c.cn)) continue;
+    if (r.run(c) == Leave) return 0;
+  }
+
+  // The filters that apply to this contest, then one pass over the log: the
+  // first line that every one holds for carries the same multiplier.
+  const Filter* active[std::size(kFilters)];
+  std::size_t n = 0;
+  for (const Filter& f : kFilters)
+    if (f.contests.has(c.cn) != f.except && (!f.applies || f.applies(c))) active[n++] = &f;
+  const Entry e{c.ex(), c.m.Band.text(), c.m.Mode.text(), c.m.CallSign.text(), c.m.RXSer.text(), c.m.DXser.text(),
+                c.m.Points.text()};
+  for (int i = 3; i <= c.last(); ++i) {
+    const std::string& line = c.st.LogLines[i];
+    bool match = true;
+    for (std::size_t k = 0; k < n && match; ++k) match = active[k]->holds(e, line);
+    if (!match) continue;
+    c.st.NewMultText.clear();
+    if (!isOneOf(c.cn, "40 125 138 143 231")) c.lk.CallPrefix.clear();
+    dxEntityStarred(c);
+    return 0;
+  }
+  newMultiplier(c, e);
+  return 0;
+}
+
+}  // namespace tov::checks
