@@ -353,7 +353,8 @@ void Writers::cabrilloHeader(Out& out, RunContext& ctx) {
                                 "",
                                 "Tovrik will write this partial header information:",
                                 "CONTEST: " + name};
-  for (const std::string& l : cats) r.push_back(l);
+  for (const std::string& l : cats)
+    if (!(cn == "131" && l == "CATEGORY-TIME: 24-HOURS")) r.push_back(l);  // told after the location
   if (!kNoLocation.has(cn)) r.push_back(location);
   if (cn == "131") {
     r.push_back("CATEGORY-TIME: 24-HOURS");

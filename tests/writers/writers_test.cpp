@@ -449,6 +449,24 @@ TEST_F(WritersTest, HeaderEdgeCases) {
   }
   EXPECT_EQ(st().WorkFields[writers::kWorkCategory224], "Single Operator RTTY/Digital");
 
+  // 14: the overlay tag has no value, so no line.
+  freshLogger();
+  contest("14");
+  m->wASCII_Click();
+  l = headerLines("DL1XYZ.log");
+  EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind("CATEGORY-OVERLAY", 0) == 0; }),
+            0);
+  EXPECT_TRUE(has(l, "CONTEST: CQ-WPX-CW"));
+
+  // 131: the reminder tells the time category once, after the location.
+  freshLogger();
+  contest("131", "CW", "EU-005");
+  m->wASCII_Click();
+  {
+    const std::string& t = fp.dialogs.boxes.back().text;
+    EXPECT_NE(t.find("LOCATION: DX\r\nCATEGORY-TIME: 24-HOURS\r\nIOTA-ISLAND-NAME: EU-005"), std::string::npos) << t;
+  }
+
   // Scores of 11 and 80 are left empty.
   freshLogger();
   contest("80");
