@@ -353,13 +353,27 @@ void Writers::cabrilloHeader(Out& out, RunContext& ctx) {
                                 "",
                                 "Tovrik will write this partial header information:",
                                 "CONTEST: " + name};
+  // The contests' own further lines are told after the location.
+  struct Later {
+    ContestSet contests;
+    const char* tag;
+  };
+  static constexpr Later kLater[] = {{"72", "CATEGORY-POWER"},
+                                     {"86", "CATEGORY-MODE"},
+                                     {"186", "CATEGORY-STATION"},
+                                     {"186", "CATEGORY-TRANSMITTER"},
+                                     {"131", "CATEGORY-TIME"}};
+  auto later = [&](const std::string& l) {
+    for (const Later& x : kLater)
+      if (x.contests.has(cn) && startsWith(l, std::string(x.tag) + ":")) return true;
+    return false;
+  };
   for (const std::string& l : cats)
-    if (!(cn == "131" && l == "CATEGORY-TIME: 24-HOURS")) r.push_back(l);  // told after the location
+    if (!later(l)) r.push_back(l);
   if (!kNoLocation.has(cn)) r.push_back(location);
-  if (cn == "131") {
-    r.push_back("CATEGORY-TIME: 24-HOURS");
-    if (!ctx.txExch.empty()) r.push_back("IOTA-ISLAND-NAME: " + island);
-  }
+  for (const std::string& l : cats)
+    if (later(l)) r.push_back(l);
+  if (cn == "131" && !ctx.txExch.empty()) r.push_back("IOTA-ISLAND-NAME: " + island);
   for (const char* l : {"", "If any part of the header is wrong, then change it.",
                         "Verify the file is in the correct format", "per the current contest rules."})
     r.push_back(l);

@@ -102,7 +102,7 @@ bool Writers::writeFile(const std::string& fileName, ColumnRule rule, const std:
       ::close(dfd);
     }
     ok = true;
-  } catch (const std::exception&) {
+  } catch (...) {
     std::error_code ec;
     fs::remove(temp, ec);
     sayWriteFailed(fileName);
@@ -125,7 +125,7 @@ void Writers::wASCII_Click() {
   busy_ = true;
   try {
     dispatch();
-  } catch (const std::exception&) {
+  } catch (...) {
     // A writer without its own handler (or the EDI writer) let an error through.
     sayWriteFailed(writing_);
     writing_.clear();

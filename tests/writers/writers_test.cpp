@@ -467,6 +467,19 @@ TEST_F(WritersTest, HeaderEdgeCases) {
     EXPECT_NE(t.find("LOCATION: DX\r\nCATEGORY-TIME: 24-HOURS\r\nIOTA-ISLAND-NAME: EU-005"), std::string::npos) << t;
   }
 
+  // 186: its station and transmitter lines are told after the location.
+  freshLogger();
+  usStation();
+  contest("186");
+  m->wASCII_Click();
+  {
+    const std::string& t = fp.dialogs.boxes.back().text;
+    EXPECT_NE(t.find("CONTEST: SC-QSO-PARTY\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-BAND: ALL\r\nLOCATION: CT\r\n"
+                     "CATEGORY-STATION: FIXED\r\nCATEGORY-TRANSMITTER: ONE\r\n"),
+              std::string::npos)
+        << t;
+  }
+
   // Scores of 11 and 80 are left empty.
   freshLogger();
   contest("80");
