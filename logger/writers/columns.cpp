@@ -1,0 +1,260 @@
+#include "logger/writers/columns.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/text.h"
+
+namespace tov::writers {
+
+using namespace tov::text;
+
+std::string Out::numberItem(long number) {
+  std::string s = number < 0 ? "-" : " ";
+  const unsigned long a = number < 0 ? 0UL - static_cast<unsigned long>(number) : static_cast<unsigned long>(number);
+  s += std::to_string(a);
+  s += ' ';
+  return s;
+}
+
+void Out::moveTo(int col, std::string_view item) {
+  if (col < 1) col = 1;
+  const std::size_t want = static_cast<std::size_t>(col - 1);
+  if (rule_ == ColumnRule::Plain) {
+    if (cur_.size() > want) end();
+    if (cur_.size() < want) cur_.append(want - cur_.size(), ' ');
+    return;
+  }
+  if (cur_.size() < want) cur_.append(want - cur_.size(), ' ');
+  if (!cur_.empty() && cur_.back() != ' ' && !item.empty() && item.front() != ' ') cur_ += ' ';
+}
+
+Out& Out::at(int col, std::string_view text) {
+  moveTo(col, text);
+  cur_.append(text);
+  return *this;
+}
+
+Out& Out::at(int col, long number) {
+  const std::string item = numberItem(number);
+  moveTo(col, item);
+  cur_ += item;
+  return *this;
+}
+
+Out& Out::put(std::string_view text) {
+  cur_.append(text);
+  return *this;
+}
+
+Out& Out::num(long number) {
+  cur_ += numberItem(number);
+  return *this;
+}
+
+void Out::end() {
+  cur_ += "\r\n";
+  std::string line;
+  line.swap(cur_);
+  sink_.write(line);
+}
+
+// ---- number patterns ----------------------------------------------------------
+
+std::string formatPattern(std::string_view text, std::string_view pattern) {
+  const std::string t = trim(text);
+  if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::string(text);
+  std::string digits = t.substr(std::min(t.find_first_not_of('0'), t.size()));  // "" for zero
+  // The places of the pattern, and how many of them from the right always
+  // show a digit.
+  int places = 0, firstZero = -1;
+  for (char c : pattern)
+    if (c == '0' || c == '#') {
+      if (c == '0' && firstZero < 0) firstZero = places;
+      ++places;
+    }
+  const int always = firstZero < 0 ? 0 : places - firstZero;
+  std::string out;
+  int d = static_cast<int>(digits.size()) - 1;  // next digit from the right
+  int place = 0;                                  // places filled from the right
+  for (int i = static_cast<int>(pattern.size()) - 1; i >= 0; --i) {
+    const char c = pattern[static_cast<std::size_t>(i)];
+    if (c != '0' && c != '#') {
+      out.insert(out.begin(), c);
+      continue;
+    }
+    ++place;
+    std::string here;
+    if (d >= 0) here = std::string(1, digits[static_cast<std::size_t>(d--)]);
+    else if (place <= always) here = "0";
+    if (place == places && d >= 0) here = digits.substr(0, static_cast<std::size_t>(d + 1)) + here;  // extra digits
+    out.insert(0, here);
+  }
+  if (places == 0) out = digits + out;
+  return out;
+}
+
+bool contestIs(std::string_view cn, std::string_view list) { return isWordOfList(cn, list); }
+
+std::string slashCall(std::string_view stored) {
+  std::string c(stored);
+  if (auto p = c.find('-'); p != std::string::npos) c[p] = '/';
+  if (auto p = c.find('_'); p != std::string::npos) c[p] = '/';
+  return c;
+}
+
+std::string cabrilloBandToken(std::string_view band) {
+  struct Row {
+    const char* band;
+    const char* token;
+  };
+  static constexpr Row rows[] = {
+      {"50", "50"},       {"70", "70"},       {"144", "144"},     {"222", "222"},     {"432", "432"},
+      {"903", "902"},     {"902", "902"},     {"1296", "1.2G"},   {"2304", "2.3G"},   {"3456", "3.4G"},
+      {"5760", "5.7G"},   {"10368", "10G"},   {"24192", "24G"},   {"47000", "47G"},   {"75", "75G"},
+      {"MMW", "75G"},     {"LASER", "LIGHT"},
+  };
+  const std::string b = ucase(trim(band));
+  for (const Row& r : rows)
+    if (b == r.band) return r.token;
+  return {};
+}
+
+// ---- Cabrillo 3.0 category values -------------------------------------------------
+
+namespace {
+
+struct CategoryList {
+  const char* tag;
+  const char* values;  // blank-separated
+};
+constexpr CategoryList kLists[] = {
+    {"CATEGORY-OPERATOR", "SINGLE-OP MULTI-OP CHECKLOG"},
+    {"CATEGORY-ASSISTED", "ASSISTED NON-ASSISTED"},
+    {"CATEGORY-BAND",
+     "ALL 160M 80M 40M 20M 15M 10M 6M 4M 2M 222 432 902 1.2G 2.3G 3.4G 5.7G 10G 24G 47G 75G 122G 134G 241G LIGHT "
+     "VHF-3-BAND VHF-FM-ONLY"},
+    {"CATEGORY-MODE", "CW DIGI FM RTTY SSB MIXED"},
+    {"CATEGORY-POWER", "HIGH LOW QRP"},
+    {"CATEGORY-STATION",
+     "DISTRIBUTED FIXED MOBILE PORTABLE ROVER ROVER-LIMITED ROVER-UNLIMITED EXPEDITION HQ SCHOOL EXPLORER"},
+    {"CATEGORY-TIME", "6-HOURS 8-HOURS 12-HOURS 24-HOURS"},
+    {"CATEGORY-TRANSMITTER", "ONE TWO LIMITED UNLIMITED SWL"},
+    {"CATEGORY-OVERLAY", "CLASSIC ROOKIE TB-WIRES YOUTH NOVICE-TECH YL OVER-50"},
+};
+
+// The power words the headers build that the power list spells otherwise.
+std::string listWord(const std::string& w) {
+  if (w == "LP") return "LOW";
+  if (w == "HP") return "HIGH";
+  return w;
+}
+
+// The tag whose list holds `value`, or "".
+std::string tagOf(const std::string& value, const std::string& preferred = {}) {
+  for (const CategoryList& l : kLists)
+    if (preferred == l.tag && isWordOfList(value, l.values)) return l.tag;
+  for (const CategoryList& l : kLists)
+    if (isWordOfList(value, l.values)) return l.tag;
+  return {};
+}
+
+std::vector<std::string> words(const std::string& s) {
+  std::vector<std::string> w;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && s[i] == ' ') ++i;
+    std::size_t j = i;
+    while (j < s.size() && s[j] != ' ') ++j;
+    if (j > i) w.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return w;
+}
+
+}  // namespace
+
+bool isWordOfList(std::string_view word, std::string_view list) {
+  std::size_t i = 0;
+  while (i < list.size()) {
+    while (i < list.size() && list[i] == ' ') ++i;
+    std::size_t j = i;
+    while (j < list.size() && list[j] != ' ') ++j;
+    if (j > i && list.substr(i, j - i) == word) return true;
+    i = j;
+  }
+  return false;
+}
+
+std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built) {
+  struct Split {
+    std::string tag, value;
+  };
+  std::vector<Split> in;
+  std::set<std::string> present;  // the tags the header builds itself
+  for (const std::string& l : built) {
+    const auto c = l.find(':');
+    Split s{c == std::string::npos ? l : l.substr(0, c), c == std::string::npos ? "" : trim(l.substr(c + 1))};
+    if (s.tag != "CATEGORY" && !s.value.empty()) present.insert(s.tag);
+    in.push_back(s);
+  }
+  std::vector<std::string> out;
+  std::set<std::string> written;
+  auto emit = [&](const std::string& tag, const std::string& value) {
+    if (value.empty() || written.count(tag)) return;
+    written.insert(tag);
+    out.push_back(tag + ": " + value);
+  };
+  std::string bare;  // words for the bare line
+  auto further = [&](const std::string& w, bool fromOperator) {
+    const std::string v = listWord(ucase(w));
+    const std::string tag = tagOf(v);
+    if (!tag.empty() && tag != "CATEGORY-OPERATOR" && !(fromOperator && present.count(tag))) emit(tag, v);
+    else if (tag.empty()) bare += (bare.empty() ? "" : " ") + w;
+  };
+  for (std::size_t k = 0; k < in.size(); ++k) {
+    const Split& s = in[k];
+    if (s.tag == "CATEGORY") {
+      if (!s.value.empty()) out.push_back(built[k]);  // kept as built: the sponsors' own categories
+      continue;
+    }
+    if (s.value.empty()) continue;
+    if (s.tag == "CATEGORY-OPERATOR") {
+      std::vector<std::string> w = words(s.value);
+      const std::string first = ucase(w[0]);
+      std::string op, rest;
+      if (startsWith(first, "SINGLE")) {
+        op = "SINGLE-OP";
+        const auto dash = first.find('-');
+        if (dash != std::string::npos && first != "SINGLE-OP" && first.substr(dash + 1) != "OPERATOR")
+          rest = first.substr(dash + 1);
+      } else if (startsWith(first, "SO")) {
+        op = "SINGLE-OP";
+        rest = first.substr(2);
+      } else if (startsWith(first, "MULTI")) {
+        op = "MULTI-OP";
+        const auto dash = first.find('-');
+        if (dash != std::string::npos && first != "MULTI-OP") rest = first.substr(dash + 1);
+      } else if (startsWith(first, "CHECK")) {
+        op = "CHECKLOG";
+      }
+      if (op.empty()) {
+        bare += (bare.empty() ? "" : " ") + s.value;
+        continue;
+      }
+      emit("CATEGORY-OPERATOR", op);
+      if (!rest.empty()) further(rest, true);
+      for (std::size_t i = 1; i < w.size(); ++i) further(w[i], true);
+      continue;
+    }
+    const std::string v = listWord(ucase(s.value));
+    const std::string tag = tagOf(v, s.tag);
+    if (!tag.empty()) emit(tag, v);
+    else bare += (bare.empty() ? "" : " ") + s.value;
+  }
+  if (!bare.empty()) out.push_back("CATEGORY: " + bare);
+  return out;
+}
+
+}  // namespace tov::writers

@@ -1,0 +1,106 @@
+// The column engine of the log writers and the text rules every writer
+// shares: number patterns, the Cabrillo band tokens and the Cabrillo
+// category values.
+//
+// A line is built item by item, each item at a column counted from 1; a line
+// stays open across writes and ends with CR LF. Text items are written as they
+// are; a number item gets a blank before it (where a minus sign would stand)
+// and one after it. Moving to column n pads with blanks. Two rules decide
+// what happens when the line already reaches column n:
+//  - Plain: the line is ended and the item starts at column n of a new line
+//    (the plain ASCII log, whose rulers rely on it);
+//  - Cabrillo: the line is never ended (a "QSO: " line must stay one line),
+//    and an item that would touch the text before it is kept apart by one
+//    blank, since Cabrillo readers split fields at blanks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tov::writers {
+
+// Where a writer's bytes go. A sink throws std::runtime_error when a write
+// fails, so the writer's failure rule takes over.
+class Sink {
+ public:
+  virtual ~Sink() = default;
+  virtual void write(std::string_view bytes) = 0;
+};
+
+// A sink that keeps everything in memory (tests, and writers that build a
+// file before it is written).
+class StringSink : public Sink {
+ public:
+  void write(std::string_view bytes) override { text.append(bytes); }
+  std::string text;
+};
+
+enum class ColumnRule { Plain, Cabrillo };
+
+class Out {
+ public:
+  Out(Sink& sink, ColumnRule rule) : sink_(sink), rule_(rule) {}
+  ~Out() = default;
+  Out(const Out&) = delete;
+  Out& operator=(const Out&) = delete;
+
+  // The text item at column `col`.
+  Out& at(int col, std::string_view text);
+  // The number item at column `col`.
+  Out& at(int col, long number);
+  // Items at the current end of the line.
+  Out& put(std::string_view text);
+  Out& num(long number);
+  // Ends the line with CR LF.
+  void end();
+  // A whole line: `text` and the line end.
+  void line(std::string_view text) {
+    put(text);
+    end();
+  }
+  const std::string& current() const { return cur_; }
+  ColumnRule rule() const { return rule_; }
+
+  // The text of a number item: " 5 ", "-5 ".
+  static std::string numberItem(long number);
+
+ private:
+  void moveTo(int col, std::string_view item);
+  Sink& sink_;
+  ColumnRule rule_;
+  std::string cur_;
+};
+
+// Rewrites a number by a pattern such as "00#", "0###", " 00#" or "########":
+// digits aligned to the pattern's places from the right, every place from the
+// leftmost "0" on always a digit, a "#" left of it only a digit the number has,
+// extra digits written too, other pattern characters as they stand. A text
+// that is not one or more digits (blanks around allowed) comes back
+// unchanged, the empty text included. "########" gives nothing for zero.
+std::string formatPattern(std::string_view text, std::string_view pattern);
+
+// Contest numbers as text: `cn` is one of the blank-separated `list`, exactly.
+bool contestIs(std::string_view cn, std::string_view list);
+
+// The "/" form of a stored own call: its first "-" and then its first "_"
+// turned into "/".
+std::string slashCall(std::string_view stored);
+
+// `word` is one of the blank-separated words of `list`, exactly.
+bool isWordOfList(std::string_view word, std::string_view list);
+
+// The Cabrillo frequency token of a band from 50 MHz up ("50", "144",
+// "1.2G", "LIGHT"); empty for an HF band, which the layouts write in kHz.
+std::string cabrilloBandToken(std::string_view band);
+
+// The category lines a header builds ("CATEGORY-OPERATOR: SOQRP",
+// "CATEGORY-POWER: LOW", "CATEGORY: SINGLE-OP LOW") as the Cabrillo 3.0
+// lists have them: a list value trimmed under its own tag; an operator value
+// beginning "SINGLE"/"SO", "MULTI" or "CHECK" as SINGLE-OP, MULTI-OP or
+// CHECKLOG with its further words (power, mode, transmitter...) on lines of
+// their own unless such a line is already there; any other value on the bare
+// "CATEGORY: " line, which stays as built; an empty value gives no line.
+std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built);
+
+}  // namespace tov::writers

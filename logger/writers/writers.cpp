@@ -1,0 +1,201 @@
+#include "logger/writers/writers.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+
+#include "logger/adif/adif.h"
+#include "logger/core/app.h"
+#include "logger/core/contest_set.h"
+#include "logger/mainform/mainform.h"
+#include "logger/shell/filebrowsers.h"
+#include "platform/text.h"
+
+namespace tov::writers {
+
+using namespace tov::text;
+namespace fs = std::filesystem;
+
+// ---- the file sink ----------------------------------------------------------------
+
+FileSink::FileSink(const fs::path& temp) {
+  fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) throw std::runtime_error("cannot create " + temp.string());
+}
+
+FileSink::~FileSink() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void FileSink::write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw std::runtime_error("write failed");
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void FileSink::finish() {
+  if (::fsync(fd_) != 0) throw std::runtime_error("sync failed");
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) throw std::runtime_error("close failed");
+}
+
+std::unique_ptr<Sink> Writers::openSink(const fs::path& temp) { return std::make_unique<FileSink>(temp); }
+
+void Writers::finishSink(Sink& sink) {
+  if (auto* f = dynamic_cast<FileSink*>(&sink)) f->finish();
+}
+
+// ---- shared by every writer ------------------------------------------------------------
+
+RunContext Writers::context() {
+  State& st = app.st;
+  MainForm& m = app.main();
+  RunContext c;
+  c.contest = st.ContestNumber;
+  c.value = static_cast<long>(val(c.contest));
+  c.title = st.LogLines[1];
+  c.ownCall = st.StationSetup[1];
+  c.slashCall = slashCall(c.ownCall);
+  c.ownPrefix = st.StationSetup[15];
+  c.category = st.StationSetup[12];
+  c.powerLetter = st.StationSetup[17];
+  c.mode = m.Mode.text() == "PH" ? "SSB" : m.Mode.text();
+  c.txExch = m.TXExch.text();
+  c.contestBox = m.Contest.text();
+  return c;
+}
+
+void Writers::sayWriteFailed(const std::string& fileName) {
+  std::string text = "Error occurred, file write not completed!";
+  if (!fileName.empty()) text += "\r\n" + (app.st.DataFolder / fileName).string();
+  app.msgBox(text, plat::mb::OKOnly);
+}
+
+bool Writers::writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill) {
+  const fs::path folder = app.st.DataFolder;
+  const fs::path target = folder / fileName;
+  const fs::path temp = folder / ("~" + fileName + ".part");
+  writing_ = fileName;
+  bool ok = false;
+  try {
+    std::unique_ptr<Sink> sink = openSink(temp);
+    {
+      Out out(*sink, rule);
+      fill(out);
+      if (!out.current().empty()) out.end();
+    }
+    finishSink(*sink);
+    sink.reset();
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) throw std::runtime_error("rename failed");
+    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      ::fsync(dfd);
+      ::close(dfd);
+    }
+    ok = true;
+  } catch (...) {
+    std::error_code ec;
+    fs::remove(temp, ec);
+    sayWriteFailed(fileName);
+  }
+  writing_.clear();
+  if (ok) openInEditor(app, fileName);
+  return ok;
+}
+
+void Writers::sayEmptyOnce(const std::string& file, const std::string& what) {
+  if (!saidEmpty_.insert(file).second) return;
+  app.msgBox(" The data file " + file + " is empty: " + what, plat::mb::Exclamation, " Data file empty...");
+}
+
+// ---- the command -------------------------------------------------------------------------
+
+
+void Writers::wASCII_Click() {
+  if (busy_) return;
+  busy_ = true;
+  try {
+    dispatch();
+  } catch (...) {
+    // A writer without its own handler (or the EDI writer) let an error through.
+    sayWriteFailed(writing_);
+    writing_.clear();
+  }
+  busy_ = false;
+}
+
+void Writers::dispatch() {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  const long value = static_cast<long>(val(cn));
+  static constexpr ContestSet kOlderWriter = "56 68 218 224 225 230 233 234 235 237 238 243 249 250 256 261 264 265 266";
+  static constexpr ContestSet kNewerWriter =
+      "02 04 12 78 101 102 103 106 107 108 109 112 115 118 122 123 125 129 130 139 144 146 147 160 171 173 178 "
+      "202 246 271";
+  static constexpr ContestSet kSTF = "132 200";
+
+  if (cn == "147" && ucase(trim(mid(st.LogLines[1], 6, 7))) != "GENERIC") {
+    app.mod<adif::Adif>().WriteEDILog();
+    return;
+  }
+  if (!kOlderWriter.has(cn)) {
+    if (value >= 208 || kNewerWriter.has(cn)) {
+      wASCII3();
+      return;
+    }
+    if (cn == "161") {
+      wASCII4();
+      return;
+    }
+    if (kSTF.has(cn)) {
+      wSTFFile();
+      return;
+    }
+  }
+  app.p.doEvents();
+  if (cn == "01") {
+    const bool oneD = st.StationSetup[11] == "1D";
+    const std::string text =
+        oneD ? "The League will accept a Cabrillo log, even\r\n"
+               "though no official Cabrillo format exists.\r\n"
+               "Select {Yes} to write a Cabrillo. Read the\r\n"
+               "Cabrillo and edit the header as necessary.\r\n"
+               "Select {No} to write a standard ASCII log."
+             : "Select {No} to write the standard ASCII log file. Print and\r\n"
+               "fill out the summary form under {Printer} menu to send to\r\n"
+               "the League. Send `proof` documents and a dupe file as well.";
+    if (app.msgBox(text, plat::mb::YesNo | plat::mb::DefaultButton2, " Write a Cabrillo format file ?") ==
+        plat::mb::Yes)
+      wASCII3();
+    else
+      wASCIIFile();
+    return;
+  }
+  if (left(app.main().wASCII.caption(), 9) != "Write Cab") {
+    wASCIIFile();
+    return;
+  }
+  writeOlderCabrillo();
+}
+
+void Writers::writeOlderCabrillo() {
+  RunContext ctx = context();
+  static constexpr ContestSet kCbr = "22 165 167 256";
+  ctx.fileName = ctx.ownCall + (kCbr.has(ctx.contest) ? ".cbr" : ".log");
+  writeFile(ctx.fileName, ColumnRule::Cabrillo, [&](Out& out) {
+    cabrilloHeader(out, ctx);
+    PrintCabQSOs(out, ctx);
+    out.line("END-OF-LOG:");
+  });
+}
+
+}  // namespace tov::writers

@@ -1,0 +1,117 @@
+// The log writers: the "Write ASCII Log" command with its dispatch by
+// contest, the failure rule and the editor start every writer shares, and the
+// older Cabrillo writer (header, category lines, contest names, the Helvetia
+// band table). Writers of later work are empty members here.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "logger/writers/columns.h"
+
+namespace tov {
+class App;
+}
+
+namespace tov::writers {
+
+// WorkFields slot of the contest-224 category text the older Cabrillo header
+// leaves behind for its category line and for later writers.
+inline constexpr int kWorkCategory224 = 16;
+
+// The values of one run of a writer that several of its parts read.
+struct RunContext {
+  std::string contest;    // ContestNumber as text
+  long value = 0;         // its numeric value
+  std::string title;      // log line 1
+  std::string ownCall;    // as stored (names the file)
+  std::string slashCall;  // the "/" form (CALLSIGN, QSO lines)
+  std::string ownPrefix;  // own DXCC prefix
+  std::string category;   // operator category text
+  std::string powerLetter;
+  std::string mode;       // the Mode box, "PH" as "SSB" ("RTY" as "RTTY" after the name look-up)
+  std::string txExch;     // the sent exchange box
+  std::string contestBox; // the contest title box
+  std::string fileName;   // the output file, without folder
+};
+
+// A file being written: a temporary file beside the output, renamed over it
+// when complete.
+class FileSink : public Sink {
+ public:
+  explicit FileSink(const std::filesystem::path& temp);
+  ~FileSink() override;
+  FileSink(const FileSink&) = delete;
+  FileSink& operator=(const FileSink&) = delete;
+  void write(std::string_view bytes) override;
+  // Flushes and syncs the file and closes it.
+  void finish();
+
+ private:
+  int fd_ = -1;
+};
+
+class Writers {
+ public:
+  explicit Writers(App& a) : app(a) {}
+  virtual ~Writers() = default;
+  App& app;
+
+  // ---- the command --------------------------------------------------------------
+  // The menu item `wASCII`: one writer by the contest. A use while a writer
+  // runs (from a box or a pending-events pass) is ignored.
+  void wASCII_Click();
+  bool busy() const { return busy_; }
+
+  // ---- the other writers (built by their own work) ---------------------------------
+  virtual void wASCII3() {}
+  virtual void wASCII4() {}
+  virtual void wSTFFile() {}
+  virtual void wASCIIFile() {}
+  // The "QSO: " lines of the older Cabrillo writer.
+  virtual void PrintCabQSOs(Out& /*out*/, RunContext& /*ctx*/) {}
+
+  // ---- shared by every writer ---------------------------------------------------------
+  RunContext context();
+  // Writes `fileName` of the logging folder through `fill`: into a temporary
+  // file beside it, synced and renamed over it only when complete, then opened
+  // in the text editor. Any error (at the flush, sync or rename too) removes
+  // the temporary file, leaves an older file whole, shows the failure message
+  // and starts no editor. Returns whether the file was written.
+  bool writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill);
+  // The failure message naming `fileName` (none named when empty).
+  void sayWriteFailed(const std::string& fileName);
+
+  // ---- the older Cabrillo writer ---------------------------------------------------------
+  void writeOlderCabrillo();
+  void cabrilloHeader(Out& out, RunContext& ctx);
+  // The category lines of the header, as written.
+  std::vector<std::string> categoryLines(const RunContext& ctx);
+  void helvetiaTable(Out& out);
+  // `name` in: the log's title; out: the contest's Cabrillo name (unchanged
+  // when the contest has none). `mode` "RTY" becomes "RTTY".
+  void getCabrilloName(std::string& name, std::string& mode) const;
+  void getIOTA(std::string& name);
+  void getSezioni(std::string& name);
+  // The operator text of the OPERATORS line.
+  std::string operatorText(const RunContext& ctx) const;
+
+ protected:
+  // The sink of an output file (tests put a failing one in its place).
+  virtual std::unique_ptr<Sink> openSink(const std::filesystem::path& temp);
+  // Finishes the sink before the rename (flush and sync).
+  virtual void finishSink(Sink& sink);
+
+ private:
+  void dispatch();
+  void sayEmptyOnce(const std::string& file, const std::string& what);
+  bool busy_ = false;
+  std::string writing_;  // the file a writer of this command writes
+  std::set<std::string> saidEmpty_;
+};
+
+}  // namespace tov::writers

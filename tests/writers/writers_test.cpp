@@ -1,0 +1,781 @@
+// The "Write ASCII Log" command, the column engine, the number patterns and
+// the older Cabrillo writer's header, on fake services.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "logger/adif/adif.h"
+#include "logger/writers/writers.h"
+#include "platform/files.h"
+#include "shell/mainform_fixture.h"
+#include "support/cabrillo3_checker.h"
+
+namespace tov::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using writers::ColumnRule;
+using writers::Out;
+using writers::StringSink;
+
+const fs::path kHere = fs::path(TOVRIK_TEST_DIR) / "writers";
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// ---- the column engine ----------------------------------------------------------
+
+TEST(ColumnEngine, Cases) {
+  struct Case {
+    const char* what;
+    ColumnRule rule;
+    void (*build)(Out&);
+    const char* want;
+  };
+  const Case cases[] = {
+      {"padding to a column", ColumnRule::Plain, [](Out& o) { o.at(5, "ab").end(); }, "    ab\r\n"},
+      {"a line stays open across writes", ColumnRule::Plain,
+       [](Out& o) {
+         o.at(1, "QSO:");
+         o.at(7, "x");
+         o.put("y").end();
+       },
+       "QSO:  xy\r\n"},
+      {"number items", ColumnRule::Plain, [](Out& o) { o.at(3, 7L).num(-12).end(); }, "   7 -12 \r\n"},
+      {"plain: an item that overlaps starts a new line", ColumnRule::Plain,
+       [](Out& o) { o.at(1, "abcdef").at(4, "X").end(); }, "abcdef\r\n   X\r\n"},
+      {"plain: a touching item is glued", ColumnRule::Plain, [](Out& o) { o.at(1, "abc").at(4, "X").end(); },
+       "abcX\r\n"},
+      {"cabrillo: an overlapping item stays on the line, kept apart", ColumnRule::Cabrillo,
+       [](Out& o) { o.at(1, "abcdef").at(4, "X").end(); }, "abcdef X\r\n"},
+      {"cabrillo: a touching item is kept apart", ColumnRule::Cabrillo,
+       [](Out& o) { o.at(12, "SSB").at(15, "2026-12-05").end(); }, "           SSB 2026-12-05\r\n"},
+      {"cabrillo: an item beginning with a blank is not", ColumnRule::Cabrillo,
+       [](Out& o) { o.at(1, "abc").at(4, " X").end(); }, "abc X\r\n"},
+      {"cabrillo: an empty item adds nothing", ColumnRule::Cabrillo, [](Out& o) { o.at(1, "abc").at(4, "").end(); },
+       "abc\r\n"},
+      {"cabrillo: items apart stay where they are", ColumnRule::Cabrillo,
+       [](Out& o) { o.at(1, "QSO:").at(6, "14000").at(12, "CW").end(); }, "QSO: 14000 CW\r\n"},
+  };
+  for (const Case& c : cases) {
+    StringSink s;
+    Out o(s, c.rule);
+    c.build(o);
+    EXPECT_EQ(s.text, c.want) << c.what;
+  }
+}
+
+TEST(NumberPatterns, Cases) {
+  struct Case {
+    const char* text;
+    const char* pattern;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"7", "00#", "007"},      {"7", "000#", "0007"},  {"7", "0###", "0007"},  {"1234", "00#", "1234"},
+      {"12345", "0000", "12345"}, {"7", " 00#", " 007"}, {"0", "########", ""}, {"1234", "########", "1234"},
+      {"0042", "0#", "42"},     {" 7 ", "0#", "07"},    {"5NN", "00#", "5NN"},  {"", "000#", ""},
+      {"-5", "00#", "-5"},      {"1.5", "00#", "1.5"},  {"7", "0####", "00007"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(writers::formatPattern(c.text, c.pattern), c.want) << c.text << " " << c.pattern;
+}
+
+TEST(WriterHelpers, SlashCallAndBandTokens) {
+  EXPECT_EQ(writers::slashCall("DL-W1AW"), "DL/W1AW");
+  EXPECT_EQ(writers::slashCall("W1AW_P"), "W1AW/P");
+  EXPECT_EQ(writers::slashCall("VE3-W1AW_M"), "VE3/W1AW/M");
+  const std::pair<const char*, const char*> bands[] = {
+      {"20m", ""}, {"50", "50"}, {"903", "902"}, {"1296", "1.2G"}, {"MMW", "75G"}, {"laser", "LIGHT"}, {"47000", "47G"}};
+  for (auto [band, token] : bands) EXPECT_EQ(writers::cabrilloBandToken(band), token) << band;
+}
+
+TEST(CabrilloCategories, ValuesFromTheLists) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: SOQRP", "CATEGORY-TRANSMITTER: ONE"}),
+            (V{"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: QRP", "CATEGORY-TRANSMITTER: ONE"}));
+  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: SINGLE-OP LOW", "CATEGORY-POWER: HIGH"}),
+            (V{"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: HIGH"}));
+  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: MULTI-ONE CW"}),
+            (V{"CATEGORY-OPERATOR: MULTI-OP", "CATEGORY-TRANSMITTER: ONE", "CATEGORY-MODE: CW"}));
+  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY: SINGLE-OP LOW HIGH", "CATEGORY-POWER:", "CATEGORY-OVERLAY: "}),
+            (V{"CATEGORY: SINGLE-OP LOW HIGH"}));
+  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: ROOKIE-CLUB"}), (V{"CATEGORY: ROOKIE-CLUB"}));
+}
+
+// ---- the logger around the writers ---------------------------------------------------
+
+// Records which writer ran.
+class RecordingWriters : public writers::Writers {
+ public:
+  using Writers::Writers;
+  void wASCII3() override { ran.push_back("wASCII3"); }
+  void wASCII4() override { ran.push_back("wASCII4"); }
+  void wSTFFile() override { ran.push_back("wSTFFile"); }
+  void wASCIIFile() override { ran.push_back("wASCIIFile"); }
+  std::vector<std::string>& ran = log_;
+  std::vector<std::string> log_;
+};
+class RecordingAdif : public adif::Adif {
+ public:
+  RecordingAdif(App& a, std::vector<std::string>& r) : Adif(a), ran(r) {}
+  void WriteEDILog() override { ran.push_back("WriteEDILog"); }
+  std::vector<std::string>& ran;
+};
+
+class WritersTest : public MainWindowTest {
+ public:
+  void SetUp() override {
+    // The prefix table is in place before the main window loads.
+    LoggerTest::SetUp();
+    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    m = &app->main();
+    fp.dialogs.boxes.clear();
+    fp.dialogs.msgAnswers.clear();
+    loadLog();
+    fp.system.editors.clear();
+    st().ClaimedScore = "1234";
+    germanStation();
+  }
+  fs::path folder() const { return dir; }
+  State& st() { return app->st; }
+  void loadLog(int qsos = -1) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(files::readLines(kHere / "fixtures" / "fixture.log", lines));
+    if (qsos >= 0) lines.resize(2 + static_cast<std::size_t>(qsos));
+    setLog(lines);
+  }
+  void setLog(const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) st().LogLines[i + 1] = lines[i];
+    st().LastLogLine = static_cast<int>(lines.size());
+    st().ContestName = st().LogLines[1];
+  }
+  void station(const std::string& call, const std::string& prefix, const std::string& name, const std::string& a1,
+               const std::string& a2) {
+    auto& s = st().StationSetup;
+    s[1] = call;
+    s[15] = prefix;
+    s[2] = name;
+    s[3] = a1;
+    s[4] = a2;
+    s[12] = "SINGLE-OP";
+    s[17] = "A";
+  }
+  void germanStation() { station("DL1XYZ", "DL", "Anna Test", "Hauptstr 1", "12345 Berlin"); }
+  void usStation() {
+    station("W1XYZ", "W", "Bob Test", "1 Main St", "Hartford CT 06101");
+    st().StationSetup[5] = "Yankee Club";
+    st().StationSetup[7] = "CT";
+  }
+  void contest(const std::string& cn, const std::string& mode = "CW", const std::string& tx = "") {
+    st().ContestNumber = cn;
+    std::string& l2 = st().LogLines[2];
+    l2 = "12-15-2026       " + st().StationSetup[1];
+    l2.resize(17 + 15, ' ');
+    l2 += cn;
+    m->Mode.setText(mode);
+    m->TXExch.setText(tx);
+    m->wASCII.setCaption("Write Cabrillo Log [ " + st().StationSetup[1] + ".log ]");
+  }
+  std::string file(const std::string& name) { return slurp(dir / name); }
+  std::string golden(const std::string& name) { return slurp(kHere / "golden" / name); }
+  writers::Writers& w() { return app->mod<writers::Writers>(); }
+  std::vector<std::string> headerLines(const std::string& name) {
+    std::vector<std::string> l;
+    files::readLines(dir / name, l);
+    return l;
+  }
+  bool has(const std::vector<std::string>& lines, const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) != lines.end();
+  }
+};
+
+TEST_F(WritersTest, GoldenFilesOfTheOlderWriter) {
+  struct Case {
+    const char* what;
+    void (*setup)(WritersTest&);
+    const char* file;
+    const char* golden;
+    CabrilloException ex;
+  };
+  const Case cases[] = {
+      {"07 from a DL station", [](WritersTest& t) { t.contest("07"); }, "DL1XYZ.log", "07_dl.log", {}},
+      {"07 from a W station",
+       [](WritersTest& t) {
+         t.usStation();
+         t.contest("07");
+       },
+       "W1XYZ.log", "07_w.log", {}},
+      {"07, empty log, score 0",
+       [](WritersTest& t) {
+         t.loadLog(0);
+         t.st().ClaimedScore = "0";
+         t.contest("07");
+       },
+       "DL1XYZ.log", "07_empty.log", {}},
+      {"224 with CW and RTTY only",
+       [](WritersTest& t) {
+         t.usStation();
+         std::vector<std::string> l{"2026 LOTW", "x", t.st().LogLines[3], t.st().LogLines[6]};
+         t.setLog(l);
+         t.contest("224");
+       },
+       "W1XYZ.log", "224.log", {}},
+      {"195 with its section missing from sezioni.txt",
+       [](WritersTest& t) {
+         t.station("I2XYZ", "I", "Carla Test", "Via Roma 1", "20100 Milano");
+         fs::copy_file(kHere / "fixtures" / "sezioni.txt", t.folder() / "sezioni.txt", fs::copy_options::overwrite_existing);
+         t.contest("195", "CW", "MI");
+       },
+       "I2XYZ.log", "195.log", {}},
+      {"131 with an island file",
+       [](WritersTest& t) {
+         fs::copy_file(kHere / "fixtures" / "iota_eu.dat", t.folder() / "iota_eu.dat", fs::copy_options::overwrite_existing);
+         t.contest("131", "CW", "EU-005");
+       },
+       "DL1XYZ.log", "131.log", CabrilloException{{"IOTA-ISLAND-NAME"}, {}, {}}},
+      {"41 from an HB station",
+       [](WritersTest& t) {
+         t.station("HB9XYZ", "HB", "Dora Test", "Bahnhofstr 1", "8001 Zuerich");
+         t.st().StationSetup[17] = "B";
+         auto q = [](const char* band, const char* call, char mark, char points) {
+           std::string l = band;
+           l.resize(6, ' ');
+           l += "CW  12-05-26  1200  ";
+           l += call;
+           l.resize(64, ' ');
+           l += mark;
+           l.resize(72, ' ');
+           l += points;
+           return l;
+         };
+         t.setLog({"2026 Helvetia Contest", "x", q("20m", "HB9AAA", '*', '1'), q("20m", "HB9BBB", '*', '1'),
+                   q("20m", "DL1AAA", '*', '1'), q("20m", "W1AAA", '*', '3'), q("40m", "F5AAA", ' ', '1'),
+                   q("144", "HB9CCC", '*', '1')});
+         t.contest("41");
+       },
+       "HB9XYZ.log", "41_hb.log", {}},
+  };
+  for (const Case& c : cases) {
+    freshLogger();
+    c.setup(*this);
+    const std::size_t boxes = fp.dialogs.boxes.size();
+    m->wASCII_Click();
+    const std::string got = file(c.file);
+    EXPECT_EQ(got, golden(c.golden)) << c.what;
+    EXPECT_EQ(got, slurp(kHere / "golden" / c.golden)) << c.what;
+    EXPECT_EQ(cabrilloProblems(got, c.ex), std::vector<std::string>{}) << c.what;
+    ASSERT_GT(fp.dialogs.boxes.size(), boxes) << c.what;
+    EXPECT_EQ(fp.dialogs.boxes.back().title, " Reminder to check your log...") << c.what;
+    EXPECT_EQ(fp.dialogs.boxes.back().icon(), plat::mb::Exclamation) << c.what;
+    ASSERT_FALSE(fp.system.editors.empty()) << c.what;
+    EXPECT_EQ(fp.system.editors.back().second, c.file) << c.what;
+    EXPECT_FALSE(fs::exists(dir / ("~" + std::string(c.file) + ".part"))) << c.what;
+  }
+}
+
+TEST_F(WritersTest, ReminderText) {
+  contest("07");
+  m->wASCII_Click();
+  ASSERT_FALSE(fp.dialogs.boxes.empty());
+  EXPECT_EQ(fp.dialogs.boxes.back().text,
+            "This is only a reminder to check your Cabrillo log\r\n"
+            "file before submitting it - Category, Power etc.\r\n"
+            "\r\n"
+            "Tovrik will write this partial header information:\r\n"
+            "CONTEST: ARRL-10GHZ\r\n"
+            "CATEGORY-OPERATOR: SINGLE-OP\r\n"
+            "CATEGORY-POWER: LOW\r\n"
+            "CATEGORY-TRANSMITTER: ONE\r\n"
+            "CATEGORY-ASSISTED: NON-ASSISTED\r\n"
+            "CATEGORY-BAND: ALL\r\n"
+            "LOCATION: DX\r\n"
+            "\r\n"
+            "If any part of the header is wrong, then change it.\r\n"
+            "Verify the file is in the correct format\r\n"
+            "per the current contest rules.");
+}
+
+TEST_F(WritersTest, Dispatch) {
+  struct Case {
+    const char* contest;
+    const char* title;
+    const char* caption;
+    int answer;  // to the Field Day box; 0 none
+    const char* want;
+  };
+  const Case cases[] = {
+      {"147", "2026 Generic VHF", "Write Cabrillo Log [ ", 0, "wASCII3"},
+      {"147", "2026 generic VHF", "Write Cabrillo Log [ ", 0, "wASCII3"},
+      {"147", "2026 UKEI Contest", "Write Cabrillo Log [ ", 0, "WriteEDILog"},
+      {"218", "2026 x", "Write Cabrillo Log [ ", 0, "older"},
+      {"266", "2026 x", "Write Cabrillo Log [ ", 0, "older"},
+      {"56", "2026 x", "Write Cabrillo Log [ ", 0, "older"},
+      {"208", "2026 x", "Write Cabrillo Log [ ", 0, "wASCII3"},
+      {"271", "2026 x", "Write Cabrillo Log [ ", 0, "wASCII3"},
+      {"02", "2026 x", "Write Cabrillo Log [ ", 0, "wASCII3"},
+      {"161", "2026 x", "Write AA E-Log [ ", 0, "wASCII4"},
+      {"132", "2026 x", "Write STF Log [ ", 0, "wSTFFile"},
+      {"200", "2026 x", "Write STF Log [ ", 0, "wSTFFile"},
+      {"01", "2026 Field Day", "Write Log file [ ", plat::mb::Yes, "wASCII3"},
+      {"01", "2026 Field Day", "Write Log file [ ", plat::mb::No, "wASCIIFile"},
+      {"07", "2026 x", "Write ASCII Log [ ", 0, "wASCIIFile"},
+      {"07", "2026 x", "Write Text Log [ ", 0, "wASCIIFile"},
+      {"06", "2026 x", "Write Cabrillo Log [ ", 0, "older"},
+  };
+  for (const Case& c : cases) {
+    freshLogger();
+    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    usStation();
+    loadLog();
+    std::vector<std::string> ran;
+    auto& rec = app->install<writers::Writers>(std::make_unique<RecordingWriters>(*app));
+    app->install<adif::Adif>(std::make_unique<RecordingAdif>(*app, ran));
+    st().LogLines[1] = c.title;
+    contest(c.contest);
+    m->wASCII.setCaption(c.caption);
+    if (c.answer) fp.dialogs.msgAnswers.push_back(c.answer);
+    m->wASCII_Click();
+    auto& recorded = static_cast<RecordingWriters&>(rec).ran;
+    ran.insert(ran.end(), recorded.begin(), recorded.end());
+    if (std::string(c.want) == "older") {
+      EXPECT_TRUE(ran.empty()) << c.contest;
+      EXPECT_TRUE(fs::exists(dir / "W1XYZ.log")) << c.contest;
+    } else {
+      EXPECT_EQ(ran, std::vector<std::string>{c.want}) << c.contest << " " << c.title;
+      EXPECT_FALSE(fs::exists(dir / "W1XYZ.log")) << c.contest;
+    }
+    if (std::string(c.contest) == "01") {
+      ASSERT_FALSE(fp.dialogs.boxes.empty());
+      EXPECT_EQ(fp.dialogs.boxes[0].title, " Write a Cabrillo format file ?");
+      EXPECT_EQ(fp.dialogs.boxes[0].style, plat::mb::YesNo | plat::mb::DefaultButton2);
+    }
+  }
+}
+
+TEST_F(WritersTest, FieldDayTextsByClass) {
+  for (const char* cls : {"1D", "2A"}) {
+    freshLogger();
+    st().StationSetup[11] = cls;
+    contest("01");
+    fp.dialogs.msgAnswers.push_back(plat::mb::No);
+    m->wASCII_Click();
+    ASSERT_FALSE(fp.dialogs.boxes.empty());
+    const std::string& t = fp.dialogs.boxes[0].text;
+    if (std::string(cls) == "1D")
+      EXPECT_EQ(t, "The League will accept a Cabrillo log, even\r\nthough no official Cabrillo format exists.\r\n"
+                   "Select {Yes} to write a Cabrillo. Read the\r\nCabrillo and edit the header as necessary.\r\n"
+                   "Select {No} to write a standard ASCII log.");
+    else
+      EXPECT_EQ(t, "Select {No} to write the standard ASCII log file. Print and\r\n"
+                   "fill out the summary form under {Printer} menu to send to\r\n"
+                   "the League. Send `proof` documents and a dupe file as well.");
+  }
+}
+
+TEST_F(WritersTest, FileNames) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"22", "DL1XYZ", "DL1XYZ.cbr"}, {"07", "DL1XYZ", "DL1XYZ.log"}, {"07", "DL-W1XYZ", "DL-W1XYZ.log"},
+      {"165", "W1XYZ_P", "W1XYZ_P.cbr"}};
+  for (auto [cn, call, name] : cases) {
+    freshLogger();
+    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    loadLog();
+    germanStation();
+    st().StationSetup[1] = call;
+    contest(cn);
+    m->wASCII_Click();
+    EXPECT_TRUE(fs::exists(dir / name)) << name;
+    const auto l = headerLines(name);
+    EXPECT_TRUE(has(l, "CALLSIGN: " + writers::slashCall(call))) << name;
+    if (std::string(cn) != "07") {
+      EXPECT_NE(fp.dialogs.boxes.back().text.find("Note: This file is named { urCall.cbr } not .log"),
+                std::string::npos);
+    }
+  }
+}
+
+TEST_F(WritersTest, HeaderEdgeCases) {
+  // Location lines.
+  contest("86");
+  m->wASCII_Click();
+  EXPECT_EQ(headerLines("DL1XYZ.log")[2], "LOCATION: DX");
+  freshLogger();
+  usStation();
+  contest("86");
+  m->wASCII_Click();
+  auto l = headerLines("W1XYZ.log");
+  EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind("LOCATION", 0) == 0; }), 0);
+
+  // 141: the locator right after CREATED-BY, no location.
+  freshLogger();
+  contest("141", "CW", "kn28ab");
+  m->wASCII_Click();
+  l = headerLines("DL1XYZ.log");
+  EXPECT_EQ(l[2], "GRID-LOCATOR: KN28AB");
+  EXPECT_EQ(l[3].rfind("CONTEST: ", 0), 0u);
+
+  // 143: the band of the last QSO, the title box wins.
+  for (auto [band, box, want] : {std::tuple{"160m", "2026 070 Club Autumn", "070-PUMPKIN"},
+                                 std::tuple{"160m", "2026 070 ka3x Sprint", "070-KA3X-SPRINT"},
+                                 std::tuple{"20m", "2026 070 Club Autumn", "070-AUTUMN"}}) {
+    freshLogger();
+    std::string q = std::string(band) + "      CW  12-05-26  1200  W1AW";
+    setLog({"2026 x", "x", q});
+    contest("143");
+    m->Contest.setText(box);
+    m->wASCII_Click();
+    EXPECT_TRUE(has(headerLines("DL1XYZ.log"), std::string("CONTEST: ") + want)) << box;
+  }
+
+  // 224 by the log's modes, the category text left behind.
+  for (auto [modes, want] : {std::pair{"CW RTY", "LOTW-CW"}, std::pair{"CW PH", "LOTW-SSB"}, std::pair{"", "LOTW-SSB"},
+                             std::pair{"RTY PSK", "LOTW-RTTY"}}) {
+    freshLogger();
+    std::vector<std::string> log{"2026 x", "x"};
+    std::istringstream is(modes);
+    for (std::string md; is >> md;) log.push_back("20m   " + md + " 12-05-26  1200  W1AW");
+    setLog(log);
+    contest("224");
+    m->wASCII_Click();
+    EXPECT_TRUE(has(headerLines("DL1XYZ.log"), std::string("CONTEST: ") + want)) << modes;
+  }
+  EXPECT_EQ(st().WorkFields[writers::kWorkCategory224], "Single Operator RTTY/Digital");
+
+  // 14: the overlay tag has no value, so no line.
+  freshLogger();
+  contest("14");
+  m->wASCII_Click();
+  l = headerLines("DL1XYZ.log");
+  EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind("CATEGORY-OVERLAY", 0) == 0; }),
+            0);
+  EXPECT_TRUE(has(l, "CONTEST: CQ-WPX-CW"));
+
+  // 131: the reminder tells the time category once, after the location.
+  freshLogger();
+  contest("131", "CW", "EU-005");
+  m->wASCII_Click();
+  {
+    const std::string& t = fp.dialogs.boxes.back().text;
+    EXPECT_NE(t.find("LOCATION: DX\r\nCATEGORY-TIME: 24-HOURS\r\nIOTA-ISLAND-NAME: EU-005"), std::string::npos) << t;
+  }
+
+  // 186: its station and transmitter lines are told after the location.
+  freshLogger();
+  usStation();
+  contest("186");
+  m->wASCII_Click();
+  {
+    const std::string& t = fp.dialogs.boxes.back().text;
+    EXPECT_NE(t.find("CONTEST: SC-QSO-PARTY\r\nCATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-BAND: ALL\r\nLOCATION: CT\r\n"
+                     "CATEGORY-STATION: FIXED\r\nCATEGORY-TRANSMITTER: ONE\r\n"),
+              std::string::npos)
+        << t;
+  }
+
+  // Scores of 11 and 80 are left empty.
+  freshLogger();
+  contest("80");
+  m->wASCII_Click();
+  EXPECT_TRUE(has(headerLines("DL1XYZ.log"), "CLAIMED-SCORE: "));
+
+  // 126's county line only for New England.
+  for (auto [state, want] : {std::pair{"CT", true}, std::pair{"NY", false}}) {
+    freshLogger();
+    usStation();
+    st().StationSetup[10] = state;
+    st().StationSetup[8] = "HART";
+    contest("126");
+    m->wASCII_Click();
+    EXPECT_EQ(has(headerLines("W1XYZ.log"), "ADDRESS: HART County"), want) << state;
+  }
+}
+
+TEST_F(WritersTest, OperatorTexts) {
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"DL-W1XYZ", "SINGLE-OP", "DL/W1XYZ", "W1XYZ"},
+      {"W1XYZ_P", "SINGLE-OP", "W1XYZ/P", "W1XYZ"},
+      {"W1XYZ", "SINGLE-OP", "W1XYZ", "W1XYZ"},
+      {"W1XYZ", "MULTI-ONE", "W1XYZ", "W1XYZ K1ABC"},
+  };
+  for (auto [call, cat, callsign, ops] : cases) {
+    freshLogger();
+    usStation();
+    st().StationSetup[1] = call;
+    st().StationSetup[12] = cat;
+    st().StationSetup[13] = "W1XYZ K1ABC";
+    contest("06");
+    m->wASCII_Click();
+    const auto l = headerLines(std::string(call) + ".log");
+    EXPECT_TRUE(has(l, std::string("CALLSIGN: ") + callsign)) << call;
+    EXPECT_TRUE(has(l, std::string("OPERATORS: ") + ops)) << call << " " << cat;
+  }
+}
+
+TEST_F(WritersTest, CategoryLines) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* contest;
+    const char* category;
+    const char* letter;
+    const char* prefix;
+    const char* tx;
+    std::vector<std::string> qsoModes;
+    V want;
+  };
+  const Case cases[] = {
+      {"06", "SINGLE-OP", "A", "DL", "", {}, {"CATEGORY: SINGLE-OP LOW"}},
+      {"06", "SINGLE-OP LOW", "A", "DL", "", {}, {"CATEGORY: SINGLE-OP LOW"}},
+      {"06", "SINGLE-OP LOW", "B", "DL", "", {}, {"CATEGORY: SINGLE-OP LOW HIGH"}},
+      {"63", "SINGLE-OP", "B", "DL", "", {}, {"CATEGORY: SINGLE-OP"}},
+      {"03",
+       "SINGLE-OP HIGH",
+       "B",
+       "DL",
+       "",
+       {},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: HIGH", "CATEGORY-TRANSMITTER: ONE",
+        "CATEGORY-ASSISTED: NON-ASSISTED", "CATEGORY-BAND: 160M"}},
+      {"10",
+       "SINGLE-OP",
+       "A",
+       "DL",
+       "",
+       {},
+       {"CATEGORY: SINGLE-OP ALL LOW", "CATEGORY-POWER: LOW", "CATEGORY-TRANSMITTER: ONE",
+        "CATEGORY-ASSISTED: NON-ASSISTED", "CATEGORY-BAND: ALL"}},
+      {"32",
+       "SINGLE-OP",
+       "Q",
+       "W",
+       "",
+       {},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: QRP", "CATEGORY-TRANSMITTER: ONE",
+        "CATEGORY-ASSISTED: NON-ASSISTED", "CATEGORY-STATION: FIXED"}},
+      {"14", "SINGLE-OP", "A", "DL", "", {}, {"CATEGORY: SINGLE-OP ALL LOW CW"}},
+      {"234", "SINGLE-OP", "A", "W", "IL", {}, {"CATEGORY: J"}},
+      {"234", "SINGLE-OP", "B", "DL", "ILL", {}, {"CATEGORY: E"}},
+      {"205", "SINGLE-OP", "A", "DL", "", {}, {}},
+      {"195", "SINGLE-OP", "A", "DL", "", {"CW"}, {"CATEGORY: SINGLE-OP CW"}},
+      {"195", "SINGLE-OP", "A", "DL", "", {"CW", "RTY"}, {"CATEGORY: SINGLE-OP MIXED"}},
+      {"195", "SINGLE-OP", "A", "DL", "", {}, {"CATEGORY: SINGLE-OP SSB"}},
+      {"168", "SINGLE-OP", "A", "W", "", {}, {"CATEGORY: SINGLE-OPERATOR STANDARD POWER"}},
+      {"166", "SINGLE-OP", "C", "F", "", {}, {"CATEGORY: SINGLE-OP-C"}},
+      {"22", "SINGLE-OP", "B", "W", "", {}, {"CATEGORY: SINGLE-OP HP"}},
+      {"72", "SINGLE-OP", "A", "W", "", {}, {"CATEGORY: SINGLE-OP", "CATEGORY-POWER: LOW"}},
+      {"86",
+       "SINGLE-OP",
+       "A",
+       "DL",
+       "",
+       {"CW"},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW", "CATEGORY-BAND: ALL", "CATEGORY-MODE: CW"}},
+      {"186",
+       "SINGLE-OP",
+       "A",
+       "W",
+       "",
+       {},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-BAND: ALL", "CATEGORY-STATION: FIXED", "CATEGORY-TRANSMITTER: ONE"}},
+  };
+  for (const Case& c : cases) {
+    freshLogger();
+    std::vector<std::string> log{"2026 x", "x"};
+    for (const auto& md : c.qsoModes) log.push_back("20m   " + md + " 12-05-26  1200  W1AW");
+    setLog(log);
+    st().StationSetup[12] = c.category;
+    st().StationSetup[17] = c.letter;
+    st().StationSetup[15] = c.prefix;
+    contest(c.contest, "CW", c.tx);
+    auto ctx = w().context();
+    EXPECT_EQ(w().categoryLines(ctx), c.want) << c.contest << " " << c.category << " " << c.letter;
+  }
+}
+
+TEST_F(WritersTest, CabrilloNames) {
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"15", "SSB", "CQ-WW-SSB", "SSB"},  {"15", "RTY", "CQ-WW-RTTY", "RTTY"},
+      {"17", "CW", "NAQP-CW", "CW"},      {"128", "CW", "SAC-CW", "CW"},
+      {"84", "CW", "2026 Title", "CW"},   {"33", "CW", "Wisconsin State QSO Party", "CW"},
+      {"14", "PH", "CQ-WPX-PH", "PH"},    {"6", "CW", "2026 Title", "CW"},
+      {"181", "CW", "KIDS-ROUNDUP", "CW"}, {"182", "CW", "SEANET", "CW"},
+  };
+  for (auto [cn, mode, want, modeAfter] : cases) {
+    st().ContestNumber = cn;
+    std::string name = "2026 Title", md = mode;
+    w().getCabrilloName(name, md);
+    EXPECT_EQ(name, want) << cn;
+    EXPECT_EQ(md, modeAfter) << cn;
+  }
+}
+
+TEST_F(WritersTest, IslandAndSectionNames) {
+  fs::copy_file(kHere / "fixtures" / "iota_eu.dat", dir / "iota_eu.dat", fs::copy_options::overwrite_existing);
+  const std::pair<const char*, const char*> cases[] = {
+      {"EU-005", "Great Britain"}, {"EU-115", "Ireland"}, {"EU-999", "EU-999"}, {"AF-001", "AF-001"}, {"XX-1", "XX-1"}};
+  for (auto [ref, want] : cases) {
+    m->TXExch.setText(ref);
+    std::string name = "junk";
+    w().getIOTA(name);
+    EXPECT_EQ(name, want) << ref;
+  }
+  // An empty island file is named once.
+  std::ofstream(dir / "iota_as.dat").close();
+  const std::size_t before = fp.dialogs.boxes.size();
+  m->TXExch.setText("AS-007");
+  std::string name;
+  w().getIOTA(name);
+  w().getIOTA(name);
+  EXPECT_EQ(name, "AS-007");
+  ASSERT_EQ(fp.dialogs.boxes.size(), before + 1);
+  EXPECT_NE(fp.dialogs.boxes.back().text.find("iota_as.dat"), std::string::npos);
+
+  // "sezioni.txt": created when missing, the line less its first 5 characters.
+  std::string sez;
+  m->TXExch.setText("RM01");
+  w().getSezioni(sez);
+  EXPECT_TRUE(fs::exists(dir / "sezioni.txt"));
+  EXPECT_EQ(sez, "");
+  fs::copy_file(kHere / "fixtures" / "sezioni.txt", dir / "sezioni.txt", fs::copy_options::overwrite_existing);
+  w().getSezioni(sez);
+  EXPECT_EQ(sez, "Roma");
+}
+
+TEST_F(WritersTest, HelvetiaTableOnlyFromSwitzerland) {
+  station("DL1XYZ", "DL", "Anna Test", "Hauptstr 1", "12345 Berlin");
+  contest("41");
+  m->wASCII_Click();
+  const auto l = headerLines("DL1XYZ.log");
+  EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind("SOAPBOX: Band", 0) == 0; }),
+            0);
+}
+
+// ---- failures ----------------------------------------------------------------------------
+
+// A sink that fails once the header is written.
+class FailingSink : public writers::Sink {
+ public:
+  explicit FailingSink(std::unique_ptr<writers::Sink> s) : inner(std::move(s)) {}
+  void write(std::string_view b) override {
+    if (b.rfind("END-OF-LOG:", 0) == 0) throw std::runtime_error("disk full");
+    inner->write(b);
+  }
+  std::unique_ptr<writers::Sink> inner;
+};
+class FailingWriters : public writers::Writers {
+ public:
+  using Writers::Writers;
+  std::unique_ptr<writers::Sink> openSink(const fs::path& temp) override {
+    return std::make_unique<FailingSink>(Writers::openSink(temp));
+  }
+  void finishSink(writers::Sink& s) override { Writers::finishSink(*static_cast<FailingSink&>(s).inner); }
+};
+
+TEST_F(WritersTest, FailuresLeaveTheOlderFileAndStartNoEditor) {
+  const std::string older = "older file\r\n";
+  for (int kind = 0; kind < 3; ++kind) {
+    freshLogger();
+    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    loadLog();
+    germanStation();
+    contest("07");
+    if (kind == 0) {
+      fs::create_directory(dir / "DL1XYZ.log");
+      std::ofstream(dir / "DL1XYZ.log" / "x").close();
+    } else {
+      std::ofstream(dir / "DL1XYZ.log", std::ios::binary) << older;
+    }
+    if (kind == 1) app->install<writers::Writers>(std::make_unique<FailingWriters>(*app));
+    if (kind == 2) fs::remove(dir / "dxcc_pre.dat");
+    m->wASCII_Click();
+    int said = 0;
+    for (const auto& b : fp.dialogs.boxes)
+      if (b.text.rfind("Error occurred, file write not completed!", 0) == 0) {
+        ++said;
+        EXPECT_NE(b.text.find("DL1XYZ.log"), std::string::npos);
+        EXPECT_EQ(b.buttons(), plat::mb::OKOnly);
+        EXPECT_EQ(b.title, App::kTitle);
+      }
+    EXPECT_EQ(said, 1) << kind;
+    EXPECT_TRUE(fp.system.editors.empty()) << kind;
+    EXPECT_FALSE(fs::exists(dir / "~DL1XYZ.log.part")) << kind;
+    if (kind == 0) EXPECT_TRUE(fs::is_directory(dir / "DL1XYZ.log"));
+    else EXPECT_EQ(slurp(dir / "DL1XYZ.log"), older) << kind;
+  }
+}
+
+// Dialogs that use the command again from within the reminder.
+class ReenteringDialogs : public plat::fake::FakeDialogs {
+ public:
+  int msgBox(const std::string& text, int style, const std::string& title) override {
+    if (title == " Reminder to check your log..." && again) {
+      auto f = std::move(again);
+      f();
+    }
+    return FakeDialogs::msgBox(text, style, title);
+  }
+  std::function<void()> again;
+};
+
+TEST(WritersReentry, ASecondUseFromTheReminderIsIgnored) {
+  plat::fake::FakePlatform fp;
+  ReenteringDialogs dialogs;
+  plat::Platform p(dialogs, fp.clock, fp.settings, fp.system, fp.printer, fp.serial, fp.ports, fp.sound, fp.ws);
+  const fs::path dir = freshFolder("tov_test_");
+  {
+    App app(p, dir);
+    app.st.StationSetup[1] = "W1XYZ";
+    app.st.StationSetup[15] = "W";
+    app.st.ContestNumber = "07";
+    app.st.LogLines[1] = "2026 x";
+    app.st.LastLogLine = 2;
+    app.main().wASCII.setCaption("Write Cabrillo Log [ W1XYZ.log ]");
+    int reminders = 0;
+    dialogs.again = [&] { app.main().wASCII_Click(); };
+    app.main().wASCII_Click();
+    for (const auto& b : dialogs.boxes) reminders += b.title == " Reminder to check your log...";
+    EXPECT_EQ(reminders, 1);
+    EXPECT_EQ(fp.system.editors.size(), 2u);
+    EXPECT_FALSE(app.mod<writers::Writers>().busy());
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace tov::testing
+
+namespace tov::testing {
+namespace {
+
+TEST(Cabrillo3Checker, RejectsWhatReadersReject) {
+  const std::string head = "START-OF-LOG: 3.0\r\nCALLSIGN: W1XYZ\r\nCATEGORY-POWER: LOW\r\n";
+  const std::string tail = "END-OF-LOG:\r\n";
+  EXPECT_TRUE(cabrilloProblems(head + "QSO: 14000 CW 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\r\n" + tail).empty());
+  EXPECT_TRUE(cabrilloProblems(head + "QSO: 1.2G PH 2026-12-05 1200 W1XYZ FN31 DL1ABC JO62\r\n" + tail).empty());
+  const char* bad[] = {
+      "QSO: 14000 CW 2026-12-05 1200 W1XYZ 599 001\r\n DL1ABC 599 002\r\n",  // a line split in two
+      "QSO: 14000 CW2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\r\n",      // glued items
+      "QSO: 14000 CW 12-05-26 1200 W1XYZ 599 001 DL1ABC 599 002\r\n",        // date form
+      "QSO: 14000 CW 2026-12-05 2460 W1XYZ 599 001 DL1ABC 599 002\r\n",      // time
+      "CATEGORY-POWER: LP\r\n",                                              // not a list value
+      "CLAIMED-SCORE: 1,234\r\n",
+      "CONTEST: CQ WW\r\n",
+      "NOT-A-TAG: x\r\n",
+      "QSO: 14000 CW 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\n",        // a bare LF
+  };
+  for (const char* l : bad) EXPECT_FALSE(cabrilloProblems(head + l + tail).empty()) << l;
+  EXPECT_FALSE(cabrilloProblems("START-OF-LOG: 2.0\r\n" + tail).empty());
+  EXPECT_FALSE(cabrilloProblems(head).empty());
+  EXPECT_TRUE(cabrilloProblems(head + "CATEGORY: SINGLE-OP LOW HIGH\r\n" + tail).empty());
+}
+
+}  // namespace
+}  // namespace tov::testing
