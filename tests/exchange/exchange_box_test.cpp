@@ -82,10 +82,19 @@ TEST_F(ExchangeBoxTest, EmptyBoxIsRefusedExceptByTheEarlyRoutes) {
   EXPECT_TRUE(m->cmdSave.hasFocus());
 
   typeQso("K1ABC");
+  press("99", "");
+  EXPECT_TRUE(m->cmdSave.hasFocus());
+
+  // Contests 123, 255, 192 and 09 go to Grid whatever DXser shows.
   m->Grid.setVisible(true);
-  press("123", "abc");
-  EXPECT_EQ(m->Exchange.text(), "ABC");
-  EXPECT_TRUE(m->Grid.hasFocus());
+  m->DXser.setVisible(true);
+  for (const char* cn : {"123", "255", "192", "09"}) {
+    SCOPED_TRACE(cn);
+    typeQso("K1ABC");
+    press(cn, "abc");
+    EXPECT_EQ(m->Exchange.text(), "ABC");
+    EXPECT_TRUE(m->Grid.hasFocus());
+  }
 }
 
 TEST_F(ExchangeBoxTest, Contest85TakesSpaceAsTextAndAcceptsAnEmptyBox) {
