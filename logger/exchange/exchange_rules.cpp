@@ -14,6 +14,7 @@
 #include "logger/core/state.h"
 #include "logger/entry/entry.h"
 #include "logger/exchange/exchange.h"
+#include "logger/exchange/exchange_rules.h"
 #include "logger/exchange/normalisers.h"
 #include "logger/lists/lists.h"
 #include "logger/lookup/lookup.h"
@@ -105,6 +106,7 @@ namespace {
 using RuleFn = Flow (*)(RuleCtx&);
 struct Rule {
   ContestSet contests;
+  const char* name;
   RuleFn run;
 };
 
@@ -138,7 +140,7 @@ Flow specialAndMemberPoints(RuleCtx& c) {
 }
 
 constexpr Rule kGroupA[] = {
-    {"236", specialAndMemberPoints},
+    {"236", "special-event and member points", specialAndMemberPoints},
 };
 
 // ---- group B: contest 54's county names -------------------------------------
@@ -152,7 +154,7 @@ Flow nhCountyAbbrev(RuleCtx& c) {
 }
 
 constexpr Rule kGroupB[] = {
-    {"54", nhCountyAbbrev},
+    {"54", "county name to its three letters", nhCountyAbbrev},
 };
 
 // ---- group C: format checks and early look-ups -----------------------------
@@ -201,11 +203,11 @@ Flow trcMemberPoints(RuleCtx& c) {
 }
 
 constexpr Rule kGroupC[] = {
-    {"216", fhNumberFormat},
-    {"215", epcNumberFormat},
-    {"41 44 112 159 202", refuseSlash},
-    {"210", entityLookup},
-    {"254", trcMemberPoints},
+    {"216", "FH number format", fhNumberFormat},
+    {"215", "EPC number format and points", epcNumberFormat},
+    {"41 44 112 159 202", "no slash between number and mult", refuseSlash},
+    {"210", "entity look-up", entityLookup},
+    {"254", "TRC member points", trcMemberPoints},
 };
 
 // ---- group D: the county hunters ---------------------------------------------
@@ -253,8 +255,8 @@ Flow countyHunter62(RuleCtx& c) {
 }
 
 constexpr Rule kGroupD[] = {
-    {"175", countyHunter175},
-    {"62", countyHunter62},
+    {"175", "county hunter: state list, DX and county", countyHunter175},
+    {"62", "county hunter: state list, DX, province and county", countyHunter62},
 };
 constexpr ContestSet kGroupDContests = "62 175";
 
@@ -632,17 +634,24 @@ Flow zoneOrSociety(RuleCtx& c) {
 // Rule E31 runs after the rows of group E; its last entry (zoneOrSociety)
 // takes every contest no earlier entry names.
 constexpr Rule kLocatorZoneChain[] = {
-    {"195", sectionName},
-    {"03", stateProvAbbrev},
-    {"07 71 148", microwaveLocator},
-    {"209 269", sprintLocator},
-    {"88", cumulativeLocator},
-    {"72 20", squareLocator},
-    {"69 226", sixLocatorSameSquare},
-    {"63", gridOf4},
-    {"65", classPoints},
-    {"70", ituZone70},
+    {"195", "section name", sectionName},
+    {"03", "state and section abbreviation", stateProvAbbrev},
+    {"07 71 148", "microwave locator", microwaveLocator},
+    {"209 269", "sprint locator", sprintLocator},
+    {"88", "locator and same-square points", cumulativeLocator},
+    {"72 20", "grid square and same-square flag", squareLocator},
+    {"69 226", "six-character locator and same-square flag", sixLocatorSameSquare},
+    {"63", "four-character grid", gridOf4},
+    {"65", "received class", classPoints},
+    {"70", "ITU zone", ituZone70},
 };
+
+// The contests an entry of the chain names; the rest take its last entry.
+constexpr ContestSet kLocatorZoneChainContests = [] {
+  ContestSet all;
+  for (const Rule& r : kLocatorZoneChain) all = all | r.contests;
+  return all;
+}();
 
 Flow locatorAndZoneChain(RuleCtx& c) {
   for (const Rule& r : kLocatorZoneChain)
@@ -651,39 +660,55 @@ Flow locatorAndZoneChain(RuleCtx& c) {
 }
 
 constexpr Rule kGroupE[] = {
-    {"156", fourCharLocator},
-    {"01 02 109", stateProvAbbrev},
-    {"16", normaliseWith<AbbrevStateProv16>},
-    {"73", normaliseWith<AbbrevStateProv73>},
-    {"34", normaliseWith<AbbrevStateProv34>},
-    {"02 10 197", saveNonDX},
-    {"04", checkAndSection},
-    {"244", azCountyCode},
-    {"252", serialPoints252},
-    {"231", ylPoints},
-    {"232", longExchangePoints},
-    {"239", zzPoints},
-    {"233", cutTo10},
-    {"126", countyAndState},
-    {"133", islandPoints},
-    {"112", commonwealthHQ},
-    {"105", categoryPoints105},
-    {"152", doubledPoints152},
-    {"153", categoryPoints153},
-    {"41", serialAndCanton},
-    {"164 165 167 256", serialCopy},
-    {"144", greatLakesCounties},
-    {"142", dieIslandLookup},
-    {"142", dashedReference},
-    {"44", serialAndProvince},
-    {"202 159", serialAndDistrict},
-    {"39", starItalian},
-    {"98", starPortuguese},
-    {"19", countyHunting19},
-    {"17", naMultiplier},
+    {"156", "four-character locator", fourCharLocator},
+    {"01 02 109", "state and section abbreviation", stateProvAbbrev},
+    {"16", "state and province abbreviation (16)", normaliseWith<AbbrevStateProv16>},
+    {"73", "state and province abbreviation (73)", normaliseWith<AbbrevStateProv73>},
+    {"34", "state and province abbreviation (34)", normaliseWith<AbbrevStateProv34>},
+    {"02 10 197", "W and VE stations end the entry", saveNonDX},
+    {"04", "check year and section", checkAndSection},
+    {"244", "AZ county code", azCountyCode},
+    {"252", "points from both serials", serialPoints252},
+    {"231", "YL points", ylPoints},
+    {"232", "points of a long exchange", longExchangePoints},
+    {"239", "points from the exchange", zzPoints},
+    {"233", "exchange cut to 10", cutTo10},
+    {"126", "county and state over two boxes", countyAndState},
+    {"133", "island reference and points", islandPoints},
+    {"112", "HQ station and three-digit serial", commonwealthHQ},
+    {"105", "serial and category points", categoryPoints105},
+    {"152", "category A doubles the points", doubledPoints152},
+    {"153", "serial and category points", categoryPoints153},
+    {"41", "serial and canton over two boxes", serialAndCanton},
+    {"164 165 167 256", "serial copied to the DX box", serialCopy},
+    {"144", "county list of the state", greatLakesCounties},
+    {"142", "DIE island look-up and points", dieIslandLookup},
+    {"142", "dash before the last three characters", dashedReference},
+    {"44", "serial and province over two boxes", serialAndProvince},
+    {"202 159", "serial and district over two boxes", serialAndDistrict},
+    {"39", "star before an Italian exchange", starItalian},
+    {"98", "star before a Portuguese exchange", starPortuguese},
+    {"19", "county list, then the next box", countyHunting19},
+    {"17", "North-American multiplier flag", naMultiplier},
 };
 
 }  // namespace
+
+std::vector<NamedRow> exchangeRuleRows() {
+  std::vector<NamedRow> out;
+  const std::pair<const char*, std::span<const Rule>> tables[] = {
+      {"exchange: A", kGroupA},
+      {"exchange: B", kGroupB},
+      {"exchange: C", kGroupC},
+      {"exchange: D", kGroupD},
+      {"exchange: E", kGroupE},
+      {"exchange: locator and zone chain", kLocatorZoneChain},
+  };
+  for (const auto& [table, rules] : tables)
+    for (const Rule& r : rules) out.push_back({table, r.name, r.contests});
+  out.push_back({"exchange: locator and zone chain", "zone or society", kLocatorZoneChainContests, true});
+  return out;
+}
 
 void Exchange::ExchangeKeyPress(int& KeyAscii) {
   MainForm& m = app.main();

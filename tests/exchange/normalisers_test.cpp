@@ -91,3 +91,32 @@ TEST(CkBelgianProvince, KeepsTheElevenCodes) {
 
 }  // namespace
 }  // namespace tov::exchange
+
+#include <algorithm>
+
+#include "logger/exchange/exchange_rules.h"
+
+namespace tov::exchange {
+namespace {
+
+std::vector<std::string> rowsNaming(int contest) {
+  std::vector<std::string> out;
+  for (const NamedRow& r : exchangeRuleRows())
+    if (r.contests.has(contest) != r.except) out.push_back(std::string(r.table) + ": " + r.name);
+  return out;
+}
+
+TEST(ExchangeRuleRows, ReadByContest) {
+  EXPECT_EQ(rowsNaming(142), (std::vector<std::string>{"exchange: E: DIE island look-up and points",
+                                                        "exchange: E: dash before the last three characters",
+                                                        "exchange: locator and zone chain: zone or society"}));
+  EXPECT_EQ(rowsNaming(41), (std::vector<std::string>{"exchange: C: no slash between number and mult",
+                                                       "exchange: E: serial and canton over two boxes",
+                                                       "exchange: locator and zone chain: zone or society"}));
+  const auto r88 = rowsNaming(88);
+  EXPECT_EQ(r88, std::vector<std::string>{"exchange: locator and zone chain: locator and same-square points"});
+  for (const NamedRow& r : exchangeRuleRows()) EXPECT_NE(std::string(r.name), "");
+}
+
+}  // namespace
+}  // namespace tov::exchange
