@@ -24,8 +24,6 @@ void Exchange::GetNAQCCMember(const std::string&, std::string&) {}
 void Exchange::GetCQCMember(const std::string&, std::string&) {}
 void Exchange::GetOMISSMember(const std::string&, const std::string&) {}
 void Exchange::GetSEANETPrefix(const std::string&) {}
-void Exchange::GetSPDXProvince(const std::string&) {}
-void Exchange::GetCountyName(std::array<std::string, 17>&) {}
 void Exchange::DXSerLocatorNoSave(int&) {}
 
 }  // namespace tov::exchange

@@ -1,10 +1,14 @@
-// The exchange look-ups: the club-member lists, the worked calls shown for a
-// typed call, the provinces and counties of a call. Filled in with the
-// exchange entry itself; until then each procedure does nothing.
+// The exchange entry and its look-ups: the received-exchange box (its key
+// handling and the per-contest rules, exchange_rules.cpp), the island,
+// province, section and county look-ups (lookups.cpp), the club-member lists
+// and the worked calls shown for a typed call. A procedure not built yet does
+// nothing.
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace tov {
 class App;
@@ -45,14 +49,65 @@ class Exchange {
   virtual void GetOMISSMember(const std::string& call, const std::string& arg);
   // The SEANET prefix of contest 182 (the entity prefix of the call).
   virtual void GetSEANETPrefix(const std::string& prefix);
+  // Contest 24: the province of `call` from "SPDX_Call-Prov.txt" into
+  // Exchange (unchanged when the call is not listed).
   virtual void GetSPDXProvince(const std::string& call);
+  // Contests 135 and 166: the name of the county code in slot 15 from the
+  // "FRX" block of "all_coun.dat" into Contest; slot 15 is emptied when no
+  // name is found.
   virtual void GetCountyName(std::array<std::string, 17>& workFields);
+
+  // ---- the received-exchange box -------------------------------------------
+  // Enter or Space in Exchange (also run with 13 by the locator fill).
+  void ExchangeKeyPress(int& KeyAscii);
+  // The caption colours while the box has the focus and after it left.
+  void ExchangeGotFocus();
+  void ExchangeLostFocus();
+
+  // ---- the look-ups of the exchange rules ----------------------------------
+  // Contest 133: the island of `ref` from "usi_dir.dat", then "cisa_dir.dat",
+  // into Contest, its name into slot 27 of BandNames. A missing list or a
+  // found text too short to hold a name ends it quietly.
+  void GetIslandRef(const std::string& ref);
+  // Contest 142: the item of `list` whose first 6 characters are `ref`, or
+  // "Island not found...", into Contest. Throws std::runtime_error when the
+  // list cannot be read.
+  void DieIslandSearch(const std::string& ref, const std::string& list);
+  // Contest 195: the name of a section code from "sezioni.txt" into Contest.
+  void GetSezione(const std::string& code);
+  // `code` is kept when "48plus.dat" lists it, else it becomes "DX".
+  void Get48Plus(std::string& code);
+  // See normalisers.h.
+  void AbbrevNHCounty(std::string& county);
+  void CkBelgianProvince(std::string& code);
+
+  // ---- state of the QSO being entered ---------------------------------------
+  // The two locators of the distance and heading computation: the own one
+  // (or the own sent exchange) and the worked station's.
+  std::string FromGrid;
+  std::string ToGrid;
+  // Contest 152: the points before the category doubled them, kept while the
+  // same QSO stays on the entry line (the points box still shows what the
+  // doubling wrote, the same call, no save since).
+  struct Doubling {
+    bool kept = false;
+    std::string base, written, call;
+    int saves = 0;
+  } Doubling152;
 
   // The locator handling of the DXser box's key handling (upper-casing, the
   // four-upper two-lower form of a six-character locator, distance and
   // heading) without the save at its end, so that a caller running inside
   // the dupe check never starts a save, whatever the acceptance choice.
   virtual void DXSerLocatorNoSave(int& KeyAscii);
+
+ private:
+  friend struct RuleCtx;
+  // Reads a list of the logging folder; a list that exists but holds no
+  // line is reported once per run.
+  bool readList(const std::string& name, std::vector<std::string>& lines, bool createMissing);
+  std::set<std::string> emptyListsSaid_;
+  bool running_ = false;  // ExchangeKeyPress is running
 };
 
 }  // namespace tov::exchange

@@ -1,5 +1,6 @@
 // The main window's handlers of the exchange entry and its lookups.
 #include "logger/core/app.h"
+#include "logger/exchange/exchange.h"
 #include "logger/shell/reflists.h"
 #include "logger/mainform/mainform.h"
 
@@ -14,9 +15,9 @@ void MainForm::RXSer_GotFocus() {}
 void MainForm::RXSer_LostFocus() {}
 void MainForm::RXSer_KeyPress(int&) {}
 void MainForm::Exchange_Change() {}
-void MainForm::Exchange_GotFocus() {}
-void MainForm::Exchange_LostFocus() {}
-void MainForm::Exchange_KeyPress(int&) {}
+void MainForm::Exchange_GotFocus() { app.mod<exchange::Exchange>().ExchangeGotFocus(); }
+void MainForm::Exchange_LostFocus() { app.mod<exchange::Exchange>().ExchangeLostFocus(); }
+void MainForm::Exchange_KeyPress(int& KeyAscii) { app.mod<exchange::Exchange>().ExchangeKeyPress(KeyAscii); }
 void MainForm::CN230_KeyPress(int&) {}
 void MainForm::DXSer_Change() {}
 void MainForm::DXSer_GotFocus() {}
