@@ -173,6 +173,8 @@ std::string memberTextLine(const std::string& lastLine, const std::string& membe
 void LogView::writeMemberLine() {
   State& st = app.st;
   MainForm& m = app.main();
+  // Each saved QSO is written once: the button is off after its line.
+  if (!m.cmdCN185.enabled()) return;
   if (st.LastLogLine < 3 || st.LastLogLine > kMaxLogLines) return;
   const std::string& last = st.LogLines[st.LastLogLine];
   const std::string mark = logline::col(last, 76, 1);

@@ -92,6 +92,8 @@ TEST_F(DateSortTest, ALaterAddedEarlierQsoMovesBeforeTheLaterOnes) {
   EXPECT_EQ(logline::call(after[4]), "K3CC");
   EXPECT_EQ(logline::call(after[5]), "K2BB");
   EXPECT_EQ(app->st.LogLines[1], before[0]);
+  EXPECT_EQ(logline::call(app->st.LogLines[3]), "K4DD");  // read back from the file
+  EXPECT_EQ(app->st.LastLogLine, 6);
 }
 
 TEST_F(DateSortTest, AnOrderedLogIsWrittenAsItWas) {
