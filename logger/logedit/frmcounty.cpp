@@ -55,6 +55,7 @@ void frmCounty::design() {
   fixedBorder = true;
   minButton = false;
   maxButton = false;
+  for (Control* c : {&List1, &List2, &Combo1}) c->clear();
   File1.setPattern("*.log");
   File1.setPath(app.st.DataFolder.string());
   place(File1, 120, 120, 2400, 2790);
@@ -203,15 +204,23 @@ void frmCounty::List1_Click() {
       }
     }
     stateHandling();
+    // The focus first: its own state handling preselects nothing over the
+    // letters, which the box shows until the field is left.
+    if (focusState) focusStateField();
     Combo1.setText(letters);
+    Command2.setEnabled(true);
+    return;
   }
-  if (focusState && StateField.visible()) {
-    try {
-      StateField.setFocus();
-    } catch (const plat::RuntimeError&) {
-    }
-  }
+  if (focusState) focusStateField();
   Command2.setEnabled(true);
+}
+
+void frmCounty::focusStateField() {
+  if (!StateField.visible()) return;
+  try {
+    StateField.setFocus();
+  } catch (const plat::RuntimeError&) {
+  }
 }
 
 void frmCounty::stateHandling() {

@@ -65,6 +65,7 @@ class frmCounty : public plat::Form {
   // Fills the county box with the counties of the state field's state and
   // selects the first (after the list's first) that begins with Text1.
   void stateHandling();
+  void focusStateField();
   std::string chosenLine_;  // the clicked line of List1
   int addedSinceSave_ = 0;  // lines added to LogLines since the last save
   bool inStateHandling_ = false;
