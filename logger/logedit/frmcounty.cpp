@@ -55,7 +55,7 @@ void frmCounty::design() {
   fixedBorder = true;
   minButton = false;
   maxButton = false;
-  for (Control* c : {&List1, &List2, &Combo1}) c->clear();
+  for (Control* c : std::initializer_list<Control*>{&List1, &List2, &Combo1}) c->clear();
   File1.setPattern("*.log");
   File1.setPath(app.st.DataFolder.string());
   place(File1, 120, 120, 2400, 2790);
