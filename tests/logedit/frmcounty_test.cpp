@@ -200,3 +200,22 @@ TEST(CountyLine, LayoutByContest) {
 
 }  // namespace
 }  // namespace tov::logedit::testing
+
+namespace tov::logedit::testing {
+namespace {
+
+TEST_F(CountyTest, HelpByTheHelpChoice) {
+  auto& f = open();
+  m->mHelpSet.setChecked(true);
+  f.mCountiesHelp_Click();
+  m->mHelpSet.setChecked(false);
+  f.mCountiesHelp_Click();
+  ASSERT_EQ(fp.system.helps.size(), 2u);
+  EXPECT_EQ(std::filesystem::path(fp.system.helps[0].file).filename(), "Contests.chm");
+  EXPECT_EQ(fp.system.helps[0].context, 2860);
+  EXPECT_EQ(std::filesystem::path(fp.system.helps[1].file).filename(), "CONTESTS.HLP");
+  EXPECT_EQ(fp.system.helps[1].key, "County Entry form");
+}
+
+}  // namespace
+}  // namespace tov::logedit::testing
