@@ -143,7 +143,9 @@ TEST_F(DateSortTest, AFileThatCannotBeWrittenLeavesLogAndMemory) {
     EXPECT_EQ(boxesTitled(kDiskError), 1);
     EXPECT_EQ(fileLines(), before);
     EXPECT_EQ(app->st.LastLogLine, 4);
-    if (std::string(blocked) == "test.bu2") EXPECT_EQ(read("test.log"), before);
+    if (std::string(blocked) == "test.bu2") {
+      EXPECT_EQ(read("test.log"), before);
+    }
   }
 }
 

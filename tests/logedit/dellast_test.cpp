@@ -180,7 +180,9 @@ TEST_F(DelLastTest, AFileThatCannotBeWrittenDeletesNothing) {
     EXPECT_EQ(st.QSOCount, 4);
     EXPECT_EQ(st.BandQSOs[b], 4);
     EXPECT_EQ(m->SerialNum.text(), "5");
-    if (std::string(blocked) == "test.BU1") EXPECT_EQ(read("test.log"), before);
+    if (std::string(blocked) == "test.BU1") {
+      EXPECT_EQ(read("test.log"), before);
+    }
   }
 }
 

@@ -51,7 +51,9 @@ class LogEditTest : public entry::testing::EntryTest {
     st.LogLines[2] = "12/15/26  N0CALL         " + st.ContestNumber;
     st.LastLogLine = 2;
     for (const auto& q : qsos) st.LogLines[++st.LastLogLine] = q;
-    if (toFile) ASSERT_TRUE(files::writeLinesAtomic(dir / st.LogFileName, fileLines()));
+    if (toFile) {
+      ASSERT_TRUE(files::writeLinesAtomic(dir / st.LogFileName, fileLines()));
+    }
   }
   std::vector<std::string> fileLines() const {
     std::vector<std::string> v;
