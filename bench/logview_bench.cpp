@@ -1,0 +1,53 @@
+// The log list rebuild of a 5,000-QSO log, in the numbered and the bare row
+// form, as the save of contests 62 and 175 runs it after every QSO. The
+// totals recount is left out (it has its own benchmark). Goal: under 10 ms.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "logger/core/app.h"
+#include "logger/core/logline.h"
+#include "logger/mainform/mainform.h"
+#include "platform/fake/fake.h"
+
+namespace fs = std::filesystem;
+using namespace tov;
+
+namespace {
+
+void rebuild(benchmark::State& state, const char* font) {
+  plat::fake::FakePlatform fp;
+  const fs::path dir = fs::temp_directory_path() / ("tov_logview_bench_" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  {
+    App app(fp.platform, dir);
+    app.st.LastLogLine = 2;
+    for (int i = 0; i < 5000; ++i) {
+      std::string l;
+      logline::setCol(l, 1, 5, "40m");
+      logline::setCol(l, 7, 3, "CW");
+      logline::setCol(l, 11, 8, "12/15/26");
+      logline::setCol(l, 21, 4, "1200");
+      logline::setCol(l, 27, 12, "W" + std::to_string(i) + "XYZ");
+      logline::setCol(l, 58, 6, "MA");
+      app.st.LogLines[++app.st.LastLogLine] = l;
+    }
+    MainForm& m = app.main();
+    app.st.LogLoaded = 0;  // no totals recount
+    m.LogFonts.setText(font);
+    m.Check1.setValue(1);
+    for (auto _ : state) {
+      m.LastQ_Click();
+      benchmark::DoNotOptimize(m.Log.listCount());
+    }
+  }
+  fs::remove_all(dir);
+}
+
+void BM_LogListNumbered(benchmark::State& s) { rebuild(s, "8"); }
+void BM_LogListBare(benchmark::State& s) { rebuild(s, "10"); }
+BENCHMARK(BM_LogListNumbered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogListBare)->Unit(benchmark::kMillisecond);
+
+}  // namespace
