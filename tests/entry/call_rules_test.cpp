@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "logger/lookup/lookup.h"
+#include "platform/files.h"
 
 namespace tov::entry::testing {
 namespace {
@@ -96,9 +97,12 @@ TEST_F(CallRules, SpecialStationsAreReadFromTheSettingsFile) {
 }
 
 TEST_F(CallRules, DepartmentAfterASlashFromTheFifthCharacter) {
+  // The department names the county look-up shows (the shipped list's layout).
+  files::writeLinesAtomic(dir / "all_coun.dat", {"FRX", "FRX- Departments", "75  Paris", ""});
   contest("135");
   enter("F5ABC/75");
   EXPECT_EQ(app->st.WorkFields[15], "75");
+  EXPECT_EQ(m->Contest.text(), "Paris");
   enter("F/75");
   EXPECT_EQ(app->st.WorkFields[15], "");
 }
