@@ -9,6 +9,7 @@ QtPlatform::QtPlatform(std::string argv0, std::filesystem::path loggingFolder, s
     : printer(std::move(loggingFolder)),
       settings(std::move(settingsFile)),
       system(std::move(argv0)),
+      ports(settings),
       serial(settings),
       platform_(dialogs, clock, settings, system, printer, serial, ports, sound, ws) {
   // One look on every desktop, which honours the controls' own colours.

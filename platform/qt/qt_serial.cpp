@@ -2,6 +2,7 @@
 
 #include <QSerialPort>
 
+#include "platform/linux/linux.h"
 #include "platform/text.h"
 
 namespace tov::plat::qt {
@@ -65,9 +66,7 @@ std::optional<LineSettings> parseLineSettings(const std::string& s) {
 }
 
 std::string QtSerialPorts::deviceFor(int number) {
-  std::string named = text::trim(settings_.get("Tovrik", "Ports", "COM" + std::to_string(number), ""));
-  if (!named.empty()) return named;
-  return "/dev/ttyS" + std::to_string(number - 1);
+  return os::comDevice(settings_, number);
 }
 
 std::unique_ptr<SerialLine> QtSerialPorts::open(int number, const std::string& settings, std::string& error) {

@@ -1,6 +1,6 @@
-// Serial lines on Qt Serial Port. COM port n is the device that the settings
-// store names (app "Tovrik", section "Ports", key "COM<n>", e.g.
-// "/dev/ttyUSB0"), else /dev/ttyS<n-1>.
+// Serial lines on Qt Serial Port. COM port n is the device of the port table
+// (os::comDevice: the settings store's "Ports" section, else /dev/ttyS0 ..
+// /dev/ttyS3 for COM1 .. COM4 and /dev/ttyUSB0 upwards from COM5).
 #pragma once
 
 #include <optional>
