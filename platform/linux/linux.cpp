@@ -331,10 +331,14 @@ DevPortIO::Target DevPortIO::target(int address) {
 }
 
 int DevPortIO::handle(const Target& t) {
+  const bool serial = t.kind == Target::SerialControl || t.kind == Target::SerialStatus;
+  if (serial && heldOpen) {
+    int held = heldOpen(t.device);
+    if (held >= 0) return held;
+  }
   auto it = open_.find(t.device);
   if (it != open_.end()) return it->second;
   std::string error;
-  const bool serial = t.kind == Target::SerialControl || t.kind == Target::SerialStatus;
   int h = serial ? calls_.openSerial(t.device, error) : calls_.openParallel(t.device, error);
   if (h < 0) throw RuntimeError(53, t.device + ": " + error);
   open_[t.device] = h;

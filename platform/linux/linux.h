@@ -124,6 +124,10 @@ class DevPortIO : public PortIO {
   void write(int address, std::uint8_t value) override;
   std::uint8_t read(int address) override;
   bool available() override { return true; }
+  // A serial device this process already holds open through its serial
+  // service (which opens its devices exclusively): the handle to use for it,
+  // or -1. Such a device is reached through that handle and not opened again.
+  std::function<int(const std::string& device)> heldOpen;
 
  private:
   struct Target {

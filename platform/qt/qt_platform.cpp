@@ -16,6 +16,7 @@ QtPlatform::QtPlatform(std::string argv0, std::filesystem::path loggingFolder, s
   if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
   QApplication::setQuitOnLastWindowClosed(false);
   system.onEnd = [this](int code) { end(code); };
+  ports.heldOpen = [this](const std::string& device) { return serial.fdFor(device); };
   ws.lastWindowClosed = [this] { end(0); };
 }
 

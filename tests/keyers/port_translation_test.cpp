@@ -137,6 +137,21 @@ TEST(PortTranslation, UnmappedAddressesAndMissingDevicesFail) {
   }
 }
 
+TEST(PortTranslation, ADeviceTheSerialServiceHoldsIsReachedThroughItsHandle) {
+  plat::fake::FakeSettings settings;
+  FakeDevices dev;
+  std::string dummy;
+  const int held = dev.openSerial("/dev/ttyS1", dummy);
+  dev.log.clear();
+  {
+    DevPortIO io(settings, &dev);
+    io.heldOpen = [&](const std::string& d) { return d == "/dev/ttyS1" ? held : -1; };
+    io.write(764, 2);
+  }
+  // Not opened a second time, and not closed by the port I/O.
+  EXPECT_EQ(dev.log, (std::vector<std::string>{"/dev/ttyS1" + bits(TIOCM_RTS, TIOCM_DTR)}));
+}
+
 TEST(PortTranslation, TheComMap) {
   plat::fake::FakeSettings settings;
   EXPECT_EQ(plat::os::comDevice(settings, 1), "/dev/ttyS0");

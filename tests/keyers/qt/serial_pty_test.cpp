@@ -61,6 +61,8 @@ TEST(SerialPty, WinKeyerOpenBytesAtTwelveHundredBaud) {
     open += block;
   }
   EXPECT_EQ(readAll(master, 36), open);
+  // The keyer's port I/O reaches this open line's device through it.
+  EXPECT_GE(ports.fdFor(slave), 0);
 
   int fd = ::open(slave.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
   ASSERT_GE(fd, 0);
@@ -80,6 +82,7 @@ TEST(SerialPty, WinKeyerOpenBytesAtTwelveHundredBaud) {
   EXPECT_EQ(ports.open(7, "1200,n,8,1", error), nullptr);
   EXPECT_NE(error.find("/dev/tovrik-no-such-port"), std::string::npos);
   line.reset();
+  EXPECT_EQ(ports.fdFor(slave), -1);
   ::close(master);
 }
 
