@@ -236,8 +236,9 @@ ConfigScrn::ConfigScrn(App& a) : Form(a.p, "ConfigScrn"), app(a) {
   Load = [this] { Form_Load(); };
   SwapCom.Click = [this] { SwapCom_Click(); };
   Addres.Change = [this] { Addres_Change(); };
-  QueryUnload = [this](int& cancel, UnloadMode) {
-    if (ConfigScrnPending) cancel = 1;
+  // Until its OK the window closes only through OK: the close box is refused.
+  QueryUnload = [this](int& cancel, UnloadMode mode) {
+    if (ConfigScrnPending && mode == UnloadMode::CloseBox) cancel = 1;
   };
 }
 

@@ -281,3 +281,34 @@ TEST_F(KeyerTest, SpeedConstantFromTheOptions) {
 
 }  // namespace
 }  // namespace tov::testing
+
+namespace tov::testing {
+namespace {
+
+TEST_F(KeyerTest, ThePortWindowRefusesItsCloseBoxUntilOK) {
+  useKeyerFile("k.kyr", keyerItems(22, 3));
+  cw();
+  auto& port = app->form<ConfigScrn>();
+  EXPECT_TRUE(port.ConfigScrnPending);
+  EXPECT_EQ(port.ComPort(3).value(), 1);
+  EXPECT_EQ(port.ComPort(3).foreColor(), plat::colour::red);
+  EXPECT_FALSE(port.unload(plat::UnloadMode::CloseBox));
+  // Clicking another interface changes it at once.
+  port.ComPort(6).setValue(1);
+  EXPECT_EQ(app->st.KeyingPort, 6);
+  EXPECT_EQ(cw().Label16.caption(), "LPT");
+  EXPECT_EQ(port.ComPort(3).value(), 0);
+  EXPECT_FALSE(port.SwapCom.enabled());
+}
+
+TEST_F(KeyerTest, TheCWSetupUnloadClosesItsPort) {
+  useKeyerFile("k.kyr", keyerItems(22, 2));
+  m->cmdCW.setValue(1);
+  cw();
+  EXPECT_TRUE(fp.serial.ports[2].open);
+  cw().unload();
+  EXPECT_FALSE(fp.serial.ports[2].open);
+}
+
+}  // namespace
+}  // namespace tov::testing

@@ -26,10 +26,7 @@ class KeyerTest : public LoggerTest {
     m->Load = nullptr;
     ASSERT_TRUE(m->unload());
     m = &app->main();
-    if (auto* p = app->formIfLoaded<ConfigScrn>()) {
-      p->ConfigScrnPending = false;
-      p->unload();
-    }
+    if (auto* p = app->formIfLoaded<ConfigScrn>()) p->unload();
     if (auto* w = app->formIfLoaded<CWSetup>()) w->unload();
     for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
     k = &app->install<keyers::Keyers>(std::make_unique<keyers::Keyers>(*app));
