@@ -1,26 +1,59 @@
 // The CW and voice keyers as the rest of the logger sees them: the tables
-// filled at start-up, the keyer file, and the state the two keyer windows
-// hold (the voice keys and their switches, the burst speed, the serial port
-// of all keying). The procedures are filled in with the keyers themselves;
-// until then they keep the values they are given.
+// filled at start-up, the keyer settings and their files, the keying lines
+// and PTT, the WinKeyer link, and the state the voice keyer window holds.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tov {
 class App;
 namespace plat {
 class SerialLine;
-}
+class Comm;
+}  // namespace plat
 }  // namespace tov
 
 namespace tov::keyers {
 
-class Keyers {
+// The settings a keyer file holds, in the order of the file. The keying
+// interface (item 11) is `State::KeyingPort`.
+struct KeyerSettings {
+  std::string CwMessageF1, CwMessageF2, CwMessageF3, CwMessageF4, CwMessageF5, CwMessageF6, CwMessageF7;
+  int CwSpeed = 0;
+  float CwWeight = 0;
+  long CalibrationCount = 0;
+  int CwPttOn = 0;
+  int RepeatOn = 0;
+  int RepeatDelaySeconds = 0;
+  int BeaconOn = 0;
+  int BeaconIdSeconds = 0;
+  int KeyerSpare1 = 0, KeyerSpare2 = 0, KeyerSpare3 = 0, KeyerSpare4 = 0, KeyerSpare5 = 0, KeyerSpare6 = 0;
+
+  // Message of key F<k>, k 1 .. 7.
+  std::string& message(int k);
+};
+
+// A text as the keyer reads an address or a port number: the whole text,
+// outer blanks aside, decimal digits or "&H" and hexadecimal digits
+// ("&H378" is 888). Anything else is no number (false).
+bool strictNumber(std::string_view text, long& value);
+
+// The one item of "key_DEFA.ULT": a quoted item without its quotes, or a bare
+// item up to the first comma, outer blanks dropped; empty for an empty file.
+std::string defaultFileItem(const std::vector<std::string>& lines);
+
+// A keyer weight as the file and the labels show it: the shortest plain
+// decimal that reads back as the same value, with a point in every locale.
+std::string weightText(float w);
+
+class Keyers : public KeyerSettings {
  public:
-  explicit Keyers(App& a) : app(a) {}
-  virtual ~Keyers() = default;
+  explicit Keyers(App& a);
+  virtual ~Keyers();
 
   // Letters 1 .. 26 "A" .. "Z", 27 "/".
   void InitLetterTable();
@@ -39,30 +72,59 @@ class Keyers {
   void selectDVKNormal();
   void setCWSetupText(const std::string& control, const std::string& text);
 
-  // The serial port of all keying and of the WinKeyer. Output on a closed
-  // port fails, as the serial control refuses it.
-  bool commPortOpen() const { return CommOpen; }
+  // The serial port of all keying and of the WinKeyer: `Comm1` of the CW
+  // set-up window. Output on a closed port fails, as the serial control
+  // refuses it.
+  plat::Comm& comm();
+  bool commPortOpen();
   void commOutput(const std::string& bytes);
   void commClose();
 
+  // The four line operations of the keying interface, by the register route
+  // or, for the Other port on "USB", by the serial control's lines. A port
+  // address that was never set up (0) writes nothing.
+  bool serialRoute() const;
+  void keyDown();
+  void keyUp();
+  void pttOn();
+  void release();
+  // The end of a function-key message: the transmit window hidden, the lines
+  // released (through `Comm1` unless the register route is sure), the voice
+  // keyer's status poll stopped.
+  void DoneCW();
+
   // Esc on the main window: drops the CW keying and PTT lines of the keying
-  // port. Filled in with the CW keyer.
+  // port (nothing while the WinKeyer keys).
   virtual void ReleaseKeyingLines();
+
+  // The WinKeyer link.
+  void OpenWinKeyer();
+  void SendWinKeyer(const std::string& text);
 
   App& app;
   std::array<std::string, 28> Letters{};
-  int CwPttOn = 0;
   int VoicePttOn = 0;  // 1: the voice keyer keys PTT while a voice file plays
   int SendCallInVoice = 0;
   int BurstSpeed = 0;
+  int SpeedConstant = 0;
   std::array<std::string, 4> VoiceFiles{};  // F9 .. F12
-  bool CommOpen = false;
   // The sending state the entry line reads and its reset puts back.
   int Transmitting = 0;  // -1 while a keyed CW or voice message is being sent
   int PortByte = 0;      // the byte last written to the keying port
-  // The serial line of the CW set-up window that keys the USB port 5.
+  int KeyDownByte = 0, KeyUpByte = 0, PttByte = 0;
+  int WinKeyerOpen = 0;  // -1 once the WinKeyer link is open
+  int TuneKeyed = 0;
+  int CwCancel = 0;
+  // The lines of `Comm1`, for the entry line's reset.
   plat::SerialLine* Comm1 = nullptr;
   bool DVKPtt = false, DVKRepeat = false, DVKNormTick = false;
+
+ private:
+  void writePort(int address, int value);
+  void portStep();
+  void comLineBytes();
+  void newKeyerFile();
+  std::unique_ptr<plat::SerialLine> commLines_;
 };
 
 }  // namespace tov::keyers

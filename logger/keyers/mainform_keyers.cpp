@@ -2,6 +2,7 @@
 #include "logger/contests/logopen.h"
 #include "logger/core/app.h"
 #include "logger/core/guard.h"
+#include "logger/keyers/keyer_forms.h"
 #include "logger/keyers/keyers.h"
 #include "logger/mainform/mainform.h"
 
@@ -30,7 +31,12 @@ void MainForm::Timer6_Timer() {}
 void MainForm::Timer7_Timer() {}
 void MainForm::mCWSet_Click() {}
 void MainForm::mDVKSet_Click() {}
-void MainForm::mTuner_Click() {}
-void MainForm::mLinear_Click() {}
+// The amplifier and tuner tables, read afresh from their files at each opening.
+void MainForm::mTuner_Click() {
+  guarded([&] { app.form<Tuner>().open(); });
+}
+void MainForm::mLinear_Click() {
+  guarded([&] { app.form<Linear>().open(); });
+}
 
 }  // namespace tov

@@ -2,16 +2,21 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <linux/ppdev.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 
+#include "platform/control.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -209,22 +214,169 @@ void LinuxSystem::endProgram(int code) {
 
 // ---- port I/O ---------------------------------------------------------------------
 
-void DevPortIO::write(int address, std::uint8_t value) {
-  int fd = ::open("/dev/port", O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  if (::lseek(fd, address, SEEK_SET) == address) (void)!::write(fd, &value, 1);
-  ::close(fd);
+std::string comDevice(SettingsStore& settings, int number) {
+  std::string named = text::trim(settings.get("Tovrik", "Ports", "COM" + std::to_string(number), ""));
+  if (!named.empty()) return named;
+  if (number <= 4) return "/dev/ttyS" + std::to_string(number - 1);
+  return "/dev/ttyUSB" + std::to_string(number - 5);
 }
 
-std::uint8_t DevPortIO::read(int address) {
-  int fd = ::open("/dev/port", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  std::uint8_t v = 0;
-  if (::lseek(fd, address, SEEK_SET) == address) (void)!::read(fd, &v, 1);
-  ::close(fd);
+namespace {
+std::string sysText(int err) { return std::strerror(err); }
+}  // namespace
+
+int LinuxDeviceCalls::openSerial(const std::string& device, std::string& error) {
+  // Not the controlling terminal, and no wait for carrier.
+  int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) error = sysText(errno);
+  return fd;
+}
+
+int LinuxDeviceCalls::openParallel(const std::string& device, std::string& error) {
+  int fd = ::open(device.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    error = sysText(errno);
+    return -1;
+  }
+  if (::ioctl(fd, PPCLAIM) != 0) {
+    error = sysText(errno);
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool LinuxDeviceCalls::setSerialLines(int fd, int setBits, int clearBits) {
+  bool ok = true;
+  if (setBits) ok = ::ioctl(fd, TIOCMBIS, &setBits) == 0 && ok;
+  if (clearBits) ok = ::ioctl(fd, TIOCMBIC, &clearBits) == 0 && ok;
+  return ok;
+}
+
+int LinuxDeviceCalls::serialLines(int fd) {
+  int bits = 0;
+  if (::ioctl(fd, TIOCMGET, &bits) != 0) return 0;
+  return bits;
+}
+
+bool LinuxDeviceCalls::writeControl(int fd, std::uint8_t value) {
+  unsigned char v = value;
+  return ::ioctl(fd, PPWCONTROL, &v) == 0;
+}
+
+std::uint8_t LinuxDeviceCalls::readStatus(int fd) {
+  unsigned char v = 0;
+  if (::ioctl(fd, PPRSTATUS, &v) != 0) return 0;
   return v;
 }
 
-bool DevPortIO::available() { return ::access("/dev/port", W_OK) == 0; }
+void LinuxDeviceCalls::close(int fd) {
+  // A claimed parallel port is released by closing it.
+  ::ioctl(fd, PPRELEASE);
+  ::close(fd);
+}
+
+std::string LinuxDeviceCalls::readFile(const std::string& path) {
+  std::string out;
+  files::readText(path, out);
+  return out;
+}
+
+std::vector<std::string> LinuxDeviceCalls::list(const std::string& folder) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec))
+    out.push_back(it->path().filename().string());
+  return out;
+}
+
+DevPortIO::DevPortIO(SettingsStore& settings, DeviceCalls* calls)
+    : settings_(settings), calls_(calls ? *calls : static_cast<DeviceCalls&>(own_)) {}
+
+DevPortIO::~DevPortIO() {
+  for (auto& [dev, h] : open_) calls_.close(h);
+}
+
+DevPortIO::Target DevPortIO::target(int address) {
+  static constexpr int comBases[] = {1016, 760, 1000, 744};
+  for (int i = 0; i < 4; ++i) {
+    if (address == comBases[i] + 4) return {Target::SerialControl, comDevice(settings_, i + 1)};
+    if (address == comBases[i] + 6) return {Target::SerialStatus, comDevice(settings_, i + 1)};
+  }
+  // Another UART base: the tty that reports that I/O port.
+  for (const auto& tty : calls_.list("/sys/class/tty")) {
+    std::string port = text::trim(calls_.readFile("/sys/class/tty/" + tty + "/port"));
+    if (port.empty()) continue;
+    long base = std::strtol(port.c_str(), nullptr, 0);
+    if (base == 0) continue;
+    if (address == base + 4) return {Target::SerialControl, "/dev/" + tty};
+    if (address == base + 6) return {Target::SerialStatus, "/dev/" + tty};
+  }
+  // A parallel port: the table, then the base the system reports.
+  for (int offset : {2, 4}) {
+    const int base = address - offset;
+    const auto kind = offset == 2 ? Target::ParallelControl : Target::ParallelStatus;
+    std::string named = text::trim(settings_.get("Tovrik", "Ports", "LPT" + std::to_string(base), ""));
+    if (!named.empty()) return {kind, named};
+    for (const auto& pp : calls_.list("/proc/sys/dev/parport")) {
+      std::string reported = calls_.readFile("/proc/sys/dev/parport/" + pp + "/base-addr");
+      if (reported.empty()) continue;
+      if (std::strtol(reported.c_str(), nullptr, 10) == base) return {kind, "/dev/" + pp};
+    }
+    if (base == 888 || base == 632 || base == 956) return {kind, "/dev/parport0"};
+  }
+  throw RuntimeError(48, "The I/O address " + std::to_string(address) +
+                             " maps to no serial or parallel device (see the port table in the settings)");
+}
+
+int DevPortIO::handle(const Target& t) {
+  const bool serial = t.kind == Target::SerialControl || t.kind == Target::SerialStatus;
+  if (serial && heldOpen) {
+    int held = heldOpen(t.device);
+    if (held >= 0) return held;
+  }
+  auto it = open_.find(t.device);
+  if (it != open_.end()) return it->second;
+  std::string error;
+  int h = serial ? calls_.openSerial(t.device, error) : calls_.openParallel(t.device, error);
+  if (h < 0) throw RuntimeError(53, t.device + ": " + error);
+  open_[t.device] = h;
+  return h;
+}
+
+void DevPortIO::write(int address, std::uint8_t value) {
+  Target t = target(address);
+  int h = handle(t);
+  switch (t.kind) {
+    case Target::SerialControl: {
+      int set = 0, clear = 0;
+      (value & 1 ? set : clear) |= TIOCM_DTR;
+      (value & 2 ? set : clear) |= TIOCM_RTS;
+      calls_.setSerialLines(h, set, clear);
+      break;
+    }
+    case Target::SerialStatus: calls_.serialLines(h); break;
+    case Target::ParallelControl: calls_.writeControl(h, value); break;
+    case Target::ParallelStatus: calls_.readStatus(h); break;
+  }
+}
+
+std::uint8_t DevPortIO::read(int address) {
+  Target t = target(address);
+  int h = handle(t);
+  switch (t.kind) {
+    case Target::SerialStatus:
+    case Target::SerialControl: {
+      int bits = calls_.serialLines(h);
+      if (t.kind == Target::SerialControl) return static_cast<std::uint8_t>((bits & TIOCM_DTR ? 1 : 0) | (bits & TIOCM_RTS ? 2 : 0));
+      return static_cast<std::uint8_t>((bits & TIOCM_CTS ? 16 : 0) | (bits & TIOCM_DSR ? 32 : 0) |
+                                       (bits & TIOCM_RI ? 64 : 0) | (bits & TIOCM_CD ? 128 : 0));
+    }
+    case Target::ParallelStatus: return calls_.readStatus(h);
+    case Target::ParallelControl: return 0;
+  }
+  return 0;
+}
 
 }  // namespace tov::plat::os

@@ -1,13 +1,15 @@
 // Linux implementations of the services that need no window system: the
 // clock, the per-user settings store (a plain file in the configuration
 // folder), starting programs and editors, the single-instance lock, and
-// byte-wide port I/O through /dev/port.
+// the keyer's byte-wide port I/O over serial and parallel devices.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/services.h"
 
@@ -60,11 +62,84 @@ class LinuxSystem : public System {
   int lockFd_ = -1;
 };
 
+// The device of COM port `number` from the port table (settings app
+// "Tovrik", section "Ports", key "COM<n>"; a stable /dev/serial/by-id name,
+// for instance), else COM1 .. COM4 /dev/ttyS0 .. /dev/ttyS3 and COM5 upwards
+// /dev/ttyUSB0 upwards.
+std::string comDevice(SettingsStore& settings, int number);
+
+// The device calls under the keyer's port I/O, as a seam for tests: serial
+// modem lines, the parallel port's registers and the system's files that
+// tell which device sits at which I/O address.
+class DeviceCalls {
+ public:
+  virtual ~DeviceCalls() = default;
+  // A handle (>= 0) or -1 with the system's text in `error`.
+  virtual int openSerial(const std::string& device, std::string& error) = 0;
+  virtual int openParallel(const std::string& device, std::string& error) = 0;  // opened and claimed
+  // Modem-line bits as the serial-line ioctls give them (TIOCM_*).
+  virtual bool setSerialLines(int handle, int setBits, int clearBits) = 0;
+  virtual int serialLines(int handle) = 0;
+  virtual bool writeControl(int handle, std::uint8_t value) = 0;
+  virtual std::uint8_t readStatus(int handle) = 0;
+  virtual void close(int handle) = 0;
+  // The text of a system file, empty when it cannot be read; the entries of
+  // a folder.
+  virtual std::string readFile(const std::string& path) = 0;
+  virtual std::vector<std::string> list(const std::string& folder) = 0;
+};
+
+class LinuxDeviceCalls : public DeviceCalls {
+ public:
+  int openSerial(const std::string& device, std::string& error) override;
+  int openParallel(const std::string& device, std::string& error) override;
+  bool setSerialLines(int handle, int setBits, int clearBits) override;
+  int serialLines(int handle) override;
+  bool writeControl(int handle, std::uint8_t value) override;
+  std::uint8_t readStatus(int handle) override;
+  void close(int handle) override;
+  std::string readFile(const std::string& path) override;
+  std::vector<std::string> list(const std::string& folder) override;
+};
+
+// Byte-wide port I/O of the keyer, translated to the devices that stand at
+// the PC's I/O addresses:
+// - a UART's modem-control register (base + 4): bit 0 DTR, bit 1 RTS of the
+//   serial device; the bases 1016, 760, 1000, 744 are COM1 .. COM4 of the
+//   port table, another base the tty whose I/O port in /sys/class/tty is it;
+// - its modem-status register (base + 6): read as the device's lines (CTS
+//   16, DSR 32, RI 64, DCD 128); a write there changes no line and reads the
+//   status instead;
+// - a parallel port's control register (base + 2): the parport device the
+//   port table names ("LPT<base>", base in decimal), else the one whose base
+//   address /proc/sys/dev/parport reports, else /dev/parport0 for the usual
+//   bases 888, 632 and 956; a write to its base + 4 reads the status instead.
+// An address that maps to no device, or a device that does not open, fails
+// with a RuntimeError that names the address and the device. Devices stay
+// open until the object goes (the end of the program).
 class DevPortIO : public PortIO {
  public:
+  explicit DevPortIO(SettingsStore& settings, DeviceCalls* calls = nullptr);
+  ~DevPortIO() override;
   void write(int address, std::uint8_t value) override;
   std::uint8_t read(int address) override;
-  bool available() override;
+  bool available() override { return true; }
+  // A serial device this process already holds open through its serial
+  // service (which opens its devices exclusively): the handle to use for it,
+  // or -1. Such a device is reached through that handle and not opened again.
+  std::function<int(const std::string& device)> heldOpen;
+
+ private:
+  struct Target {
+    enum Kind { SerialControl, SerialStatus, ParallelControl, ParallelStatus } kind;
+    std::string device;
+  };
+  Target target(int address);
+  int handle(const Target& t);
+  SettingsStore& settings_;
+  LinuxDeviceCalls own_;
+  DeviceCalls& calls_;
+  std::map<std::string, int> open_;
 };
 
 }  // namespace tov::plat::os

@@ -9,12 +9,14 @@ QtPlatform::QtPlatform(std::string argv0, std::filesystem::path loggingFolder, s
     : printer(std::move(loggingFolder), &settings),  // read only when a document starts
       settings(std::move(settingsFile)),
       system(std::move(argv0)),
+      ports(settings),
       serial(settings),
       platform_(dialogs, clock, settings, system, printer, serial, ports, sound, ws) {
   // One look on every desktop, which honours the controls' own colours.
   if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
   QApplication::setQuitOnLastWindowClosed(false);
   system.onEnd = [this](int code) { end(code); };
+  ports.heldOpen = [this](const std::string& device) { return serial.fdFor(device); };
   ws.lastWindowClosed = [this] { end(0); };
 }
 

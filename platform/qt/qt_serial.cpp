@@ -1,7 +1,9 @@
 #include "platform/qt/qt_serial.h"
 
 #include <QSerialPort>
+#include <filesystem>
 
+#include "platform/linux/linux.h"
 #include "platform/text.h"
 
 namespace tov::plat::qt {
@@ -10,8 +12,14 @@ namespace {
 
 class QtSerialLine : public SerialLine {
  public:
-  explicit QtSerialLine(std::unique_ptr<QSerialPort> p) : port_(std::move(p)) {}
-  ~QtSerialLine() override { port_->close(); }
+  QtSerialLine(std::unique_ptr<QSerialPort> p, std::shared_ptr<std::map<std::string, int>> registry, std::string key)
+      : port_(std::move(p)), registry_(std::move(registry)), key_(std::move(key)) {
+    (*registry_)[key_] = static_cast<int>(port_->handle());
+  }
+  ~QtSerialLine() override {
+    registry_->erase(key_);
+    port_->close();
+  }
   void setDTR(bool on) override { port_->setDataTerminalReady(on); }
   void setRTS(bool on) override { port_->setRequestToSend(on); }
   void write(const std::string& bytes) override {
@@ -37,7 +45,15 @@ class QtSerialLine : public SerialLine {
   // Takes in what has arrived, without waiting.
   void poll() { port_->waitForReadyRead(0); }
   std::unique_ptr<QSerialPort> port_;
+  std::shared_ptr<std::map<std::string, int>> registry_;
+  std::string key_;
 };
+
+std::string canonicalDevice(const std::string& device) {
+  std::error_code ec;
+  auto p = std::filesystem::weakly_canonical(device, ec);
+  return ec ? device : p.string();
+}
 
 }  // namespace
 
@@ -65,9 +81,12 @@ std::optional<LineSettings> parseLineSettings(const std::string& s) {
 }
 
 std::string QtSerialPorts::deviceFor(int number) {
-  std::string named = text::trim(settings_.get("Tovrik", "Ports", "COM" + std::to_string(number), ""));
-  if (!named.empty()) return named;
-  return "/dev/ttyS" + std::to_string(number - 1);
+  return os::comDevice(settings_, number);
+}
+
+int QtSerialPorts::fdFor(const std::string& device) const {
+  auto it = open_->find(canonicalDevice(device));
+  return it == open_->end() ? -1 : it->second;
 }
 
 std::unique_ptr<SerialLine> QtSerialPorts::open(int number, const std::string& settings, std::string& error) {
@@ -102,7 +121,7 @@ std::unique_ptr<SerialLine> QtSerialPorts::open(int number, const std::string& s
     port->close();
     return nullptr;
   }
-  return std::make_unique<QtSerialLine>(std::move(port));
+  return std::make_unique<QtSerialLine>(std::move(port), open_, canonicalDevice(device));
 }
 
 }  // namespace tov::plat::qt
