@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kFile = "counties.txt";
 
-sideprog::FrameSpec frameSpec() {
-  sideprog::FrameSpec s;
+sideprog::FrameLayout frameLayout() {
+  sideprog::FrameLayout s;
   s.product = "Counties";
   s.settingsApp = "QQ_Count";
   s.defaultFont = "8";
@@ -44,13 +44,13 @@ bool blankStart(const std::string& line) { return text::trim(text::left(line, 4)
 
 Counties::Counties(plat::Platform& p, sideprog::fs::path folder) : main(p, std::move(folder)) {}
 
-MainForm::MainForm(plat::Platform& p, sideprog::fs::path folder) : sideprog::SideForm(p, std::move(folder), frameSpec()) {
+MainForm::MainForm(plat::Platform& p, sideprog::fs::path folder) : sideprog::SideForm(p, std::move(folder), frameLayout()) {
   Load = [this] { Form_Load(); };
   QueryUnload = [this](int&, plat::UnloadMode mode) { closeMode_ = mode; };
   Unload = [this] {
     // Only the close box keeps the window place and the font size.
     if (closeMode_ != plat::UnloadMode::CloseBox) return;
-    ActiveResize1.SaveForm(spec.product, true, *this);
+    ActiveResize1.SaveForm(layout.product, true, *this);
     storeFont();
   };
   KeyDown = [this](int& code, int) {
@@ -124,7 +124,7 @@ void MainForm::design() {
 // ---- start, close, the frame ---------------------------------------------------------------
 
 void MainForm::Form_Load() {
-  ActiveResize1.RestoreForm(spec.product, true, *this);
+  ActiveResize1.RestoreForm(layout.product, true, *this);
   fonts.setTextAlways(storedFont());
   ShowCountyFile();
   startTimer1();

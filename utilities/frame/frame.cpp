@@ -63,7 +63,7 @@ void installMissing(const fs::path& logging, const fs::path& shipped, const std:
 
 // ---- the About box ----------------------------------------------------------------
 
-frmAbout::frmAbout(plat::Platform& p, const FrameSpec& s) : plat::Form(p, "frmAbout"), spec(s) {
+frmAbout::frmAbout(plat::Platform& p, const FrameLayout& s) : plat::Form(p, "frmAbout"), layout(s) {
   Load = [this] {
     setTop((platform().ws.screenHeight() - height()) / 2);
     setLeft((platform().ws.screenWidth() - width()) / 2);
@@ -74,9 +74,9 @@ frmAbout::frmAbout(plat::Platform& p, const FrameSpec& s) : plat::Form(p, "frmAb
 
 void frmAbout::design() {
   using namespace plat;
-  setCaption(spec.aboutCaption);
+  setCaption(layout.aboutCaption);
   // Inner size plus the fixed border and the caption bar.
-  move(0, 0, 5280 + 90, spec.aboutInnerHeight + 390);
+  move(0, 0, 5280 + 90, layout.aboutInnerHeight + 390);
   setBackColor(colour::grey);
   setFont(Font{"MS Sans Serif", 8.25, true});
   fixedBorder = true;
@@ -96,15 +96,15 @@ void frmAbout::design() {
   lblAbout.setTransparent(true);
   lblAbout.setFont(Font{"Arial", 9.75, true});
   cmdAbout.setText("OK");
-  cmdAbout.move(2160, spec.aboutButtonTop, 972, 372);
+  cmdAbout.move(2160, layout.aboutButtonTop, 972, 372);
   cmdAbout.setDefault(true);
   cmdAbout.setCancel(true);
 }
 
 // ---- the frame ------------------------------------------------------------------------
 
-SideForm::SideForm(plat::Platform& p, fs::path f, FrameSpec s)
-    : plat::Form(p, "MainForm"), folder(std::move(f)), spec(std::move(s)), about(p, spec) {
+SideForm::SideForm(plat::Platform& p, fs::path f, FrameLayout s)
+    : plat::Form(p, "MainForm"), folder(std::move(f)), layout(std::move(s)), about(p, layout) {
   Resize = [this] { ActiveResize1.scaleControls(*this); };
   Timer2.OnTimer = [this] { Timer2_Tick(); };
   MouseMove = [this](int, int, float, float) { surfaceMouseMove(); };
@@ -150,7 +150,7 @@ void SideForm::applyFontSize() {
 void SideForm::resetList(bool setLeft) {
   Log.setVisible(true);
   Log.clear();
-  Log.setHeight(spec.listHeight);
+  Log.setHeight(layout.listHeight);
   applyFontSize();
   if (setLeft) Log.setLeft(120);
 }
@@ -160,10 +160,10 @@ void SideForm::listFilled() {
 }
 
 std::string SideForm::storedFont() {
-  return platform().settings.get(spec.settingsApp, "Options", "Font", spec.defaultFont);
+  return platform().settings.get(layout.settingsApp, "Options", "Font", layout.defaultFont);
 }
 
-void SideForm::storeFont() { platform().settings.save(spec.settingsApp, "Options", "Font", fonts.text()); }
+void SideForm::storeFont() { platform().settings.save(layout.settingsApp, "Options", "Font", fonts.text()); }
 
 void SideForm::startTimer1() {
   Timer1.setEnabled(false);
@@ -186,14 +186,14 @@ void SideForm::finishPrint(bool ok) {
 
 void SideForm::fAbout_Click() {
   about.load();
-  about.lblAbout.setCaption(spec.aboutText);
+  about.lblAbout.setCaption(layout.aboutText);
   about.show(true);
 }
 
 void SideForm::mHelp_Click() {
   std::string t;
-  for (size_t i = 0; i < spec.helpLines.size(); ++i) t += (i ? "\r\n" : "") + spec.helpLines[i];
-  platform().dialogs.msgBox(t, plat::mb::Information, spec.helpTitle);
+  for (size_t i = 0; i < layout.helpLines.size(); ++i) t += (i ? "\r\n" : "") + layout.helpLines[i];
+  platform().dialogs.msgBox(t, plat::mb::Information, layout.helpTitle);
 }
 
 void SideForm::surfaceMouseMove() {

@@ -3,7 +3,7 @@
 // one-shot timer that empties the entry box, the stored window place, the
 // About box and the help text, the list reset and the print pattern. Each
 // program's main window derives from `SideForm` and adds its own controls,
-// menus and views; the differences between the two live in a `FrameSpec`.
+// menus and views; the differences between the two live in a `FrameLayout`.
 #pragma once
 
 #include <filesystem>
@@ -46,7 +46,7 @@ fs::path shippedDataFolder(const fs::path& installed);
 // an empty file in the place of one. A file already there is never touched.
 void installMissing(const fs::path& loggingFolder, const fs::path& shipped, const std::vector<std::string>& names);
 
-struct FrameSpec {
+struct FrameLayout {
   std::string product;      // window place: "Prefixes" / "Counties"
   std::string settingsApp;  // "QQ_Prefx" / "QQ_Count"
   std::string defaultFont;  // "10" / "8"
@@ -61,9 +61,9 @@ struct FrameSpec {
 
 class frmAbout : public plat::Form {
  public:
-  frmAbout(plat::Platform& p, const FrameSpec& spec);
+  frmAbout(plat::Platform& p, const FrameLayout& layout);
   void design() override;
-  const FrameSpec& spec;
+  const FrameLayout& layout;
   plat::Frame fraAbout{this, "fraAbout"};
   plat::Image Image1{this, "Image1"};
   plat::Label lblAbout{this, "lblAbout"};
@@ -72,13 +72,13 @@ class frmAbout : public plat::Form {
 
 class SideForm : public plat::Form {
  public:
-  SideForm(plat::Platform& p, fs::path folder, FrameSpec spec);
+  SideForm(plat::Platform& p, fs::path folder, FrameLayout layout);
 
   // The data file `name` in the logging folder, matched without regard to case.
   fs::path file(const std::string& name) const;
 
   const fs::path folder;
-  const FrameSpec spec;
+  const FrameLayout layout;
 
   plat::Label Label1{this, "Label1"};
   plat::ComboBox fonts{this, "fonts"};

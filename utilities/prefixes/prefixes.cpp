@@ -18,8 +18,8 @@ constexpr const char* kExceptions = "DXCC_Exceptions.dat";
 constexpr const char* kCQZones = "CQ_zones.dat";
 constexpr plat::Colour kBoxBack = 0xFFFFC0;  // RGB (192, 255, 255)
 
-sideprog::FrameSpec frameSpec() {
-  sideprog::FrameSpec s;
+sideprog::FrameLayout frameLayout() {
+  sideprog::FrameLayout s;
   s.product = "Prefixes";
   s.settingsApp = "QQ_Prefx";
   s.defaultFont = "10";
@@ -75,7 +75,7 @@ Prefixes::Prefixes(plat::Platform& p, sideprog::fs::path folder) : main(p, std::
 
 // ---- design ------------------------------------------------------------------------------
 
-MainForm::MainForm(plat::Platform& p, sideprog::fs::path folder) : sideprog::SideForm(p, std::move(folder), frameSpec()) {
+MainForm::MainForm(plat::Platform& p, sideprog::fs::path folder) : sideprog::SideForm(p, std::move(folder), frameLayout()) {
   Load = [this] { Form_Load(); };
   Unload = [this] { Form_Unload(); };
   KeyDown = [this](int& code, int) {
@@ -219,7 +219,7 @@ void MainForm::design() {
 // ---- start, close -------------------------------------------------------------------------
 
 void MainForm::Form_Load() {
-  ActiveResize1.RestoreForm(spec.product, true, *this);
+  ActiveResize1.RestoreForm(layout.product, true, *this);
   fonts.setTextAlways(storedFont());
   files::touch(file(kTable));
   ShowDXCCFile();
@@ -227,7 +227,7 @@ void MainForm::Form_Load() {
   startTimer1();
 }
 
-void MainForm::Form_Unload() { ActiveResize1.SaveForm(spec.product, true, *this); }
+void MainForm::Form_Unload() { ActiveResize1.SaveForm(layout.product, true, *this); }
 
 void MainForm::cmdExit_Click() {
   if (unload()) platform().system.endProgram(0);
