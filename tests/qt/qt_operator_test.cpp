@@ -28,6 +28,7 @@
 #include "logger/mainform/mainform.h"
 #include "logger/shell/utcfrm.h"
 #include "platform/qt/qt_platform.h"
+#include "support/qt_app.h"
 
 using namespace tov::plat;
 namespace fs = std::filesystem;
@@ -36,13 +37,7 @@ using tov::plat::qt::QtWindowSystem;
 
 namespace {
 
-QApplication& qtApp() {
-  static int argc = 1;
-  static char name[] = "tovtests_qt";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+using tov::testing::qtApp;
 
 struct Panel : Form {
   explicit Panel(Platform& p) : Form(p, "Panel") {}

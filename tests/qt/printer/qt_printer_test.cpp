@@ -13,17 +13,12 @@
 
 #include "platform/fake/fake.h"
 #include "platform/qt/qt_printer.h"
+#include "support/qt_app.h"
 
 namespace tov::plat::qt {
 namespace {
 
-QApplication& qtApp() {
-  static int argc = 1;
-  static char name[] = "tovtests_qt_printer";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+using tov::testing::qtApp;
 
 std::string run(const std::string& cmd) {
   std::string out;

@@ -10,18 +10,13 @@
 #include "platform/qt/qt_platform.h"
 #include "tovsort/tovsort.h"
 #include "utilities/tov_time.h"
+#include "support/qt_app.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& qtApp() {
-  static int argc = 1;
-  static char name[] = "tovtests_programs_qt";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+using tov::testing::qtApp;
 
 bool windowTitled(const QString& title) {
   for (QWidget* w : QApplication::topLevelWidgets())

@@ -16,6 +16,7 @@
 #include "platform/qt/qt_platform.h"
 #include "utilities/counties/counties.h"
 #include "utilities/prefixes/prefixes.h"
+#include "support/qt_app.h"
 
 namespace fs = std::filesystem;
 using tov::plat::qt::QtPlatform;
@@ -23,13 +24,7 @@ using tov::plat::qt::QtWindowSystem;
 
 namespace {
 
-QApplication& qtApp() {
-  static int argc = 1;
-  static char name[] = "tovtests_utilities_qt";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
+using tov::testing::qtApp;
 
 struct SideQt : ::testing::Test {
   fs::path dir;
