@@ -13,19 +13,9 @@
 #include <string>
 
 #include "tools/cty_convert.h"
+#include "tools/generated_files.h"
 
-namespace {
-
-bool readFile(const std::filesystem::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
-
-}  // namespace
+using tov::tools::readFile;
 
 int main(int argc, char** argv) {
   std::string cty = "/usr/share/hamradio-files/cty.dat";
@@ -63,24 +53,5 @@ int main(int argc, char** argv) {
   }
   if (verbose)
     for (const std::string& w : warnings) std::cerr << "note: " << w << "\n";
-  int rc = 0;
-  for (const auto& [name, bytes] : files) {
-    const std::filesystem::path p = std::filesystem::path(out) / name;
-    if (check) {
-      std::string old;
-      if (!readFile(p, old) || old != bytes) {
-        std::cerr << "differs: " << p.string() << "\n";
-        rc = 1;
-      }
-      continue;
-    }
-    std::ofstream o(p, std::ios::binary | std::ios::trunc);
-    o << bytes;
-    if (!o) {
-      std::cerr << "make_data: cannot write " << p.string() << "\n";
-      return 2;
-    }
-    std::cout << "wrote " << p.string() << " (" << bytes.size() << " bytes)\n";
-  }
-  return rc;
+  return tov::tools::writeOrCheck(std::filesystem::path(out), files, check, "make_data");
 }

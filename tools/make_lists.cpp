@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tools/generated_files.h"
 #include "tools/list_data.h"
 
 int main(int argc, char** argv) {
@@ -41,24 +42,5 @@ int main(int argc, char** argv) {
     std::cerr << "make_lists: " << e.what() << "\n";
     return 2;
   }
-  int rc = 0;
-  for (const auto& [name, bytes] : files) {
-    const std::filesystem::path p = dir / name;
-    if (check) {
-      std::string old;
-      if (!tov::files::readText(p, old) || old != bytes) {
-        std::cerr << "differs: " << p.string() << "\n";
-        rc = 1;
-      }
-      continue;
-    }
-    std::ofstream o(p, std::ios::binary | std::ios::trunc);
-    o << bytes;
-    if (!o) {
-      std::cerr << "make_lists: cannot write " << p.string() << "\n";
-      return 2;
-    }
-    std::cout << "wrote " << p.string() << " (" << bytes.size() << " bytes)\n";
-  }
-  return rc;
+  return tov::tools::writeOrCheck(dir, files, check, "make_lists");
 }
