@@ -16,6 +16,7 @@
 #include "platform/fake/fake.h"
 #include "platform/files.h"
 #include "support/logger_test.h"
+#include "support/qso_line.h"
 
 namespace tov::checks {
 namespace {
@@ -56,16 +57,7 @@ class DupeCheck : public ::testing::Test {
     std::filesystem::remove_all(dir, ec);
   }
 
-  static std::string line(const Q& q) {
-    std::string l;
-    logline::setCol(l, 1, 5, q.band);
-    logline::setCol(l, 7, 3, q.mode);
-    logline::setCol(l, 11, 8, "12/15/26");
-    logline::setCol(l, 21, 4, "1200");
-    logline::setCol(l, 27, 12, q.call);
-    for (const auto& [col, text] : q.more) logline::setCol(l, col, static_cast<int>(text.size()), text);
-    return l;
-  }
+  static std::string line(const Q& q) { return tov::testing::qsoLine(q.band, q.mode, q.call, q.more); }
   void log(const std::string& cn, std::initializer_list<Q> qsos) {
     auto& st = app->st;
     st.ContestNumber = cn;

@@ -16,6 +16,7 @@
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "support/logger_test.h"
+#include "support/qso_line.h"
 
 namespace tov::checks {
 namespace {
@@ -29,16 +30,7 @@ struct Q {
   std::map<int, std::string> more{};
 };
 
-std::string line(const Q& q) {
-  std::string l;
-  logline::setCol(l, 1, 5, q.band);
-  logline::setCol(l, 7, 3, q.mode);
-  logline::setCol(l, 11, 8, "12/15/26");
-  logline::setCol(l, 21, 4, "1200");
-  logline::setCol(l, 27, 12, q.call);
-  for (const auto& [col, text] : q.more) logline::setCol(l, col, static_cast<int>(text.size()), text);
-  return l;
-}
+std::string line(const Q& q) { return tov::testing::qsoLine(q.band, q.mode, q.call, q.more); }
 Q ex(const std::string& exchange, const std::string& band = "20m") { return {.band = band, .more = {{58, exchange}}}; }
 
 // One save's decision: the contest, the station, the entry line and the log.
