@@ -505,7 +505,7 @@ Flow naMultiplier(RuleCtx& c) {
   return Flow::Continue;
 }
 
-// ---- rule E31: the locator and zone chain; only the first matching entry runs
+// ---- the locator and zone chain; only the first matching entry runs
 
 Flow sectionName(RuleCtx& c) {
   if (c.len() != 4) return c.beepKeep();
@@ -631,7 +631,7 @@ Flow zoneOrSociety(RuleCtx& c) {
   return Flow::Continue;
 }
 
-// Rule E31 runs after the rows of group E; its last entry (zoneOrSociety)
+// The locator and zone chain runs after the rows of group E; its last entry (zoneOrSociety)
 // takes every contest no earlier entry names.
 constexpr Rule kLocatorZoneChain[] = {
     {"195", "section name", sectionName},
@@ -726,7 +726,7 @@ void Exchange::ExchangeKeyPress(int& KeyAscii) {
     ~Running() { r = false; }
   } runningFlag{running_};
 
-  // Step 1: the empty-box acceptance of contests 85 and 170.
+  // The empty-box acceptance of contests 85 and 170.
   if (m.Exchange.text().empty() && accept) {
     if (cn == "85") {
       m.Exchange.setText("n/a");
@@ -742,10 +742,9 @@ void Exchange::ExchangeKeyPress(int& KeyAscii) {
       entry::focusIfCan(m.cmdSave);
     }
   }
-  // Step 2: only Enter and Space act (Space is text in contest 85).
+  // Only Enter and Space act (Space is text in contest 85).
   if (!accept || (cn == "85" && KeyAscii == 32)) return;
   KeyAscii = 0;
-  // Step 3.
   {
     const std::string s = ucase(trim(m.Exchange.text()));
     if (s != m.Exchange.text()) m.Exchange.setText(s);
@@ -775,7 +774,7 @@ void Exchange::ExchangeKeyPress(int& KeyAscii) {
     if (f == Flow::SaveNow) app.mod<save::Save>().cmdSave_Click();
   };
 
-  // Step 4: the early routes.
+  // The early routes.
   if (cn == "192") return exitStage();
   if (cn == "123" || cn == "255") {
     entry::focusIfCan(m.Grid);
@@ -787,25 +786,21 @@ void Exchange::ExchangeKeyPress(int& KeyAscii) {
   }
   if (cn == "99" && c.t().empty()) return exitStage();
 
-  // Step 5.
   if (Flow f = runRules(kGroupA, c); f != Flow::Continue) return finish(f);
-  // Step 6: the empty check.
+  // The empty check.
   if (c.t().empty() || c.t() == " ") {
     if (!c.t().empty()) c.setT("");
     return;
   }
-  // Step 7.
   if (Flow f = runRules(kGroupB, c); f != Flow::Continue) return finish(f);
-  // Step 8: the 12-character cut.
+  // The 12-character cut.
   if (cn != "85" && c.len() > 12) c.setT(left(c.t(), 12));
-  // Step 9.
   if (Flow f = runRules(kGroupC, c); f != Flow::Continue) return finish(f);
-  // Step 10.
   if (kGroupDContests.has(cn)) {
     const Flow f = runRules(kGroupD, c);
     return finish(f == Flow::Continue ? Flow::Exit : f);
   }
-  // Step 11: group E, whose last rule is the locator and zone chain.
+  // Group E, whose last rule is the locator and zone chain.
   Flow f = runRules(kGroupE, c);
   if (f == Flow::Continue) f = locatorAndZoneChain(c);
   finish(f == Flow::Continue ? Flow::Exit : f);

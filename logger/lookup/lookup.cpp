@@ -212,13 +212,11 @@ std::optional<DXMatch> Lookup::GetDXPrefix() {
   BusyGuard guard(*this);
   if (!guard) return std::nullopt;  // started from a pending event of a running look-up or save
   const EntryBoxes b = boxes();
-  // Step 1.
   DXExchangeSet = 0;
   NAMultFlag = 0;
   CallPrefix.clear();
   const std::string call = b.CallSign->text();
   const std::string& contest = app.st.ContestNumber;
-  // Step 2.
   bool digit = false;
   for (std::size_t i = 1; i < call.size() && !digit; ++i) digit = isDigit(call[i]);
   if (!digit) {
@@ -226,7 +224,6 @@ std::optional<DXMatch> Lookup::GetDXPrefix() {
     b.Contest->setText(kCallBeepText);
     return std::nullopt;
   }
-  // Step 3.
   if (contest == "112" || contest == "137") {
     if (contest == "112") {
       const auto& hq = settings().hqStations112;
@@ -245,11 +242,9 @@ std::optional<DXMatch> Lookup::GetDXPrefix() {
     }
     b.CN112->setVisible(true);
   }
-  // Step 4: from here every failure takes the failure path.
+  // From here every failure takes the failure path.
   try {
-    // Step 5.
     if (!inKeepList(contest) && !b.Exchange->text().empty()) b.Exchange->setText("");
-    // Step 6.
     if (contest == "54" && !b.Exchange->text().empty()) return std::nullopt;
     auto table = prefixTable();
     if (files_->prefix.exists && !files_->prefix.readable)
@@ -262,7 +257,6 @@ std::optional<DXMatch> Lookup::GetDXPrefix() {
     const Resolution r = resolve(*table, exc.get(), call, ResolveOptions::dxPrefix(contest == "253"), config());
     if (r.source == MatchSource::Ended) return std::nullopt;
     if (!r.matched()) {
-      // Step 13.
       if (contest == "164" && startsWith(call, "TO")) {
         CallPrefix = "TO";
         b.Exchange->setText("TO");
@@ -270,7 +264,6 @@ std::optional<DXMatch> Lookup::GetDXPrefix() {
       }
       return std::nullopt;
     }
-    // Step 14.
     DXMatch m;
     if (r.source == MatchSource::Exception)
       m.line = std::shared_ptr<const LineInfo>(exc, r.line);

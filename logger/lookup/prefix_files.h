@@ -45,7 +45,7 @@ std::vector<std::string> splitPrefixList(std::string_view prefixList);
 // by "." or "["). Exact comparison. A line without "[" from column 2 never
 // matches.
 bool keyMatchesLine(std::string_view line, std::string_view key);
-// The passes of step 12 over table lines: keys of startLength, then one
+// The passes of the prefix search over table lines: keys of startLength, then one
 // character fewer each pass down to one, the first line of a pass wins.
 // Returns the index of the matched line, or -1. A call shorter than the key
 // length gives no match in that pass.

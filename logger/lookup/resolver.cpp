@@ -210,7 +210,7 @@ Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, s
     return r;
   };
 
-  // Step 7: the exception list, with the call as entered.
+  // The exception list, with the call as entered.
   if (o.exceptions && exceptions && exceptions->size() > 0) {
     int i = exceptions->match(call);
     int pass = 1;
@@ -229,7 +229,6 @@ Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, s
     }
   }
 
-  // Step 8.
   if (o.endOnROK && endsWith(call, "/ROK")) {
     r.source = MatchSource::Ended;
     return r;
@@ -241,11 +240,10 @@ Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, s
   int start = 4;
   const int suffix = portableSuffixLength(w);
   if (suffix > 0) {
-    // Step 9: the suffix goes and the search starts with four characters.
+    // The suffix goes and the search starts with four characters.
     w.erase(w.size() - static_cast<std::size_t>(suffix));
   } else {
-    bool special = true;  // go on with step 11
-    // Step 10a.
+    bool special = true;  // go on with the fixed calls below
     const std::size_t slash = w.size() > 1 ? w.find('/', 1) : npos;
     if (slash != npos) {
       if (o.scanBeforeSlash) {
@@ -265,7 +263,6 @@ Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, s
         }
       }
     }
-    // Step 10b.
     switch (o.slashTail) {
       case ResolveOptions::SlashTail::AfterPart: {
         const std::size_t s3 = w.size() > 2 ? w.find('/', 2) : npos;
@@ -294,7 +291,7 @@ Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, s
         break;
       }
       case ResolveOptions::SlashTail::CountLog: {
-        special = false;  // no step 11 here
+        special = false;  // no fixed calls here
         const std::size_t s3 = w.size() > 2 ? w.find('/', 2) : npos;
         if (s3 == npos) break;
         const std::size_t len = w.size() - s3 - 1;
@@ -307,7 +304,6 @@ Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, s
         break;
       }
     }
-    // Step 11.
     if (special) {
       if (o.fixedCalls) {
         if (w == "4U1WB") return fixed(usaLineW());
@@ -326,7 +322,6 @@ Resolution resolve(const PrefixTable& table, const ExceptionTable* exceptions, s
     }
   }
 
-  // Step 12.
   int keyLength = 0;
   const int i = table.search(w, start, o.fourWholeEntry, &keyLength);
   if (i >= 0) {
