@@ -58,7 +58,7 @@ void frmAbout::Image1_Click() { cmdAbout_Click(); }
 void MainForm::fAbout_Click() {
   auto& about = app.form<frmAbout>();
   about.lblAbout.setCaption("\r\n" + text::space(22) + "Tovrik326 contest logger" + "\r\n" + text::space(20) +
-                            "Station set-up, contest logging and log output");
+                            "Logging for radio contests");
   about.show(true);
 }
 
