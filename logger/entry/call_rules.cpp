@@ -33,8 +33,8 @@ bool oneOf(std::string_view s, std::initializer_list<std::string_view> set) {
 }
 
 // A rule that only runs the prefix look-up for its contests.
-CallRule prefixRule(ContestSet contests) {
-  return {contests, [](App& a) {
+CallRule prefixRule(ContestSet contests, const char* name) {
+  return {contests, name, [](App& a) {
             prefixLookUp(a);
             return R::Next;
           }};
@@ -42,8 +42,8 @@ CallRule prefixRule(ContestSet contests) {
 
 // A member look-up with "1" as its second argument.
 using MemberLookUp = void (exchange::Exchange::*)(const std::string&, std::string&);
-CallRule memberRule(ContestSet contests, MemberLookUp f) {
-  return {contests, [f](App& a) {
+CallRule memberRule(ContestSet contests, const char* name, MemberLookUp f) {
+  return {contests, name, [f](App& a) {
             std::string own = "1";
             (a.mod<exchange::Exchange>().*f)(call(a), own);
             return R::Next;
@@ -82,7 +82,7 @@ const std::vector<HostPair>& hostStatePairs3() {
 const std::vector<CallRule>& callRules() {
   static const std::vector<CallRule> rules = {
       // Points by band and mode.
-      {"55",
+      {"55", "points by band and mode",
        [](App& a) {
          static const std::vector<std::pair<std::string_view, std::array<const char*, 3>>> table = {
              {"10m", {"3", "6", "15"}}, {"15m", {"2", "4", "10"}}, {"20m", {"1", "2", "5"}},
@@ -95,13 +95,13 @@ const std::vector<CallRule>& callRules() {
              if (band == M(a).Band.text()) points(a, pts[col]);
          return R::Next;
        }},
-      {"257",
+      {"257", "CWops member look-up",
        [](App& a) {
          if (M(a).Exchange.text().empty()) prefixLookUp(a);
          a.mod<exchange::Exchange>().GetCWOpsMember(call(a));
          return R::Next;
        }},
-      {"222",
+      {"222", "club station points and SKCC look-up",
        [](App& a) {
          MainForm& m = M(a);
          prefixLookUp(a);
@@ -116,13 +116,13 @@ const std::vector<CallRule>& callRules() {
          focusIfCan(m.SerialNum);
          return R::End;
        }},
-      {"253",
+      {"253", "ROK portable points",
        [](App& a) {
          points(a, endsIn(a, "/ROK") ? "2" : "1");
          return R::Next;
        }},
       // Mobile stations.
-      {"168 60 30 38",
+      {"168 60 30 38", "mobile station points",
        [](App& a) {
          if (!endsIn(a, "/M")) return R::Next;
          const std::string& cn = a.st.ContestNumber;
@@ -134,7 +134,7 @@ const std::vector<CallRule>& callRules() {
          }
          return R::Next;
        }},
-      {"65",
+      {"65", "station class from the call's suffix",
        [](App& a) {
          MainForm& m = M(a);
          m.RXSer.setText("STD");
@@ -143,7 +143,7 @@ const std::vector<CallRule>& callRules() {
          return R::Next;
        }},
       // The department after a slash from the call's fifth character on.
-      {"135 166",
+      {"135 166", "department after a slash",
        [](App& a) {
          auto& wf = a.st.WorkFields;
          wf[15].clear();
@@ -154,7 +154,7 @@ const std::vector<CallRule>& callRules() {
          }
          return R::Next;
        }},
-      {"15 183 189 210 211 264 155 157",
+      {"15 183 189 210 211 264 155 157", "CQ zone look-up",
        [](App& a) {
          const std::string& cn = a.st.ContestNumber;
          if ((cn == "155" && !oneOf(ownPrefix(a), {"UA", "UA2", "UA9"})) || (cn == "157" && ownPrefix(a) != "JA"))
@@ -162,7 +162,7 @@ const std::vector<CallRule>& callRules() {
          a.mod<lookup::Lookup>().GetCQZone();
          return R::Next;
        }},
-      {"16",
+      {"16", "Canadian province from the call",
        [](App& a) {
          prefixLookUp(a);
          static const std::vector<std::pair<std::string_view, const char*>> provinces = {
@@ -174,22 +174,22 @@ const std::vector<CallRule>& callRules() {
            if (p == start) M(a).Exchange.setText(code);
          return R::Next;
        }},
-      {"62 175",
+      {"62 175", "mobile points",
        [](App& a) {
          points(a, endsIn(a, "/M") ? "15" : "1");
          return R::Next;
        }},
-      {"179",
+      {"179", "bonus station points",
        [](App& a) {
          const auto& bonus = a.mod<lookup::Lookup>().settings().bonusStation179;
          if (!bonus.empty() && call(a) == bonus) points(a, "10");
          return R::Next;
        }},
       prefixRule("41 79 89 92 93 122 123 128 130 135 136 138 139 141 142 147 162 181 182 191 194 195 216 233 237 "
-                 "239 240 255"),
+                 "239 240 255", "prefix look-up"),
       prefixRule("14 15 31 39 40 45 52 53 57 58 62 63 64 67 74 78 80 82 83 86 87 98 105 110 145 152 153 166 175 "
-                 "176 178 179 180 183 220 224 238 241 242 243 248 250 251 261 263 268"),
-      {"112 137",
+                 "176 178 179 180 183 220 224 238 241 242 243 248 250 251 261 263 268", "prefix look-up"),
+      {"112 137", "headquarters station points",
        [](App& a) {
          MainForm& m = M(a);
          m.CN112.setVisible(false);
@@ -198,7 +198,7 @@ const std::vector<CallRule>& callRules() {
          a.p.doEvents();
          return R::Next;
        }},
-      {"144",
+      {"144", "points by mode and portable suffix",
        [](App& a) {
          const std::string mode = M(a).Mode.text();
          if (mode == "PH") points(a, "1");
@@ -208,25 +208,25 @@ const std::vector<CallRule>& callRules() {
          if (oneOf(ownState(a), {"IN", "PA", "IL", "MI", "OH", "WI", "MN", "NY", "ON", "QC"})) prefixLookUp(a);
          return R::Next;
        }},
-      {"168",
+      {"168", "prefix look-up in the host region",
        [](App& a) {
          if (oneOf(ownState(a), {"MD", "DE", "NJ", "NY", "PA", "VA", "WV"})) prefixLookUp(a);
          return R::Next;
        }},
-      {"172",
+      {"172", "points and JA prefix look-up",
        [](App& a) {
          points(a, "1");
          if (ownPrefix(a) == "JA") prefixLookUp(a);
          return R::Next;
        }},
       prefixRule("44 77 164 165 167 169 171 173 177 184 188 189 199 200 202 208 210 211 217 219 228 230 231 236 "
-                 "253 256 260 264 265 266 267 270"),
-      {"234",
+                 "253 256 260 264 265 266 267 270", "prefix look-up"),
+      {"234", "prefix look-up of a first QSO",
        [](App& a) {
          if (a.st.Call.MatchCount == 0) prefixLookUp(a);
          return R::Next;
        }},
-      {"198",
+      {"198", "R150S multiplier",
        [](App& a) {
          auto& wf = a.st.WorkFields;
          wf[15].clear();
@@ -235,7 +235,7 @@ const std::vector<CallRule>& callRules() {
          prefixLookUp(a);
          return R::Next;
        }},
-      {"140 157 127 247",
+      {"140 157 127 247", "prefix look-up for host stations",
        [](App& a) {
          const std::string& cn = a.st.ContestNumber;
          if (cn == "140" || (cn == "157" && ownPrefix(a) == "JA") || (cn == "127" && ownState(a) == "KY") ||
@@ -243,17 +243,17 @@ const std::vector<CallRule>& callRules() {
            prefixLookUp(a);
          return R::Next;
        }},
-      {"47",
+      {"47", "prefix look-up from PA",
        [](App& a) {
          if (ownPrefix(a) == "PA" || ownPrefix(a) == "PA!") prefixLookUp(a);
          return R::Next;
        }},
-      {"25 26 27 28 29 30 32 33 34 35 36 38 42 49 54 96 174",
+      {"25 26 27 28 29 30 32 33 34 35 36 38 42 49 54 96 174", "prefix look-up in the host state",
        [](App& a) {
          if (hostPairMatches(a, hostStatePairs1())) prefixLookUp(a);
          return R::Next;
        }},
-      {"22 23 37 132 186 201 204 218 235 133 24",
+      {"22 23 37 132 186 201 204 218 235 133 24", "prefix look-up in the host state or country",
        [](App& a) {
          const std::string& cn = a.st.ContestNumber;
          static const std::vector<HostPair> states = {{"22", "CA"},  {"23", "FL"},  {"37", "MN"},
@@ -264,18 +264,18 @@ const std::vector<CallRule>& callRules() {
          if (run) prefixLookUp(a);
          return R::Next;
        }},
-      {"24",
+      {"24", "SP province",
        [](App& a) {
          a.mod<exchange::Exchange>().GetSPDXProvince(call(a));
          return R::Next;
        }},
-      {"48 56 59 60 61 65 68 73 75 76 94 95 111 113 116 149 158 163 244",
+      {"48 56 59 60 61 65 68 73 75 76 94 95 111 113 116 149 158 163 244", "prefix look-up in the host state or province",
        [](App& a) {
          if (hostPairMatches(a, hostStatePairs3())) prefixLookUp(a);
          return R::Next;
        }},
       // Regional parties.
-      {"262 126 203",
+      {"262 126 203", "prefix look-up in the host region",
        [](App& a) {
          const std::string& cn = a.st.ContestNumber;
          const std::string& s = ownState(a);
@@ -285,26 +285,26 @@ const std::vector<CallRule>& callRules() {
            prefixLookUp(a);
          return R::Next;
        }},
-      prefixRule("151 154 155 161 185"),
+      prefixRule("151 154 155 161 185", "prefix look-up"),
       // An exchange typed before the call wins over the look-ups.
-      {"14 77 176",
+      {"14 77 176", "exchange typed before the call kept",
        [](App& a) {
          if (!a.st.WorkFields[kWorkKeptExchange].empty()) M(a).Exchange.setText(a.st.WorkFields[kWorkKeptExchange]);
          return R::Next;
        }},
       // Club and member look-ups.
-      {"170",
+      {"170", "SRARS member look-up",
        [](App& a) {
          a.mod<exchange::Exchange>().GetSRARSMember(call(a));
          if (M(a).Points.text() == "1") prefixLookUp(a);
          return R::Next;
        }},
-      {"121 233 263 265",
+      {"121 233 263 265", "070 club number",
        [](App& a) {
          a.mod<exchange::Exchange>().Get070ClubNr(call(a));
          return R::Next;
        }},
-      {"215",
+      {"215", "EPC member points",
        [](App& a) {
          points(a, "1");
          std::string v = "1";
@@ -312,7 +312,7 @@ const std::vector<CallRule>& callRules() {
          if (v != "1") points(a, "5");
          return R::Next;
        }},
-      {"227",
+      {"227", "KDR member points",
        [](App& a) {
          points(a, "1");
          std::string v = "1";
@@ -321,7 +321,7 @@ const std::vector<CallRule>& callRules() {
          else M(a).Exchange.setText("-");
          return R::Next;
        }},
-      {"236",
+      {"236", "special station points",
        [](App& a) {
          const auto& special = a.mod<lookup::Lookup>().settings().specialStation236;
          if (!special.empty() && call(a) == special) {
@@ -330,14 +330,14 @@ const std::vector<CallRule>& callRules() {
          }
          return R::Next;
        }},
-      {"258",
+      {"258", "points by exchange",
        [](App& a) {
          points(a, "2");
          if (M(a).Exchange.text() == "88") points(a, "10");
          prefixLookUp(a);
          return R::Next;
        }},
-      {"101",
+      {"101", "ARCI member points",
        [](App& a) {
          prefixLookUp(a);
          std::string v = "1";
@@ -345,53 +345,53 @@ const std::vector<CallRule>& callRules() {
          M(a).Points.setText(v);
          return R::Next;
        }},
-      memberRule("236", &exchange::Exchange::GetMDXCMember),
-      memberRule("228", &exchange::Exchange::GetMSSTVSMember),
-      memberRule("216", &exchange::Exchange::GetFHMember),
-      memberRule("66", &exchange::Exchange::GetHSCMember),
-      memberRule("86", &exchange::Exchange::GetHADXMember),
-      memberRule("145", &exchange::Exchange::GetAGBMember),
-      {"171",
+      memberRule("236", "MDXC member look-up", &exchange::Exchange::GetMDXCMember),
+      memberRule("228", "MSSTVS member look-up", &exchange::Exchange::GetMSSTVSMember),
+      memberRule("216", "FH member look-up", &exchange::Exchange::GetFHMember),
+      memberRule("66", "HSC member look-up", &exchange::Exchange::GetHSCMember),
+      memberRule("86", "HADX member look-up", &exchange::Exchange::GetHADXMember),
+      memberRule("145", "AGB member look-up", &exchange::Exchange::GetAGBMember),
+      {"171", "FISTS member look-up",
        [](App& a) {
          std::string own = "1";
          a.mod<exchange::Exchange>().GetFISTSMember(call(a), own);
          if (M(a).Exchange.text().empty()) prefixLookUp(a);
          return R::Next;
        }},
-      memberRule("188", &exchange::Exchange::GetRUQRPMember),
-      {"246",
+      memberRule("188", "RUQRP member look-up", &exchange::Exchange::GetRUQRPMember),
+      {"246", "FPQRP member look-up",
        [](App& a) {
          std::string line;
          a.mod<exchange::Exchange>().GetFPQRPMember(call(a), line);
          if (line.empty()) prefixLookUp(a);
          return R::Next;
        }},
-      memberRule("190 199", &exchange::Exchange::GetFOCMember),
-      memberRule("191 260", &exchange::Exchange::GetNAQCCMember),
-      memberRule("192", &exchange::Exchange::GetCQCMember),
+      memberRule("190 199", "FOC member look-up", &exchange::Exchange::GetFOCMember),
+      memberRule("191 260", "NAQCC member look-up", &exchange::Exchange::GetNAQCCMember),
+      memberRule("192", "CQC member look-up", &exchange::Exchange::GetCQCMember),
       {"01 02 03 06 08 09 10 11 17 18 100 102 103 104 108 109 117 118 119 120 121 124 125 143 146 192 193 197 205 "
-       "206 207 249 254 265",
+       "206 207 249 254 265", "prefix look-up when no exchange",
        [](App& a) {
          if (M(a).Exchange.text().empty()) prefixLookUp(a);
          return R::Next;
        }},
-      {"207",
+      {"207", "WPX prefix",
        [](App& a) {
          std::string result;
          a.mod<lookup::Lookup>().GetWPXPrefix(call(a), result);
          return R::Next;
        }},
-      {"01",
+      {"01", "DX exchange of a DX station",
        [](App& a) {
          if (a.st.lookupMark() == "DX") M(a).Exchange.setText("DX");
          return R::Next;
        }},
-      {"12",
+      {"12", "prefix look-up from VE and W",
        [](App& a) {
          if (ownPrefix(a) == "VE" || ownPrefix(a) == "W") prefixLookUp(a);
          return R::Next;
        }},
-      prefixRule("13 43 70 81 114 115 150 212 214 221 232 252"),
+      prefixRule("13 43 70 81 114 115 150 212 214 221 232 252", "prefix look-up"),
   };
   return rules;
 }

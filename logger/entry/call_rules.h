@@ -23,6 +23,7 @@ struct CallRule {
   // The rule applies when the contest is one of these. Rules that decide by
   // the own station test that themselves.
   ContestSet contests;
+  const char* name;  // what the rule does
   std::function<RuleResult(App&)> run;
 };
 

@@ -56,8 +56,12 @@ TEST(IsWordOf, MatchesWholeWordsOnly) {
 }  // namespace
 }  // namespace tov
 
+#include "logger/checks/newmult_rules.h"
+#include "logger/entry/call_rules.h"
+#include "logger/exchange/exchange_rules.h"
 #include "logger/lookup/placement.h"
 #include "logger/save/save_rules.h"
+#include "logger/scoring/points.h"
 
 namespace tov {
 namespace {
@@ -70,6 +74,10 @@ std::vector<std::string> rowsNaming(int contest) {
   for (const auto& r : lookup::Placement::rules()) all.push_back({"placement", r.label, r.contests, r.except});
   for (const auto& r : save::saveRuleRows()) all.push_back(r);
   for (const auto& r : save::lineWidthRows()) all.push_back(r);
+  for (const auto& r : entry::callRules()) all.push_back({"call", r.name, r.contests});
+  for (const auto& r : checks::newMultRuleRows()) all.push_back(r);
+  for (const auto& r : exchange::exchangeRuleRows()) all.push_back(r);
+  for (const auto& r : scoring::pointsRuleRows()) all.push_back(r);
   std::vector<std::string> out;
   for (const NamedRow& r : all)
     if (!r.contests.empty() && !r.except && r.contests.has(contest))
@@ -81,6 +89,7 @@ TEST(RuleRows, ListsEveryRowNamingAContest) {
   const auto rows = rowsNaming(202);
   auto has = [&](const std::string& s) { return std::find(rows.begin(), rows.end(), s) != rows.end(); };
   EXPECT_TRUE(has("placement: 202")) << ::testing::PrintToString(rows);
+  EXPECT_TRUE(has("call: prefix look-up")) << ::testing::PrintToString(rows);
   EXPECT_TRUE(has("save: preparation: DX box as extra column"));
   EXPECT_TRUE(has("save: exchange: Austrian stations hand their exchange over"));
   EXPECT_FALSE(has("save: exchange: swap exchange and DX box"));
@@ -88,6 +97,10 @@ TEST(RuleRows, ListsEveryRowNamingAContest) {
   EXPECT_NE(std::find(w266.begin(), w266.end(), "line widths: wide call and exchange"), w266.end());
   // Every row of the save's tables has a name and a contest set or none.
   for (const NamedRow& r : save::saveRuleRows()) EXPECT_NE(std::string(r.name), "");
+  for (const auto& r : entry::callRules()) EXPECT_NE(std::string(r.name), "");
+  // Everything contest 222 does on the call field names its club station.
+  const auto w222 = rowsNaming(222);
+  EXPECT_NE(std::find(w222.begin(), w222.end(), "call: club station points and SKCC look-up"), w222.end());
 }
 
 }  // namespace
