@@ -20,6 +20,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/save/save.h"
+#include "logger/scoring/scoring.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -598,6 +599,7 @@ Flow classPoints(RuleCtx& c) {
     c.focusBox();
     return Flow::End;
   }
+  c.app.mod<scoring::Scoring>().SetClassPoints();
   return Flow::Continue;
 }
 

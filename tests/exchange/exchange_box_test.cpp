@@ -368,6 +368,14 @@ TEST_F(ExchangeRulesTest, GroupE) {
       {"189", "123", "123", nullptr, nullptr, "", true},
       {"254", "5", "05", "1", nullptr, "", false},
       {"13", "iaru", "IARU", "1", nullptr, "", false},
+      {"65", "md", "MD", "5", nullptr, "", false, [this] {
+         m->Mode.setText("CW");
+         m->RXSer.setText("MOB");
+       }},
+      {"65", "md", "MD", "1", nullptr, "", false, [this] {
+         m->Mode.setText("PH");
+         m->RXSer.setText("STD");
+       }},
   };
   for (const auto& c : cases) run(c);
 }
