@@ -159,6 +159,13 @@ TEST_F(AwardTotalsTest, FileViewsHandTheFileAsTheLookUpFindsIt) {
   EXPECT_EQ(fp.system.editors[1], (std::pair<std::string, std::string>{"EDITPAD.exe", "DXCC_lst.ttl"}));
   EXPECT_EQ(fp.system.editors[2].second, "cq_zones.ttl");
   EXPECT_EQ(m->mDXCCFile.caption(), "View [ dxcc_lst.ttl ] file");
+  // A file spelled otherwise goes to the editor under its own spelling.
+  fs::remove(dir / "zone_lst.ttl");
+  write("ZONE_LST.TTL", {});
+  fp.system.editors.clear();
+  m->mITUFile.click();
+  ASSERT_EQ(fp.system.editors.size(), 2u);
+  EXPECT_EQ(fp.system.editors[0].second, "ZONE_LST.TTL");
 }
 
 // ---- DXCC -----------------------------------------------------------------------
