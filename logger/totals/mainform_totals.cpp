@@ -1,5 +1,8 @@
 // The main window's handlers of the award totals, grid tallies and maps.
+#include "logger/core/app.h"
 #include "logger/mainform/mainform.h"
+#include "logger/totals/totals.h"
+#include "logger/totals/vhfform.h"
 
 namespace tov {
 
@@ -19,28 +22,28 @@ void MainForm::mMapLog_Click() {}
 void MainForm::mMapBand_Click() {}
 void MainForm::mGridView_Click() {}
 void MainForm::mGridsBands_Click() {}
-void MainForm::mgridsFile_Click() {}
+void MainForm::mgridsFile_Click() { app.mod<totals::Totals>().viewFile(totals::kGridFile); }
 void MainForm::mVTotalGrids_Click() {}
-void MainForm::mGridsAdd_Click() {}
-void MainForm::mAddOthers_Click() {}
+void MainForm::mGridsAdd_Click() { app.mod<totals::Totals>().AddLogToEntries(totals::Totals::Kind::Grid); }
+void MainForm::mAddOthers_Click() { app.form<vhfForm>().show(); }
 void MainForm::mGridsPrint_Click() {}
 void MainForm::mGridBands_Click() {}
 void MainForm::mDXView_Click() {}
 void MainForm::mBandView_Click() {}
-void MainForm::mDXCCFile_Click() {}
-void MainForm::mDXAdd_Click() {}
+void MainForm::mDXCCFile_Click() { app.mod<totals::Totals>().viewFile(totals::kDXCCFile); }
+void MainForm::mDXAdd_Click() { app.mod<totals::Totals>().AddLogToDXCC(); }
 void MainForm::mPDX_Click() {}
 void MainForm::mBandPrint_Click() {}
 void MainForm::mITUView_Click() {}
 void MainForm::mITUBandView_Click() {}
-void MainForm::mITUFile_Click() {}
-void MainForm::mITUAdd_Click() {}
+void MainForm::mITUFile_Click() { app.mod<totals::Totals>().viewFile(totals::kITUFile); }
+void MainForm::mITUAdd_Click() { app.mod<totals::Totals>().AddLogToEntries(totals::Totals::Kind::ITU); }
 void MainForm::mPITU_Click() {}
 void MainForm::mITUBandPrint_Click() {}
 void MainForm::mCWView_Click() {}
 void MainForm::mCQBandView_Click() {}
-void MainForm::mCWFile_Click() {}
-void MainForm::mCQAdd_Click() {}
+void MainForm::mCWFile_Click() { app.mod<totals::Totals>().viewFile(totals::kCQFile); }
+void MainForm::mCQAdd_Click() { app.mod<totals::Totals>().AddLogToEntries(totals::Totals::Kind::CQ); }
 void MainForm::mPCQ_Click() {}
 void MainForm::mCQBandPrint_Click() {}
 
