@@ -1,6 +1,7 @@
 #include "logger/shell/options.h"
 
 #include "logger/core/app.h"
+#include "logger/keyers/keyers.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -168,8 +169,9 @@ void readControlIniLines(const std::vector<std::string>& lines, OptionSlots& slo
 
 void DefaultControlIni(App& app) {
   applyDefaultOptions(app.st.ControlOptions);
-  // The keyer's speed constant and the voice-key labels follow slots 31 and
-  // 7 to 10; the keyer windows read them from the slots when they load.
+  // The keyer's timing constant follows the calibration slot; the voice-key
+  // labels follow slots 7 to 10 when the voice keyer's window loads.
+  app.mod<keyers::Keyers>().SpeedConstant = static_cast<int>(text::val(app.st.ControlOptions[kOptCWCalibration]));
 }
 
 void WriteControlIni(App& app) {

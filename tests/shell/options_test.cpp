@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "logger/core/app.h"
+#include "logger/keyers/keyers.h"
 #include "logger/shell/options.h"
 #include "platform/fake/fake.h"
 #include "platform/files.h"
@@ -103,6 +104,7 @@ TEST_F(OptionsTest, ANewFolderGetsTheDefaultFileByteForByte) {
   EXPECT_EQ(o[22], "10-10: ");
   EXPECT_EQ(o[34], "&H378");
   EXPECT_EQ(o[12], "");
+  EXPECT_EQ(app->mod<keyers::Keyers>().SpeedConstant, 1000);  // from the calibration slot
   for (int slot : {23, 24, 25, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46}) EXPECT_EQ(o[slot], "") << slot;
   // An empty file is treated as a missing one.
   files::writeTextAtomic(file(), "");
