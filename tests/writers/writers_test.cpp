@@ -244,6 +244,8 @@ TEST_F(WritersTest, GoldenFilesOfTheOlderWriter) {
       {"41 from an HB station",
        [](WritersTest& t) {
          t.station("HB9XYZ", "HB", "Dora Test", "Bahnhofstr 1", "8001 Zuerich");
+         fs::copy_file(kHere / "fixtures" / "Swiss_cantons.dat", t.folder() / "Swiss_cantons.dat",
+                       fs::copy_options::overwrite_existing);
          t.st().StationSetup[17] = "B";
          auto q = [](const char* band, const char* call, char mark, char points) {
            std::string l = band;
