@@ -92,6 +92,10 @@ void writeItems(Qso& q, const Items& items);
 // "QSO: ", frequency, mode, date, time and own call at 1, 6, 12, 15, 26, 31.
 void writeCommon(Qso& q, const std::string& mode);
 
+// The frequency text of a log line: the band of columns 1-5, trimmed, by
+// the band rows; a band without a row keeps its text.
+std::string frequencyText(const std::string& line);
+
 // The mode rules: "PSK" to "PK", "DIG" to "DG", "RTY" to "RY", "SSB" to "PH"
 // (standard); "SSB" to "PH" (phone only).
 std::string standardMode(std::string m);

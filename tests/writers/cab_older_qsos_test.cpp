@@ -129,8 +129,10 @@ class CabQsoTest : public MainWindowTest {
     log.insert(log.end(), qsoLines.begin(), qsoLines.end());
     setLog(log);
     contest(st().ContestNumber, m->TXExch.text());
-    return qsos(write());
+    last = write();
+    return qsos(last);
   }
+  std::string last;  // the file the last linesFor wrote
   writers::Writers& w() { return app->mod<writers::Writers>(); }
 };
 
@@ -202,6 +204,7 @@ void run(CabQsoTest& t, const One& c) {
   const auto got = t.linesFor({c.log});
   ASSERT_EQ(got.size(), 1u) << c.what;
   EXPECT_EQ(got[0], c.want) << c.what;
+  EXPECT_TRUE(t.last.ends_with("\r\nEND-OF-LOG:\r\n")) << c.what;
 }
 
 void prefix(CabQsoTest& t, const char* p) { t.st().StationSetup[15] = p; }
