@@ -19,6 +19,10 @@ class App;
 
 namespace tov::writers {
 
+namespace cab {
+struct Qso;
+}
+
 // WorkFields slot of the contest-224 category text the older Cabrillo header
 // leaves behind for its category line and for later writers.
 inline constexpr int kWorkCategory224 = 16;
@@ -72,8 +76,9 @@ class Writers {
   virtual void wASCII4() {}
   virtual void wSTFFile() {}
   virtual void wASCIIFile() {}
-  // The "QSO: " lines of the older Cabrillo writer.
-  virtual void PrintCabQSOs(Out& /*out*/, RunContext& /*ctx*/) {}
+  // The "QSO: " lines of the older Cabrillo writer: one per log line from 3
+  // to LastLogLine, by the layout of the contest.
+  virtual void PrintCabQSOs(Out& out, RunContext& ctx);
 
   // ---- shared by every writer ---------------------------------------------------------
   RunContext context();
@@ -100,6 +105,18 @@ class Writers {
   // The operator text of the OPERATORS line.
   std::string operatorText(const RunContext& ctx) const;
 
+  // The QSO layouts of the older Cabrillo writer; each writes one line.
+  void PrintSerialQSO(cab::Qso& q);
+  void PrintNameQSO(cab::Qso& q);
+  void PrintRegionQSO(cab::Qso& q);
+  void PrintExchangeQSO(cab::Qso& q);
+  // The received canton of a Helvetia Contest QSO: its exchange when the
+  // station is Swiss and "Swiss_cantons.dat" lists it, else "--".
+  std::string FindSwissCanton(const std::string& working);
+  // Mode texts of the name layouts, rewritten in place.
+  void NotmyNum124(std::string& myNumb);
+  void myNum124(std::string& myNumb);
+
  protected:
   // The sink of an output file (tests put a failing one in its place).
   virtual std::unique_ptr<Sink> openSink(const std::filesystem::path& temp);
@@ -112,6 +129,9 @@ class Writers {
   bool busy_ = false;
   std::string writing_;  // the file a writer of this command writes
   std::set<std::string> saidEmpty_;
+  // "Swiss_cantons.dat" as read once per run of the older Cabrillo writer.
+  std::vector<std::string> cantons_;
+  bool cantonsRead_ = false;
 };
 
 }  // namespace tov::writers

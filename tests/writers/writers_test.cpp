@@ -244,6 +244,8 @@ TEST_F(WritersTest, GoldenFilesOfTheOlderWriter) {
       {"41 from an HB station",
        [](WritersTest& t) {
          t.station("HB9XYZ", "HB", "Dora Test", "Bahnhofstr 1", "8001 Zuerich");
+         fs::copy_file(kHere / "fixtures" / "Swiss_cantons.dat", t.folder() / "Swiss_cantons.dat",
+                       fs::copy_options::overwrite_existing);
          t.st().StationSetup[17] = "B";
          auto q = [](const char* band, const char* call, char mark, char points) {
            std::string l = band;
@@ -271,7 +273,10 @@ TEST_F(WritersTest, GoldenFilesOfTheOlderWriter) {
     const std::string got = file(c.file);
     EXPECT_EQ(got, golden(c.golden)) << c.what;
     EXPECT_EQ(got, slurp(kHere / "golden" / c.golden)) << c.what;
-    EXPECT_EQ(cabrilloProblems(got, c.ex), std::vector<std::string>{}) << c.what;
+    // "PK", the PSK code these sponsors take, is on the QSO lines.
+    CabrilloException ex = c.ex;
+    ex.modeCodes.insert("PK");
+    EXPECT_EQ(cabrilloProblems(got, ex), std::vector<std::string>{}) << c.what;
     ASSERT_GT(fp.dialogs.boxes.size(), boxes) << c.what;
     EXPECT_EQ(fp.dialogs.boxes.back().title, " Reminder to check your log...") << c.what;
     EXPECT_EQ(fp.dialogs.boxes.back().icon(), plat::mb::Exclamation) << c.what;

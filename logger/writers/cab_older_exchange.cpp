@@ -1,0 +1,272 @@
+// The general exchange QSO layout of the older Cabrillo writer and its
+// variants: the mode code, the received-exchange width, the sent and received
+// exchanges, then the line as sent part, received part and ending, each part
+// taken from the contest's row of its table or else the general one.
+#include <algorithm>
+
+#include "logger/core/app.h"
+#include "logger/exchange/exchange.h"
+#include "logger/writers/cab_older.h"
+#include "platform/text.h"
+
+namespace tov::writers {
+
+using namespace tov::text;
+using namespace cab;
+
+namespace {
+
+// ---- the mode code --------------------------------------------------------------
+
+struct ModeRule {
+  const char* name;
+  ContestSet contests;  // empty: every contest
+  const char* from;     // blank-separated mode texts
+  const char* to;
+};
+const ModeRule kModeRules[] = {
+    {"PSK", {}, "PSK", "PK"},
+    {"FM is phone", {}, "FM", "PH"},
+    {"digital as PSK", "55", "DIG", "PK"},
+    {"digital", {}, "DIG", "DG"},
+    {"RTTY", {}, "RTY", "RY"},
+    {"SSB is phone", {}, "SSB", "PH"},
+    {"satellite", {}, "SAT", "ST"},
+    {"digital modes as RTTY", "18 23 32 76 111 167 169 201 235 243 250", "PK PS DG", "RY"},
+    {"digital modes as CW", "42 186", "PS PK DG RY", "CW"},
+    {"digital modes as CW, PS kept", "34 149", "PK DG RY", "CW"},
+};
+
+std::string modeCode(const std::string& cn, std::string m) {
+  for (const ModeRule& r : kModeRules)
+    if ((r.contests.empty() || r.contests.has(cn)) && isWordOf(m, r.from)) m = r.to;
+  return m;
+}
+
+// ---- widths and fields ---------------------------------------------------------------
+
+struct WidthRow {
+  ContestSet contests;
+  int width;
+};
+constexpr WidthRow kWidths[] = {
+    {"50 168 169", 5},
+    {"07 13 71 95 126 203 204 234", 6},
+};
+// State QSO parties: seven characters received at a station of the state.
+struct PartyRow {
+  ContestSet contests;
+  const char* state;
+};
+constexpr PartyRow kParties[] = {
+    {"22", "CA"}, {"25", "NE"}, {"34", "GA"}, {"35", "NV"}, {"48", "LA"},
+    {"75", "KS"}, {"149", "OK"}, {"163", "AR"}, {"174", "MS"},
+};
+
+int receivedWidth(const std::string& cn, const Qso& q) {
+  int width = 4;
+  for (const WidthRow& r : kWidths)
+    if (r.contests.has(cn)) width = r.width;
+  for (const PartyRow& r : kParties)
+    if (r.contests.has(cn) && q.run.slot10 == r.state) width = 7;
+  return width;
+}
+
+struct SentRow {
+  ContestSet contests;
+  int from, to;
+};
+constexpr SentRow kSentColumns[] = {
+    {"07 13 71 95 126 203", 45, 50}, {"168", 45, 49}, {"167", 47, 49}, {"98", 45, 47}, {"201", 45, 54},
+};
+
+// Column 76 holds a character other than a blank (a shorter line has none).
+bool col76(const Qso& q) {
+  const std::string c = q.cols(76, 76);
+  return !c.empty() && c != " ";
+}
+std::string dropLast(const std::string& s) { return s.substr(0, s.size() - 1); }
+
+// The received exchange: rules in order, each on the value the ones before
+// it left. The last two take effect after the sent part is written.
+struct RecvRule {
+  const char* name;
+  ContestSet contests;
+  void (*apply)(Qso&, std::string&);
+};
+const RecvRule kReceivedRules[] = {
+    {"a trailing ! dropped", "203", [](Qso&, std::string& v) { if (endsWith(v, "!")) v = dropLast(v); }},
+    {"multiplier field", "166", [](Qso& q, std::string& v) { v = q.trimmed(76, 78); }},
+    {"received serial", "94", [](Qso& q, std::string& v) { v = formatPattern(q.trimmed(52, 55), "000#"); }},
+    {"received number, else the field", "86",
+     [](Qso& q, std::string& v) {
+       v = formatPattern(q.trimmed(76, 79), "000#");
+       if (v == "-") v = q.trimmed(58, 61);
+     }},
+    {"starred field", "39",
+     [](Qso& q, std::string& v) { v = left(v, 1) != "*" ? q.trimmed(76, 79) : q.trimmed(59, 60); }},
+    {"end of the line", "10 165 197 256 264",
+     [](Qso& q, std::string& v) { if (col76(q)) v = trim(right(q.w, 4)); }},
+    {"columns 76-80", "169", [](Qso& q, std::string& v) { v = q.trimmed(76, 80); }},
+    {"columns 76-80 when present", "198", [](Qso& q, std::string& v) { if (col76(q)) v = q.trimmed(76, 80); }},
+    {"three-digit number", "182", [](Qso& q, std::string& v) { v = formatPattern(q.trimmed(76, 81), "0##"); }},
+    {"columns 76-81", "138 167", [](Qso& q, std::string& v) { v = q.trimmed(76, 81); }},
+    {"columns 76-79", "40", [](Qso& q, std::string& v) { v = q.trimmed(76, 79); }},
+    {"starred field, else columns 76-79", "98",
+     [](Qso& q, std::string& v) {
+       const std::string f = q.trimmed(58, 61);
+       v = left(f, 1) == "*" ? mid(f, 2) : q.trimmed(76, 79);
+     }},
+};
+const RecvRule kLateReceivedRules[] = {
+    {"a trailing * dropped", "234", [](Qso&, std::string& v) { if (endsWith(v, "*")) v = dropLast(v); }},
+    {"starred is DX", "75", [](Qso&, std::string& v) { if (left(v, 1) == "*") v = "DX"; }},
+};
+
+// ---- the parts of the line ------------------------------------------------------------
+
+constexpr Src kSentX = V(Val::SentExch);
+constexpr Src kRecX = V(Val::RecExch);
+constexpr Src kRep = T(52, 54);
+
+bool czech(const Qso& q) { return isWordOf(q.run.ownPrefix, "OK OL OM"); }
+bool hungarian(const Qso& q) { return q.run.ownPrefix == "HA"; }
+bool northAmerican(const Qso& q) { return isWordOf(q.run.ownPrefix, "W VE"); }
+bool belgian(const Qso& q) { return isWordOf(q.run.ownPrefix, "ON ON!"); }
+
+const Items kGeneralSent = {{45, T(40, 43)}, {49, kSentX}};
+const Items kGeneralReceived = {{56, kCall}, {70, kRep}, {74, kRecX}};
+
+const std::vector<Row> kSentParts = {
+    {"serial first, four digits", "06 22 38", nullptr, {{44, T(40, 43), "000#"}, {49, kSentX}}},
+    {"exchange first, four-digit serial", "14 176 98", nullptr, {{45, kSentX}, {49, T(40, 43), "000#"}}},
+    {"exchange only", "33", nullptr, {{49, kSentX}}},
+    {"exchange first, three-column serial", "39", nullptr, {{45, kSentX}, {49, T(40, 42), "000#"}}},
+    {"serial at 43", "40", nullptr, {{43, T(40, 44), "00#"}, {49, kSentX}}},
+    {"serial at 44", "45", nullptr, {{44, T(40, 43)}, {49, kSentX}}},
+    {"long serial, exchange at 52", "50", nullptr, {{45, T(40, 44)}, {52, kSentX}}},
+    {"exchange first, serial as sent", "77", czech, {{45, kSentX}, {49, T(40, 42)}}},
+    {"exchange first, blank and serial", "77", nullptr, {{45, kSentX}, {49, T(40, 42), " 00#"}}},
+    {"exchange at 44, three-digit serial", "81", nullptr, {{44, kSentX}, {49, T(40, 42), "00#"}}},
+    {"exchange and the sent-exchange box", "86", hungarian, {{45, kSentX}, {49, K(Kind::TXExch)}}},
+    {"exchange first, long four-digit serial", "86", nullptr, {{45, kSentX}, {49, T(40, 44), "000#"}}},
+    {"long four-digit serial, exchange at 50", "94", nullptr, {{45, T(40, 44), "000#"}, {50, kSentX}}},
+    {"three-column serial first", "95 186", nullptr, {{45, T(40, 42)}, {49, kSentX}}},
+    {"exchange first, serial from 39", "114", nullptr, {{45, kSentX}, {49, T(39, 43), "000#"}}},
+    {"exchange at 44, serial at 48", "158", nullptr, {{44, kSentX}, {48, T(40, 43), "000#"}}},
+    {"exchange first, long serial", "164", nullptr, {{45, kSentX}, {49, T(40, 44)}}},
+    {"three-digit serial first", "165 166 168 256 264", nullptr, {{45, T(40, 42), "00#"}, {49, kSentX}}},
+    {"exchange first, six-column serial", "167", nullptr, {{45, kSentX}, {49, T(40, 45), "000#"}}},
+    {"exchange first, three-digit serial", "169", nullptr, {{45, kSentX}, {49, T(40, 42), "00#"}}},
+    {"exchange first, three-digit serial of four columns", "182", nullptr,
+     {{45, kSentX}, {49, T(40, 43), "00#"}}},
+    {"serial, exchange and own state", "189", northAmerican,
+     {{45, T(40, 42)}, {49, kSentX}, {52, K(Kind::Slot10)}}},
+    {"serial, exchange and DX", "189", nullptr, {{45, T(40, 42)}, {49, kSentX}, {52, L("DX")}}},
+    {"own name, then serial", "201", nullptr, {{44, K(Kind::NameBox)}, {55, T(40, 43)}}},
+    {"serial, exchange at 50", "235", nullptr, {{45, T(40, 43)}, {50, kSentX}}},
+};
+
+std::string dashesForDash(Qso& q) {
+  const std::string t = q.trimmed(58, 60);
+  return left(t, 1) == "-" ? "--" : t;
+}
+const std::vector<Row> kWholeLines = {
+    {"name, serial, call, exchanges", "37", nullptr,
+     {{44, K(Kind::NameBoxTrimmed)}, {55, T(40, 43)}, {59, kCall}, {72, T(45, 54)}, {83, C(58, 61)}}, true},
+    {"exchange, serial, box, call, report, serial, district", "205", nullptr,
+     {{45, kSentX}, {48, T(40, 44), "00#"}, {54, K(Kind::TXExch)}, {61, kCall}, {75, kRep}, {79, T(76, 79)},
+      {84, F(dashesForDash)}},
+     true},
+};
+
+std::string dashForDX(Qso& q) {
+  const std::string t = q.trimmed(58, 61);
+  return t == "DX" ? "-" : t;
+}
+std::string exchangeOrDashes(Qso& q) { return q[Val::RecExch].empty() ? "--" : q[Val::RecExch]; }
+std::string multiplierElseField(Qso& q) {
+  const std::string t = q.trimmed(76, 79);
+  return t.empty() ? q.trimmed(58, 61) : t;
+}
+std::string dxElseExchange(Qso& q) { return q.trimmed(76, 77).empty() ? q[Val::RecExch] : std::string("DX"); }
+
+const std::vector<Row> kReceivedParts = {
+    {"four-digit report", "06 38", nullptr, {{56, kCall}, {70, T(52, 55), "000#"}, {75, kRecX}}},
+    {"four-digit exchange", "14 39 165 167 169 176 256", nullptr, {{56, kCall}, {70, kRep}, {74, kRecX, "000#"}}},
+    {"three-digit exchange", "141", nullptr, {{56, kCall}, {70, kRep}, {74, kRecX, "00#"}}},
+    {"two-digit exchange", "264", nullptr, {{56, kCall}, {70, kRep}, {74, kRecX, "0#"}}},
+    {"call at 63", "22", nullptr, {{63, kCall}, {76, T(52, 55), "000#"}, {81, kRecX}}},
+    {"no report", "33", nullptr, {{56, kCall}, {74, kRecX}}},
+    {"report at 69", "45", nullptr, {{56, kCall}, {69, T(52, 55)}, {74, kRecX}}},
+    {"four-digit exchange at 75", "50", nullptr, {{56, kCall}, {70, kRep}, {75, kRecX, "000#"}}},
+    {"exchange as received", "77", czech, {{56, kCall}, {70, kRep}, {74, kRecX}}},
+    {"four-digit exchange, serial received", "77", nullptr, {{56, kCall}, {70, kRep}, {74, kRecX, "000#"}}},
+    {"serial and county", "94", nullptr, {{56, kCall}, {70, kRecX}, {75, F(dashForDX)}}, true},
+    {"own section, call, serial and section", "114", belgian,
+     {{54, K(Kind::Slot7)}, {61, kCall}, {75, kRep}, {79, T(77, 79), "000#"}, {84, F(exchangeOrDashes)}}},
+    {"no own section, call, serial and section", "114", nullptr,
+     {{54, L("--")}, {61, kCall}, {75, kRep}, {79, T(77, 79), "000#"}, {84, F(exchangeOrDashes)}}},
+    {"sent-exchange box, call, serial and exchange", "158", nullptr,
+     {{53, K(Kind::TXExch)}, {58, kCall}, {71, kRep}, {75, T(76, 79), "000#"}, {80, kRecX}}},
+    {"multiplier, else the field", "164", nullptr, {{56, kCall}, {70, kRep}, {74, F(multiplierElseField)}}, true},
+    {"three-digit report", "168", nullptr, {{56, kCall}, {70, kRep, "00#"}, {74, kRecX}}},
+    {"report at 69, exchange at 76", "195", nullptr, {{56, kCall}, {69, T(52, 55)}, {76, kRecX}}, true},
+    {"call at 60, sent exchange, DX", "201", nullptr, {{60, kCall}, {73, kSentX}, {84, F(dxElseExchange)}}},
+    {"call at 57", "235", nullptr, {{57, kCall}, {71, T(52, 55)}, {76, kRecX}}},
+};
+
+std::string blanksToFive(Qso& q) {
+  return std::string(static_cast<std::size_t>(std::max<long>(0, 5 - static_cast<long>(q[Val::RecExch].size()))), ' ');
+}
+std::string stateOrDX(Qso& q) {
+  std::string code = q.trimmed(76, 79);
+  q.writers.app.mod<exchange::Exchange>().Get48Plus(code);
+  return code;
+}
+bool multOf(const Qso& q) { return q.trimmed(65, 68) == "mult"; }
+bool mult81(const Qso& q) { return trim(q.run.txExch).size() == 2 && multOf(q); }
+bool mult80(const Qso& q) {
+  return trim(q.run.txExch).size() != 2 && multOf(q) && !endsWith(q.trimmed(58, 63), "*");
+}
+
+const std::vector<Row> kEndings = {
+    {"three-digit number from 79", "54", nullptr, {{0, F(blanksToFive)}, {0, C(76, 78), "00#"}}},
+    {"multiplier texts", "141", nullptr, {{79, C(65, 70)}, {87, C(73, 78)}}},
+    {"state or province, else DX", "189", nullptr, {{77, F(stateOrDX)}}},
+    {"multiplier at 81", "234", mult81, {{81, T(58, 63)}}},
+    {"multiplier at 80", "234", mult80, {{80, T(58, 63)}}},
+};
+
+}  // namespace
+
+void Writers::PrintExchangeQSO(Qso& q) {
+  const std::string& cn = app.st.ContestNumber;
+  const std::string mode = modeCode(cn, q.trimmed(7, 9));
+  const int width = receivedWidth(cn, q);
+  q[Val::SentExch] = q.trimmed(45, 48);
+  for (const SentRow& r : kSentColumns)
+    if (r.contests.has(cn)) q[Val::SentExch] = q.trimmed(r.from, r.to);
+  std::string& rec = q[Val::RecExch];
+  rec = trim(mid(q.w, 58, width));
+  for (const RecvRule& r : kReceivedRules)
+    if (r.contests.has(cn)) r.apply(q, rec);
+
+  writeCommon(q, mode);
+  if (const Row* whole = pick(kWholeLines, cn, q)) {
+    writeItems(q, whole->items);
+    q.out.end();
+    return;
+  }
+  const Row* sent = pick(kSentParts, cn, q);
+  writeItems(q, sent ? sent->items : kGeneralSent);
+  for (const RecvRule& r : kLateReceivedRules)
+    if (r.contests.has(cn)) r.apply(q, rec);
+  const Row* received = pick(kReceivedParts, cn, q);
+  writeItems(q, received ? received->items : kGeneralReceived);
+  if (!(received && received->endsLine))
+    if (const Row* ending = pick(kEndings, cn, q)) writeItems(q, ending->items);
+  q.out.end();
+}
+
+}  // namespace tov::writers

@@ -1,0 +1,61 @@
+// The name-and-location QSO layouts of the older Cabrillo writer, with their
+// two mode converters.
+#include "logger/core/app.h"
+#include "logger/writers/cab_older.h"
+#include "platform/text.h"
+
+namespace tov::writers {
+
+using namespace tov::text;
+using namespace cab;
+
+namespace {
+
+constexpr Src kName = V(Val::RecName);
+constexpr Src kLoc = V(Val::RecLoc);
+constexpr Src kMode = V(Val::SentExch);  // the converted mode
+
+const std::vector<Row> kNameLayouts = {
+    {"own name and state", "17 117 124", nullptr,
+     {{47, K(Kind::NameBox)}, {58, K(Kind::Slot10)}, {62, kCall}, {78, kName}, {89, kLoc}}},
+    {"own name and sent location", "218", nullptr,
+     {{44, K(Kind::NameBox)}, {58, T(40, 43)}, {63, kCall}, {76, kName}, {89, kLoc}}},
+    {"sent exchange and texts by position", "181", nullptr,
+     {{45, K(Kind::TXExchCaps)}, {47, T(76, 87)}, {58, kCall}, {76, C(55, 55)}, {78, C(40, 50)}, {89, C(58, 61)}}},
+};
+
+}  // namespace
+
+void Writers::NotmyNum124(std::string& myNumb) {
+  if (myNumb == "SSB") myNumb = "PH";
+  if (myNumb == "RTY") myNumb = "RY";
+  if (myNumb == "PSK") myNumb = "PK";
+  if (myNumb == "DIG") myNumb = "DG";
+}
+
+void Writers::myNum124(std::string& myNumb) {
+  if (myNumb == "P31") myNumb = "31";
+  if (myNumb == "P63") myNumb = "63";
+  if (myNumb == "PSK") myNumb = "31";
+}
+
+void Writers::PrintNameQSO(Qso& q) {
+  const std::string& cn = app.st.ContestNumber;
+  std::string mode = q.trimmed(7, 9);
+  if (cn == "124") myNum124(mode);
+  else NotmyNum124(mode);
+  q[Val::SentExch] = mode;
+  q[Val::RecName] = q.trimmed(45, 55);
+  if (cn == "124") q[Val::RecLoc] = q.trimmed(58, 61);
+  else {
+    const std::string dx = q.trimmed(76, 78);
+    q[Val::RecLoc] = dx == "DX" ? dx : q.trimmed(58, 61);
+  }
+  const Row* row = pick(kNameLayouts, cn, q);
+  if (!row) return;
+  writeCommon(q, cn == "181" ? q.cols(7, 9) : mode);
+  writeItems(q, row->items);
+  q.out.end();
+}
+
+}  // namespace tov::writers

@@ -1,0 +1,487 @@
+// The "QSO: " lines of the older Cabrillo writer: golden files of the
+// fixture log per layout, and tables of single QSOs whose expected lines are
+// built here by plain column padding.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "logger/writers/writers.h"
+#include "platform/files.h"
+#include "shell/mainform_fixture.h"
+#include "support/cabrillo3_checker.h"
+
+namespace tov::testing {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kHere = fs::path(TOVRIK_TEST_DIR) / "writers";
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+using Cols = std::vector<std::pair<int, std::string>>;
+
+// Texts at their columns, each padded to with blanks.
+std::string at(const Cols& items, std::string s = {}) {
+  for (const auto& [col, text] : items) {
+    if (s.size() < static_cast<std::size_t>(col - 1)) s.resize(static_cast<std::size_t>(col - 1), ' ');
+    s += text;
+  }
+  return s;
+}
+
+// A 20 m QSO at 1200 on 5 December 2026 with `call`, and further fields.
+std::string logLine(const std::string& mode, const std::string& call, const Cols& more) {
+  Cols c{{1, "20m"}, {7, mode}, {11, "12-05-26"}, {21, "1200"}, {27, call}};
+  c.insert(c.end(), more.begin(), more.end());
+  return at(c);
+}
+
+// The expected line: the common columns of DL1XYZ (or `own`) and the items.
+std::string qsoLine(const std::string& mode, const Cols& items, const std::string& own = "DL1XYZ",
+                    const std::string& freq = "14000") {
+  // A three-letter mode is kept apart from the date, which moves the time
+  // and the call on by one column each.
+  if (mode.size() == 3 && mode[2] != ' ')
+    return at(items, at({{1, "QSO: "}, {6, freq}, {12, mode}, {16, "2026-12-05"}, {27, "1200"}, {32, own}}));
+  return at(items, at({{1, "QSO: "}, {6, freq}, {12, mode}, {15, "2026-12-05"}, {26, "1200"}, {31, own}}));
+}
+
+class CabQsoTest : public MainWindowTest {
+ public:
+  using LoggerTest::dir;
+  using LoggerTest::fp;
+  using LoggerTest::freshLogger;
+  using MainWindowTest::m;
+  void SetUp() override {
+    LoggerTest::SetUp();
+    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    m = &app->main();
+    fp.dialogs.boxes.clear();
+    fp.dialogs.msgAnswers.clear();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(files::readLines(kHere / "fixtures" / "fixture.log", lines));
+    setLog(lines);
+    st().ClaimedScore = "1234";
+    station("DL1XYZ", "DL");
+  }
+  State& st() { return app->st; }
+  void setLog(const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) st().LogLines[i + 1] = lines[i];
+    st().LastLogLine = static_cast<int>(lines.size());
+    st().ContestName = st().LogLines[1];
+  }
+  void station(const std::string& call, const std::string& prefix) {
+    auto& s = st().StationSetup;
+    s[1] = call;
+    s[15] = prefix;
+    s[2] = "Anna Test";
+    s[3] = "Hauptstr 1";
+    s[4] = "12345 Berlin";
+    s[12] = "SINGLE-OP";
+    s[17] = "A";
+  }
+  void contest(const std::string& cn, const std::string& tx = "") {
+    st().ContestNumber = cn;
+    std::string& l2 = st().LogLines[2];
+    l2 = "12-15-2026       " + st().StationSetup[1];
+    l2.resize(17 + 15, ' ');
+    l2 += cn;
+    m->Mode.setText("CW");
+    m->TXExch.setText(tx);
+    m->wASCII.setCaption("Write Cabrillo Log [ " + st().StationSetup[1] + ".log ]");
+  }
+  std::string fileName() const {
+    static const char* cbr[] = {"22", "165", "167", "256"};
+    for (const char* c : cbr)
+      if (app->st.ContestNumber == c) return app->st.StationSetup[1] + ".cbr";
+    return app->st.StationSetup[1] + ".log";
+  }
+  // Writes the file; its text.
+  std::string write() {
+    m->wASCII_Click();
+    return slurp(dir / fileName());
+  }
+  static std::vector<std::string> qsos(const std::string& file) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < file.size()) {
+      std::size_t e = file.find("\r\n", i);
+      if (e == std::string::npos) e = file.size();
+      std::string l = file.substr(i, e - i);
+      if (l.rfind("QSO: ", 0) == 0) out.push_back(l);
+      i = e + 2;
+    }
+    return out;
+  }
+  // The lines written for a log of the given QSO lines.
+  std::vector<std::string> linesFor(const std::vector<std::string>& qsoLines) {
+    std::vector<std::string> log{st().LogLines[1], st().LogLines[2]};
+    log.insert(log.end(), qsoLines.begin(), qsoLines.end());
+    setLog(log);
+    contest(st().ContestNumber, m->TXExch.text());
+    last = write();
+    return qsos(last);
+  }
+  std::string last;  // the file the last linesFor wrote
+  writers::Writers& w() { return app->mod<writers::Writers>(); }
+};
+
+// ---- the loop ------------------------------------------------------------------------
+
+TEST_F(CabQsoTest, BandsDatesAndTheWorkingLine) {
+  contest("03");
+  struct Band {
+    const char* band;
+    const char* freq;
+  };
+  const Band bands[] = {{"30m", "30m"},     {"70", "70"},       {"laser", "LIGHT"}, {"903", "  902"},
+                        {"1296", " 1.2G"},  {"10368", "  10G"}, {"MMW", "  75G"},   {"20m", "14000"},
+                        {"160m", " 1800"},  {"50", "   50"},    {"432", "  432"},   {"17m", "17m"}};
+  for (const Band& b : bands) {
+    std::string l = logLine("CW", "K1ABC", {});
+    l.replace(0, 5, at({{1, b.band}}, "") + std::string(5 - std::string(b.band).size(), ' '));
+    const auto got = linesFor({l});
+    ASSERT_EQ(got.size(), 1u) << b.band;
+    EXPECT_EQ(got[0].substr(5, 5), std::string(b.freq) + std::string(5 - std::string(b.freq).size(), ' ')) << b.band;
+  }
+  // "!" at 39 stays; the first from 40 on is a blank, a second stays.
+  const std::string bang = logLine("CW", "K1ABC", {{39, "!"}, {40, "!1!"}});
+  contest("114");  // writes columns 39-43 trimmed at 49
+  st().StationSetup[15] = "PA";
+  EXPECT_EQ(linesFor({bang})[0],
+            qsoLine("CW", {{45, ""}, {49, "! 1!"}, {54, "--"}, {61, "K1ABC"}, {75, ""}, {79, ""}, {84, "--"}}));
+
+  // Day first in the log with "DDMMYY", month first otherwise: the same date.
+  contest("03");
+  std::string dm = logLine("CW", "K1ABC", {});
+  dm.replace(10, 8, "07/03/26");
+  st().StationSetup[22] = "DDMMYY";
+  EXPECT_EQ(linesFor({dm})[0].substr(14, 10), "2026-03-07");
+  dm.replace(10, 8, "03/07/26");
+  st().StationSetup[22] = "MMDDYY";
+  EXPECT_EQ(linesFor({dm})[0].substr(14, 10), "2026-03-07");
+}
+
+TEST_F(CabQsoTest, NoQsosAndContestsOfNoList) {
+  setLog({st().LogLines[1], st().LogLines[2]});
+  contest("15");
+  std::string f = write();
+  EXPECT_TRUE(qsos(f).empty());
+  EXPECT_NE(f.find("SOAPBOX: \r\nEND-OF-LOG:\r\n"), std::string::npos);
+  for (const char* cn : {"19", "46", "57", "99"}) {
+    freshLogger();
+    contest(cn);
+    f = write();
+    EXPECT_TRUE(qsos(f).empty()) << cn;
+    EXPECT_NE(f.find("SOAPBOX: \r\nEND-OF-LOG:\r\n"), std::string::npos) << cn;
+  }
+}
+
+// ---- single QSOs per layout -------------------------------------------------------------
+
+struct One {
+  const char* what;
+  const char* cn;
+  void (*setup)(CabQsoTest&);  // station and boxes
+  std::string log;
+  std::string want;
+};
+
+void run(CabQsoTest& t, const One& c) {
+  t.freshLogger();
+  t.st().ContestNumber = c.cn;
+  if (c.setup) c.setup(t);
+  const auto got = t.linesFor({c.log});
+  ASSERT_EQ(got.size(), 1u) << c.what;
+  EXPECT_EQ(got[0], c.want) << c.what;
+  EXPECT_TRUE(t.last.ends_with("\r\nEND-OF-LOG:\r\n")) << c.what;
+}
+
+void prefix(CabQsoTest& t, const char* p) { t.st().StationSetup[15] = p; }
+
+TEST_F(CabQsoTest, SerialLayouts) {
+  const std::string serial = logLine("CW", "SP1ABC", {{40, "12"}, {45, "599"}, {52, "579"}, {58, "KR"}, {76, "34"}});
+  const One cases[] = {
+      {"24 from a DL station: columns 58-61 received, at 79", "24", nullptr, serial,
+       qsoLine("CW ", {{45, "599"}, {52, "012"}, {56, "SP1ABC"}, {70, "579"}, {79, "KR"}})},
+      {"24 from an SP station: columns 76-78", "24", [](CabQsoTest& t) { prefix(t, "SP"); }, serial,
+       qsoLine("CW ", {{45, "599"}, {52, "012"}, {56, "SP1ABC"}, {70, "579"}, {79, "034"}})},
+      {"53 at 77", "53", nullptr, serial,
+       qsoLine("CW ", {{45, "599"}, {52, "012"}, {56, "SP1ABC"}, {70, "579"}, {77, "034"}})},
+      {"92 ends with columns 58-60 at 82", "92", nullptr, serial,
+       qsoLine("CW ", {{45, "599"}, {52, "012"}, {56, "SP1ABC"}, {70, "579"}, {77, "034"}, {82, "KR "}})},
+      {"92 with blank columns 58-60", "92", nullptr, logLine("CW", "SP1ABC", {{40, "12"}, {76, "34  "}}),
+       qsoLine("CW ", {{45, ""}, {52, "012"}, {56, "SP1ABC"}, {70, ""}, {77, "034"}, {82, "   "}})},
+      {"194 with HK received", "194", nullptr, logLine("CW", "HK3ABC", {{40, "1"}, {58, "HK3"}, {76, "5"}}),
+       qsoLine("CW ", {{45, ""}, {52, "001"}, {56, "HK3ABC"}, {70, ""}, {77, "005"}, {82, "HK3"}})},
+      {"67 without", "67", nullptr, logLine("CW", "K1ABC", {{40, "1"}, {58, "K1 "}, {76, "5"}}),
+       qsoLine("CW ", {{45, ""}, {52, "001"}, {56, "K1ABC"}, {70, ""}, {77, "005"}})},
+      {"131 with an empty sent-exchange box and NONE received", "131", nullptr,
+       logLine("CW", "G4ABC", {{40, "5"}, {45, "59"}, {52, "57"}, {58, "NONE"}, {76, "12"}}),
+       qsoLine("CW ", {{45, "59"}, {49, "005"}, {54, "------"}, {61, "G4ABC"}, {75, "57"}, {79, "012"}, {84, "------"}})},
+      {"131 with both references", "131", [](CabQsoTest& t) { t.m->TXExch.setText("EU005"); },
+       logLine("CW", "G4ABC", {{40, "5"}, {58, "EU120"}, {76, "12"}}),
+       qsoLine("CW ", {{45, ""}, {49, "005"}, {54, "EU-005"}, {61, "G4ABC"}, {75, ""}, {79, "012"}, {84, "EU-120"}})},
+      {"89 falls back to columns 58-61", "89", nullptr, logLine("CW", "EA1ABC", {{40, "7"}, {58, "M"}}),
+       qsoLine("CW ", {{45, ""}, {49, "0007"}, {56, "EA1ABC"}, {70, ""}, {74, "M"}})},
+      {"89 from an EA8 station: serial as sent", "89", [](CabQsoTest& t) { prefix(t, "EA8"); },
+       logLine("CW", "EA1ABC", {{40, "7"}, {76, "9"}}),
+       qsoLine("CW ", {{45, ""}, {49, "7"}, {56, "EA1ABC"}, {70, ""}, {74, "0009"}})},
+      {"237 writes RY for CW", "237", nullptr, logLine("CW", "K1ABC", {{40, "7"}, {76, "9"}}),
+       qsoLine("RY", {{45, ""}, {49, "0007"}, {56, "K1ABC"}, {70, ""}, {74, "0009"}})},
+      {"47 from a PA station", "47", [](CabQsoTest& t) { prefix(t, "PA"); }, serial,
+       qsoLine("CW ", {{45, "599"}, {51, "12"}, {56, "SP1ABC"}, {70, "579"}, {77, "0034"}})},
+      {"47 from another", "47", nullptr, serial,
+       qsoLine("CW ", {{45, "599"}, {51, "0012"}, {56, "SP1ABC"}, {70, "579"}, {77, "KR"}})},
+      {"193 with times", "193", nullptr, logLine("RTY", "G4ABC", {{40, "3"}, {76, "4"}, {81, "1159"}}),
+       qsoLine("RY", {{43, ""}, {47, "0003"}, {52, "1200"}, {57, "G4ABC"}, {70, ""}, {74, "0004"}, {79, "1159"}})},
+      {"249 without reports", "249", nullptr, logLine("PSK", "G4ABC", {{40, "3"}, {45, "599"}, {76, "4"}}),
+       qsoLine("PK", {{49, "0003"}, {56, "G4ABC"}, {74, "0004"}})},
+      {"44 from an EA station", "44", [](CabQsoTest& t) { prefix(t, "EA"); },
+       logLine("SSB", "EA3ABC", {{40, "1MA"}, {45, "59"}, {52, "57"}, {58, "B"}, {76, "3"}}),
+       qsoLine("PH", {{44, "59"}, {48, "001"}, {52, "MA"}, {55, "EA3ABC"}, {68, "57"}, {72, "003"}, {76, "B"}})},
+      {"44 from an EA station, empty sent field: written", "44", [](CabQsoTest& t) { prefix(t, "EA"); },
+       logLine("CW", "EA3ABC", {{76, "3"}}),
+       qsoLine("CW ", {{44, ""}, {48, ""}, {52, ""}, {55, "EA3ABC"}, {68, ""}, {72, "003"}, {76, ""}})},
+      {"41 from an HB station, one-character sent field: written", "41",
+       [](CabQsoTest& t) { prefix(t, "HB"); }, logLine("CW", "DL1ABC", {{40, "Z"}, {76, "3"}}),
+       qsoLine("CW ", {{45, ""}, {49, ""}, {54, "Z"}, {61, "DL1ABC"}, {75, ""}, {79, "0003"}, {84, "--"}})},
+      {"159 with CN62", "159", [](CabQsoTest& t) { t.m->CN62.setText("AB"); },
+       logLine("CW", "SM1ABC", {{40, "3"}, {58, "CD"}, {76, "4"}}),
+       qsoLine("CW ", {{45, ""}, {50, "003"}, {54, "AB"}, {61, "SM1ABC"}, {75, ""}, {80, "004"}, {84, "CD"}, {91, "0"}})},
+  };
+  for (const One& c : cases) run(*this, c);
+}
+
+TEST_F(CabQsoTest, SwissCantons) {
+  std::ofstream(dir / "Swiss_cantons.dat") << "ZH Zuerich\r\nBE Bern\r\n";
+  auto line = [](const std::string& call, const std::string& exch) { return logLine("CW", call, {{58, exch}}); };
+  EXPECT_EQ(w().FindSwissCanton(line("HB9ABC", "ZH")), "ZH");
+  EXPECT_EQ(w().FindSwissCanton(line("HE9ABC", "BE")), "BE");
+  EXPECT_EQ(w().FindSwissCanton(line("HB0ABC", "ZH")), "--");
+  EXPECT_EQ(w().FindSwissCanton(line("HE0ABC", "ZH")), "--");
+  EXPECT_EQ(w().FindSwissCanton(line("DL1ABC", "ZH")), "--");
+  EXPECT_EQ(w().FindSwissCanton(line("HB9ABC", "ZHX")), "--");
+  EXPECT_EQ(w().FindSwissCanton(line("HB9ABC", "")), "--");
+  freshLogger();
+  std::ofstream(dir / "Swiss_cantons.dat") << "ZH\r\n\r\nBE\r\n";
+  EXPECT_EQ(w().FindSwissCanton(line("HB9ABC", "")), "");
+  // A missing file is created empty and named once.
+  freshLogger();
+  fp.dialogs.boxes.clear();
+  EXPECT_EQ(w().FindSwissCanton(line("HB9ABC", "ZH")), "--");
+  EXPECT_EQ(w().FindSwissCanton(line("HB9ABC", "BE")), "--");
+  EXPECT_TRUE(fs::exists(dir / "Swiss_cantons.dat"));
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find("Swiss_cantons.dat"), std::string::npos);
+}
+
+TEST_F(CabQsoTest, NameAndRegionLayouts) {
+  const std::string naqp = logLine("SSB", "K1ABC", {{40, "1"}, {45, "BOB"}, {58, "MA"}, {76, "DX"}});
+  auto named = [](CabQsoTest& t) {
+    t.m->NameBox.setText("ANNA");
+    t.st().StationSetup[10] = "BE";
+  };
+  const One cases[] = {
+      {"17 with DX at 76-78", "17", named, naqp,
+       qsoLine("PH", {{47, "ANNA"}, {58, "BE"}, {62, "K1ABC"}, {78, "BOB"}, {89, "DX"}})},
+      {"124 P31", "124", named, logLine("P31", "K1ABC", {{45, "BOB"}, {58, "MA"}, {76, "DX"}}),
+       qsoLine("31", {{47, "ANNA"}, {58, "BE"}, {62, "K1ABC"}, {78, "BOB"}, {89, "MA"}})},
+      {"124 PSK", "124", named, logLine("PSK", "K1ABC", {}),
+       qsoLine("31", {{47, "ANNA"}, {58, "BE"}, {62, "K1ABC"}, {78, ""}, {89, ""}})},
+      {"124 P63", "124", named, logLine("P63", "K1ABC", {}),
+       qsoLine("63", {{47, "ANNA"}, {58, "BE"}, {62, "K1ABC"}, {78, ""}, {89, ""}})},
+      {"218", "218", named, logLine("RTY", "K1ABC", {{40, "DEN"}, {45, "BOB"}, {58, "MA"}}),
+       qsoLine("RY", {{44, "ANNA"}, {58, "DEN"}, {63, "K1ABC"}, {76, "BOB"}, {89, "MA"}})},
+      {"181, a long sent exchange: one line, one blank", "181",
+       [](CabQsoTest& t) { t.m->TXExch.setText("abc"); },
+       logLine("RTY", "K1ABC", {{40, "x"}, {55, "Y"}, {58, "Z"}, {76, "TOM"}}),
+       qsoLine("RTY", {{45, "ABC TOM"}, {58, "K1ABC"}, {76, "Y"}, {78, "x          "}, {89, "Z   "}})},
+      {"79 from a UA station: exchange trimmed", "79",
+       [](CabQsoTest& t) {
+         prefix(t, "UA");
+         t.st().StationSetup[7] = "MO";
+       },
+       logLine("RTY", "DL1ABC", {{45, "599"}, {52, "599"}, {58, "14"}}),
+       qsoLine("RTY", {{45, "599"}, {49, "MO"}, {56, "DL1ABC"}, {70, "599"}, {74, "14"}})},
+      {"79 from a UA9 station: the layout of others, untrimmed", "79", [](CabQsoTest& t) { prefix(t, "UA9"); },
+       logLine("SSB", "UA1ABC", {{40, "7"}, {45, "59"}, {52, "59"}, {58, "SP"}, {62, "x"}}),
+       qsoLine("PH", {{45, "59 "}, {49, "0007"}, {56, "UA1ABC"}, {70, "59 "}, {74, "SP  "}})},
+      {"151 from a UA station", "151", [](CabQsoTest& t) {
+         prefix(t, "UA");
+         t.st().StationSetup[7] = "MO";
+       },
+       logLine("CW", "UA1ABC", {{46, "59"}, {52, "599"}, {76, "MA01"}}),
+       qsoLine("CW", {{45, "MO"}, {52, "59 "}, {56, "UA1ABC"}, {70, "599"}, {76, "MA01"}})},
+      {"151 from an RA station", "151", [](CabQsoTest& t) { prefix(t, "RA"); },
+       logLine("CW", "UA1ABC", {{39, "7"}, {45, "599"}, {52, "599"}, {58, "MA01"}}),
+       qsoLine("CW", {{45, "0007"}, {52, "599"}, {56, "UA1ABC"}, {70, "599"}, {76, "MA01"}})},
+      {"136", "136", nullptr, logLine("CW", "UT1ABC", {{40, "7"}, {44, "599"}, {49, "579"}, {53, "KV"}}),
+       qsoLine("CW", {{43, "599"}, {48, "007"}, {54, "UT1ABC"}, {67, "579"}, {72, "KV"}})},
+  };
+  for (const One& c : cases) run(*this, c);
+}
+
+TEST_F(CabQsoTest, ExchangeModes) {
+  struct Case {
+    const char* cn;
+    const char* logMode;
+    const char* want;
+  };
+  const Case cases[] = {{"03", "RTY", "RY"}, {"42", "RTY", "CW"}, {"167", "PSK", "RY"}, {"55", "DIG", "PK"},
+                        {"05", "DIG", "DG"}, {"03", "FM", "PH"},  {"03", "SAT", "ST"},  {"186", "PSK", "CW"},
+                        {"34", "PS", "PS"},  {"34", "RTY", "CW"}, {"03", "P31", "P31"}, {"03", "SSB", "PH"}};
+  for (const Case& c : cases) {
+    freshLogger();
+    st().ContestNumber = c.cn;
+    const auto got = linesFor({logLine(c.logMode, "K1ABC", {})});
+    ASSERT_EQ(got.size(), 1u) << c.cn;
+    EXPECT_EQ(got[0].substr(11, 3), at({{1, c.want}, {4, ""}})) << c.cn << " " << c.logMode;
+  }
+}
+
+TEST_F(CabQsoTest, ExchangeLayouts) {
+  const std::string party = logLine("CW", "K6ABC", {{40, "7"}, {45, "MA"}, {52, "599"}, {58, "ABCDEFGH"}});
+  const One cases[] = {
+      {"03 general", "03", nullptr, logLine("CW", "K1ABC", {{40, "7"}, {45, "MA"}, {52, "599"}, {58, "CT"}}),
+       qsoLine("CW", {{45, "7"}, {49, "MA"}, {56, "K1ABC"}, {70, "599"}, {74, "CT"}})},
+      {"22 from a CA station: seven characters", "22", [](CabQsoTest& t) { t.st().StationSetup[10] = "CA"; }, party,
+       qsoLine("CW", {{44, "0007"}, {49, "MA"}, {63, "K6ABC"}, {76, "0599"}, {81, "ABCDEFG"}})},
+      {"22 from an NV station: four", "22", [](CabQsoTest& t) { t.st().StationSetup[10] = "NV"; }, party,
+       qsoLine("CW", {{44, "0007"}, {49, "MA"}, {63, "K6ABC"}, {76, "0599"}, {81, "ABCD"}})},
+      {"10 with column 76: the last four characters", "10", nullptr,
+       logLine("CW", "K1ABC", {{58, "CT"}, {76, "X"}, {80, "  WXYZ"}}),
+       qsoLine("CW", {{45, ""}, {49, ""}, {56, "K1ABC"}, {70, ""}, {74, "WXYZ"}})},
+      {"10 with a short line keeps the field", "10", nullptr, logLine("CW", "K1ABC", {{58, "CT"}}),
+       qsoLine("CW", {{45, ""}, {49, ""}, {56, "K1ABC"}, {70, ""}, {74, "CT"}})},
+      {"75 starred is DX", "75", nullptr, logLine("CW", "K1ABC", {{58, "*AB"}}),
+       qsoLine("CW", {{45, ""}, {49, ""}, {56, "K1ABC"}, {70, ""}, {74, "DX"}})},
+      {"203 drops a second !", "203", nullptr, logLine("CW", "K1ABC", {{50, "!"}, {58, "ABC!"}}),
+       qsoLine("CW", {{45, ""}, {49, ""}, {56, "K1ABC"}, {70, ""}, {74, "ABC"}})},
+      {"94 with DX: - at 75, line ends", "94", nullptr, logLine("CW", "K8ABC", {{40, "5"}, {45, "WAY"}, {52, "12"}, {58, "DX"}, {76, "9"}}),
+       qsoLine("CW", {{45, "0005"}, {50, "WAY"}, {56, "K8ABC"}, {70, "0012"}, {75, "-"}})},
+      {"114 from ON!", "114",
+       [](CabQsoTest& t) {
+         prefix(t, "ON!");
+         t.st().StationSetup[7] = "BW";
+       },
+       logLine("CW", "ON4ABC", {{40, "12"}, {45, "599"}, {52, "599"}, {58, "AN"}, {77, "3"}}),
+       qsoLine("CW", {{45, "599"}, {49, "0012"}, {54, "BW"}, {61, "ON4ABC"}, {75, "599"}, {79, "0003"}, {84, "AN"}})},
+      {"114 from PA, empty exchange", "114", [](CabQsoTest& t) { prefix(t, "PA"); },
+       logLine("CW", "ON4ABC", {{40, "12"}}),
+       qsoLine("CW", {{45, ""}, {49, "0012"}, {54, "--"}, {61, "ON4ABC"}, {75, ""}, {79, ""}, {84, "--"}})},
+      {"189 from VE, code listed", "189",
+       [](CabQsoTest& t) {
+         prefix(t, "VE");
+         t.st().StationSetup[10] = "ON";
+         std::ofstream(t.dir / "48plus.dat") << "MA  Massachusetts\r\nON  Ontario\r\n";
+       },
+       logLine("RTY", "K1ABC", {{40, "5"}, {45, "05"}, {52, "599"}, {58, "05"}, {76, "MA"}}),
+       qsoLine("RY", {{45, "5"}, {49, "05"}, {52, "ON"}, {56, "K1ABC"}, {70, "599"}, {74, "05"}, {77, "MA"}})},
+      {"189 from DL, a four-character code", "189",
+       [](CabQsoTest& t) { std::ofstream(t.dir / "48plus.dat") << "MA\r\n"; },
+       logLine("RTY", "K1ABC", {{40, "5"}, {45, "14"}, {58, "05"}, {76, "MASS"}}),
+       qsoLine("RY", {{45, "5"}, {49, "14"}, {52, "DX"}, {56, "K1ABC"}, {70, ""}, {74, "05"}, {77, "DX"}})},
+      {"189 without 48plus.dat", "189", nullptr, logLine("RTY", "K1ABC", {{76, "MA"}}),
+       qsoLine("RY", {{45, ""}, {49, ""}, {52, "DX"}, {56, "K1ABC"}, {70, ""}, {74, ""}, {77, "DX"}})},
+      {"54: three blanks and the number at 79", "54", nullptr, logLine("CW", "K1ABC", {{58, "NH"}, {76, "7"}}),
+       qsoLine("CW", {{45, ""}, {49, ""}, {56, "K1ABC"}, {70, ""}, {74, "NH   007"}})},
+      {"234 with a two-letter box: at 81", "234", [](CabQsoTest& t) { t.m->TXExch.setText("IL"); },
+       logLine("CW", "K1ABC", {{58, "ABC*"}, {65, "mult"}}),
+       qsoLine("CW", {{45, ""}, {49, ""}, {56, "K1ABC"}, {70, ""}, {74, "ABC"}, {81, "ABC*"}})},
+      {"234 with a longer box: at 80", "234", [](CabQsoTest& t) { t.m->TXExch.setText("ILL"); },
+       logLine("CW", "K1ABC", {{58, "ABC"}, {65, "mult"}}),
+       qsoLine("CW", {{45, ""}, {49, ""}, {56, "K1ABC"}, {70, ""}, {74, "ABC"}, {80, "ABC"}})},
+      {"234 with a longer box and a star: none", "234", [](CabQsoTest& t) { t.m->TXExch.setText("ILL"); },
+       logLine("CW", "K1ABC", {{58, "ABC*"}, {65, "mult"}}),
+       qsoLine("CW", {{45, ""}, {49, ""}, {56, "K1ABC"}, {70, ""}, {74, "ABC"}})},
+      {"205 with a three-character exchange: one blank", "205", [](CabQsoTest& t) { t.m->TXExch.setText("LON"); },
+       logLine("CW", "G4ABC", {{40, "5"}, {45, "ABC"}, {52, "599"}, {58, "-x"}, {76, "9"}}),
+       qsoLine("CW", {{45, "ABC 005"}, {54, "LON"}, {61, "G4ABC"}, {75, "599"}, {79, "9"}, {84, "--"}})},
+      {"37 whole line", "37", [](CabQsoTest& t) { t.m->NameBox.setText(" ANNA "); },
+       logLine("CW", "K0ABC", {{40, "5"}, {45, "BOB"}, {58, "HE"}}),
+       qsoLine("CW", {{44, "ANNA"}, {55, "5"}, {59, "K0ABC"}, {72, "BOB"}, {83, "HE"}})},
+      {"77 from OK", "77", [](CabQsoTest& t) { prefix(t, "OK"); },
+       logLine("CW", "OK1ABC", {{40, "7"}, {45, "599"}, {52, "599"}, {58, "12"}}),
+       qsoLine("CW", {{45, "599"}, {49, "7"}, {56, "OK1ABC"}, {70, "599"}, {74, "12"}})},
+      {"77 from W", "77", [](CabQsoTest& t) { prefix(t, "W"); },
+       logLine("CW", "OK1ABC", {{40, "7"}, {45, "599"}, {52, "599"}, {58, "12"}}),
+       qsoLine("CW", {{45, "599"}, {49, " 007"}, {56, "OK1ABC"}, {70, "599"}, {74, "0012"}})},
+      {"86 from HA: the box at 49", "86",
+       [](CabQsoTest& t) {
+         prefix(t, "HA");
+         t.m->TXExch.setText("BP");
+       },
+       logLine("CW", "HA1ABC", {{40, "7"}, {45, "599"}, {52, "599"}, {58, "GY"}, {76, "-"}}),
+       qsoLine("CW", {{45, "599"}, {49, "BP"}, {56, "HA1ABC"}, {70, "599"}, {74, "GY"}})},
+      {"164 multiplier else field, line ends", "164", nullptr, logLine("CW", "F5ABC", {{40, "7"}, {45, "599"}, {58, "75"}}),
+       qsoLine("CW", {{45, "599"}, {49, "7"}, {56, "F5ABC"}, {70, ""}, {74, "75"}})},
+      {"201 name, call at 60, DX", "201", [](CabQsoTest& t) { t.m->NameBox.setText("ANNA"); },
+       logLine("CW", "K5ABC", {{40, "7"}, {45, "BERN"}, {58, "SAND"}, {76, "X"}}),
+       qsoLine("CW", {{44, "ANNA"}, {55, "7"}, {60, "K5ABC"}, {73, "BERN"}, {84, "DX"}})},
+  };
+  for (const One& c : cases) run(*this, c);
+}
+
+// ---- golden files of the fixture log ----------------------------------------------------------
+
+TEST_F(CabQsoTest, GoldenFiles) {
+  struct Case {
+    const char* cn;
+    const char* prefix;  // own DXCC prefix
+    const char* tx;      // sent-exchange box
+    const char* golden;
+  };
+  const Case cases[] = {
+      {"24", "DL", "", "q24.log"},       {"92", "DL", "", "q92.log"},       {"47", "PA", "", "q47_pa.log"},
+      {"47", "DL", "", "q47_dl.log"},    {"131", "DL", "", "q131.log"},     {"41", "HB", "", "q41_hb.log"},
+      {"193", "DL", "", "q193.log"},     {"44", "EA", "", "q44_ea.log"},    {"159", "DL", "", "q159.log"},
+      {"17", "DL", "", "q17.log"},       {"124", "DL", "", "q124.log"},     {"181", "DL", "AB", "q181.log"},
+      {"218", "DL", "", "q218.log"},     {"79", "UA", "", "q79_ua.log"},    {"79", "DL", "", "q79_dl.log"},
+      {"151", "UA", "", "q151_ua.log"},  {"151", "DL", "", "q151_dl.log"},  {"136", "DL", "", "q136.log"},
+      {"03", "DL", "", "q03.log"},       {"42", "DL", "", "q42.log"},       {"22", "W", "", "q22_ca.log"},
+      {"10", "DL", "", "q10.log"},       {"75", "DL", "", "q75.log"},       {"203", "DL", "", "q203.log"},
+      {"06", "DL", "", "q06.log"},       {"14", "DL", "", "q14.log"},       {"37", "DL", "", "q37.log"},
+      {"205", "DL", "LON", "q205.log"},  {"54", "DL", "", "q54.log"},       {"94", "DL", "", "q94.log"},
+      {"114", "ON", "", "q114.log"},     {"189", "VE", "", "q189.log"},     {"234", "DL", "IL", "q234.log"},
+      {"77", "DL", "", "q77.log"},       {"86", "HA", "HA", "q86.log"},
+  };
+  for (const Case& c : cases) {
+    freshLogger();
+    station(std::string(c.prefix) == "HB" ? "HB9XYZ" : "DL1XYZ", c.prefix);
+    auto& s = st().StationSetup;
+    s[7] = "BW";
+    s[10] = std::string(c.cn) == "22" ? "CA" : "ON";
+    std::ofstream(dir / "Swiss_cantons.dat") << "ab\r\nZH\r\n";
+    std::ofstream(dir / "48plus.dat") << "abc\r\nON\r\n";
+    m->NameBox.setText("ANNA");
+    m->CN62.setText("XY");
+    contest(c.cn, c.tx);
+    const std::string got = write();
+    EXPECT_EQ(got, slurp(kHere / "golden" / c.golden)) << c.cn << " " << c.golden;
+    CabrilloException ex;
+    // The sponsors' mode codes these layouts keep, and names the header gives.
+    ex.modeCodes = {"PK", "ST", "RTY", "DIG", "PSK", "SSB", "31", "63"};
+    ex.contestNames = {"UKRAINIAN DX 2026", "SPDXContest"};
+    ex.sponsorTags = {"IOTA-ISLAND-NAME"};
+    // Contest 47 keeps its sponsor's 2.0 header; its QSO lines are checked
+    // as 3.0 lines.
+    std::string checked = got;
+    if (std::string(c.cn) == "47") checked.replace(0, checked.find("\r\n"), "START-OF-LOG: 3.0");
+    EXPECT_EQ(cabrilloProblems(checked, ex), std::vector<std::string>{}) << c.cn;
+    EXPECT_EQ(qsos(got).size(), 10u) << c.cn;
+  }
+}
+
+}  // namespace
+}  // namespace tov::testing
