@@ -427,7 +427,6 @@ void Lists::StatesAll() {
   const State& st = app.st;
   const std::string& cn = st.ContestNumber;
   if (kWholeLineFull.has(cn)) {
-    if (cn == "17") contest17LastQ();
     OpenView(m.States, m.Log, View::AllStates, 0);
     const auto* lines = ListLines(cn == "12" ? "statesdx.dat" : "sections.dat", View::AllStates);
     if (!lines) return;
