@@ -1,22 +1,92 @@
 // The multiplier worked and to-work lists as the log view uses them, and the
-// worked-states map. Filled in with the lists themselves; until then each
-// procedure does nothing.
+// worked-states map: the side panel's idle state and the way a view opens in
+// it, the list-file readers, and the lists built from the list files and from
+// the log alone. Procedures not built yet do nothing.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
 
 namespace tov {
 class App;
+namespace plat {
+class Control;
 }
+}  // namespace tov
 
 namespace tov::lists {
+
+inline constexpr int kListHeight = 1728;  // twips: the height every list view gives its box
+
+// What the `Log` list box holds: the log itself, or a list a view put there.
+enum class LogContent { Log, List };
+
+// The views that open in the side panel's list boxes.
+enum class View { None, ToWork, Worked, AllStates, Unique, BandMults, Prefixes, Members, Other };
+
+// One line of a states-type list: its code (the first W characters, blanks
+// cut) and its name (the rest of the line, unchanged).
+std::string listCode(std::string_view line, int width);
+std::string listName(std::string_view line, int width);
+// The mark test of a QSO line: the character at `column` is there and is not
+// a blank (a line that ends before it holds no mark).
+bool markAt(std::string_view line, int column);
 
 class Lists {
  public:
   explicit Lists(App& a) : app(a) {}
   virtual ~Lists() = default;
+  App& app;
+
+  // ---- shared values of the side panel --------------------------------------
+  int GridMapShown = 0;       // 1 while the grid-map window opened from its label is up
+  std::string LogSearchText;  // the text of the last search in the prefix table
+
+  // ---- the side panel ------------------------------------------------------------
   // Hides the side lists and puts the side labels back to their green.
   virtual void ResetSidePanel();
+  // Opens a view: the panel reset, `label` red, `box` (`Log` or `Counties`)
+  // visible and empty, `columns` set on `Counties` (0 keeps them), height
+  // 1728 twips. Records the open view and what `Log` holds.
+  void OpenView(plat::Control& label, plat::Control& box, View view, int columns);
+  View OpenedView() const { return open_; }
+  LogContent LogHolds() const { return logHolds_; }
+  // The section key of the contest in the county list; `key` keeps what it
+  // came with for a contest without one.
+  void GetPartyState(std::string& key) const;
+
+  // ---- the list files --------------------------------------------------------------
+  // The lines of the list file `name` of the logging folder (found whatever
+  // the case of its name), held in memory and read again when the file
+  // changed; nullptr when it is missing or cannot be read. An empty list
+  // is said once per view and file.
+  const std::vector<std::string>* ListLines(const std::string& name, View view);
+
+  // ---- the states lists --------------------------------------------------------------
+  void StatesToWork();    // the To Work label (and "TW")
+  void StatesWorked();    // the Worked label (and "SW")
+  void StatesAll();       // the states label
+  // The list file, code width, log column and width and column count of a
+  // To Work or Worked run; the file is empty when none is named.
+  struct ListRule {
+    std::string file;
+    int W = 2, C = 58, L = 3, columns = 12;
+  };
+  ListRule RuleFor(bool toWork) const;
+
+  // ---- the lists from the log alone --------------------------------------------------
+  void ShowUniqueMults();
+  void ShowBandMultsWorked(const std::string& band);
+  void ShowWorkedPrefixes();  // after the Worked preparation
+
   // Recounts the states or counties worked (contests 09 and 19).
   virtual void CheckWorkedAll();
   // The state whose counties the county list shows ("US": all of them).
@@ -25,7 +95,23 @@ class Lists {
   virtual void RefreshWorkedList();
   // The US states worked map window, shown not modal.
   virtual void ShowUSAMap();
-  App& app;
+
+ private:
+  struct Held {
+    std::int64_t mtimeNs = -1, size = -1;
+    std::vector<std::string> lines;
+  };
+  void contest17LastQ();
+  void toWorkFromFile(const ListRule& r);
+  void workedFromFile(const ListRule& r);
+  void sectionsList(bool toWork);
+  void memberList(View view, plat::Control& label, const std::string& file, int columns, int kind);
+  void addTotal(plat::Control& box, long count);
+
+  View open_ = View::None;
+  LogContent logHolds_ = LogContent::Log;
+  std::map<std::filesystem::path, Held> held_;
+  std::set<std::pair<int, std::string>> emptySaid_;
 };
 
 }  // namespace tov::lists
