@@ -1,6 +1,7 @@
 // The main window's handlers of the worked and to-work lists.
 #include "logger/core/app.h"
 #include "logger/lists/lists.h"
+#include "logger/logedit/frmcounty.h"
 #include "logger/mainform/mainform.h"
 
 namespace tov {
@@ -87,7 +88,8 @@ void MainForm::QSLpStatesP_Click() {}
 void MainForm::m19Counties_Click() {}
 void MainForm::mScreen19_Click() {}
 void MainForm::mScreen19Q_Click() {}
-void MainForm::mQSOlogs_Click() {}
+// "Add QSO Party Logs": the county import window, beside the main window.
+void MainForm::mQSOlogs_Click() { app.form<frmCounty>().show(); }
 void MainForm::m19CountiesP_Click() {}
 void MainForm::mTotCountiesP_Click() {}
 void MainForm::mTotCountiesPQ_Click() {}

@@ -59,6 +59,14 @@ TEST_F(CountyTest, LoadShowsTheOpenLog) {
   EXPECT_EQ(f.Label1.caption(), "Select a logfile having counties to add...");
 }
 
+// "Add QSO Party Logs" shows the window beside the main window.
+TEST_F(CountyTest, TheCountiesMenuShowsTheWindowNotModal) {
+  app->main().mQSOlogs.click();
+  auto& f = app->form<frmCounty>();
+  EXPECT_TRUE(f.shown());
+  EXPECT_FALSE(f.modal());
+}
+
 TEST_F(CountyTest, RefusedLogs) {
   partyLog("omiss.log", "185", "2026 OMISS QSO Party", {partyLine("K1AA", "OH")});
   partyLog("cq.log", "120", "2026 CQ WW", {partyLine("K1AA", "OH")});
