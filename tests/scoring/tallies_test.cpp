@@ -280,6 +280,17 @@ TEST_F(TalliesTest, Contest148WeighsBandsByThePowerFile) {
   }
 }
 
+TEST_F(TalliesTest, Contest148UnreadablePowerFileIsSaidOnce) {
+  contest("148", "20m");
+  std::filesystem::create_directory(dir / "wwmw_pwr.ini");  // a folder cannot be read as the file
+  log({qso("5760", "W1A", {{52, "  100"}, {73, "  1"}})});
+  totals();
+  totals();
+  EXPECT_EQ(s->T.perBand[2], 100);  // every band with the factor 1
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find("wwmw_pwr.ini cannot be read"), std::string::npos);
+}
+
 TEST_F(TalliesTest, Contest71CountsEveryMicrowaveBand) {
   contest("71", "20m");
   app->st.BandQSOs[bandOf("1296")] = 7;  // left from an earlier count
