@@ -243,16 +243,22 @@ std::array<long, 26> powerFactors(const State& st, const std::vector<std::string
   return factor;
 }
 
-// Contest 148: the column-52 sums of bands 16 .. 23 into their BandMults
-// slots, weighted by the power factors into the distance total T(2).
+// Contest 148: the column-52 sums of bands 16 .. 23, added to their BandMults
+// slots for the display and weighted by the power factors into the distance
+// total T(2). The total is formed from the sums alone, so the multiplier
+// marks of the band the entry line shows never change the score.
 void distance148(Scoring& s) {
   State& st = s.app.st;
   Tallies& T = s.T;
   const auto bands = lineBands(st);
+  std::array<long, 26> sum{};
   for (int b = 16; b <= 23; ++b)
     for (int i = 3; i <= st.LastLogLine; ++i)
-      if (bands[static_cast<std::size_t>(i)] == b)
-        step([&] { addRounded(st.BandMults[static_cast<std::size_t>(b)], number(st.LogLines[static_cast<std::size_t>(i)], 52, 5)); });
+      if (bands[static_cast<std::size_t>(i)] == b) {
+        const double d = number(st.LogLines[static_cast<std::size_t>(i)], 52, 5);
+        step([&] { addRounded(sum[static_cast<std::size_t>(b)], d); });
+        step([&] { addRounded(st.BandMults[static_cast<std::size_t>(b)], d); });
+      }
 
   // The file is the operator's: created empty when it is missing, never written.
   const auto path = s.app.dataFile(kPowerFile);
@@ -273,7 +279,7 @@ void distance148(Scoring& s) {
   long long total = 0;
   for (int b = 16; b <= 23; ++b) {
     T.perBand[static_cast<std::size_t>(b)] = static_cast<std::int32_t>(factor[static_cast<std::size_t>(b)]);
-    total += static_cast<long long>(st.BandMults[static_cast<std::size_t>(b)]) * factor[static_cast<std::size_t>(b)];
+    total += static_cast<long long>(sum[static_cast<std::size_t>(b)]) * factor[static_cast<std::size_t>(b)];
   }
   step([&] { T.perBand[2] = static_cast<std::int32_t>(text::cLng(static_cast<double>(total))); });
 }

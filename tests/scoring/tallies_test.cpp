@@ -280,6 +280,20 @@ TEST_F(TalliesTest, Contest148WeighsBandsByThePowerFile) {
   }
 }
 
+TEST_F(TalliesTest, Contest148TotalDoesNotFollowTheBandShown) {
+  for (const char* band : {"20m", "5760"}) {
+    SCOPED_TRACE(band);
+    fresh();
+    contest("148", band);
+    file("wwmw_pwr.ini", "5760  10\r\n");
+    log({qso("5760", "W1A", {{52, "  100"}, {65, "x"}, {73, "  1"}}), qso("20m", "W1B", {{65, "x"}, {73, "  1"}})});
+    totals();
+    EXPECT_EQ(s->T.perBand[2], 1000);
+    EXPECT_EQ(app->st.ClaimedScore, "1002");
+  }
+  EXPECT_EQ(mults("5760"), 101);  // the shown band's slot: its mark and its distance sum
+}
+
 TEST_F(TalliesTest, Contest148UnreadablePowerFileIsSaidOnce) {
   contest("148", "20m");
   std::filesystem::create_directory(dir / "wwmw_pwr.ini");  // a folder cannot be read as the file
