@@ -92,7 +92,8 @@ class Scoring {
   std::int16_t PAQrpStation = 0;          // 1 when "QRP" is ticked on the PA bonus form
   std::int16_t PANovTechStation = 0;      // 1 when "Nov/Tech" is ticked
   // QSO points per band, indexed like BandNames; filled by some tallies only.
-  std::array<std::int16_t, kBandSlots> BandPoints{};
+  // Held in 32 bits: a long microwave log of distance points passes 32767.
+  std::array<std::int32_t, kBandSlots> BandPoints{};
   // The separators of the regional settings the score captions use.
   char ThousandsSeparator = regionalThousandsSeparator();
   char DecimalSeparator = regionalDecimalSeparator();
@@ -110,8 +111,9 @@ class Scoring {
   // Lets pending window events run first, except inside a recomputation.
   void CountPSKMults();
 
-  // Tally branches of the band-by-band and listed contests, filled in by the
-  // tallies issue; each names the score stage it continues with.
+  // Tally branches of the band-by-band, listed, grid, zone and microwave
+  // contests (logger/scoring/tallies.cpp); each names the score stage it
+  // continues with.
   virtual Stage MicrowaveTally();      // contest 71
   virtual Stage FirstListTallies();
   virtual Stage SecondListTallies();
@@ -121,6 +123,8 @@ class Scoring {
   virtual void MemberCodeCount();      // contest 260
   virtual void DistinctCodeGroup();    // 165, 167, 169, 192, 256, 264
   virtual void YOCountWholeLog();      // contest 138
+  // The unreadable power file "wwmw_pwr.ini" was reported this run.
+  bool PowerFileSaid = false;
 
   // The tally branches and the score stages of GetQTotals.
   Stage DefaultTally();

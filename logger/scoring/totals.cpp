@@ -39,8 +39,12 @@ std::string_view trimmed(std::string_view s) {
   if (b == std::string_view::npos) return {};
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
-// The one character of column c is not a blank (a missing one passes).
-bool nonBlank(Line l, int c) { return mid(l, c, 1) != " "; }
+// Column c holds a character other than a blank: a line that ends before
+// the column carries no mark there.
+bool nonBlank(Line l, int c) {
+  const std::string_view s = mid(l, c, 1);
+  return !s.empty() && s != " ";
+}
 // The band of a line: columns 1-5 without surrounding blanks.
 std::string_view bandOf(Line l) { return trimmed(mid(l, 1, 5)); }
 
@@ -233,16 +237,6 @@ void Scoring::CountPSKMults() {
 
 // ---------------------------------------------------------------------------
 // the frame
-
-Stage Scoring::MicrowaveTally() { return Stage::First; }
-Stage Scoring::FirstListTallies() { return Stage::First; }
-Stage Scoring::SecondListTallies() { return Stage::First; }
-Stage Scoring::MemberNumberTally() { return Stage::Second; }
-Stage Scoring::PerBandTally() { return app.st.ContestNumber == "136" ? Stage::Second : Stage::First; }
-void Scoring::YOCountyCount() {}
-void Scoring::MemberCodeCount() {}
-void Scoring::DistinctCodeGroup() {}
-void Scoring::YOCountWholeLog() {}
 
 namespace {
 

@@ -1,0 +1,596 @@
+// The tally branches of the totals recomputation for the grid, zone, listed,
+// microwave and band-by-band contests: each reads the log in memory again,
+// fills the work tallies and the band totals, and names the score stage it
+// continues with.
+//
+// Reading a line: a column past the end of a shorter line is empty, and a
+// line carries a mark only when its mark column holds a character other than
+// a blank. Numbers are read with the totals' field conversion (a blank field
+// is 0). A value stored into a whole-number slot is rounded at each step;
+// a step that would leave the 32-bit range is skipped.
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "logger/core/app.h"
+#include "logger/core/contest_set.h"
+#include "logger/core/logline.h"
+#include "logger/entry/entry.h"
+#include "logger/lookup/lookup.h"
+#include "logger/scoring/scoring.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace tov::scoring {
+
+namespace {
+
+using logline::col;
+using logline::colTrim;
+
+// The operator's power factors of the microwave bands (contest 148).
+constexpr std::string_view kPowerFile = "wwmw_pwr.ini";
+
+template <class F>
+void step(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+// The column holds a character other than a blank (a missing column does not).
+bool marked(std::string_view l, int c) {
+  const auto at = static_cast<std::size_t>(c - 1);
+  return at < l.size() && l[at] != ' ';
+}
+bool hasText(std::string_view l, int c, int w) { return !colTrim(l, c, w).empty(); }
+double number(std::string_view l, int c, int w) { return fieldNumber(col(l, c, w)); }
+// `slot` + `v` rounded into the slot; beyond the 32-bit range the step fails.
+template <class Int>
+void addRounded(Int& slot, double v) {
+  slot = static_cast<Int>(text::cLng(static_cast<double>(slot) + v));
+}
+
+bool validBand(int b) { return b >= 0 && b < kBandSlots; }
+bool onCurrentBand(const State& st, std::string_view band) {
+  return validBand(st.BandIndex) && st.BandNames[static_cast<std::size_t>(st.BandIndex)] == band;
+}
+
+// The band index (1 .. 25) of every QSO line by its band columns without
+// surrounding blanks; 0 for a line of no band.
+std::vector<int> lineBands(const State& st) {
+  std::vector<int> out(static_cast<std::size_t>(std::max(st.LastLogLine, 2) + 1), 0);
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string band = colTrim(st.LogLines[static_cast<std::size_t>(i)], 1, 5);
+    for (int b = 1; b <= 25; ++b)
+      if (st.BandNames[static_cast<std::size_t>(b)] == band) {
+        out[static_cast<std::size_t>(i)] = b;
+        break;
+      }
+  }
+  return out;
+}
+
+// The codes of the four North American areas that several contests count.
+bool isAreaCode(std::string_view v) { return v == "W" || v == "VE" || v == "KL7" || v == "KH6"; }
+
+// A branch's field width by contest: the first row that takes the contest.
+struct WidthRow {
+  const char* name;
+  ContestSet contests;
+  int width;
+};
+template <std::size_t N>
+int widthFor(const std::array<WidthRow, N>& rows, const std::string& cn, int otherwise) {
+  for (const WidthRow& r : rows)
+    if (r.contests.has(cn)) return r.width;
+  return otherwise;
+}
+
+// A rule that runs after a branch's line loop.
+struct AfterRow {
+  const char* name;
+  ContestSet contests;
+  void (*rule)(Scoring&);
+};
+template <std::size_t N>
+void runAfter(Scoring& s, const std::array<AfterRow, N>& rows) {
+  for (const AfterRow& r : rows)
+    if (r.contests.has(s.app.st.ContestNumber)) step([&] { r.rule(s); });
+}
+
+// One distinct count over the whole log: the trimmed Mid(c, w) of each line
+// that `pass` lets through, from a restarted count; `onNew` runs for each new
+// value with the line that brought it.
+template <class Pass, class OnNew>
+void distinctOverLog(Scoring& s, int c, int w, Pass pass, OnNew onNew) {
+  State& st = s.app.st;
+  s.T.distinct.restart();
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+    const std::string v = colTrim(l, c, w);
+    if (!pass(v, l)) continue;
+    if (s.T.distinct.add(v)) onNew(l);
+  }
+}
+// Each new value adds 1 to the multiplier count and, on the current band,
+// 1 to BandMults(BandIndex).
+auto multAndBandMult(Scoring& s) {
+  return [&s](std::string_view l) {
+    s.T.mults += 1;
+    State& st = s.app.st;
+    if (onCurrentBand(st, colTrim(l, 1, 5))) ++st.BandMults[static_cast<std::size_t>(st.BandIndex)];
+  };
+}
+constexpr auto anyValue = [](const std::string&, std::string_view) { return true; };
+
+// ---------------------------------------------------------------------------
+// the second list
+
+const std::array<WidthRow, 1> kSecondListWidths = {{
+    {"two-digit points", "114 79 154 155 151 254 18 177 228", 2},
+}};
+constexpr ContestSet kColumn81Mark = "114 150";
+constexpr ContestSet kColumn76Mark = "183 110 15 79 154 155 157 254";
+constexpr ContestSet kNoBandMarks = "115 233";
+
+void ownDistricts151(Scoring& s) {
+  const std::string& own = s.app.st.StationSetup[kStationPrefix];
+  if (own != "UA" && own != "UA2" && own != "UA9") return;
+  distinctOverLog(
+      s, 76, 4, [](const std::string&, std::string_view l) { return colTrim(l, 80, 1) == "-"; },
+      multAndBandMult(s));
+}
+
+void areaCodes265(Scoring& s) {
+  distinctOverLog(
+      s, 81, 3, [](const std::string& v, std::string_view) { return isAreaCode(v); },
+      [&s](std::string_view) { s.T.mults += 1; });
+}
+
+void codesOfColumn76(Scoring& s) {
+  const std::string& cn = s.app.st.ContestNumber;
+  const bool stv = cn == "189" || cn == "228";
+  s.T.fieldWidth = cn == "228" ? 6 : 4;
+  distinctOverLog(
+      s, 76, s.T.fieldWidth,
+      [stv](const std::string& v, std::string_view) { return stv ? v.starts_with("STV") : isAreaCode(v); },
+      multAndBandMult(s));
+}
+
+void column76Again177(Scoring& s) {
+  State& st = s.app.st;
+  for (int i = 3; i <= st.LastLogLine; ++i)
+    if (hasText(st.LogLines[static_cast<std::size_t>(i)], 76, 1)) s.T.mults += 1;
+}
+
+const std::array<AfterRow, 4> kAfterSecondList = {{
+    {"districts of the own prefix UA, UA2 or UA9", "151", ownDistricts151},
+    {"distinct area codes of columns 81-83", "265", areaCodes265},
+    {"distinct area or STV codes from column 76", "125 143 231 189 228", codesOfColumn76},
+    {"column-76 marks counted once more", "177", column76Again177},
+}};
+
+// ---------------------------------------------------------------------------
+// the first list
+
+const std::array<WidthRow, 3> kFirstListWidths = {{
+    {"two-digit points", "78 81", 2},
+    {"three-digit points", "07 148", 3},
+    {"five-digit points", "209 219", 5},
+}};
+constexpr ContestSet kNoMultCount = "209";
+
+void codes78(Scoring& s) {
+  s.T.distinct.clear();
+  distinctOverLog(s, 76, 4, anyValue, [](std::string_view) {});
+  s.T.mults += static_cast<float>(s.T.distinct.count());
+}
+
+void threeCounts219(Scoring& s) {
+  // Each distinct value is worth 500 points.
+  auto count = [&s](int c, int w, auto pass) {
+    s.T.distinct.clear();
+    int n = 0;
+    distinctOverLog(s, c, w, pass, [&n](std::string_view) { ++n; });
+    s.T.points += 500.0 * n;
+  };
+  step([&] { count(79, 6, [](const std::string& v, std::string_view) { return v != "0"; }); });
+  step([&] { count(58, 4, anyValue); });
+  step([&] {
+    State& st = s.app.st;
+    auto& lookup = s.app.mod<lookup::Lookup>();
+    s.T.distinct.clear();
+    s.T.distinct.restart();
+    s.T.distinct.reserve(static_cast<std::size_t>(std::max(st.LastLogLine - 2, 0)));
+    int n = 0;
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      std::string entity = colTrim(st.LogLines[static_cast<std::size_t>(i)], 27, 12);
+      if (!lookup.getDXCCMults(entity)) continue;  // an unmatched call is no entity
+      if (s.T.distinct.add(entity)) ++n;
+    }
+    s.T.points += 500.0 * n;
+  });
+}
+
+void codes80(Scoring& s) {
+  distinctOverLog(s, 76, 4, anyValue, multAndBandMult(s));
+  s.T.claimed = text::cLng(s.T.points * static_cast<double>(s.T.mults));
+  s.app.st.ClaimedScore = std::to_string(s.T.claimed);
+}
+
+// The power factor of each band 16 .. 23: the first line of the file whose
+// columns 1-5 (blanks trimmed) name the band gives the number in its last two
+// characters, rounded; a band without a line, or with a factor below 1,
+// counts once.
+std::array<long, 26> powerFactors(const State& st, const std::vector<std::string>& lines) {
+  std::array<long, 26> factor{};
+  for (int b = 16; b <= 23; ++b) {
+    factor[static_cast<std::size_t>(b)] = 1;
+    for (const std::string& line : lines) {
+      if (colTrim(line, 1, 5) != st.BandNames[static_cast<std::size_t>(b)]) continue;
+      const int from = std::max(1, static_cast<int>(line.size()) - 1);
+      const long f = text::roundHalfEven(fieldNumber(colTrim(line, from, 2)));
+      factor[static_cast<std::size_t>(b)] = f < 1 ? 1 : f;
+      break;
+    }
+  }
+  return factor;
+}
+
+// Contest 148: the column-52 sums of bands 16 .. 23, added to their BandMults
+// slots for the display and weighted by the power factors into the distance
+// total T(2). The total is formed from the sums alone, so the multiplier
+// marks of the band the entry line shows never change the score.
+void distance148(Scoring& s) {
+  State& st = s.app.st;
+  Tallies& T = s.T;
+  const auto bands = lineBands(st);
+  std::array<long, 26> sum{};
+  for (int b = 16; b <= 23; ++b)
+    for (int i = 3; i <= st.LastLogLine; ++i)
+      if (bands[static_cast<std::size_t>(i)] == b) {
+        const double d = number(st.LogLines[static_cast<std::size_t>(i)], 52, 5);
+        step([&] { addRounded(sum[static_cast<std::size_t>(b)], d); });
+        step([&] { addRounded(st.BandMults[static_cast<std::size_t>(b)], d); });
+      }
+
+  // The file is the operator's: created empty when it is missing, never written.
+  const auto path = s.app.dataFile(kPowerFile);
+  files::touch(path);
+  std::vector<std::string> lines;
+  if (files::tryReadLines(path, lines) == files::ReadResult::Failed) {
+    lines.clear();
+    if (!s.PowerFileSaid) {
+      s.PowerFileSaid = true;
+      s.app.msgBox(" The power factors " + path.filename().string() +
+                     " cannot be read: every band counts with the factor 1.",
+                 48);
+    }
+  }
+  const auto factor = powerFactors(st, lines);
+  // The weighted sums are held wide: a long log of long distances on a
+  // high factor passes the 16-bit range.
+  long long total = 0;
+  for (int b = 16; b <= 23; ++b) {
+    T.perBand[static_cast<std::size_t>(b)] = static_cast<std::int32_t>(factor[static_cast<std::size_t>(b)]);
+    total += static_cast<long long>(sum[static_cast<std::size_t>(b)]) * factor[static_cast<std::size_t>(b)];
+  }
+  step([&] { T.perBand[2] = static_cast<std::int32_t>(text::cLng(static_cast<double>(total))); });
+}
+
+// The distance total of contest 07 is the column-52 sum of every QSO line,
+// whatever band the entry line shows (counted in the line loop); the display
+// slots of bands 10368 to "LASER" read 0 afterwards.
+void distance07(Scoring& s) {
+  for (int b = 19; b <= 23; ++b) s.app.st.BandMults[static_cast<std::size_t>(b)] = 0;
+}
+
+const std::array<AfterRow, 5> kAfterFirstList = {{
+    {"distinct codes as multipliers", "78", codes78},
+    {"three distinct counts of 500 points", "219", threeCounts219},
+    {"distinct codes, then the score", "80", codes80},
+    {"distance by band with the power factors", "148", distance148},
+    {"distance total of the whole log", "07", distance07},
+}};
+
+}  // namespace
+
+Stage Scoring::SecondListTallies() {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  T.fieldWidth = widthFor(kSecondListWidths, cn, 1);
+  T.points = 0;
+  const bool mark81 = kColumn81Mark.has(cn);
+  const bool mark76 = kColumn76Mark.has(cn);
+  const bool bandMarks = !kNoBandMarks.has(cn);
+  const auto bi = static_cast<std::size_t>(st.BandIndex);
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+    T.points += number(l, 73, T.fieldWidth);
+    if (mark81 && hasText(l, 81, 1)) T.mults += 1;
+    const bool m65 = marked(l, 65);
+    const bool m76 = mark76 && marked(l, 76);
+    if (m65) T.mults += 1;
+    if (m76) T.mults += 1;
+    if (onCurrentBand(st, colTrim(l, 1, 5))) {
+      ++st.BandQSOs[bi];
+      if (bandMarks && m65) ++st.BandMults[bi];
+      if (m76) ++st.BandMults[bi];
+    }
+  }
+  if (cn == "233") {
+    step([&] { CountPSKMults(); });
+    return Stage::First;
+  }
+  T.distinct.clear();
+  runAfter(*this, kAfterSecondList);
+  return Stage::First;
+}
+
+Stage Scoring::FirstListTallies() {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  T.points = 0;
+  T.starred = 0;
+  T.perBand[2] = 0;
+  T.fieldWidth = widthFor(kFirstListWidths, cn, 1);
+  const bool c07 = cn == "07";
+  const bool countMults = !kNoMultCount.has(cn);
+  const bool stars = cn == "75";
+  const int bi = st.BandIndex;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+    T.points += number(l, 73, T.fieldWidth);
+    if (c07) {
+      const double d = number(l, 52, 5);
+      step([&] { addRounded(st.BandMults.at(static_cast<std::size_t>(bi)), d); });
+      step([&] { addRounded(T.perBand[2], d); });
+    }
+    const bool m65 = marked(l, 65);
+    if (m65) {
+      if (countMults) T.mults += 1;
+      if (stars && col(l, 58, 1) == "*") T.starred += 1;
+    }
+    if (onCurrentBand(st, colTrim(l, 1, 5))) {
+      ++st.BandQSOs[static_cast<std::size_t>(bi)];
+      if (m65) ++st.BandMults[static_cast<std::size_t>(bi)];
+    }
+  }
+  T.distinct.clear();
+  runAfter(*this, kAfterFirstList);
+  return Stage::First;
+}
+
+Stage Scoring::MicrowaveTally() {
+  State& st = app.st;
+  T.points = 0;
+  double column73 = 0;
+  for (int b = 14; b <= 23; ++b) {
+    const auto k = static_cast<std::size_t>(b);
+    st.BandMults[k] = st.BandQSOs[k] = 0;
+    BandPoints[k] = 0;
+  }
+  MarkBandsUsed();
+  st.BonusPoints = 0;
+  const auto& present = app.mod<entry::Entry>().BandsPresent;
+  const auto bands = lineBands(st);
+  for (int b = 14; b <= 23; ++b) {
+    const auto k = static_cast<std::size_t>(b);
+    if (present[k] != 1) continue;
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      if (bands[static_cast<std::size_t>(i)] != b) continue;
+      const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+      column73 += number(l, 73, 5);
+      step([&] { addRounded(BandPoints[k], number(l, 52, 5)); });
+      if (marked(l, 65)) ++st.BandMults[k];
+      ++st.BandQSOs[k];
+    }
+  }
+  st.BonusPoints = static_cast<float>(column73);
+  for (int b = 14; b <= 23; ++b) {
+    T.points += BandPoints[static_cast<std::size_t>(b)];
+    T.mults += static_cast<float>(st.BandMults[static_cast<std::size_t>(b)]);
+  }
+  // The multipliers of 24192 MHz and above count twice.
+  for (int b = 20; b <= 23; ++b) T.mults += static_cast<float>(st.BandMults[static_cast<std::size_t>(b)]);
+  return Stage::First;
+}
+
+// ---------------------------------------------------------------------------
+// the band-by-band counts
+
+namespace {
+
+enum class Filter { None, YO, Column55Blank, NoLeadingDigit, CQC };
+
+// A per-band distinct count: the bands it runs over (0 .. 0: the whole log as
+// one count), the line filter, the value's columns and the slot of the
+// per-band count table it counts into (0: the band's own).
+struct BandCountRow {
+  const char* name;
+  ContestSet contests;
+  int firstBand, lastBand;
+  Filter filter;
+  int col, width;
+  int slot;
+};
+const std::array<BandCountRow, 8> kBandCounts = {{
+    {"YO county codes", "40", 1, 9, Filter::YO, 76, 2, 0},
+    {"member codes", "260", 1, 9, Filter::None, 82, 2, 0},
+    {"districts", "136", 1, 9, Filter::Column55Blank, 53, 2, 0},
+    {"two-letter codes not starting with a digit", "165", 1, 10, Filter::NoLeadingDigit, 76, 2, 0},
+    {"five-letter codes not starting with a digit", "167 169", 1, 10, Filter::NoLeadingDigit, 76, 5, 0},
+    {"four-letter codes not starting with a digit", "256", 1, 10, Filter::NoLeadingDigit, 76, 4, 0},
+    {"two-letter codes", "264", 1, 10, Filter::None, 76, 2, 0},
+    {"club codes on 50 MHz", "192", 10, 10, Filter::CQC, 76, 7, 0},
+}};
+const BandCountRow kWholeLogYO = {"YO codes of the whole log", "138", 0, 0, Filter::YO, 76, 2, 2};
+
+bool passes(Filter f, std::string_view l) {
+  switch (f) {
+    case Filter::None: return true;
+    case Filter::YO: return col(l, 58, 2) == "YO";
+    case Filter::Column55Blank: return !marked(l, 55);
+    case Filter::NoLeadingDigit: {
+      const std::string c = col(l, 76, 1);
+      return c.empty() || c[0] < '0' || c[0] > '9';
+    }
+    case Filter::CQC: return text::lcase(col(l, 76, 3)) == "cqc";
+  }
+  return false;
+}
+
+constexpr ContestSet kCallAreaCount = "119 120 193 214 221 249";
+constexpr ContestSet kSecondBandMark = "118";
+
+// Distinct codes band by band into the per-band count table.
+void countBandCodes(Scoring& s, const BandCountRow& row) {
+  State& st = s.app.st;
+  Tallies& T = s.T;
+  T.distinct.clear();
+  T.perBand.fill(0);
+  s.MarkBandsUsed();
+  const auto& present = s.app.mod<entry::Entry>().BandsPresent;
+  auto count = [&](int b, std::size_t slot) {
+    T.distinct.restart();
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+      if (b != 0 && colTrim(l, 1, 5) != st.BandNames[static_cast<std::size_t>(b)]) continue;
+      if (passes(row.filter, l) && T.distinct.add(col(l, row.col, row.width))) ++T.perBand[slot];
+    }
+  };
+  if (row.firstBand == 0) {
+    count(0, static_cast<std::size_t>(row.slot));
+    return;
+  }
+  for (int b = row.firstBand; b <= row.lastBand; ++b) {
+    if (present[static_cast<std::size_t>(b)] != 1) continue;
+    count(b, static_cast<std::size_t>(row.slot ? row.slot : b));
+  }
+}
+
+// The per-band distinct count of the current contest.
+void countBandCodesOf(Scoring& s) {
+  const std::string& cn = s.app.st.ContestNumber;
+  if (kWholeLogYO.contests.has(cn)) return countBandCodes(s, kWholeLogYO);
+  for (const BandCountRow& r : kBandCounts)
+    if (r.contests.has(cn)) return countBandCodes(s, r);
+}
+
+// The call-area count: per band 1 .. 10, one flag for each country whose
+// call areas were worked there (W, VE, JA, VK, and TA for contest 119).
+void countCallAreas(Scoring& s, const std::vector<int>& bands) {
+  State& st = s.app.st;
+  Tallies& T = s.T;
+  const bool turkey = st.ContestNumber == "119";
+  auto digitAt = [](std::string_view l, int c) {
+    const std::string d = col(l, c, 1);
+    return d.size() == 1 && d[0] >= '0' && d[0] <= '9';
+  };
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const int b = bands[static_cast<std::size_t>(i)];
+    if (b < 1 || b > 10) continue;
+    const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+    auto& flags = T.areaFlags[static_cast<std::size_t>(b)];
+    // One flag per country on the band, whatever its district.
+    if (col(l, 58, 1) == "W" && digitAt(l, 59)) flags[1] = 1;
+    if (!digitAt(l, 60)) continue;
+    const std::string country = col(l, 58, 2);
+    if (country == "VE") flags[2] = 1;
+    else if (country == "JA") flags[3] = 1;
+    else if (country == "VK") flags[4] = 1;
+    else if (turkey && country == "TA") flags[5] = 1;
+  }
+  for (int b = 1; b <= 10; ++b) {
+    const auto k = static_cast<std::size_t>(b);
+    for (int a = 1; a <= 5; ++a)
+      T.areaCounts[k] = static_cast<std::int16_t>(T.areaCounts[k] + T.areaFlags[k][static_cast<std::size_t>(a)]);
+    T.mults += static_cast<float>(T.areaCounts[k]);
+  }
+}
+
+}  // namespace
+
+void Scoring::YOCountyCount() { countBandCodesOf(*this); }
+void Scoring::MemberCodeCount() { countBandCodesOf(*this); }
+void Scoring::DistinctCodeGroup() { countBandCodesOf(*this); }
+void Scoring::YOCountWholeLog() { countBandCodesOf(*this); }
+
+Stage Scoring::MemberNumberTally() {
+  State& st = app.st;
+  T.numberBand.clear();
+  T.perBand.fill(0);
+  T.points = 0;
+  MarkBandsUsed();
+  const auto& present = app.mod<entry::Entry>().BandsPresent;
+  const auto bands = lineBands(st);
+  std::unordered_set<std::string> numbers;  // the numbers counted on the band
+  for (int b = 1; b <= 9; ++b) {
+    const auto k = static_cast<std::size_t>(b);
+    numbers.clear();
+    T.perBand[k] = 0;
+    if (present[k] != 1) continue;
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      if (bands[static_cast<std::size_t>(i)] != b) continue;
+      std::string member = colTrim(st.LogLines[static_cast<std::size_t>(i)], 65, 5);
+      const double n = fieldNumber(member);
+      if (n == 0) {
+        T.points += 1;  // a QSO without a member number
+        continue;
+      }
+      if (!numbers.insert(member).second) continue;
+      step([&] { addRounded(T.perBand[k], n); });
+      T.numberBand.emplace_back(std::move(member), st.BandNames[k]);
+    }
+  }
+  for (int b = 1; b <= 9; ++b) T.points += T.perBand[static_cast<std::size_t>(b)];
+  if (st.PowerMultiplier == 0) st.PowerMultiplier = 1;
+  step([&] { T.claimed = text::cLng(static_cast<double>(st.PowerMultiplier) * T.points); });
+  st.ClaimedScore = std::to_string(T.claimed);
+  return Stage::Second;
+}
+
+Stage Scoring::PerBandTally() {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  T.points = 0;
+  for (int b = 1; b <= 13; ++b) {
+    const auto k = static_cast<std::size_t>(b);
+    st.BandMults[k] = st.BandQSOs[k] = 0;
+    BandPoints[k] = 0;
+  }
+  MarkBandsUsed();
+  const auto& present = app.mod<entry::Entry>().BandsPresent;
+  const auto bands = lineBands(st);
+  const bool secondMark = kSecondBandMark.has(cn);
+  for (int b = 1; b <= 13; ++b) {
+    const auto k = static_cast<std::size_t>(b);
+    if (present[k] != 1) continue;
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      if (bands[static_cast<std::size_t>(i)] != b) continue;
+      const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+      step([&] { addRounded(BandPoints[k], fieldNumber(colTrim(l, 73, 2))); });
+      if (marked(l, 65)) ++st.BandMults[k];
+      if (secondMark && marked(l, 76)) ++st.BandMults[k];
+      ++st.BandQSOs[k];
+    }
+  }
+  for (int b = 1; b <= 13; ++b) {
+    T.points += BandPoints[static_cast<std::size_t>(b)];
+    T.mults += static_cast<float>(st.BandMults[static_cast<std::size_t>(b)]);
+  }
+  if (cn == "136") {
+    step([&] { countBandCodesOf(*this); });
+    return Stage::Second;
+  }
+  if (kCallAreaCount.has(cn)) step([&] { countCallAreas(*this, bands); });
+  return Stage::First;
+}
+
+}  // namespace tov::scoring
