@@ -198,6 +198,25 @@ TEST_F(Layouts43to99Test, ReopenedLayoutsDifferWhereTheSidesDiffer) {
   EXPECT_EQ(m->TXExch.text(), "MD");
 }
 
+TEST_F(Layouts43to99Test, HomeCountryAndTheRestReopened) {
+  const std::vector<Case> cases = {
+      {"LZ", "CT", "43", {{"TXExch.Text", "CT"}, {"CountWorked.Caption", "Zones"}, {"Xchange.Caption", "Zone/Dist"}}},
+      {"W", "CT", "43", {{"TXExch.Text", "8"}, {"PACoun.Caption", "Districts"}}},
+      {"EA", "CT", "44", {{"NextSerial.Caption", "1CT"}, {"SerialNum.Text", "1CT"}}},
+      {"W", "CT", "44", {{"NextSerial.Caption", "1"}, {"PACoun.Caption", "Provinces"}}},
+      {"PA!", "CT", "47", {{"TXExch.Text", "CT"}, {"DXLabel.Caption", "DX Pre"}, {"mStates.Enabled", "False"}}},
+      {"W", "CT", "47", {{"Xchange.Caption", "Prov"}, {"TXExch.Visible", "False"}}},
+      {"4X", "CT", "50", {{"Xchange.Caption", "Area/Ser#"}, {"TXExch.Text", ""}}},
+      {"W", "CT", "50", {{"Xchange.Caption", "Area"}, {"RXSer.Text", "599"}}},
+      {"W", "CT", "52", {{"GridMap.Visible", "True"}, {"CountWorked.Top", "1680"}}},
+  };
+  for (const Case& c : cases) {
+    station(c.prefix, c.state);
+    reopen(c.name);
+    for (auto& [p, v] : c.want) EXPECT_EQ(prop(p), v) << c.name << " " << c.prefix << " " << p;
+  }
+}
+
 TEST_F(Layouts43to99Test, EmptyLogsGiveAnEmptySentExchange) {
   for (const char* n : {"78", "89"}) {
     station(n == std::string("89") ? "EA" : "W");
