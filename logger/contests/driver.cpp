@@ -136,14 +136,26 @@ void Driver::ContNum(int keyYear) {
 }
 
 void Driver::chained(int range, const std::string& contest1) {
+  // contNum9 lets pending window events run once at its end, matched or not.
+  struct EventsAtEnd {
+    App& app;
+    bool on;
+    ~EventsAtEnd() {
+      if (on) app.p.doEvents();
+    }
+  } atEnd{app, range == 9};
   const Registry& reg = registry();
-  const KeyRow* row = reg.match(range, contest1, year_ ? year_ : app.p.clock.localNow().year);
+  std::string key = contest1;  // the set-up's own copy; an entry may rewrite it
+  const int year = year_ ? year_ : app.p.clock.localNow().year;
+  const KeyRow* row = reg.match(range, key, year);
   if (!row) return;
   app.st.ContestNumber = row->number;
-  if (const StepList* steps = row->list.empty() ? nullptr : reg.newList(row->list)) {
-    SetupContext ctx(app, contest1, year_);
-    run(reg, ctx, *steps, passErrorsOn);
-  }
+  SetupContext ctx(app, key, year);
+  if (const StepList* steps = row->list.empty() ? nullptr : reg.newList(row->list)) run(reg, ctx, *steps, passErrorsOn);
+  // The blocks after the chain, for the numbers whose layout serves several keys.
+  for (const Registry::AfterBlock& b : reg.afterChain(range))
+    if (app.st.ContestNumber == b.number)
+      if (const StepList* steps = reg.newList(b.list)) run(reg, ctx, *steps, passErrorsOn);
 }
 
 void Driver::ContNum2(const std::string& contest1) { chained(2, contest1); }

@@ -218,6 +218,7 @@ void LogOpen::openLog() {
   step([&] {
     const std::string& n = st.ContestNumber;
     if (n.size() == 2 && n >= "01" && n <= "42") {
+      resetSentExchange();
       const StepList* list = app.mod<Driver>().registry().reopenList(n);
       if (list) {
         SetupContext ctx(app);
@@ -469,13 +470,58 @@ void LogOpen::restoreFromLastLine() {
   });
 }
 
+namespace {
+
+// The links of the reopen chain: the numbers each lays out, and the link it
+// hands a higher number on to.
+struct ReopenLink {
+  int first, last;
+  void (LogOpen::*next)();
+};
+const ReopenLink kReopenLinks[] = {
+    {43, 100, &LogOpen::files3},
+    {101, 134, &LogOpen::files4},
+    {135, 153, &LogOpen::files5},
+};
+
+}  // namespace
+
 void LogOpen::files2() {
-  const std::string& n = app.st.ContestNumber;
-  if (const StepList* list = app.mod<Driver>().registry().reopenList(n)) {
-    SetupContext ctx(app);
-    run(app.mod<Driver>().registry(), ctx, *list, passErrorsOn);
+  resetSentExchange();
+  reopenLink(0);
+}
+void LogOpen::files3() { reopenLink(1); }
+void LogOpen::files4() { reopenLink(2); }
+
+// Lays out the number the link holds (compared as text), hands a number above
+// its range on to the next link, then lets pending window events run.
+void LogOpen::reopenLink(int link) {
+  const ReopenLink& l = kReopenLinks[link];
+  const std::string n = app.st.ContestNumber;
+  const double v = text::val(n);
+  if (v >= l.first && v <= l.last && n == std::to_string(static_cast<int>(v))) {
+    const Registry& reg = app.mod<Driver>().registry();
+    if (const StepList* list = reg.reopenList(n)) {
+      SetupContext ctx(app);
+      run(reg, ctx, *list, passErrorsOn);
+    }
   }
+  if (v > l.last) (this->*l.next)();
   app.p.doEvents();
+}
+
+// The reopen lists that set no sent exchange must not keep the last log's:
+// the sent boxes get the texts a new log starts with (the own state in the
+// sent exchange, the window's design texts in the others). The report stays
+// as the opening restored it.
+void LogOpen::resetSentExchange() {
+  MainForm& f = m();
+  f.TXExch.setText(app.st.StationSetup[10]);
+  f.CN62.setText("PA");
+  f.GSquare.setText("");
+  f.NameBox.setText("Name");
+  f.LYear.setText("");
+  f.CN230B.setText("Combo1");
 }
 
 void LogOpen::commonTail() {

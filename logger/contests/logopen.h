@@ -22,6 +22,8 @@
 #include <cstddef>
 #include <string>
 
+#include "logger/contests/setup_engine.h"  // firstNameForBox
+
 namespace tov {
 class App;
 class MainForm;
@@ -54,6 +56,16 @@ class LogOpen {
   // the log in memory is cut, so that the unread rest is never lost.
   bool mayRewriteLog();
 
+  // The reopen chain of the contests 43 and above: each link lays out the
+  // numbers it holds and hands a higher one on (files5: the contests 154-271).
+  void files2();
+  void files3();
+  void files4();
+  void files5() {}
+  void reopenLink(int link);
+  // The sent-exchange boxes back to a new log's texts before a layout runs.
+  void resetSentExchange();
+
   // The contest of the log opened last since the program started.
   std::string LastOpenedContest;
 
@@ -68,7 +80,6 @@ class LogOpen {
   void failOpening(const std::string& message);
   void refusedLayout(const std::string& lastQ);
   void MarkBandsUsed();
-  void files2();
   // The bonus windows of the scoring subsystem (not built yet).
   void unloadBonusForms() {}
   void loadBonusForm(int /*which: 1, 2 or 3*/) {}
@@ -94,7 +105,5 @@ std::string ediCategory(const std::string& band, bool multiOp);
 std::string openedLogCaption(const std::string& number, const std::string& ownCall, const std::string& line1,
                              const std::string& category);
 
-// The operator's first name shown in the name box of contests 17 and 37.
-std::string firstNameForBox(const std::string& nameField, std::size_t cutAbove);
 
 }  // namespace tov::contests

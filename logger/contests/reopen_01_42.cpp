@@ -19,14 +19,6 @@ namespace tov::contests {
 
 namespace {
 
-// The next serial number: the QSOs in the log plus one.
-ValueFn nextSerial() {
-  return [](SetupContext& c) { return std::to_string(c.app.st.LastLogLine - 1); };
-}
-ValueFn lastLineTrim(int from, int len) {
-  return [from, len](SetupContext& c) { return logline::colTrim(c.app.st.LogLines[c.app.st.LastLogLine], from, len); };
-}
-
 // An item of the write menu, where the write menu has it (Summary, Sweep).
 Step writeMenuItem(const char* name, bool visibleProp, bool on) {
   return perform([name, visibleProp, on](SetupContext& c) {
@@ -40,19 +32,6 @@ Step writeMenuItem(const char* name, bool visibleProp, bool on) {
 }
 
 }  // namespace
-
-// The operator's first name for the name box: the text of the name field
-// before the first blank from its third character on, in capitals, cut to 10
-// characters when longer than `cutAbove`. A name field with no such blank
-// gives all of it, in capitals, with the same cut.
-std::string firstNameForBox(const std::string& nameField, std::size_t cutAbove) {
-  std::string name = nameField;
-  const auto blank = nameField.size() > 2 ? nameField.find(' ', 2) : std::string::npos;
-  if (blank != std::string::npos) name = nameField.substr(0, blank);
-  name = text::ucase(name);
-  if (name.size() > cutAbove) name = name.substr(0, 10);
-  return name;
-}
 
 void registerReopen01to42(Registry& r) {
   const auto nameBox = [](std::size_t cutAbove) {
@@ -105,7 +84,7 @@ void registerReopen01to42(Registry& r) {
                      caption("Xchange", "6-digit"), caption("Label4", "TX Exchange"), left("Label4", 4440),
                      width("TXExch", 1095), text("TXExch", slot(6)),
                      perform([](SetupContext& c) {
-                       const std::string sent = lastLineTrim(45, 6)(c);
+                       const std::string sent = lastLineCols(45, 6)(c);
                        if (!sent.empty()) c.main().TXExch.setText(sent);
                      }),
                      show("mGridMenu"), show("mGrids"), top("GridMap", 1050), show("GridMap"),
@@ -187,7 +166,7 @@ void registerReopen01to42(Registry& r) {
                      enable("mUSMap"), disable("mCount"), disable("pMults"), disable("pCheck"), show("mCN19"),
                      show("mViewList"), caption("mViewList", "State List"), show("mADIFMerge"), enable("mADIFMerge"),
                      show("mDateSort"), writeMenuItem("wSum", false, false), call("SetCountiesLabel"),
-                     caption("PACoun", cat({lastLineTrim(48, 3), " Co`s"})), show("Count2Work"),
+                     caption("PACoun", cat({lastLineCols(48, 3), " Co`s"})), show("Count2Work"),
                      top("Count2Work", 2400), caption("Count2Work", "US Co`s"), show("List2"), top("List2", 120),
                      left("List2", 7445), width("List2", 1330), set("List2", "Height", "1200"),
                      perform([](SetupContext& c) { c.app.mod<lists::Lists>().RefreshWorkedList(); }), hide("lblScore"),

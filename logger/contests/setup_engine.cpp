@@ -3,6 +3,8 @@
 #include "logger/contests/catalogue.h"
 #include "logger/contests/setup_ranges.h"
 #include "logger/core/app.h"
+#include "logger/core/logline.h"
+#include "logger/lookup/lookup.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/mainform/mainform.h"
 #include "platform/text.h"
@@ -52,6 +54,15 @@ Step left(std::string control, int twips) { return set(std::move(control), "Left
 Step top(std::string control, int twips) { return set(std::move(control), "Top", twips); }
 Step width(std::string control, int twips) { return set(std::move(control), "Width", twips); }
 Step clearList(std::string control) { return set(std::move(control), "Clear", ""); }
+Step fontSize(std::string control, int points) { return set(std::move(control), "FontSize", points); }
+Step backColour(std::string control, unsigned blueGreenRed) {
+  return set(std::move(control), "BackColor", std::to_string(blueGreenRed));
+}
+Step addItems(std::string control, std::initializer_list<const char*> entries) {
+  std::string joined;
+  for (const char* e : entries) joined += std::string(e) + '\n';
+  return set(std::move(control), "AddItem", joined);
+}
 
 Step call(std::string procedure, Value argument) {
   Step s;
@@ -88,6 +99,17 @@ Step perform(std::function<void(SetupContext&)> fn) {
   return s;
 }
 
+StepList join(std::initializer_list<StepList> parts) {
+  StepList out;
+  for (const StepList& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+StepList qsoParty(const char* code) { return {call("SetupQSOParty", code)}; }
+StepList phonePoints() {
+  return {text("Points", "2"), when(favouriteModeIs({"PH"})), text("Points", "1"), end()};
+}
+Step loadBonus3() { return call("Load", "frmBonus3"); }
+
 // ---- values -------------------------------------------------------------------------
 
 ValueFn slot(int n) {
@@ -111,6 +133,57 @@ ValueFn cat(std::initializer_list<Value> parts) {
     for (const Value& v : p) out += v.eval(c);
     return out;
   };
+}
+
+ValueFn ownLocator4() { return leftOf(slot(6), 4); }
+ValueFn ownFirstName(std::size_t cut) {
+  return [cut](SetupContext& c) { return firstName(c.slot(2)).substr(0, cut); };
+}
+namespace {
+std::string columns(const std::string& line, int from, int len, bool trim) {
+  return trim ? logline::colTrim(line, from, len) : logline::col(line, from, len);
+}
+}  // namespace
+ValueFn lastLineCols(int from, int len, bool trim) {
+  return [=](SetupContext& c) {
+    const auto& lines = c.app.st.LogLines;
+    const auto i = static_cast<size_t>(c.app.st.LastLogLine);
+    return i < lines.size() ? columns(lines[i], from, len, trim) : std::string();
+  };
+}
+ValueFn firstLineCols(int from, int len, bool trim) {
+  return [=](SetupContext& c) {
+    const auto& lines = c.app.st.LogLines;
+    return lines.size() > 3 ? columns(lines[3], from, len, trim) : std::string();
+  };
+}
+ValueFn nextSerial() {
+  return [](SetupContext& c) { return std::to_string(c.app.st.LastLogLine - 1); };
+}
+ValueFn ownContinent() {
+  return [](SetupContext& c) { return c.app.mod<lookup::Lookup>().OwnContinent; };
+}
+ValueFn bandThen(std::string suffix) { return cat({textOf("Band"), Value(std::move(suffix))}); }
+ValueFn memberNumber(MemberLookup lookup, Value fallback) {
+  return [lookup = std::move(lookup), fallback = std::move(fallback)](SetupContext& c) {
+    std::string own;
+    lookup(c.app, c.slot(1), own);
+    return own.empty() ? fallback.eval(c) : own;
+  };
+}
+
+std::string firstName(const std::string& nameField) {
+  const auto blank = nameField.size() > 2 ? nameField.find(' ', 2) : std::string::npos;
+  return blank == std::string::npos ? nameField : text::ucase(nameField.substr(0, blank));
+}
+
+std::string firstNameForBox(const std::string& nameField, std::size_t cutAbove) {
+  std::string name = nameField;
+  const auto blank = nameField.size() > 2 ? nameField.find(' ', 2) : std::string::npos;
+  if (blank != std::string::npos) name = nameField.substr(0, blank);
+  name = text::ucase(name);
+  if (name.size() > cutAbove) name = name.substr(0, 10);
+  return name;
 }
 
 // ---- conditions -------------------------------------------------------------------------
@@ -144,6 +217,13 @@ Cond keyIs(std::string nameAfterYear) {
 Cond isNot(Cond c) {
   return [c = std::move(c)](SetupContext& x) { return !c(x); };
 }
+Cond allOf(Cond a, Cond b) {
+  return [a = std::move(a), b = std::move(b)](SetupContext& x) { return a(x) && b(x); };
+}
+Cond prefixStartsWith(std::initializer_list<const char*> any) {
+  return [l = toList(any)](SetupContext& c) { return among(text::left(c.slot(15), 2), l); };
+}
+Cond sectionIs(std::initializer_list<const char*> any) { return slotIs(7, any); }
 
 
 Resume skipFailingSteps(const std::exception&, const Step&) { return Resume::Next; }
@@ -216,6 +296,15 @@ const std::vector<KeyRow>& Registry::keys(int range) const {
   auto it = keys_.find(range);
   return it == keys_.end() ? none : it->second;
 }
+void Registry::addAfterChain(int range, std::vector<AfterBlock> blocks) {
+  auto& v = after_[range];
+  for (auto& b : blocks) v.push_back(std::move(b));
+}
+const std::vector<Registry::AfterBlock>& Registry::afterChain(int range) const {
+  static const std::vector<AfterBlock> none;
+  auto it = after_.find(range);
+  return it == after_.end() ? none : it->second;
+}
 const KeyRow* Registry::match(int range, const std::string& contestKey, int year) const {
   for (const KeyRow& r : keys(range))
     if (r.keyFor(year) == contestKey) return &r;
@@ -247,9 +336,21 @@ namespace {
 void runSet(const Registry& reg, SetupContext& ctx, const Step& s) {
   plat::Control& c = resolve(reg, ctx.app, s.target);
   std::string v = s.value.eval(ctx);
-  if (s.prop == "Clear")
+  if (s.prop == "Clear") {
     c.clear();
-  else
+  } else if (s.prop == "AddItem") {
+    std::vector<std::string> entries;
+    for (size_t from = 0, nl; (nl = v.find('\n', from)) != std::string::npos; from = nl + 1)
+      entries.push_back(v.substr(from, nl - from));
+    bool all = true;
+    for (const auto& e : entries) {
+      bool held = false;
+      for (int i = 0; i < c.listCount() && !held; ++i) held = c.list(i) == e;
+      all = all && held;
+    }
+    if (!all)
+      for (auto& e : entries) c.addItem(e);
+  } else
     c.set(s.prop, v);
 }
 
@@ -332,7 +433,7 @@ std::vector<std::string> Registry::validate(App& app) const {
       if (s.op == Op::Set) {
         try {
           plat::Control& c = resolve(*this, app, s.target);
-          if (s.prop != "Clear") c.get(s.prop);
+          if (s.prop != "Clear" && s.prop != "AddItem") c.get(s.prop);
         } catch (const std::exception& e) {
           problems.push_back(where + ": " + s.describe() + ": " + e.what());
         }

@@ -106,6 +106,11 @@ Step left(std::string control, int twips);
 Step top(std::string control, int twips);
 Step width(std::string control, int twips);
 Step clearList(std::string control);  // empties a list box or combo list
+Step fontSize(std::string control, int points);
+Step backColour(std::string control, unsigned blueGreenRed);
+// Adds the entries to a list box or combo list, unless the list already holds
+// every one of them (a layout applied again in the same run adds none).
+Step addItems(std::string control, std::initializer_list<const char*> entries);
 Step call(std::string procedure, Value argument = {});
 Step special(std::string name, Value argument = {});
 Step when(Cond c);
@@ -113,12 +118,38 @@ Step otherwise();
 Step end();
 Step perform(std::function<void(SetupContext&)> fn);
 
+// The pieces of a list joined in order.
+StepList join(std::initializer_list<StepList> parts);
+// Recurring pieces of the layouts.
+StepList qsoParty(const char* code);  // SetupQSOParty with the party's code
+StepList phonePoints();               // Points "2", then "1" for a phone station
+Step loadBonus3();                    // the bonus form frmBonus3, loaded hidden
+
 // ---- values ---------------------------------------------------------------------
 ValueFn slot(int n);
 ValueFn leftOf(Value v, int n);  // the first n characters
 ValueFn textOf(std::string control);  // a control's current text or caption
 ValueFn var(std::string name);
 ValueFn cat(std::initializer_list<Value> parts);
+ValueFn ownLocator4();                 // the first four characters of the own locator
+ValueFn ownFirstName(std::size_t cut);  // the own first name (see firstName), cut to `cut`
+ValueFn lastLineCols(int from, int len, bool trim = true);   // columns of the last QSO line
+ValueFn firstLineCols(int from, int len, bool trim = true);  // columns of the first QSO line
+ValueFn nextSerial();                  // LastLogLine - 1: the QSOs in the log plus one
+ValueFn ownContinent();
+ValueFn bandThen(std::string suffix);  // the text of Band followed by `suffix`
+// The own number a member look-up hands back for the own call (it is called
+// with an empty number), or `fallback` when it hands back none.
+using MemberLookup = std::function<void(App&, const std::string& call, std::string& own)>;
+ValueFn memberNumber(MemberLookup lookup, Value fallback);
+
+// The operator's first name from the name field: the text before the first
+// blank found from its third character on, in capitals; the whole field as
+// typed when it has no such blank.
+std::string firstName(const std::string& nameField);
+// The first name for the name box of the contests 17 and 37: in capitals,
+// cut to 10 characters when longer than `cutAbove`.
+std::string firstNameForBox(const std::string& nameField, std::size_t cutAbove);
 
 // ---- conditions -------------------------------------------------------------------
 Cond slotIs(int n, std::initializer_list<const char*> any);  // exact, case-sensitive
@@ -129,6 +160,9 @@ Cond textIs(std::string control, std::initializer_list<const char*> any);
 Cond contestIs(ContestSet contests);                       // ContestNumber
 Cond keyIs(std::string nameAfterYear);                     // the key's name part
 Cond isNot(Cond c);
+Cond allOf(Cond a, Cond b);
+Cond prefixStartsWith(std::initializer_list<const char*> any);  // the first two characters of slot 15
+Cond sectionIs(std::initializer_list<const char*> any);        // slot 7
 
 // ---- running ------------------------------------------------------------------------
 enum class Resume { Next, Stop, Rethrow };
@@ -178,6 +212,14 @@ class Registry {
   void addKeys(int range, std::vector<KeyRow> rows);
   const std::vector<KeyRow>& keys(int range) const;
   const KeyRow* match(int range, const std::string& contestKey, int year) const;
+  // The blocks a chained set-up runs after its key chain, in the order added:
+  // the list `list` when ContestNumber is `number` (one layout for the
+  // several keys of a number).
+  struct AfterBlock {
+    std::string number, list;
+  };
+  void addAfterChain(int range, std::vector<AfterBlock> blocks);
+  const std::vector<AfterBlock>& afterChain(int range) const;
 
   // Every step of every list checked against the windows of `app`: names of
   // controls, properties, procedures. Gives one line per problem.
@@ -189,6 +231,7 @@ class Registry {
   std::map<std::string, Proc> procs_;
   std::map<std::string, FormGetter> forms_;
   std::map<int, std::vector<KeyRow>> keys_;
+  std::map<int, std::vector<AfterBlock>> after_;
 };
 
 // Runs the steps in order with the registry's procedures and windows.

@@ -12,6 +12,7 @@ void registerAllSetups(Registry& r) {
   registerNew49to153(r);
   registerNew154to271(r);
   registerReopen01to42(r);
+  registerReopen43to153(r);
 }
 
 }  // namespace tov::contests

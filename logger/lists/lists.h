@@ -91,6 +91,9 @@ class Lists {
   virtual void CheckWorkedAll();
   // The state whose counties the county list shows ("US": all of them).
   virtual void SetCountyState(const std::string& state);
+  // The state whose counties the lists show and count; "US" (contest 62)
+  // stands for the counties of all states.
+  std::string CountyState;
   // The worked-counties panel of contest 19.
   virtual void RefreshWorkedList();
   // The US states worked map window, shown not modal.

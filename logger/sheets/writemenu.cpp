@@ -15,6 +15,7 @@ void WriteMenu::design() {
   mWriteCab.setCaption("Write Cabrillo");
   mglqp.setCaption("Write GLQP");
   mWriteEDI.setCaption("Write EDI file");
+  wSum.setCaption("Write Summary");
 }
 
 void WriteMenu::Form_Load() {}

@@ -22,6 +22,7 @@ class WriteMenu : public plat::Form {
   plat::Menu mWriteCab{this, "mWriteCab"};
   plat::Menu mglqp{this, "mglqp"};
   plat::Menu mWriteEDI{this, "mWriteEDI"};
+  plat::Menu wSum{this, "wSum"};  // its writer comes with the summary writers
 
   void Form_Load();
   // Contest 239's score from the log into ClaimedScore and the score and

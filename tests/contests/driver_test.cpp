@@ -169,8 +169,8 @@ TEST_F(DriverTest, ReportDefaultByMode) {
 }
 
 TEST_F(DriverTest, AFailingChainedSetUpEndsAndTheDriverGoesOn) {
-  reg.addKeys(2, {KeyRow{"Broken Contest", KeyForm::YearFirst, "50", "50"}});
-  reg.addNew("50", {caption("Xchange", "first"), caption("NoSuchControl", "x"), caption("Xchange", "never")});
+  reg.addKeys(2, {KeyRow{"Broken Contest", KeyForm::YearFirst, "50", "broken-50"}});
+  reg.addNew("broken-50", {caption("Xchange", "first"), caption("NoSuchControl", "x"), caption("Xchange", "never")});
   choose("2026 Broken Contest");
   EXPECT_EQ(app->st.ContestNumber, "50");
   EXPECT_EQ(m->Xchange.caption(), "first");
