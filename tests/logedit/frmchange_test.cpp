@@ -63,6 +63,8 @@ TEST_F(EditorTest, EditsWriteTheirColumns) {
       {"05", {}, "tMode", "ssb", 7, 4, "SSB "},
       {"05", {}, "tDate", "12/16/26", 11, 8, "12/16/26"},
       {"05", {}, "tTime", "1234", 21, 4, "1234"},
+      {"09", {}, "Grid09", "fn20", 78, 6, "FN20  "},
+      {"147", {{65, "AA00AA"}}, "DXTag", "fn20jk", 65, 6, "FN20jk"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.contest) + " " + c.box + " " + c.text);
@@ -346,6 +348,33 @@ TEST_F(EditorTest, SaveAndTheWaysOut) {
   EXPECT_EQ(app->st.WorkFields[13], "Refresh");
   EXPECT_EQ(app->formIfLoaded<frmChange>(), nullptr);
   EXPECT_EQ(logline::call(app->st.LogLines[3]), "K9ZZ");
+}
+
+TEST_F(EditorTest, FocusColoursAndHelp) {
+  contest("05");
+  setLog({wide(qso("20m", "CW", "12/15/26", "1200", "K1AA"))});
+  auto& f = open();
+  pick(f, 0);
+  for (auto [b, own] : {std::pair<plat::Control*, plat::Label*>{&f.tTime, &f.Label2}, {&f.tPoints, &f.Label10},
+                        {&f.tBand, &f.Label1}}) {
+    b->setFocus();
+    for (plat::Label* l : {&f.Label1, &f.Label2, &f.Label8, &f.Label10, &f.Label13})
+      EXPECT_EQ(l->foreColor(), l == own ? plat::colour::red : plat::colour::green) << l->name();
+  }
+  f.mEdithelp_Click();
+  ASSERT_EQ(fp.system.helps.size(), 1u);
+  EXPECT_EQ(fp.system.helps[0].key, "Edit LOG file");
+  EXPECT_EQ(fp.system.helps[0].command, 257);
+}
+
+TEST_F(EditorTest, ContestNineShortLineGrid) {
+  contest("09");
+  setLog({qso("20m", "CW", "12/15/26", "1200", "K1AA")});
+  auto& f = open();
+  pick(f, 0);
+  enter(f, f.Grid09, "fn20jk");
+  EXPECT_EQ(app->st.LogLines[3].size(), 83u);
+  EXPECT_EQ(logline::col(app->st.LogLines[3], 78, 6), "FN20jk");
 }
 
 }  // namespace
