@@ -265,10 +265,12 @@ void frmChange::Form_Unload() {
   app.st.WorkFields[kWorkRefresh] = "Refresh";
 }
 
-void frmChange::captionsAtOpening() {
+void frmChange::applyCaptions(int when) {
   const std::string& cn = app.st.ContestNumber;
+  const std::string& own = app.st.StationSetup[kStationPrefix];
   for (const auto& r : kCaptionRows) {
-    if (r.when != When::Opening || r.contests.has(cn) == r.except) continue;
+    if (static_cast<int>(r.when) != when || r.contests.has(cn) == r.except) continue;
+    if (r.test && !r.test(own)) continue;
     plat::Label* l = r.cap == Cap::Mult     ? &Label4
                      : r.cap == Cap::Report ? &Label8
                      : r.cap == Cap::Call   ? &Label3
@@ -292,7 +294,7 @@ void frmChange::open() {
   QChange.clear();
   for (int i = 3; i <= st.LastLogLine; ++i) QChange.addItem(st.LogLines[i]);
   cmdExit.setVisible(true);
-  captionsAtOpening();
+  applyCaptions(static_cast<int>(When::Opening));
   Label12.setVisible(false);
   Grid2.setVisible(false);
   DXTag.setVisible(false);
@@ -345,10 +347,7 @@ void frmChange::Command4_Click() {
   cmdAdd.setEnabled(false);
   cmdDel.setEnabled(false);
   ed().EditorState = 0;
-  if (app.st.ContestNumber == "245") {
-    Label4.setCaption("6-digit");
-    Label12.setCaption("Serial");
-  }
+  applyCaptions(static_cast<int>(When::Reset));
   app.p.doEvents();
   refill();
 }
@@ -437,17 +436,7 @@ void frmChange::QChange_Click() {
     Label4.setWidth(2175);
   }
   tRST.setEnabled(cn != "178" && cn != "171");
-  const std::string& own = st.StationSetup[kStationPrefix];
-  for (const auto& r : kCaptionRows) {
-    if (r.when != When::Selection || r.contests.has(cn) == r.except) continue;
-    if (r.test && !r.test(own)) continue;
-    plat::Label* lab = r.cap == Cap::Mult     ? &Label4
-                       : r.cap == Cap::Report ? &Label8
-                       : r.cap == Cap::Call   ? &Label3
-                       : r.cap == Cap::Points ? &Label10
-                                              : &Label12;
-    lab->setCaption(r.value);
-  }
+  applyCaptions(static_cast<int>(When::Selection));
   le.EditLineIndex = idx + 3;
   Command3.setEnabled(true);
   for (plat::ComboBox* b : {&tRST, &tTime, &tBand, &tCall, &tMode, &tDate}) b->setVisible(true);

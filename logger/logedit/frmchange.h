@@ -109,7 +109,9 @@ class frmChange : public plat::Form {
   void focusTo(plat::Control& c);
   void selectItem(int index);
   void refill();
-  void captionsAtOpening();
+  // Sets the column captions of the caption rows of one moment (opening,
+  // reset or selection), a later row overriding an earlier one.
+  void applyCaptions(int when);
   bool found(int i) const;
   bool addFull();
 };

@@ -367,6 +367,63 @@ TEST_F(EditorTest, FocusColoursAndHelp) {
   EXPECT_EQ(fp.system.helps[0].command, 257);
 }
 
+TEST_F(EditorTest, CaptionsByContest) {
+  struct Case {
+    const char* contest;
+    const char* prefix;
+    const char* mult;   // after a selection
+    const char* report;
+  };
+  const Case cases[] = {
+      {"77", "OK", "Serial#", "Report"}, {"77", "DL", "County", "Report"},   {"79", "UA9", "Serial#", "Report"},
+      {"79", "DL", "Ob/Ser #", "Report"}, {"07", "DL", "6-digit", "Dist kM"}, {"88", "DL", "Multiplier", "kM."},
+      {"144", "DL", "Multiplier", "Name"}, {"245", "DL", "6-digit", "Report"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.contest) + " " + c.prefix);
+    contest(c.contest);
+    app->st.StationSetup[kStationPrefix] = c.prefix;
+    setLog({wide(qso("20m", "CW", "12/15/26", "1200", "K1AA"))});
+    auto& f = open();
+    pick(f, 0);
+    EXPECT_EQ(f.Label4.caption(), c.mult);
+    EXPECT_EQ(f.Label8.caption(), c.report);
+    f.mExitNoSave_Click();
+  }
+}
+
+TEST_F(EditorTest, SaveThatFailsKeepsTheChanges) {
+  contest("05");
+  setLog({wide(qso("20m", "CW", "12/15/26", "1200", "K1AA"))});
+  auto& f = open();
+  pick(f, 0);
+  enter(f, f.tCall, "K9ZZ");
+  std::filesystem::remove(dir / "test.log");
+  std::filesystem::create_directory(dir / "test.log");
+  f.cmdSave_Click();
+  EXPECT_EQ(boxesTitled("Disk/Path Error..."), 1);
+  EXPECT_TRUE(f.cmdSave.enabled());
+  EXPECT_TRUE(app->mod<LogEdit>().hasUnsavedChanges());
+  EXPECT_EQ(logline::call(app->st.LogLines[3]), "K9ZZ");
+}
+
+TEST_F(EditorTest, UnsavedEditsHoldOffTheMainWindowsRewrites) {
+  contest("05");
+  setLog({wide(qso("20m", "CW", "12/15/26", "1200", "K1AA")), wide(qso("40m", "CW", "12/15/26", "1300", "K2BB"))});
+  auto& f = open();
+  pick(f, 0);
+  enter(f, f.tCall, "K9ZZ");
+  app->mod<LogEdit>().DelLastQSO();
+  EXPECT_EQ(app->st.LastLogLine, 4);
+  EXPECT_EQ(read("test.log").size(), 4u);
+  // Coming back to the editor during an add ends the add.
+  pick(f, 0);
+  f.cmdAdd_Click();
+  f.Activate();
+  EXPECT_EQ(app->mod<Editor>().EditorState, 0);
+  EXPECT_FALSE(f.Add3.visible());
+}
+
 TEST_F(EditorTest, ContestNineShortLineGrid) {
   contest("09");
   setLog({qso("20m", "CW", "12/15/26", "1200", "K1AA")});
