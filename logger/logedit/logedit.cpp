@@ -7,6 +7,7 @@
 #include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
 #include "logger/entry/entry.h"
+#include "logger/logedit/editor.h"
 #include "logger/logedit/logview.h"
 #include "logger/mainform/mainform.h"
 #include "platform/text.h"
@@ -101,6 +102,8 @@ std::string deleteQuestion(const std::string& line) {
   q += mode + " @ " + logline::time(line) + " UTC";
   return q;
 }
+
+bool LogEdit::hasUnsavedChanges() const { return app.mod<Editor>().dirty(); }
 
 void LogEdit::unsavedChangesNotice() {
   app.msgBox(std::string("The log editor holds changes that are not saved yet.") + kCRLF +

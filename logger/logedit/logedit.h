@@ -1,6 +1,5 @@
-// The log editor: changing and deleting QSOs of the open log. The editor
-// window itself is filled in with its own work; the deletion of the last QSO
-// (the call box's "DL") is here.
+// The log editor's hand-over with the main window, and the deletion of the
+// last QSO (the call box's "DL"). The editor window is frmChange.
 #pragma once
 
 #include <string>
@@ -28,9 +27,8 @@ class LogEdit {
   virtual void DelLastQSO();
 
   // True while the editor holds changes it has not written to the log file;
-  // the whole-log rewrites of the main window refuse to run then. The editor
-  // keeps no such changes yet.
-  virtual bool hasUnsavedChanges() const { return false; }
+  // the whole-log rewrites of the main window refuse to run then.
+  virtual bool hasUnsavedChanges() const;
 
   // The refusal those rewrites show while hasUnsavedChanges() holds.
   void unsavedChangesNotice();

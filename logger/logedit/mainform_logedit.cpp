@@ -1,5 +1,6 @@
 // The main window's handlers of the log view and editing.
 #include "logger/core/app.h"
+#include "logger/logedit/frmchange.h"
 #include "logger/logedit/logview.h"
 #include "logger/mainform/mainform.h"
 
@@ -11,7 +12,7 @@ void MainForm::LastQ_MouseMove(int, int, float, float) {
   LastQ.setToolTip(" <Enter> SL in call field to `show log` - or click to reset the log window ");
 }
 
-void MainForm::ChangeLabel_Click() {}
+void MainForm::ChangeLabel_Click() { app.form<frmChange>().open(); }
 
 void MainForm::Check1_Click() {
   State& st = app.st;

@@ -1,0 +1,1123 @@
+#include "logger/logedit/frmchange.h"
+
+#include "logger/checks/edit_checks.h"
+#include "logger/contests/logopen.h"
+#include "logger/core/app.h"
+#include "logger/core/contest_set.h"
+#include "logger/core/logline.h"
+#include "logger/logedit/editor.h"
+#include "logger/logedit/logedit.h"
+#include "logger/logedit/logview.h"
+#include "logger/lookup/lookup.h"
+#include "logger/mainform/mainform.h"
+#include "logger/shell/help.h"
+#include "platform/text.h"
+
+namespace tov {
+
+using logedit::Put;
+
+namespace {
+constexpr const char* kCRLF = "\r\n";
+constexpr int kEnter = plat::key::Return, kSpace = plat::key::Space;
+
+// The contests whose lines the editor cannot split: the note instead.
+constexpr ContestSet kNotePadContests =
+    "55 78 83 123 160 201 218 222 229 230 231 233 239 241 242 244 255 257 259 260 263 265 266 267";
+
+// Only Enter and Space act on a box; the acting key never reaches the box.
+bool acting(int& k) {
+  if (k != kEnter && k != kSpace) return false;
+  k = 0;
+  return true;
+}
+
+bool prefixIn(const std::string& p, std::initializer_list<const char*> l) {
+  for (const char* s : l)
+    if (p == s) return true;
+  return false;
+}
+
+// ---- the column captions by contest ----------------------------------------
+
+enum class Cap { Mult, Report, Call, Points, Other };
+enum class When { Opening, Reset, Selection };
+using PrefixTest = bool (*)(const std::string& ownPrefix);
+
+struct CaptionRow {
+  const char* name;
+  Cap cap;
+  const char* value;
+  ContestSet contests;
+  bool except;
+  When when;
+  PrefixTest test = nullptr;
+};
+
+bool czech(const std::string& p) { return prefixIn(p, {"OL", "OK", "OM"}); }
+bool russian(const std::string& p) { return prefixIn(p, {"UA2", "UA", "UA9"}); }
+bool notCzech(const std::string& p) { return !czech(p); }
+bool notRussian(const std::string& p) { return !russian(p); }
+
+constexpr CaptionRow kCaptionRows[] = {
+    {"multiplier column", Cap::Mult, "Multiplier", "85", true, When::Opening},
+    {"listener comments", Cap::Mult, "Comments", "85", false, When::Opening},
+    {"section and QTH", Cap::Mult, "Sec/QTH", "01 109", false, When::Opening},
+    {"multiplier or DX", Cap::Mult, "Mult/DX", "02", false, When::Opening},
+    {"section or DXCC", Cap::Mult, "Sec/DXCC", "03", false, When::Opening},
+    {"section or multiplier", Cap::Mult, "Sec/Mult", "04", false, When::Opening},
+    {"grid", Cap::Mult, "Grid", "05 45 46 80 84 106 196 209 269", false, When::Opening},
+    {"county or section", Cap::Mult, "Co/Sec", "06 113", false, When::Opening},
+    {"six-digit locator", Cap::Mult, "6-digit", "07 71 148", false, When::Opening},
+    {"six-digit reset", Cap::Mult, "6-digit", "245", false, When::Reset},
+    {"mult", Cap::Mult, "Mult", "08", false, When::Opening},
+    {"state or DX", Cap::Mult, "State/DX", "09 10 11 197 206", false, When::Opening},
+    {"serial", Cap::Mult, "Serial#", "14 57 81 112 134 137 141 147 176 187", false, When::Selection},
+    {"serial at home", Cap::Mult, "Serial#", "77", false, When::Selection, czech},
+    {"serial at home", Cap::Mult, "Serial#", "79", false, When::Selection, russian},
+    {"multiplier or serial", Cap::Mult, "Mult/Ser", "31 64", false, When::Selection},
+    {"island or serial", Cap::Mult, "Is#/SN", "142", false, When::Selection},
+    {"member number", Cap::Mult, "Mem #", "66 199", false, When::Selection},
+    {"QTH or DX", Cap::Mult, "QTH/DX", "206", false, When::Selection},
+    {"county hunting state", Cap::Mult, "State", "19", false, When::Selection},
+    {"county abroad", Cap::Mult, "County", "77", false, When::Selection, notCzech},
+    {"oblast or serial abroad", Cap::Mult, "Ob/Ser #", "79", false, When::Selection, notRussian},
+    {"report column", Cap::Report, "Report", "85", true, When::Opening},
+    {"listener signal", Cap::Report, "Signal", "85", false, When::Opening},
+    {"class and report", Cap::Report, "Class/rst", "01 109", false, When::Opening},
+    {"number received", Cap::Report, "RX No.", "04", false, When::Opening},
+    {"no report", Cap::Report, "", "05 45 46 80 84 106 196 209 269", false, When::Opening},
+    {"serial report", Cap::Report, "Serial #", "06 113", false, When::Opening},
+    {"distance", Cap::Report, "Dist kM", "07 71 148", false, When::Opening},
+    {"kilometres", Cap::Report, "kM.", "88", false, When::Opening},
+    {"kilometres", Cap::Report, "kM.", "88", false, When::Selection},
+    {"name", Cap::Report, "Name", "17 117 118 121 124 134 139 144", false, When::Selection},
+    {"listener station", Cap::Call, "Station", "85", false, When::Opening},
+    {"SPC", Cap::Points, "SPC", "162", false, When::Selection},
+    {"county", Cap::Other, "County", "19", false, When::Selection},
+    {"serial", Cap::Other, "Serial", "245", false, When::Reset},
+};
+
+// The report box written as it stands in these contests (its name column).
+constexpr ContestSet kReportAgain = "17 117 139 144";
+constexpr ContestSet kFlagReportOnAccept = "17 117 118 124 139";
+constexpr ContestSet kNoRenumberOnBand = "01 07 09 11 71 109 148";
+constexpr ContestSet kPrefixMultCalls = "14 78 176";
+constexpr ContestSet kModeDupes = "22 73";
+constexpr ContestSet kEmptyMultIgnored = "90 91 92 97";
+constexpr ContestSet kInertMult = "86 123 255";
+constexpr ContestSet kLocatorMult = "07 69 71 88 148";
+constexpr ContestSet kNoCheckNewWhileAdding = "01 09 11 19 94 109 122";
+constexpr ContestSet kDXClearsMark = "22 94 95 113 116 158";
+constexpr ContestSet kDXClearsMarkThenChecks = "37 163";
+constexpr ContestSet kNoCheckNewMult = "01 07 09 11 18 91 92 109 122 148";
+constexpr ContestSet kNoRenumberOnMult = "01 07 09 11 17 18 31 33 77 79 91 92 94 109 113 122 186";
+
+}  // namespace
+
+frmChange::frmChange(App& a) : plat::Form(a.p, "frmChange"), app(a) {
+  Load = [this] { Form_Load(); };
+  Activate = [this] { Form_Activate(); };
+  Unload = [this] { Form_Unload(); };
+  QChange.Click = [this] { QChange_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+  cRefresh.Click = [this] { cRefresh_Click(); };
+  cmdSave.Click = [this] { cmdSave_Click(); };
+  cmdExit.Click = [this] { cmdExit_Click(); };
+  mExitNoSave.Click = [this] { mExitNoSave_Click(); };
+  mEdithelp.Click = [this] { mEdithelp_Click(); };
+  cmdAdd.Click = [this] { cmdAdd_Click(); };
+  Add3.Click = [this] { Add3_Click(); };
+  cmdAccept.Click = [this] { cmdAccept_Click(); };
+  cmdDel.Click = [this] { cmdDel_Click(); };
+  tBand.KeyPress = [this](int& k) { tBand_KeyPress(k); };
+  tMode.KeyPress = [this](int& k) { tMode_KeyPress(k); };
+  tDate.KeyPress = [this](int& k) { tDate_KeyPress(k); };
+  tTime.KeyPress = [this](int& k) { tTime_KeyPress(k); };
+  tCall.KeyPress = [this](int& k) { tCall_KeyPress(k); };
+  tRST.KeyPress = [this](int& k) { tRST_KeyPress(k); };
+  tPoints.KeyPress = [this](int& k) { tPoints_KeyPress(k); };
+  tGrid.KeyPress = [this](int& k) { tGrid_KeyPress(k); };
+  DXTag.KeyPress = [this](int& k) { DXTag_KeyPress(k); };
+  Grid09.KeyPress = [this](int& k) { Grid09_KeyPress(k); };
+  Grid2.KeyPress = [this](int& k) { Grid2_KeyPress(k); };
+  // Each box's caption, and whether a change of its text shows the notice.
+  const struct {
+    plat::ComboBox* box;
+    plat::Label* caption;
+    bool notice;
+  } boxes[] = {{&tBand, &Label1, true},    {&tMode, &Label7, false},   {&tDate, &Label9, false},
+               {&tTime, &Label2, true},    {&tCall, &Label3, true},    {&tRST, &Label8, false},
+               {&tGrid, &Label4, true},    {&tPoints, &Label10, false}, {&DXTag, &Label11, true},
+               {&Grid09, &Label13, true},  {&Grid2, &Label12, true}};
+  for (const auto& b : boxes) {
+    plat::Label* cap = b.caption;
+    b.box->GotFocus = [this, cap] { focusCaption(*cap); };
+    if (b.notice) b.box->Change = [this] { changeNotice(); };
+  }
+}
+
+void frmChange::design() {
+  using namespace plat;
+  setCaption(" Edit LOG File");
+  place(*this, 0, 0, 11520, 7200);
+  const Font courier{"Courier New", 9, true};
+  QChange.setFont(courier);
+  QChange.setToolTip(" Click a QSO to edit - you must hit <Enter> at each change input ");
+  place(QChange, 120, 120, 11160, 3900);
+  struct BoxDesign {
+    ComboBox* box;
+    const char* text;
+    int left, width;
+  };
+  const BoxDesign boxes[] = {{&tBand, "band", 120, 735},  {&tMode, "mode", 900, 615},   {&tDate, "date", 1560, 1095},
+                             {&tTime, "time", 2700, 615}, {&tCall, "call", 3360, 1455}, {&tRST, "rst", 4860, 1215},
+                             {&tGrid, "grid", 6120, 975}, {&tPoints, "points", 7140, 735}, {&DXTag, "dx", 7920, 855},
+                             {&Grid09, "grid", 8820, 855}, {&Grid2, "grid2", 9720, 1455}};
+  for (const auto& b : boxes) {
+    b.box->setComboStyle(ComboStyle::Simple);
+    b.box->setBackColor(colour::lightYellow);
+    b.box->setText(b.text);
+    b.box->setVisible(false);
+    place(*b.box, b.left, 4560, b.width, 315);
+  }
+  for (ComboBox* c : {&DXTag, &Grid09}) {
+    c->clear();
+    c->addItem("DX");
+    c->addItem("");
+  }
+  struct LabelDesign {
+    Label* label;
+    const char* caption;
+    int left;
+    bool shown;
+  };
+  const LabelDesign labels[] = {{&Label1, "Band", 120, true},     {&Label7, "Mode", 900, true},
+                                {&Label9, "UTC Date", 1560, true}, {&Label2, "UTC Time", 2700, true},
+                                {&Label3, "Call Sign", 3360, true}, {&Label8, "Report", 4860, true},
+                                {&Label4, "Multiplier", 6120, true}, {&Label10, "Points", 7140, true},
+                                {&Label11, "DX tag", 7920, false}, {&Label13, "Grid", 8820, false},
+                                {&Label12, "Other", 9720, false}};
+  for (const auto& l : labels) {
+    l.label->setCaption(l.caption);
+    l.label->setForeColor(colour::green);
+    l.label->setVisible(l.shown);
+    place(*l.label, l.left, 4260, 975, 255);
+  }
+  Dupe.setCaption("");
+  Dupe.setBackColor(colour::yellow);
+  Dupe.setVisible(false);
+  place(Dupe, 120, 4980, 7000, 255);
+  Label5.setCaption("Click on a QSO to make changes");
+  Label6.setCaption("or - Click on QSO to follow added QSO");
+  Label14.setCaption("This edit form has limited duping and re-scoring capability");
+  place(Label5, 120, 5280, 5000, 255);
+  place(Label6, 120, 5520, 5000, 255);
+  place(Label14, 120, 5760, 6000, 255);
+  Add3.setFont(courier);
+  Add3.setVisible(false);
+  place(Add3, 120, 5280, 11160, 700);
+  struct ButtonDesign {
+    CommandButton* b;
+    const char* caption;
+    int left, top;
+    bool enabled, shown;
+  };
+  const ButtonDesign buttons[] = {
+      {&cmdAdd, "Add QSO", 120, 6120, false, true},       {&cmdAccept, "Accept Add", 1560, 6120, true, false},
+      {&cmdDel, "Delete QSO", 3000, 6120, false, true},   {&cmdSave, "Save Changes", 4440, 6120, false, true},
+      {&cmdExit, "Exit, no changes", 5880, 6120, true, true}, {&Command1, "Search", 7320, 6120, true, true},
+      {&Command2, "Next Call", 8760, 6120, false, true},  {&Command3, "Goto last edited line", 120, 6600, false, true},
+      {&Command4, "Refresh / Reset", 2280, 6600, true, true}, {&cRefresh, "Dummy Refresh", 4440, 6600, true, false},
+  };
+  for (const auto& b : buttons) {
+    b.b->setCaption(b.caption);
+    b.b->setEnabled(b.enabled);
+    b.b->setVisible(b.shown);
+    place(*b.b, b.left, b.top, b.b == &Command3 ? 2040 : 1335, 375);
+  }
+  for (CommandButton* b : {&cmdSave, &cmdExit})
+    b->setToolTip(" Hint: use upper-right X to close without saving changes ");
+  Command4.setToolTip(" Refreshes the QSOs window as necessary ");
+  mExitNoSave.setCaption("Exit without Saving");
+  mEdithelp.setCaption("Help on Editing");
+}
+
+logedit::Editor& frmChange::ed() { return app.mod<logedit::Editor>(); }
+std::string& frmChange::line() { return app.st.LogLines[app.mod<logedit::LogEdit>().EditLineIndex]; }
+
+// ---- opening, reset and refill ---------------------------------------------
+
+void frmChange::Form_Load() { app.st.WorkFields[12].clear(); }
+
+void frmChange::Form_Activate() { Command4_Click(); }
+
+void frmChange::Form_Unload() {
+  // Left without "Save Changes": the log in memory goes back to the log as
+  // last saved, and the main window redraws from it.
+  auto& e = ed();
+  e.EditorState = 0;
+  if (!e.dirty()) return;
+  e.undoChanges();
+  app.st.WorkFields[kWorkRefresh] = "Refresh";
+}
+
+void frmChange::applyCaptions(int when) {
+  const std::string& cn = app.st.ContestNumber;
+  const std::string& own = app.st.StationSetup[kStationPrefix];
+  for (const auto& r : kCaptionRows) {
+    if (static_cast<int>(r.when) != when || r.contests.has(cn) == r.except) continue;
+    if (r.test && !r.test(own)) continue;
+    plat::Label* l = r.cap == Cap::Mult     ? &Label4
+                     : r.cap == Cap::Report ? &Label8
+                     : r.cap == Cap::Call   ? &Label3
+                     : r.cap == Cap::Points ? &Label10
+                                            : &Label12;
+    l->setCaption(r.value);
+  }
+}
+
+void frmChange::open() {
+  State& st = app.st;
+  auto& e = ed();
+  auto& view = app.mod<logedit::LogView>();
+  // The safety copy first: without it the editor does not open.
+  if (!view.writeWhole(st.Bu1FileName, view.logLines(st.LastLogLine), "The log editor was not opened.")) {
+    unload();
+    return;
+  }
+  Command2.setEnabled(false);
+  Add3.clear();
+  QChange.clear();
+  for (int i = 3; i <= st.LastLogLine; ++i) QChange.addItem(st.LogLines[i]);
+  cmdExit.setVisible(true);
+  applyCaptions(static_cast<int>(When::Opening));
+  Label12.setVisible(false);
+  Grid2.setVisible(false);
+  DXTag.setVisible(false);
+  for (int i = 0; i <= 10; ++i) st.WorkFields[static_cast<std::size_t>(i)].clear();
+  if (!e.dirty()) e.markSaved();
+  if (kNotePadContests.has(st.ContestNumber)) {
+    unload();
+    app.msgBox(std::string("This in not an error message.") + kCRLF + kCRLF +
+                   "A non-standard log format is used in this contest." + kCRLF +
+                   "Either `name` is used instead of RST/number or" + kCRLF +
+                   "other format is used - so the editor doesn`t work." + kCRLF + kCRLF +
+                   "Use NotePad or other editor and maintain format," + kCRLF +
+                   "and the columns with <Spaces> not <Tabs>.",
+               plat::mb::Information, " Use NotePad...");
+    return;
+  }
+  show();
+}
+
+void frmChange::refill() {
+  State& st = app.st;
+  QChange.clear();
+  for (int i = 3; i <= st.LastLogLine; ++i) QChange.addItem(st.LogLines[i]);
+}
+
+void frmChange::cRefresh_Click() {
+  Command2.setEnabled(false);
+  // Emptying the boxes shows the change notice; the message line is hidden
+  // after it.
+  for (plat::ComboBox* b : {&tBand, &tCall, &tGrid, &tTime}) b->setText("");
+  Dupe.setVisible(false);
+  ClearInputBoxes();
+  cmdAccept.setVisible(false);
+  Add3.setVisible(false);
+  cmdAdd.setEnabled(false);
+  cmdDel.setEnabled(false);
+  ed().EditorState = 0;
+  refill();
+}
+
+void frmChange::Command4_Click() {
+  Command2.setEnabled(false);
+  // Emptying the boxes shows the change notice; the message line is hidden
+  // after it.
+  for (plat::ComboBox* b : {&tBand, &tCall, &tGrid, &tTime}) b->setText("");
+  Dupe.setVisible(false);
+  ClearInputBoxes();
+  cmdAccept.setVisible(false);
+  Add3.setVisible(false);
+  cmdAdd.setEnabled(false);
+  cmdDel.setEnabled(false);
+  ed().EditorState = 0;
+  applyCaptions(static_cast<int>(When::Reset));
+  app.p.doEvents();
+  refill();
+}
+
+void frmChange::ClearInputBoxes() {
+  for (plat::ComboBox* b : {&tBand, &tMode, &tDate, &tTime, &tCall, &tGrid, &tRST, &tPoints, &Grid2, &DXTag, &Grid09})
+    b->setVisible(false);
+}
+
+void frmChange::ReFill(int) {
+  cRefresh_Click();
+  Command4.setVisible(true);
+}
+
+// ---- selection and split ---------------------------------------------------
+
+void frmChange::focusTo(plat::Control& c) {
+  try {
+    c.setFocus();
+  } catch (const plat::RuntimeError&) {
+  }
+}
+
+void frmChange::QChange_Click() {
+  State& st = app.st;
+  auto& e = ed();
+  auto& le = app.mod<logedit::LogEdit>();
+  const std::string& cn = st.ContestNumber;
+  const int idx = QChange.listIndex();
+  if (idx < 0) return;
+  if (e.EditorState == 1) {
+    cmdDel.setEnabled(false);
+    const int E = le.EditLineIndex;
+    if (E >= 2) {
+      Add3.setVisible(true);
+      Add3.clear();
+      for (int i = E - 1; i <= E + 1; ++i) Add3.addItem(i <= st.LastLogLine ? st.LogLines[i] : "");
+      for (plat::ComboBox* b : {&tTime, &tCall, &tBand, &tGrid}) b->setText("");
+      focusTo(tBand);
+    }
+    return;
+  }
+  const std::string l = QChange.list(idx);
+  tGrid.setWidth(975);
+  Label4.setWidth(975);
+  ClearInputBoxes();
+  tGrid.setVisible(true);
+  Grid2.setVisible(false);
+  logedit::SplitFields f = logedit::splitLine(cn, l);
+  tBand.setText(f.band);
+  tMode.setText(f.mode);
+  tDate.setText(f.date);
+  tTime.setText(f.time);
+  tCall.setText(f.call);
+  tRST.setText(f.rst);
+  tGrid.setText(f.grid);
+  tPoints.setText(f.points);
+  Grid2.setText(f.grid2);
+  DXTag.setText("");
+  const logedit::DXTagLayout tag = logedit::dxTag(cn, st.StationSetup[kStationPrefix], l);
+  if (tag.shown) {
+    DXTag.setText(tag.read);
+    DXTag.setVisible(true);
+    Label11.setVisible(!tag.caption.empty());
+    if (!tag.caption.empty()) Label11.setCaption(tag.caption);
+  } else {
+    Label11.setVisible(false);
+  }
+  if (cn == "09") {
+    Grid09.setText("");
+    Grid09.setText(f.grid09);
+    Grid09.setVisible(true);
+    Label13.setVisible(true);
+    Grid2.setVisible(true);
+    Label12.setVisible(true);
+  } else {
+    Grid09.setVisible(false);
+    Label13.setVisible(false);
+  }
+  if (cn == "19") {
+    Grid2.setVisible(true);
+    Label12.setVisible(true);
+  }
+  if (cn == "85") {
+    tGrid.setWidth(2175);
+    Label4.setWidth(2175);
+  }
+  tRST.setEnabled(cn != "178" && cn != "171");
+  applyCaptions(static_cast<int>(When::Selection));
+  le.EditLineIndex = idx + 3;
+  Command3.setEnabled(true);
+  for (plat::ComboBox* b : {&tRST, &tTime, &tBand, &tCall, &tMode, &tDate}) b->setVisible(true);
+  const bool noPoints = cn == "85" || cn == "19" || cn == "09";
+  tPoints.setVisible(!noPoints);
+  Label10.setVisible(!noPoints);
+  for (plat::Label* h : {&Label5, &Label6, &Label14}) h->setVisible(false);
+  focusTo(tCall);
+  cmdDel.setEnabled(true);
+  cmdAdd.setEnabled(true);
+}
+
+void frmChange::selectItem(int index) {
+  if (index < 0 || index >= QChange.listCount()) return;
+  if (QChange.listIndex() == index) QChange_Click();
+  else QChange.setListIndex(index);
+}
+
+// ---- the edit-box protocol -------------------------------------------------
+
+void frmChange::focusCaption(plat::Label& own) {
+  for (plat::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12,
+                         &Label13})
+    l->setForeColor(l == &own ? plat::colour::red : plat::colour::green);
+}
+
+void frmChange::changeNotice() {
+  Dupe.setCaption(logedit::kChangeNotice);
+  Dupe.setVisible(true);
+}
+
+void frmChange::edited() {
+  cmdSave.setEnabled(true);
+  cmdExit.setEnabled(false);
+  ed().changed();
+}
+
+void frmChange::showAccept(int lastSlot) {
+  const auto& fe = ed().FieldEntered;
+  bool v = false;
+  for (int i = 0; i <= lastSlot; ++i) v = fe[static_cast<std::size_t>(i)];
+  cmdAccept.setVisible(v);
+}
+
+// ---- search, save, exit, help ----------------------------------------------
+
+bool frmChange::found(int i) const {
+  return text::rtrim(logline::col(app.st.LogLines[static_cast<std::size_t>(i)], 27, 12)) == app.mod<logedit::Editor>().SearchCall;
+}
+
+void frmChange::Command1_Click() {
+  auto& e = ed();
+  e.EditorState = 0;
+  e.SearchAt = 0;
+  auto answer = app.p.dialogs.inputBox("Enter Call to search for", "", "");
+  if (!answer || answer->empty()) return;
+  e.SearchCall = text::ucase(*answer);
+  for (int i = 3; i <= app.st.LastLogLine; ++i) {
+    if (!found(i)) continue;
+    selectItem(i - 3);
+    Command2.setEnabled(true);
+    return;
+  }
+  Command2.setEnabled(false);
+  app.msgBox(e.SearchCall + " not found", plat::mb::OKOnly);
+}
+
+void frmChange::Command2_Click() {
+  auto& e = ed();
+  for (int i = std::max(3, e.SearchAt + 1); i <= app.st.LastLogLine; ++i) {
+    if (!found(i)) continue;
+    selectItem(i - 3);
+    e.SearchAt = i;
+    return;
+  }
+  e.SearchAt = 0;
+  Command2.setEnabled(false);
+  app.msgBox("Call not found", plat::mb::OKOnly);
+}
+
+void frmChange::Command3_Click() {
+  const int E = app.mod<logedit::LogEdit>().EditLineIndex;
+  if (E != 0) selectItem(E - 3);
+}
+
+void frmChange::cmdSave_Click() {
+  State& st = app.st;
+  if (!app.mod<contests::LogOpen>().mayRewriteLog()) return;
+  auto& view = app.mod<logedit::LogView>();
+  if (!view.writeWhole(st.LogFileName, view.logLines(st.LastLogLine), "The changes are kept in the editor: save them again."))
+    return;
+  ed().markSaved();
+  cRefresh_Click();
+  cmdExit.setEnabled(true);
+  cmdExit.setCaption("Done");
+  for (plat::Control* c : std::initializer_list<plat::Control*>{&Dupe, &Add3, &tTime, &tCall, &tGrid, &tBand, &cmdAccept})
+    c->setVisible(false);
+  cmdSave.setEnabled(false);
+}
+
+void frmChange::cmdExit_Click() {
+  cRefresh_Click();
+  for (plat::Control* c : std::initializer_list<plat::Control*>{&Add3, &tTime, &tCall, &tGrid, &tBand, &cmdAccept, &Dupe})
+    c->setVisible(false);
+  cmdAdd.setEnabled(false);
+  cmdDel.setEnabled(false);
+  for (plat::Label* h : {&Label5, &Label6, &Label14}) h->setVisible(true);
+  app.st.WorkFields[kWorkRefresh] = "Refresh";
+  unload();
+  MainForm& m = app.main();
+  m.show();
+  focusTo(m.CallSign);
+  ed().EditorState = 0;
+}
+
+void frmChange::mExitNoSave_Click() { unload(); }
+
+void frmChange::mEdithelp_Click() {
+  try {
+    app.p.system.showHelp(app.dataFile("Contests.hlp"), shell::kHelpKey, 0, "Edit LOG file");
+  } catch (...) {
+    // Help that cannot be shown is no error of the editor.
+  }
+}
+
+// ---- adding and deleting ---------------------------------------------------
+
+void frmChange::cmdAdd_Click() {
+  State& st = app.st;
+  auto& e = ed();
+  app.msgBox(std::string("Adding QSOs should only be done post contest. Since the") + kCRLF +
+                 "`Add QSO` function does not work for all fields in all contests," + kCRLF +
+                 "it would be best to add QSOs using NOTEPAD. Copy a QSO" + kCRLF +
+                 "line, then insert it - this maintains columns and formats." + kCRLF + kCRLF +
+                 "Just in case, save a copy of your log before editing." + kCRLF +
+                 "Edit as necessary and re-save changes. Re-load the logfile." + kCRLF + kCRLF +
+                 "Use <Spaces> not <Tabs> between columns.",
+             plat::mb::Exclamation, " Adding QSOs...");
+  Command2.setEnabled(false);
+  cmdDel.setEnabled(false);
+  e.EditorState = 1;
+  // Every add starts from nothing entered: no value of an earlier add counts.
+  e.FieldEntered.fill(false);
+  for (int i = 0; i <= 10; ++i) st.WorkFields[static_cast<std::size_t>(i)].clear();
+  const int E = app.mod<logedit::LogEdit>().EditLineIndex;
+  if (E < 2) return;
+  Add3.setVisible(true);
+  Add3.clear();
+  for (int i = E - 1; i <= E + 1; ++i) Add3.addItem(i <= st.LastLogLine ? st.LogLines[i] : "");
+  cmdAccept.setVisible(false);
+  Dupe.setVisible(true);
+  focusTo(tBand);
+  app.p.doEvents();
+  for (plat::ComboBox* b : {&tBand, &tMode, &DXTag, &tDate, &tTime, &tCall, &tRST, &tPoints, &tGrid}) b->setText("");
+  const std::string& cn = st.ContestNumber;
+  if (cn == "02") tBand.setText("10m");
+  if (cn == "03") {
+    tBand.setText("160m");
+    tMode.setText("CW");
+  }
+  if (cn == "09")
+    for (plat::Control* c : std::initializer_list<plat::Control*>{&DXTag, &Grid09, &tPoints}) c->setVisible(false);
+  Dupe.setCaption("QSO with " + text::rtrim(logline::col(st.LogLines[E], 27, 12)) + " will follow the added QSO.");
+  Dupe.setVisible(true);
+}
+
+void frmChange::Add3_Click() { focusTo(tBand); }
+
+bool frmChange::addFull() { return app.st.LastLogLine >= kMaxLogLines; }
+
+void frmChange::cmdAccept_Click() {
+  auto& e = ed();
+  if (kFlagReportOnAccept.has(app.st.ContestNumber)) e.FieldEntered[6] = true;
+  for (int i = 0; i <= 5; ++i) {
+    if (e.FieldEntered[static_cast<std::size_t>(i)]) continue;
+    app.msgBox(std::string("All entries must be <Entered> !") + kCRLF + "     Use <Enter> key...", plat::mb::OKOnly, "");
+    return;
+  }
+  if (addFull()) {
+    app.msgBox("The log holds 5000 QSOs, the most it can hold: no QSO was added.", plat::mb::Exclamation);
+    return;
+  }
+  AddQSO();
+  Dupe.setCaption("Changes were made to the LOG file !");
+  Dupe.setVisible(true);
+  cmdExit.setCaption("Done");
+}
+
+void frmChange::AddQSO() {
+  State& st = app.st;
+  auto& e = ed();
+  const std::string& cn = st.ContestNumber;
+  const int E = app.mod<logedit::LogEdit>().EditLineIndex;
+  if (E < 3 || E > st.LastLogLine || addFull()) return;
+  st.LastLogLine += 1;
+  for (int i = st.LastLogLine; i > E; --i) st.LogLines[static_cast<std::size_t>(i)] = st.LogLines[static_cast<std::size_t>(i - 1)];
+  e.changed(1);
+  const std::string band = text::rtrim(st.WorkFields[0]);
+  for (int i = 1; i <= 23; ++i)
+    if (st.BandNames[static_cast<std::size_t>(i)] == band) {
+      st.BandQSOs[static_cast<std::size_t>(i)] += 1;
+      break;
+    }
+  cmdSave.setEnabled(true);
+  cmdExit.setEnabled(false);
+  std::string& l = st.LogLines[static_cast<std::size_t>(E)];
+  auto& w = st.WorkFields;
+  // The new line is filled with blanks to each field's end first, so no
+  // accepted value is lost on a short copied line.
+  using logedit::putFieldFilled;
+  putFieldFilled(l, 1, 5, w[0], false);
+  putFieldFilled(l, 27, 12, w[1], false);
+  putFieldFilled(l, 58, 7, w[2], false);
+  putFieldFilled(l, 21, 4, w[3], false);
+  putFieldFilled(l, 7, 3, w[4], false);
+  putFieldFilled(l, 11, 8, w[5], false);
+  putFieldFilled(l, 52, 5, w[6], false);
+  if (cn == "09") {
+    putFieldFilled(l, 45, 7, "", true);
+    putFieldFilled(l, 63, 12, w[10], true);
+  }
+  if (kReportAgain.has(cn)) putFieldFilled(l, 45, 12, w[6], false);
+  if (cn != "09") {
+    putFieldFilled(l, 73, 3, w[7], true);
+    putFieldFilled(l, 76, 4, text::trim(w[8]), true);
+  }
+  cmdAdd.setEnabled(false);
+  cmdAccept.setVisible(false);
+  Add3.setVisible(false);
+  e.EditorState = 0;
+  cRefresh_Click();
+  selectItem(E - 3);
+}
+
+void frmChange::cmdDel_Click() {
+  State& st = app.st;
+  const int E = app.mod<logedit::LogEdit>().EditLineIndex;
+  if (E <= 0 || E < 3 || E > st.LastLogLine) return;
+  Command2.setEnabled(false);
+  const std::string l = st.LogLines[static_cast<std::size_t>(E)];
+  const std::string band = text::rtrim(logline::col(l, 1, 5));
+  std::string q = std::string("Are you sure you want to delete QSO:") + kCRLF + kCRLF + "   " +
+                  text::rtrim(logline::col(l, 27, 12)) + "  on  " + band +
+                  (text::endsWith(band, "m") ? " @ " : " MHz.  @ ") + logline::col(l, 21, 4) + " UTC";
+  if (app.msgBox(q, plat::mb::OKCancel, "Delete QSO !    Tovrik") != plat::mb::OK) return;
+  for (int i = 1; i <= 23; ++i) {
+    if (st.BandNames[static_cast<std::size_t>(i)] != band) continue;
+    st.BandQSOs[static_cast<std::size_t>(i)] -= 1;
+    const std::string c65 = logline::col(l, 65, 1);
+    if (!c65.empty() && c65 != " ") st.BandMults[static_cast<std::size_t>(i)] -= 1;
+    break;
+  }
+  for (int i = E; i < st.LastLogLine; ++i) st.LogLines[static_cast<std::size_t>(i)] = st.LogLines[static_cast<std::size_t>(i + 1)];
+  st.LogLines[static_cast<std::size_t>(st.LastLogLine)].clear();
+  st.LastLogLine -= 1;
+  ed().changed(-1);
+  app.beep();
+  cmdSave.setEnabled(true);
+  cmdExit.setEnabled(false);
+  for (plat::Control* c : std::initializer_list<plat::Control*>{&Add3, &tTime, &tCall, &tGrid, &tBand, &Dupe})
+    c->setVisible(false);
+  cmdDel.setEnabled(false);
+  cmdAdd.setEnabled(false);
+  cRefresh_Click();
+}
+
+// ---- the field editors ------------------------------------------------------
+
+void frmChange::tBand_KeyPress(int& k) {
+  if (!acting(k)) return;
+  State& st = app.st;
+  auto& e = ed();
+  std::string t = text::lcase(tBand.text());
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"mmw", "MMW"}, {"laser", "LASER"}}) {
+    for (auto at = t.find(from); at != std::string::npos; at = t.find(from, at + to.size())) t.replace(at, from.size(), to);
+  }
+  tBand.setText(t);
+  if (e.EditorState != 1 && (t.empty() || t == text::rtrim(logline::col(line(), 1, 5)))) {
+    app.msgBox("No band change made...", plat::mb::OKOnly);
+    return;
+  }
+  bool known = false;
+  for (int i = 1; i <= 25 && !known; ++i) known = st.BandNames[static_cast<std::size_t>(i)] == t;
+  if (!known) {
+    app.beep();
+    app.msgBox("Invalid band entered !", plat::mb::OKOnly);
+    return;
+  }
+  if (e.EditorState == 1) {
+    // The first QSO on the band offers its values; each counts only once its
+    // own box is accepted.
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+      if (logline::colTrim(l, 1, 5) != t) continue;
+      tDate.setText(logline::col(l, 11, 8));
+      tTime.setText(logline::col(l, 21, 4));
+      tPoints.setText(logline::col(l, 73, 2));
+      tMode.setText(logline::col(l, 7, 2));
+      tRST.setText(logline::col(l, 45, 4));
+      break;
+    }
+    st.WorkFields[0] = text::padRight(t, 6);
+    e.FieldEntered[0] = true;
+    showAccept(7);
+    focusTo(tMode);
+    return;
+  }
+  int flag = 0;
+  app.mod<checks::EditChecks>().DupeCheck(flag, tBand, tCall);
+  st.Call.CheckFlag = flag;
+  if (flag == 1) return;
+  const std::string oldBand = text::rtrim(logline::col(line(), 1, 5));
+  logedit::putField(line(), 1, 5, t, true);
+  edited();
+  if (!kNoRenumberOnBand.has(st.ContestNumber)) app.mod<checks::EditChecks>().GrCkRenum(oldBand);
+  e.FieldEntered[0] = true;
+  ClearInputBoxes();
+  ReFill();
+}
+
+void frmChange::tMode_KeyPress(int& k) {
+  if (!acting(k)) return;
+  State& st = app.st;
+  auto& e = ed();
+  const std::string t = text::ucase(tMode.text());
+  tMode.setText(t);
+  int flag = 0;
+  if (kModeDupes.has(st.ContestNumber)) {
+    app.mod<checks::EditChecks>().DupeCheck(flag, tBand, tCall);
+    st.Call.CheckFlag = flag;
+  }
+  // A mode wider than its four columns is refused where it is typed.
+  if (t.size() > 4) {
+    app.beep();
+    return;
+  }
+  if (e.EditorState == 1) {
+    st.WorkFields[4] = text::padRight(t, 4);
+    e.FieldEntered[4] = true;
+    showAccept(7);
+    focusTo(tDate);
+    return;
+  }
+  if (flag == 1) return;
+  logedit::putField(line(), 7, 4, t, true);
+  e.FieldEntered[4] = true;
+  edited();
+  ReFill();
+}
+
+void frmChange::tDate_KeyPress(int& k) {
+  if (!acting(k)) return;
+  auto& e = ed();
+  const std::string t = tDate.text();
+  // A date of other than eight characters would leave a mixed date.
+  if (t.size() != 8) {
+    app.beep();
+    return;
+  }
+  if (e.EditorState == 1) {
+    app.st.WorkFields[5] = t;
+    e.FieldEntered[5] = true;
+    showAccept(7);
+    focusTo(tTime);
+    return;
+  }
+  logedit::putField(line(), 11, 8, t, false);
+  e.FieldEntered[5] = true;
+  edited();
+  ClearInputBoxes();
+  ReFill();
+}
+
+void frmChange::tTime_KeyPress(int& k) {
+  if (!acting(k)) return;
+  auto& e = ed();
+  const std::string t = tTime.text();
+  if (t.size() != 4) {
+    app.beep();
+    return;
+  }
+  if (e.EditorState == 1) {
+    app.st.WorkFields[3] = t;
+    e.FieldEntered[3] = true;
+    showAccept(7);
+    focusTo(tCall);
+    return;
+  }
+  logedit::putField(line(), 21, 4, t, false);
+  e.FieldEntered[3] = true;
+  edited();
+  ReFill();
+}
+
+void frmChange::tCall_KeyPress(int& k) {
+  static constexpr std::string_view kRefused = "\t',-.;=[\\]`";
+  if (k > 0 && k < 128 && kRefused.find(static_cast<char>(k)) != std::string_view::npos) {
+    app.beep();
+    k = 0;
+    return;
+  }
+  if (!acting(k)) return;
+  State& st = app.st;
+  auto& e = ed();
+  const std::string& cn = st.ContestNumber;
+  Dupe.setVisible(false);
+  std::string t = text::ucase(tCall.text());
+  if (cn == "85" && e.EditorState == 0) {
+    t = text::left(t, 20);
+    logedit::putField(line(), 27, 20, t, true);
+    edited();
+    cRefresh_Click();
+    return;
+  }
+  const bool badLength = t.size() < 3 || t.size() > 12;
+  if (e.EditorState == 1 && badLength) {
+    tCall.setText("");
+    return;
+  }
+  if (e.EditorState != 1) {
+    const std::string old = text::rtrim(logline::col(line(), 27, 12));
+    if (badLength || t == old) {
+      app.msgBox(std::string("No call change made...") + kCRLF + "or call <3 characters!", plat::mb::OKOnly);
+      Dupe.setVisible(false);
+      tCall.setText(old);
+      return;
+    }
+  }
+  tCall.setText(t);
+  int flag = 0;
+  app.mod<checks::EditChecks>().DupeCheck(flag, tBand, tCall);
+  st.Call.CheckFlag = flag;
+  if (flag == 1) return;
+  const logedit::Field f = logedit::callField(cn);
+  if (e.EditorState == 1) {
+    st.WorkFields[1] = text::padRight(t, f.width);
+    e.FieldEntered[1] = true;
+    showAccept(7);
+    focusTo(tRST);
+    return;
+  }
+  logedit::putField(line(), f.from, f.width, t, true);
+  e.FieldEntered[1] = true;
+  edited();
+  if (kPrefixMultCalls.has(cn) || (cn == "81" && app.mod<lookup::Lookup>().OwnContinent == "OC"))
+    app.mod<checks::EditChecks>().CkNewPrefix(t);
+  ClearInputBoxes();
+  ReFill();
+}
+
+void frmChange::tRST_KeyPress(int& k) {
+  if (!acting(k)) return;
+  State& st = app.st;
+  auto& e = ed();
+  const std::string& cn = st.ContestNumber;
+  std::string t = tRST.text();
+  if (cn == "85" && e.EditorState == 0) {
+    logedit::putField(line(), 47, 9, text::left(t, 9), true);
+    edited();
+    cRefresh_Click();
+    return;
+  }
+  t = logedit::formatReport(cn, text::left(t, 12));
+  tRST.setText(t);
+  if (e.EditorState == 1) {
+    const int width = kReportAgain.has(cn) || kFlagReportOnAccept.has(cn) ? 12 : (cn == "121" || cn == "134") ? 10 : 6;
+    if (static_cast<int>(text::rtrim(t).size()) > width) {
+      app.beep();
+      return;
+    }
+    st.WorkFields[6] = text::padRight(text::left(t, width), width);
+    e.FieldEntered[6] = true;
+    showAccept(6);
+    focusTo(tGrid);
+    return;
+  }
+  const logedit::Field f = logedit::reportField(cn);
+  // The report's own columns hold it whole or it is refused.
+  if (static_cast<int>(text::rtrim(t).size()) > f.width) {
+    app.beep();
+    return;
+  }
+  const std::string v = cn == "181" ? text::ucase(t) : t;
+  logedit::putField(line(), f.from, f.width, text::left(v, f.width), false);
+  e.FieldEntered[6] = true;
+  edited();
+  ReFill();
+}
+
+void frmChange::tPoints_KeyPress(int& k) {
+  if (!acting(k)) return;
+  State& st = app.st;
+  auto& e = ed();
+  const std::string& cn = st.ContestNumber;
+  const std::string t = tPoints.text();
+  if (e.EditorState == 1) {
+    st.WorkFields[7] = (cn == "02" || cn == "04") ? t + "   " : t;
+    e.FieldEntered[7] = true;
+    showAccept(7);
+    if (DXTag.visible()) focusTo(DXTag);
+    return;
+  }
+  const logedit::Field f = logedit::pointsField(cn);
+  const std::string v = (cn == "162" || cn == "226" || cn == "203") ? text::ucase(t) : t;
+  if (static_cast<int>(v.size()) > f.width) {
+    app.beep();
+    return;
+  }
+  logedit::putField(line(), f.from, f.width, v, true);
+  e.FieldEntered[7] = true;
+  edited();
+  ReFill();
+}
+
+void frmChange::tGrid_KeyPress(int& k) {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  if (kEmptyMultIgnored.has(cn) && text::trim(tGrid.text()).empty()) return;
+  if (!acting(k)) return;
+  if (kInertMult.has(cn)) return;
+  auto& e = ed();
+  auto& checks = app.mod<checks::EditChecks>();
+  std::string t = text::ucase(tGrid.text());
+  if (cn == "85" && e.EditorState == 0) {
+    logedit::putField(line(), 56, 25, text::left(t, 25), true);
+    edited();
+    cRefresh_Click();
+    return;
+  }
+  if (kLocatorMult.has(cn)) t = logedit::locatorForm(t);
+  if (cn == "150" && t == "9K" && e.EditorState == 0) {
+    logedit::putField(line(), 58, 4, "9K  ", false);
+    logedit::putField(line(), 65, 5, "mult ", false);
+    edited();
+    ReFill();
+    return;
+  }
+  if (e.EditorState == 1) {
+    if (!kNoCheckNewWhileAdding.has(cn)) checks.CheckNew(t, tBand);
+    if (t.size() > 7) {
+      app.beep();
+      return;
+    }
+    st.WorkFields[2] = text::padRight(t, 7);
+    e.FieldEntered[2] = true;
+    cmdAccept.setVisible(true);
+    if (!t.empty()) focusTo(tPoints);
+    return;
+  }
+  if (t.empty() || t == text::rtrim(logline::col(line(), 58, 6))) {
+    app.msgBox("No multiplier change made...", plat::mb::OKOnly);
+    return;
+  }
+  const logedit::Field f = logedit::multField(cn);
+  if (cn == "19") t = text::left(t, 2);
+  if (static_cast<int>(t.size()) > f.width) {
+    app.beep();
+    return;
+  }
+  logedit::putField(line(), f.from, f.width, t, true);
+  e.FieldEntered[2] = true;
+  if (cn == "134") {
+    edited();
+    ReFill();
+    return;
+  }
+  if (kDXClearsMark.has(cn) && t == "DX") {
+    logedit::putField(line(), 65, 7, "", true);
+    edited();
+    ReFill();
+    return;
+  }
+  if (kDXClearsMarkThenChecks.has(cn)) {
+    if (t == "DX") logedit::putField(line(), 65, 6, "", true);
+    checks.CheckNewMult();
+    checks.GrCkRenum("");
+    edited();
+    ReFill();
+    return;
+  }
+  if (!kNoCheckNewMult.has(cn)) checks.CheckNewMult();
+  edited();
+  if (cn == "17") {
+    checks.CheckNewMult();
+    checks.GrCkRenum("");
+  }
+  if (cn == "170" && text::trim(logline::col(line(), 58, 4)).empty()) return;
+  if (!kNoRenumberOnMult.has(cn)) checks.GrCkRenum("");
+  const std::string& own = st.StationSetup[kStationPrefix];
+  if (cn == "33" && st.StationSetup[kStationState] != "WI") checks.GrCkRenum("");
+  if (cn == "77" && !czech(own)) checks.GrCkRenum("");
+  if (cn == "79" && !russian(own)) checks.GrCkRenum("");
+  if (cn == "02") checks.CheckNewMult();
+  ReFill();
+}
+
+void frmChange::DXTag_KeyPress(int& k) {
+  if (k != kEnter && k != kSpace) return;
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  if ((cn == "09" || cn == "19") && k == kSpace) DXTag.setText(" ");
+  k = 0;
+  auto& e = ed();
+  const logedit::DXTagLayout tag = logedit::dxTag(cn, st.StationSetup[kStationPrefix], line());
+  const std::string typed = DXTag.text();
+  std::string t = text::ucase(typed);
+  if (e.EditorState == 1) {
+    if (tag.form == logedit::DXTagLayout::Form::Locator) t = logedit::fourUpTwoDown(t);
+    st.WorkFields[8] = t;
+    if (tag.addLimit > 0 && static_cast<int>(typed.size()) > tag.addLimit) return;
+    focusTo(tBand);
+    if (cn != "09" && cn != "19") cmdAccept.setVisible(true);
+    return;
+  }
+  if (cn == "09" || cn == "19") {
+    if (!t.empty()) logedit::putField(line(), cn == "09" ? 76 : 77, 1, t, false);
+  } else {
+    if (!tag.shown) return;
+    if (t.empty()) t = "  ";
+    if (tag.form == logedit::DXTagLayout::Form::Locator) t = logedit::fourUpTwoDown(t);
+    const bool padded = tag.form != logedit::DXTagLayout::Form::AsTyped;
+    if (padded && static_cast<int>(t.size()) > tag.writeLen) {
+      app.beep();
+      DXTag.setText(t);
+      return;
+    }
+    if (logedit::putField(line(), tag.writeFrom, tag.writeLen, t, padded) != Put::Ok) {
+      app.beep();
+      return;
+    }
+  }
+  e.FieldEntered[8] = true;
+  edited();
+  ClearInputBoxes();
+  ReFill();
+}
+
+void frmChange::Grid09_KeyPress(int& k) {
+  if (k != kEnter && k != kSpace) return;
+  if (k == kSpace) Grid09.setText("");
+  k = 0;
+  const std::string t = Grid09.text();
+  std::string g;
+  if (t.size() == 4) g = text::ucase(t) + "  ";
+  else if (t.size() == 6) g = logedit::locatorForm(t);
+  else if (t.size() < 6) g = text::padRight(text::ucase(t), 6);
+  else return;  // no locator: the box stays open
+  std::string& l = line();
+  if (l.size() <= 83) l = text::padRight(l, 83);
+  Grid09.setText(g);
+  logedit::putField(l, 78, 6, g, false);
+  edited();
+  ClearInputBoxes();
+  ReFill();
+}
+
+void frmChange::Grid2_KeyPress(int& k) {
+  if (k != kEnter && k != kSpace) return;
+  k = 0;
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  std::string t = text::ucase(Grid2.text());
+  if (cn == "09" && t.size() > 12) {
+    app.beep();
+    return;
+  }
+  if (ed().EditorState == 1) {
+    cmdAccept.setVisible(true);
+    if (cn == "09") st.WorkFields[10] = t;
+    return;
+  }
+  if (cn == "09") {
+    logedit::putField(line(), 63, 12, t, true);
+  } else if (cn == "19") {
+    t = text::left(t, 24);
+    Grid2.setText(t);
+    logedit::putField(line(), 52, 24, t, true);
+  }
+  edited();
+  ClearInputBoxes();
+  ReFill();
+}
+
+}  // namespace tov
