@@ -86,7 +86,9 @@ TEST_F(Layouts43to99Test, EveryListValidatesAndEveryKeyGivesItsNumber) {
   for (int n = 43; n <= 99; ++n) {
     const std::string id = std::to_string(n);
     EXPECT_NE(r.reopenList(id), nullptr) << id;
-    if (n >= 49) EXPECT_NE(r.newList(id), nullptr) << id;
+    if (n >= 49) {
+      EXPECT_NE(r.newList(id), nullptr) << id;
+    }
   }
   for (const std::string& p : r.validate(*app)) ADD_FAILURE() << p;
   int keys = 0;
