@@ -247,6 +247,8 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
       const std::string band = bandOfFrequency(mhz);
       if (!band.empty()) f.push_back({"band", band});
       f.push_back({"freq", mhzText(mhz)});
+    } else if (const std::string band = adifBand(trim(cols(line, 1, 6))); !band.empty()) {
+      f.push_back({"band", band});  // a band name rather than a frequency
     }
   } else {
     const std::string logBand = trim(cols(line, 1, 5));
