@@ -110,14 +110,16 @@ bool listenerFrequency(std::string_view text, double& mhz) {
     t = trim(t.substr(0, t.size() - 3));
   }
   if (t.empty()) return false;
-  bool dot = false;
+  bool dot = false, digit = false;
   for (char c : t) {
+    if (c >= '0' && c <= '9') digit = true;
     if (c == '.' && !dot) {
       dot = true;
     } else if (c < '0' || c > '9') {
       return false;
     }
   }
+  if (!digit) return false;
   mhz = std::stod(t) * scale;
   return mhz > 0;
 }

@@ -321,6 +321,17 @@ TEST_F(AdifExportTest, IotaOfAShortLineDeclaresItsLength) {
   EXPECT_TRUE(f.problems.empty());
 }
 
+TEST(ListenerFrequency, Texts) {
+  double mhz = 0;
+  EXPECT_TRUE(adif::listenerFrequency("7050", mhz));
+  EXPECT_EQ(adif::mhzText(mhz), "7.05");
+  EXPECT_TRUE(adif::listenerFrequency("24MHz", mhz));
+  EXPECT_EQ(adif::mhzText(mhz), "24");
+  EXPECT_TRUE(adif::listenerFrequency("3525kHz", mhz));
+  EXPECT_EQ(adif::bandOfFrequency(mhz), "80m");
+  for (const char* t : {"", ".", "20m", "MHz", "7.0.5"}) EXPECT_FALSE(adif::listenerFrequency(t, mhz)) << t;
+}
+
 TEST(Adif31Reader, RejectsWhatAStrictImporterRejects) {
   const std::string ok = "x\r\n<eoh>\r\n<call:4>W1AW <qso_date:8:d>20261205 <band:3>20m <mode:2>CW <eor>\r\n";
   EXPECT_TRUE(readAdif31(ok).problems.empty());
