@@ -2,11 +2,54 @@
 // text-to-ADIF converter and the EDI writer.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace tov {
 class App;
 }
 
 namespace tov::adif {
+
+// The ADIF version the export declares in its header.
+inline constexpr const char* kAdifVersion = "3.1.4";
+
+// One field of a record being built: its tag (lower case, as written) and
+// value. A line break inside a record is a field with the tag "\n".
+struct Field {
+  std::string tag;
+  std::string value;
+};
+
+// The values a record's fields are read from.
+struct RecordInput {
+  std::string line;      // the log line
+  std::string contest;   // ContestNumber
+  std::string txExch;    // the sent-exchange box, as it stands
+  std::string cn62;      // the second sent-exchange box
+  std::string nameBox;   // the sent-name box
+  std::string slot38;    // the own 070 Club number of the options
+  std::string ownPrefix; // the own country prefix
+  std::string dateFormat;// "DDMMYY" or another value
+};
+
+// The ADIF enumeration band of a band text of the log ("20m", "144", "MMW");
+// empty when the text names no ADIF band ("LASER", an unknown text).
+std::string adifBand(std::string_view logBand);
+// The ADIF band that holds a frequency in MHz; empty outside every band.
+std::string bandOfFrequency(double mhz);
+// The MODE and SUBMODE of a log mode; MODE empty for a mode ADIF lacks.
+struct AdifMode {
+  std::string mode;
+  std::string submode;
+};
+AdifMode adifMode(std::string_view logMode, std::string_view contest);
+// The frequency in MHz of a listener-log band text ("7050", "7050kHz",
+// "24MHz"); nothing when the text holds no frequency.
+bool listenerFrequency(std::string_view text, double& mhz);
+// A frequency in MHz as ADIF writes it: no exponent, no trailing zeros.
+std::string mhzText(double mhz);
 
 class Adif {
  public:
@@ -17,6 +60,31 @@ class Adif {
   // Writes the log as an EDI file of the logging folder and opens it in the
   // text editor. A write error is left to the caller's handler.
   virtual void WriteEDILog() {}
+  // The OMISS text file of the log as an ADIF file (the converter's own work).
+  virtual void WriteOmissADIF() {}
+
+  // ---- the export ----------------------------------------------------------------
+  // "Write/Export ADIF": asks for the file name and writes the whole log.
+  void mwriteADIF_Click();
+  // The file name the export writes for an answer of the name box; empty
+  // when the answer ends the command without a file.
+  static std::string exportFileName(const std::string& answer);
+  // The eleven free-text header lines and the ADIF header fields.
+  std::vector<std::string> headerLines();
+  // The text of one record (with its own line breaks, without the closing
+  // line end).
+  std::string record(const std::string& line);
+  // The fields of one record, in output order, before the record end.
+  std::vector<Field> recordFields(const RecordInput& in);
+
+  // " <pfx:N>PREFIX" for a call, or empty.
+  std::string ADIF_Prefixes(const std::string& CallSign);
+
+  // Whether a state code is listed in "states.dat" (created empty when
+  // missing, read anew each time).
+  bool stateListed(const std::string& st);
+
+  RecordInput inputFor(const std::string& line);
 };
 
 }  // namespace tov::adif

@@ -1,9 +1,13 @@
-// The window of the further writers (" More Write Menus"). Its menu items
-// are laid out by the contest set-ups; the writers behind them belong to the
-// summary and sheet writers.
+// The window of the further writers (" More Write Menus"): the ADIF export,
+// the EDI file, the summary, dupe and multiplier sheets and the other
+// writers of the menu. Its items are laid out by the contest set-ups and,
+// each time it becomes active, by the contest (the activation).
 #pragma once
 
+#include <functional>
+
 #include "platform/control.h"
+#include "platform/dialogs.h"
 #include "platform/form.h"
 
 namespace tov {
@@ -18,16 +22,46 @@ class WriteMenu : public plat::Form {
   App& app;
 
   plat::Label Label1{this, "Label1"};
+  plat::Label Label2{this, "Label2"};
+  plat::CommandButton Command1{this, "Command1"};
+  plat::CommonDialog Browse{this, "Browse"};
+  // The menu bar, in its order.
+  plat::Menu mWriteSweep{this, "mWriteSweep"};
+  plat::Menu mwriteADIF{this, "mwriteADIF"};
   plat::Menu mWriteDupes{this, "mWriteDupes"};
-  plat::Menu mWriteCab{this, "mWriteCab"};
-  plat::Menu mglqp{this, "mglqp"};
   plat::Menu mWriteEDI{this, "mWriteEDI"};
-  plat::Menu wSum{this, "wSum"};  // its writer comes with the summary writers
+  plat::Menu mglqp{this, "mglqp"};
+  plat::Menu wMults{this, "wMults"};
+  plat::Menu wSum{this, "wSum"};
+  plat::Menu mWrite185ADIF{this, "mWrite185ADIF"};
+  plat::Menu mWriteCab{this, "mWriteCab"};
+  plat::Menu writeNonCabrillo{this, "writeNonCabrillo"};
 
   void Form_Load();
+  void Form_Activate();
+  void Command1_Click();
+  void mwriteADIF_Click();
+  void mWriteEDI_Click();
+  void mWrite185ADIF_Click();
+  // The writers of the sheets (their own work fills them in).
+  virtual void mWriteSweep_Click() {}
+  virtual void mWriteDupes_Click() {}
+  virtual void mglqp_Click() {}
+  virtual void wMults_Click() {}
+  virtual void wSum_Click() {}
+  virtual void mWriteCab_Click() {}
+  virtual void writeNonCabrillo_Click() {}
   // Contest 239's score from the log into ClaimedScore and the score and
   // multiplier captions; with an argument other than 1 also its summary file.
   void CN_CQWE(int& arg) { (void)arg; }
+
+  // Whether one of the window's writers runs (a new click is then ignored).
+  bool busy() const { return busy_; }
+
+ private:
+  // Runs a writer unless one runs already.
+  void run(const std::function<void()>& writer);
+  bool busy_ = false;
 };
 
 }  // namespace tov

@@ -1,0 +1,413 @@
+// The ADIF export of the log in memory: the command, the header, the record
+// head, the layouts of layouts.cpp and the record end.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "logger/adif/adif.h"
+#include "logger/adif/layouts.h"
+#include "logger/core/app.h"
+#include "logger/core/state.h"
+#include "logger/lookup/lookup.h"
+#include "logger/mainform/mainform.h"
+#include "logger/sheets/writemenu.h"
+#include "logger/writers/writers.h"
+#include "platform/text.h"
+
+namespace tov::adif {
+
+using namespace tov::text;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string cols(const std::string& line, int a, int b) { return mid(line, a, b - a + 1); }
+
+std::string field(std::string_view tag, std::string_view value) {
+  return "<" + std::string(tag) + ":" + std::to_string(value.size()) + ">" + std::string(value);
+}
+
+bool wholeNumber(std::string_view v) {
+  if (v.empty()) return true;
+  for (char c : v)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The contests whose layout runs the state check.
+constexpr ContestSet kStateCheck = "02 09 17 117 118 124 125 185 207 222 239 253 257";
+
+struct BandRange {
+  const char* band;
+  double lo, hi;  // MHz
+};
+constexpr BandRange kBandRanges[] = {
+    {"2190m", 0.1357, 0.1378}, {"630m", 0.472, 0.479},   {"560m", 0.501, 0.504},  {"160m", 1.8, 2.0},
+    {"80m", 3.5, 4.0},         {"60m", 5.06, 5.45},      {"40m", 7.0, 7.3},       {"30m", 10.1, 10.15},
+    {"20m", 14.0, 14.35},      {"17m", 18.068, 18.168},  {"15m", 21.0, 21.45},    {"12m", 24.890, 24.99},
+    {"10m", 28.0, 29.7},       {"6m", 50.0, 54.0},       {"4m", 70.0, 71.0},      {"2m", 144.0, 148.0},
+    {"1.25m", 222.0, 225.0},   {"70cm", 420.0, 450.0},   {"33cm", 902.0, 928.0},  {"23cm", 1240.0, 1300.0},
+    {"13cm", 2300.0, 2450.0},  {"9cm", 3300.0, 3500.0},  {"6cm", 5650.0, 5925.0}, {"3cm", 10000.0, 10500.0},
+    {"1.25cm", 24000.0, 24250.0}, {"6mm", 47000.0, 47200.0}, {"4mm", 75500.0, 81000.0},
+    {"2.5mm", 119980.0, 123000.0}, {"2mm", 134000.0, 149000.0}, {"1mm", 241000.0, 250000.0},
+};
+
+// The band texts of the log and their ADIF bands.
+constexpr std::pair<const char*, const char*> kLogBands[] = {
+    {"160m", "160m"}, {"80m", "80m"},     {"60m", "60m"},      {"40m", "40m"},     {"30m", "30m"},
+    {"20m", "20m"},   {"17m", "17m"},     {"15m", "15m"},      {"12m", "12m"},     {"10m", "10m"},
+    {"50", "6m"},     {"70", "4m"},       {"144", "2m"},       {"222", "1.25m"},   {"432", "70cm"},
+    {"903", "33cm"},  {"1296", "23cm"},   {"2304", "13cm"},    {"3456", "9cm"},    {"5760", "6cm"},
+    {"10368", "3cm"}, {"24192", "1.25cm"}, {"47000", "6mm"},   {"MMW", "4mm"},
+};
+
+// Log modes and their ADIF MODE and SUBMODE. A mode ADIF has no name for
+// writes no mode field.
+struct ModeRow {
+  const char* log;
+  const char* mode;
+  const char* submode;
+};
+constexpr ModeRow kModes[] = {
+    {"PH", "SSB", ""},       {"SSB", "SSB", ""},      {"CW", "CW", ""},          {"AM", "AM", ""},
+    {"FM", "FM", ""},        {"RTY", "RTTY", ""},     {"STV", "SSTV", ""},       {"ATV", "ATV", ""},
+    {"TV", "ATV", ""},       {"PSK", "PSK", "PSK31"}, {"P31", "PSK", "PSK31"},   {"P63", "PSK", "PSK63"},
+    {"B31", "PSK", "BPSK31"}, {"B63", "PSK", "BPSK63"}, {"Q31", "PSK", "QPSK31"}, {"Q63", "PSK", "QPSK63"},
+    {"B12", "PSK", "BPSK125"}, {"441", "FSK441", ""}, {"HCW", "CW", ""},         {"OL", "OLIVIA", ""},
+    {"CO", "OLIVIA", ""},    {"MF", "MFSK", ""},      {"HE", "HELL", ""},        {"DO", "DOMINO", ""},
+    {"TH", "THOR", ""},      {"PT", "PAC", ""},       {"RM", "ROS", ""},         {"JA", "JT65", "JT65A"},
+    {"JB", "JT65", "JT65B"}, {"JC", "JT65", "JT65C"}, {"JM", "JT6M", ""},        {"AX", "PKT", ""},
+};
+
+}  // namespace
+
+std::string adifBand(std::string_view logBand) {
+  for (auto& [log, band] : kLogBands)
+    if (logBand == log) return band;
+  return {};
+}
+
+std::string bandOfFrequency(double mhz) {
+  for (const BandRange& r : kBandRanges)
+    if (mhz >= r.lo && mhz <= r.hi) return r.band;
+  return {};
+}
+
+AdifMode adifMode(std::string_view logMode, std::string_view contest) {
+  if (contest == "237") return {"PSK", "BPSK125"};
+  for (const ModeRow& r : kModes)
+    if (logMode == r.log) return {r.mode, r.submode};
+  return {};
+}
+
+bool listenerFrequency(std::string_view text, double& mhz) {
+  std::string t = ucase(trim(text));
+  double scale = 0.001;  // a bare number is in kHz
+  if (endsWith(t, "MHZ")) {
+    scale = 1.0;
+    t = trim(t.substr(0, t.size() - 3));
+  } else if (endsWith(t, "KHZ")) {
+    t = trim(t.substr(0, t.size() - 3));
+  }
+  if (t.empty()) return false;
+  bool dot = false, digit = false;
+  for (char c : t) {
+    if (c >= '0' && c <= '9') digit = true;
+    if (c == '.' && !dot) {
+      dot = true;
+    } else if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  if (!digit) return false;
+  mhz = std::stod(t) * scale;
+  return mhz > 0;
+}
+
+std::string mhzText(double mhz) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6f", mhz);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+// ---- the command --------------------------------------------------------------------
+
+std::string Adif::exportFileName(const std::string& answer) {
+  if (trim(answer).empty()) return {};
+  std::string name = answer;
+  if (ucase(right(name, 4)) != ".ADI") name += ".ADI";
+  return ucase(name);
+}
+
+std::vector<std::string> Adif::headerLines() {
+  const State& st = app.st;
+  const plat::DateTime now = app.p.clock.localNow();
+  char date[32];
+  std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month, now.day, now.year);
+  const std::string version = st.VersionText;
+  return {
+      "ADIF Export from Tovrik " + version,
+      "",
+      "Log for station: " + st.StationSetup[1],
+      "Operator: " + st.StationSetup[1],
+      "Contest: " + st.ContestName,
+      "",
+      "ASCII Log Source: " + st.LogFileName,
+      std::string("Export date: ") + date,
+      "Records exported: " + std::to_string(st.LastLogLine - 2),
+      "",
+      field("adif_ver", kAdifVersion) + " " + field("programid", "Tovrik") + " " +
+          field("programversion", version),
+      "<eoh>",
+  };
+}
+
+void Adif::mwriteADIF_Click() {
+  State& st = app.st;
+  std::string def = st.LogFileName.size() < 4 ? std::string() : lcase(left(st.LogFileName, static_cast<long>(st.LogFileName.size()) - 4));
+  auto answer = app.p.dialogs.inputBox(
+      "Enter filename, with or without the extension .ADI\r\n  Or, hit <Enter> for the default filename below.",
+      " Export ADIF file", def);
+  if (!answer) return;
+  const std::string name = exportFileName(*answer);
+  if (name.empty()) return;
+  if (name.find('/') != std::string::npos) {
+    app.msgBox(" A file name without folders, please: the file is written into the logging folder.",
+               plat::mb::Exclamation, " Export ADIF file");
+    return;
+  }
+  WriteMenu& wm = app.form<WriteMenu>();
+  wm.setMousePointer(plat::Form::Pointer::Hourglass);
+  struct Restore {
+    WriteMenu& w;
+    ~Restore() { w.setMousePointer(plat::Form::Pointer::Default); }
+  } restore{wm};
+  app.mod<writers::Writers>().writeFile(name, writers::ColumnRule::Plain, [&](writers::Out& out) {
+    for (const std::string& l : headerLines()) out.line(l);
+    const int last = std::min(st.LastLogLine, kMaxLogLines);
+    for (int i = 3; i <= last; ++i) {
+      std::string rec = record(st.LogLines[static_cast<std::size_t>(i)]);
+      // A record of two text lines gets CR LF inside it too.
+      std::size_t pos = 0;
+      for (std::size_t nl; (nl = rec.find('\n', pos)) != std::string::npos; pos = nl + 1)
+        out.line(rec.substr(pos, nl - pos));
+      out.line(rec.substr(pos));
+    }
+  });
+}
+
+// ---- one record -------------------------------------------------------------------------
+
+RecordInput Adif::inputFor(const std::string& line) {
+  MainForm& m = app.main();
+  RecordInput in;
+  in.line = line;
+  in.contest = app.st.ContestNumber;
+  in.txExch = m.TXExch.text();
+  in.cn62 = m.CN62.text();
+  in.nameBox = m.NameBox.text();
+  in.slot38 = app.st.ControlOptions[kOpt070ClubNumber];
+  in.ownPrefix = app.st.StationSetup[15];
+  in.dateFormat = app.st.StationSetup[22];
+  return in;
+}
+
+bool Adif::stateListed(const std::string& st) {
+  const fs::path file = app.st.DataFolder / "states.dat";
+  { std::ofstream touch(file, std::ios::app | std::ios::binary); }
+  if (st.empty()) return false;
+  std::ifstream in(file, std::ios::binary);
+  std::string l;
+  while (std::getline(in, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (left(l, 2) == st) return true;
+  }
+  return false;
+}
+
+std::vector<Field> Adif::recordFields(const RecordInput& in) {
+  const std::string& line = in.line;
+  const std::string& cn = in.contest;
+  const bool swl = cn == "85";
+  std::vector<Field> f;
+
+  // The record head.
+  f.push_back({"call", trim(swl ? cols(line, 27, 46) : cols(line, 27, 38))});
+  const double y = val(cols(line, 17, 18));
+  const std::string century = (y > 49 && y <= 99) ? "19" : "20";
+  const bool dayFirst = in.dateFormat == "DDMMYY";
+  const std::string month = dayFirst ? cols(line, 14, 15) : cols(line, 11, 12);
+  const std::string day = dayFirst ? cols(line, 11, 12) : cols(line, 14, 15);
+  f.push_back({"qso_date", century + cols(line, 17, 18) + month + day});
+  f.push_back({"time_on", cols(line, 21, 24)});
+  if (swl) {
+    double mhz = 0;
+    if (listenerFrequency(cols(line, 1, 6), mhz)) {
+      const std::string band = bandOfFrequency(mhz);
+      if (!band.empty()) f.push_back({"band", band});
+      f.push_back({"freq", mhzText(mhz)});
+    } else if (const std::string band = adifBand(trim(cols(line, 1, 6))); !band.empty()) {
+      f.push_back({"band", band});  // a band name rather than a frequency
+    }
+  } else {
+    const std::string logBand = trim(cols(line, 1, 5));
+    const std::string band = adifBand(logBand);
+    if (!band.empty() || logBand.empty()) f.push_back({"band", band});
+  }
+  const std::string logMode = trim(cols(line, 7, 9));
+  const AdifMode mode = adifMode(logMode, cn);
+  if (!mode.mode.empty() || logMode.empty()) f.push_back({"mode", mode.mode});
+  if (!mode.submode.empty()) f.push_back({"submode", mode.submode});
+
+  // The layout, with the per-QSO choices of 17, 02 and 125.
+  int layout = layoutOf(cn);
+  LayoutInput li{in, {}};
+  bool writeState185 = false;
+  if (kStateCheck.has(cn)) {
+    if (layout == 28 || layout == 30) {
+      const std::string exch = trim(cols(line, 58, 60));
+      if (!endsWith(exch, "!")) {
+        if (stateListed(exch)) {
+          li.st = exch;
+          ++layout;
+        } else {
+          li.st = trim(cols(line, 58, 61));
+        }
+      }
+    } else if (cn == "17") {
+      li.st = trim(cols(line, 58, 60));
+      if (!stateListed(li.st)) layout = 27;
+    } else if (cn == "185") {
+      li.st = trim(cols(line, 58, 59));
+      writeState185 = stateListed(li.st);
+    } else if (cn == "09") {
+      li.st = trim(cols(line, 58, 61));
+      if (!stateListed(li.st)) li.st.clear();
+    } else {
+      // Layout 27: the check runs, no field depends on it.
+      if (!endsWith(trim(cols(line, 58, 60)), "!")) stateListed(trim(cols(line, 58, 59)));
+    }
+  }
+
+  auto apply = [&](std::span<const Row> rows) {
+    for (const Row& r : rows) {
+      if (!r.when.empty() && !r.when.has(cn)) continue;
+      if (r.unless.has(cn)) continue;
+      std::string v;
+      switch (r.src) {
+        case Src::Cols: v = trim(cols(line, r.a, r.b)); break;
+        case Src::Untrimmed: v = cols(line, r.a, r.b); break;
+        case Src::ToEnd: v = trim(mid(line, r.a)); break;
+        case Src::TXExch: v = in.txExch; break;
+        case Src::TXExchTrim: v = trim(in.txExch); break;
+        case Src::CN62: v = in.cn62; break;
+        case Src::NameBox: v = in.nameBox; break;
+        case Src::Special: v = r.fn(li); break;
+        case Src::LineBreak: f.push_back({"\n", ""}); continue;
+      }
+      std::string tag = r.tag;
+      if (tag == "stx" || tag == "srx") {
+        const std::string str = tag + "_string";
+        auto has = [&](const std::string& t) {
+          for (const Field& x : f)
+            if (x.tag == t) return &x - f.data();
+          return static_cast<long>(-1);
+        };
+        if (!wholeNumber(v)) tag = str;
+        if (has(tag) >= 0) tag = str;
+        if (long at = has(tag); at >= 0) {
+          // A second sent (or received) text joins the first.
+          Field& x = f[static_cast<std::size_t>(at)];
+          if (!v.empty()) x.value = x.value.empty() ? v : x.value + " " + v;
+          continue;
+        }
+      }
+      f.push_back({tag, v});
+    }
+  };
+  if (layout == 1) {
+    if (writeState185) apply(layoutRows(1));
+  } else {
+    apply(layoutRows(layout));
+    if (layout == 27) apply(nameColumns());
+  }
+  // The record end's prefix field.
+  if (cn != "14" && cn != "225") {
+    const std::string p = ADIF_Prefixes(trim(swl ? cols(line, 27, 46) : cols(line, 27, 38)));
+    if (!p.empty()) f.push_back({"pfx", p.substr(p.find('>') + 1)});
+  }
+  return f;
+}
+
+std::string Adif::record(const std::string& line) {
+  const std::vector<Field> fields = recordFields(inputFor(line));
+  std::string out;
+  bool lineStart = true;
+  for (const Field& x : fields) {
+    if (x.tag == "\n") {
+      out += " \n";
+      lineStart = true;
+      continue;
+    }
+    // Every field but the first of a text line begins with a blank; so do
+    // the fields after the break of layout 6 but its zone and IOTA fields.
+    const bool first = out.empty() || (lineStart && (x.tag == "cqz" || x.tag == "iota"));
+    if (!first) out += ' ';
+    lineStart = false;
+    if (x.tag == "qso_date")
+      out += "<qso_date:" + std::to_string(x.value.size()) + ":d>" + x.value;
+    else
+      out += field(x.tag, x.value);
+  }
+  out += " <eor>";
+  return out;
+}
+
+// ---- the prefix field ------------------------------------------------------------------------
+
+std::string Adif::ADIF_Prefixes(const std::string& CallSign) {
+  std::string call = CallSign;
+  if (call.size() < 2) return {};
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  auto foreign = [&]() {
+    lookup::Lookup& lk = app.mod<lookup::Lookup>();
+    lk.ScratchText.clear();
+    lk.SearchPrefixFile(call, lk.ScratchText);
+    const std::string country = lcase(lk.ScratchText);
+    return country != "united states" && country != "canada";
+  };
+  std::string prefix;
+  if (call.size() >= 3 && call[2] == '/' && foreign()) {
+    prefix = left(call, 2) + "0";
+  } else if (call[1] == '/' && foreign()) {
+    prefix = left(call, 1) + "0";
+  } else if (call.size() >= 2) {
+    const std::size_t len = call.size();
+    if (len >= 2 && call[len - 2] == '/' && isDigit(call[len - 1])) {
+      for (std::size_t i : {1u, 2u})
+        if (i < len && isDigit(call[i])) call[i] = call[len - 1];
+    }
+    auto scan = [&]() -> std::size_t {
+      std::size_t n = call.size() > 3 ? call.size() - 1 : call.size();
+      for (std::size_t p = n; p >= 2; --p)
+        if (isDigit(call[p - 1])) return p;
+      return 0;
+    };
+    std::size_t p = scan();
+    if (p == 0) {
+      call.insert(2, "0");
+      p = scan();
+    }
+    if (p > 0) {
+      prefix = left(call, static_cast<long>(p));
+      if (call.size() > p && isDigit(call[p])) prefix = left(call, static_cast<long>(p + 1));
+    }
+  }
+  if (prefix.empty()) return {};
+  return " " + field("pfx", prefix);
+}
+
+}  // namespace tov::adif

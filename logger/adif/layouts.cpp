@@ -1,0 +1,493 @@
+#include "logger/adif/layouts.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/text.h"
+
+namespace tov::adif {
+
+using namespace tov::text;
+
+namespace {
+
+struct DispatchRow {
+  ContestSet contests;
+  int layout;
+};
+
+// Every contest in one row; any other number gets layout 1.
+constexpr DispatchRow kDispatch[] = {
+    {"85", 2},
+    {"238 240 241 242", 3},
+    {"163 178 191 192 260", 4},
+    {"121 190 208", 5},
+    {"24 44 53 86 92 98 119 120 128 131 158 187 193 194 202 211 214 215 216 221 249 251 252 258", 6},
+    {"40 41 43 74 129 138 150 151 228", 7},
+    {"08 114 115 180", 8},
+    {"06 22 94 95 113 186", 9},
+    {"48", 10},
+    {"225", 11},
+    {"10 13 15 16 49 65 66 81 146 183 189 195 198 199 227 248 254", 12},
+    {"100 101 102 103 217 246", 13},
+    {"03 11 18 23 25 26 27 28 29 32 33 34 35 36 54 55 56 59 60 61 62 68 70 73 75 96 104 108 111 116 122 126 "
+     "127 133 149 174 175 197 203 204 210 218 224 243 250 261 262 270",
+     14},
+    {"244", 15},
+    {"229 264", 16},
+    {"233", 17},
+    {"123 255", 18},
+    {"139", 19},
+    {"144 201 230", 20},
+    {"263", 21},
+    {"14 39 50 76 79 87 89 93 99 112 132 135 136 137 145 154 155 161 166 176 182 184 200 212 220 236 237", 22},
+    {"31 64", 23},
+    {"12", 24},
+    {"04", 25},
+    {"17", 26},  // 27 when the state check does not find the state
+    {"117 118 124 207 222 239 253 257", 27},
+    {"02", 28},   // or 29 by the state check
+    {"125", 30},  // or 31 by the state check
+    {"01 30", 32},
+    {"134 267", 33},
+    {"05 07 20 45 63 69 71 72 84 88 106 107 141 147 156 160 162 177 196 209 213 219 226 245", 34},
+    {"259", 35},
+    {"148", 36},
+    {"47", 37},
+    {"171", 38},
+    {"19", 39},
+    {"78 206 223", 40},
+    {"09", 41},
+};
+
+// ---- the rules of their own ------------------------------------------------------
+
+std::string cols(const std::string& line, int a, int b) { return mid(line, a, b - a + 1); }
+std::string colsT(const std::string& line, int a, int b) { return trim(cols(line, a, b)); }
+bool blankAt(const std::string& line, int col) {
+  return static_cast<long>(line.size()) >= col && line[static_cast<std::size_t>(col - 1)] == ' ';
+}
+
+// The state a layout found, or nothing.
+std::string stFound(const LayoutInput& li) { return li.st; }
+
+// 228: columns 76-81, empty for "-" or "0".
+std::string srx228(const LayoutInput& li) {
+  std::string v = colsT(li.in.line, 76, 81);
+  return (v == "-" || v == "0") ? std::string() : v;
+}
+
+// 10: the last four characters of the line, unless column 76 is blank.
+std::string srx10(const LayoutInput& li) {
+  if (blankAt(li.in.line, 76)) return colsT(li.in.line, 58, 62);
+  return trim(right(li.in.line, 4));
+}
+
+// 215: columns 58-65, or 79-82 when these are blank.
+std::string srx215(const LayoutInput& li) {
+  std::string v = colsT(li.in.line, 58, 65);
+  return v.empty() ? colsT(li.in.line, 79, 82) : v;
+}
+
+// 89: columns 76-78, or 58-61 when these are blank.
+std::string srx89(const LayoutInput& li) {
+  std::string v = colsT(li.in.line, 76, 78);
+  return v.empty() ? colsT(li.in.line, 58, 61) : v;
+}
+
+// 131: the IOTA reference of columns 58-62 as "EU-005"; empty for an
+// exchange of four characters.
+std::string iota131(const LayoutInput& li) {
+  std::string x = cols(li.in.line, 58, 62);
+  if (trim(x).size() == 4) return {};
+  return left(x, 2) + "-" + right(x, 3);
+}
+
+// 139: columns 58-62 less a leading "*".
+std::string qth139(const LayoutInput& li) {
+  std::string v = colsT(li.in.line, 58, 62);
+  if (startsWith(v, "*")) v.erase(0, 1);
+  return v;
+}
+
+// 263: the own 070 Club number, empty when it is "0".
+std::string stx263(const LayoutInput& li) { return li.in.slot38 == "0" ? std::string() : li.in.slot38; }
+
+// 12: the received exchange by the own country.
+std::string srx12(const LayoutInput& li) {
+  const std::string& p = li.in.ownPrefix;
+  if (p == "W" || p == "VE" || p == "KL7" || p == "KH6") return colsT(li.in.line, 76, 78);
+  return colsT(li.in.line, 58, 60);
+}
+
+// 02: columns 76-79, the exchange when column 76 is blank, empty for a
+// line that ends before column 76.
+std::string srx02(const LayoutInput& li) {
+  const std::string& line = li.in.line;
+  if (line.size() < 76) return {};
+  if (blankAt(line, 76)) return colsT(line, 58, 60);
+  return colsT(line, 76, 79);
+}
+
+// 19: state and county joined with one comma.
+std::string cnty19(const LayoutInput& li) { return colsT(li.in.line, 48, 50) + "," + colsT(li.in.line, 52, 71); }
+std::string qsl77(const LayoutInput& li) { return mid(li.in.line, 77, 1) == "Y" ? "Y" : "N"; }
+std::string qsl76(const LayoutInput& li) { return mid(li.in.line, 76, 1) == "Y" ? "Y" : "N"; }
+
+// ---- the layouts ------------------------------------------------------------------
+
+constexpr Row kLayout1[] = {
+    {"state", Src::Special, 0, 0, "185", {}, stFound},  // only when found (see the export)
+};
+constexpr Row kLayout2[] = {
+    {"comment", Src::ToEnd, 56},
+};
+constexpr Row kLayout3[] = {
+    {"stx", Src::Cols, 45, 48},
+    {"rst_sent", Src::Cols, 40, 42},
+    {"srx", Src::Cols, 58, 61},
+    {"rst_rcvd", Src::Cols, 52, 54},
+};
+constexpr Row kLayout4[] = {
+    {"stx", Src::Cols, 45, 49},  // the sent location
+    {"rst_sent", Src::Cols, 40, 42},
+    {"state", Src::Cols, 58, 61},
+    {"rst_rcvd", Src::Cols, 52, 54},
+};
+constexpr Row kLayout5[] = {
+    {"rst_sent", Src::Cols, 43, 45},
+    {"name", Src::Cols, 47, 57},
+    {"stx", Src::TXExchTrim},
+    {"srx", Src::Cols, 58, 62},
+    {"rst_rcvd", Src::Cols, 39, 41},
+};
+constexpr Row kLayout6[] = {
+    {"stx", Src::Cols, 40, 44, {}, "215 258"},
+    {"stx", Src::Cols, 44, 51, "215"},
+    {"stx", Src::Cols, 45, 46, "258"},
+    {"rst_sent", Src::Cols, 45, 47, {}, "53 215 216 258"},
+    {"rst_sent", Src::Cols, 52, 54, "53 216"},
+    {"rst_sent", Src::Cols, 54, 56, "215"},
+    {"rst_sent", Src::Cols, 40, 42, "258"},
+    {"srx", Src::Cols, 76, 79, "92 128 131 194 211 214 221 249 251"},
+    {"srx", Src::Cols, 58, 61, "187"},
+    {"srx", Src::Special, 0, 0, "215", {}, srx215},
+    {"qth", Src::Cols, 58, 63, "53 216"},
+    {"qth", Src::Cols, 58, 61, "24 44 86 98 119 120 158 193 202 252 258"},
+    {"rst_rcvd", Src::Cols, 52, 54, {}, "53 215 216"},
+    {"rst_rcvd", Src::Cols, 40, 42, "53 215 216"},
+    {"\n", Src::LineBreak},
+    {"cqz", Src::Cols, 58, 61, "211"},
+    {"iota", Src::Special, 0, 0, "131", {}, iota131},
+};
+constexpr Row kLayout7[] = {
+    {"stx", Src::Cols, 39, 44, {}, "43"},
+    {"stx", Src::Cols, 45, 47, "43"},
+    {"rst_sent", Src::Cols, 45, 47, {}, "43"},
+    {"rst_sent", Src::Cols, 40, 42, "43"},
+    {"srx", Src::Cols, 77, 80, "08 41 74 114 115 129 150 151"},
+    {"srx", Src::Cols, 77, 79, "138"},
+    {"srx", Src::Special, 0, 0, "228", {}, srx228},
+    {"srx", Src::Cols, 76, 78, "40 180"},
+    {"srx", Src::Cols, 58, 60, "43"},
+    {"rst_rcvd", Src::Cols, 52, 54},
+};
+// Layout 8 is layout 7 with the state at the end.
+constexpr Row kLayout8[] = {
+    {"stx", Src::Cols, 39, 44},
+    {"rst_sent", Src::Cols, 45, 47},
+    {"srx", Src::Cols, 77, 80, "08 114 115"},
+    {"srx", Src::Cols, 76, 78, "180"},
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"state", Src::Cols, 58, 61},
+};
+constexpr Row kLayout9[] = {
+    {"stx", Src::Cols, 40, 43},
+    {"stx", Src::Cols, 45, 48},  // the sent location
+    {"srx", Src::Cols, 52, 55},
+    {"state", Src::Cols, 58, 61},
+};
+constexpr Row kLayout10[] = {
+    {"rst_sent", Src::Cols, 40, 42},
+    {"stx", Src::Cols, 45, 49},  // the sent location
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"state", Src::Cols, 58, 62},
+};
+constexpr Row kLayout11[] = {
+    {"rst_sent", Src::Cols, 40, 42},
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"pfx", Src::Cols, 58, 62},
+};
+constexpr Row kLayout12[] = {
+    {"rst_sent", Src::Cols, 40, 42, {}, "81 198"},
+    {"rst_sent", Src::Cols, 45, 48, "81 198"},
+    {"stx", Src::Cols, 45, 49, {}, "81 198 227"},
+    {"stx", Src::Cols, 44, 49, "227"},
+    {"stx", Src::Cols, 40, 42, "81 198"},
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"srx", Src::Cols, 58, 62, {}, "10 81 198 227"},
+    {"srx", Src::Special, 0, 0, "10", {}, srx10},
+    {"srx", Src::Cols, 57, 62, "227"},
+    {"srx", Src::Cols, 58, 61, "81"},
+    {"srx", Src::Cols, 76, 79, "198"},
+};
+constexpr Row kLayout13[] = {
+    {"rst_sent", Src::Cols, 40, 42},
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"stx", Src::CN62},
+    {"srx", Src::Cols, 76, 80},
+    {"stx", Src::TXExch},  // the sent location of the box
+    {"state", Src::Cols, 58, 61},
+};
+constexpr Row kLayout14[] = {
+    {"rst_sent", Src::Cols, 40, 43},
+    {"stx", Src::Cols, 45, 48, {}, "62 126 133 175 203 262"},  // the sent location
+    {"stx", Src::Cols, 45, 50, "62 126 133 175 203 262"},
+    {"rst_rcvd", Src::Cols, 52, 55},
+    {"state", Src::Cols, 58, 61, {}, "62 126 133 175 203 262"},
+    {"state", Src::Cols, 58, 63, "62 126 175 203 262"},
+    {"state", Src::ToEnd, 76, 0, "133"},
+};
+constexpr Row kLayout15[] = {
+    {"stx", Src::NameBox},
+    {"srx", Src::Cols, 47, 56},
+    {"state", Src::Cols, 58, 62},
+};
+constexpr Row kLayout16[] = {
+    {"stx", Src::Cols, 45, 52, "229"},
+    {"stx", Src::Cols, 45, 46, "264"},
+    {"rst_sent", Src::Cols, 40, 42},
+    {"srx", Src::Cols, 60, 67, "229"},
+    {"srx", Src::Cols, 76, 77, "264"},
+    {"rst_rcvd", Src::Cols, 52, 54},
+};
+constexpr Row kLayout17[] = {
+    {"stx", Src::TXExch},
+    {"state", Src::Cols, 58, 61},
+    {"srx", Src::Cols, 45, 49},
+};
+constexpr Row kLayout18[] = {
+    {"stx", Src::TXExch},
+    {"state", Src::Cols, 55, 61},
+    {"name", Src::Cols, 43, 53},
+};
+constexpr Row kLayout19[] = {
+    {"name", Src::Cols, 45, 55},
+    {"qth", Src::Special, 0, 0, {}, {}, qth139},
+    {"srx", Src::Cols, 76, 78},
+};
+// The name columns of layouts 20 and 27 (and of 18, 19, 21 and 26 above).
+constexpr Row kNameColumns[] = {
+    {"name", Src::Cols, 43, 53, "17 123 255"},
+    {"name", Src::Cols, 45, 55, "117 118 124 139 144 201 207"},
+    {"name", Src::Cols, 45, 56, "222"},
+    {"name", Src::Cols, 40, 50, "230"},
+    {"name", Src::Cols, 46, 56, "239"},
+    {"name", Src::Cols, 40, 49, "253 257"},
+    {"name", Src::Cols, 43, 52, "263"},
+};
+constexpr Row kLayout21[] = {
+    {"stx", Src::TXExch},
+    {"state", Src::Cols, 55, 61},
+    {"name", Src::Cols, 43, 52},
+    {"srx", Src::Cols, 65, 69},
+    {"stx", Src::Special, 0, 0, {}, {}, stx263},
+};
+constexpr Row kLayout22[] = {
+    {"stx", Src::Cols, 40, 44, {}, "132 136 236"},
+    {"stx", Src::Cols, 40, 43, "136"},
+    {"stx", Src::Cols, 45, 48, "236"},
+    {"stx", Src::Cols, 45, 47, "132"},
+    {"rst_sent", Src::Cols, 45, 47, {}, "132 136 236"},
+    {"rst_sent", Src::Cols, 44, 46, "136"},
+    {"rst_sent", Src::Cols, 40, 42, "132 236"},
+    {"srx", Src::Cols, 76, 78, "132 135 145 161 166 182 200 220"},
+    {"srx", Src::Special, 0, 0, "89", {}, srx89},
+    {"srx", Src::Cols, 53, 55, "136"},
+    {"srx", Src::Cols, 76, 79, "237"},
+    {"srx", Src::Special, 0, 0, "212", {}, [](const LayoutInput&) { return std::string(); }},
+    {"srx", Src::Cols, 58, 62, "14 39 50 76 79 87 93 99 112 137 154 155 176 184 236"},
+    {"rst_rcvd", Src::Cols, 52, 54, {}, "136"},
+    {"rst_rcvd", Src::Cols, 49, 51, "136"},
+    {"pfx", Src::Cols, 67, 71, "14"},
+    {"gridsquare", Src::Untrimmed, 58, 61, "135"},
+    {"gridsquare", Src::Special, 0, 0, {}, "14 135 89 161 166 220 236",
+     [](const LayoutInput&) { return std::string(); }},
+};
+constexpr Row kLayout23[] = {
+    {"stx", Src::Cols, 45, 49},
+    {"rst_sent", Src::Cols, 40, 42},
+    {"srx", Src::Cols, 58, 60},
+    {"rst_rcvd", Src::Cols, 52, 54},
+};
+constexpr Row kLayout24[] = {
+    {"rst_sent", Src::Cols, 40, 42},
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"srx", Src::Special, 0, 0, {}, {}, srx12},
+};
+constexpr Row kLayout25[] = {
+    {"stx", Src::Cols, 40, 44},
+    {"srx", Src::Cols, 52, 56},
+    {"arrl_sect", Src::Cols, 58, 60},
+};
+constexpr Row kLayout26[] = {
+    {"stx", Src::TXExch},
+    {"state", Src::Special, 0, 0, {}, {}, stFound},
+    {"name", Src::Cols, 43, 53},
+};
+constexpr Row kLayout27[] = {
+    {"stx", Src::TXExch, 0, 0, "17"},
+    // the name columns follow (kNameColumns)
+};
+constexpr Row kLayout28[] = {
+    {"srx", Src::Special, 0, 0, {}, {}, srx02},
+    {"rst_sent", Src::Cols, 40, 42},
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"qth", Src::Special, 0, 0, {}, {}, stFound},
+};
+constexpr Row kLayout29[] = {
+    {"srx", Src::Special, 0, 0, {}, {}, srx02},
+    {"rst_sent", Src::Cols, 40, 42},
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"state", Src::Special, 0, 0, {}, {}, stFound},
+};
+constexpr Row kLayout30[] = {
+    {"rst_sent", Src::Cols, 40, 42},
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"stx", Src::Cols, 45, 47},  // the sent location
+    {"state", Src::Special, 0, 0, {}, {}, stFound},
+};
+constexpr Row kLayout31[] = {
+    {"rst_sent", Src::Cols, 40, 42},
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"my_state", Src::Cols, 45, 47},  // the sent state
+    {"state", Src::Special, 0, 0, {}, {}, stFound},
+};
+constexpr Row kLayout32[] = {
+    {"stx", Src::Cols, 40, 42},
+    {"stx", Src::Cols, 45, 48},  // the sent location
+    {"srx", Src::Cols, 52, 54},
+    {"state", Src::Cols, 58, 61},
+};
+constexpr Row kLayout33[] = {
+    {"stx", Src::Cols, 40, 42},
+    {"my_name", Src::Cols, 45, 54},
+    {"srx", Src::Cols, 69, 71},
+    {"name", Src::Cols, 58, 67},
+};
+constexpr Row kLayout34[] = {
+    {"gridsquare", Src::Cols, 58, 63, {}, "141 147"},
+    {"gridsquare", Src::Cols, 65, 70, "141 147"},
+    {"srx", Src::Cols, 66, 69, "219"},
+    {"srx", Src::Cols, 58, 60, "141 147"},
+    {"srx", Src::Special, 0, 0, {}, "219 141 147", [](const LayoutInput&) { return std::string(); }},
+    {"stx", Src::Cols, 45, 48, "219"},
+    {"stx", Src::Cols, 40, 42, "141 147"},
+    {"stx", Src::Special, 0, 0, {}, "219 141 147", [](const LayoutInput&) { return std::string(); }},
+    {"rst_sent", Src::Cols, 40, 42, "219 20 72 162 226 245"},
+    {"rst_sent", Src::Cols, 45, 47, "141 147 177"},
+    {"rst_sent", Src::Special, 0, 0, {}, "219 20 72 162 226 245 141 147 177",
+     [](const LayoutInput&) { return std::string(); }},
+    {"rst_rcvd", Src::Cols, 52, 54, "219 141 147 20 72 162 226 245 177"},
+    {"rst_rcvd", Src::Special, 0, 0, {}, "219 141 147 20 72 162 226 245 177",
+     [](const LayoutInput&) { return std::string(); }},
+};
+constexpr Row kLayout35[] = {
+    {"gridsquare", Src::Cols, 58, 61},
+    {"srx", Src::Cols, 63, 68},
+};
+constexpr Row kLayout36[] = {
+    {"gridsquare", Src::Cols, 58, 63},
+};
+constexpr Row kLayout37[] = {
+    {"rst_sent", Src::Cols, 40, 42},
+    {"rst_rcvd", Src::Cols, 52, 54},
+};
+constexpr Row kLayout38[] = {
+    {"stx", Src::Cols, 40, 43},  // the sent location
+    {"state", Src::Cols, 58, 61},
+    {"rst_sent", Src::Cols, 68, 70},
+    {"rst_rcvd", Src::Cols, 82, 84},
+    {"name", Src::Cols, 45, 56},
+};
+constexpr Row kLayout39[] = {
+    {"rst_sent", Src::Cols, 40, 42},
+    {"rst_rcvd", Src::Cols, 44, 46},
+    {"cnty", Src::Special, 0, 0, {}, {}, cnty19},
+    {"qsl_rcvd", Src::Special, 0, 0, {}, {}, qsl77},
+};
+constexpr Row kLayout40[] = {
+    {"rst_sent", Src::Cols, 40, 42, {}, "78"},
+    {"rst_sent", Src::Cols, 47, 49, "78"},
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"stx", Src::Cols, 45, 50, {}, "78"},  // the sent location
+    {"stx", Src::Cols, 40, 45, "78"},
+    {"state", Src::Cols, 58, 63},
+};
+constexpr Row kLayout41[] = {
+    {"rst_sent", Src::Cols, 40, 42},
+    {"rst_rcvd", Src::Cols, 52, 54},
+    {"comment", Src::Cols, 63, 74},
+    {"state", Src::Special, 0, 0, {}, {}, stFound},
+    {"qsl_rcvd", Src::Special, 0, 0, {}, {}, qsl76},
+    {"gridsquare", Src::ToEnd, 78},
+};
+
+}  // namespace
+
+int layoutOf(std::string_view contest) {
+  for (const DispatchRow& r : kDispatch)
+    if (r.contests.has(contest)) return r.layout;
+  return 1;
+}
+
+std::span<const Row> layoutRows(int layout) {
+  switch (layout) {
+    case 1: return kLayout1;
+    case 2: return kLayout2;
+    case 3: return kLayout3;
+    case 4: return kLayout4;
+    case 5: return kLayout5;
+    case 6: return kLayout6;
+    case 7: return kLayout7;
+    case 8: return kLayout8;
+    case 9: return kLayout9;
+    case 10: return kLayout10;
+    case 11: return kLayout11;
+    case 12: return kLayout12;
+    case 13: return kLayout13;
+    case 14: return kLayout14;
+    case 15: return kLayout15;
+    case 16: return kLayout16;
+    case 17: return kLayout17;
+    case 18: return kLayout18;
+    case 19: return kLayout19;
+    case 20: return kNameColumns;
+    case 21: return kLayout21;
+    case 22: return kLayout22;
+    case 23: return kLayout23;
+    case 24: return kLayout24;
+    case 25: return kLayout25;
+    case 26: return kLayout26;
+    case 27: return kLayout27;
+    case 28: return kLayout28;
+    case 29: return kLayout29;
+    case 30: return kLayout30;
+    case 31: return kLayout31;
+    case 32: return kLayout32;
+    case 33: return kLayout33;
+    case 34: return kLayout34;
+    case 35: return kLayout35;
+    case 36: return kLayout36;
+    case 37: return kLayout37;
+    case 38: return kLayout38;
+    case 39: return kLayout39;
+    case 40: return kLayout40;
+    case 41: return kLayout41;
+    default: return {};
+  }
+}
+
+std::span<const Row> nameColumns() { return kNameColumns; }
+
+}  // namespace tov::adif
