@@ -1,5 +1,5 @@
 // An independent reader of ADIF 3.1 files (the ADI form), written from the
-// public ADIF 3.1 specification: it reads every data specifier
+// published ADIF 3.1 format: it reads every data specifier
 // <NAME:LENGTH[:TYPE]>, takes exactly LENGTH characters as the value and
 // reports what a strict importer would reject.
 #pragma once
@@ -68,37 +68,37 @@ inline AdifFile readAdif31(const std::string& text) {
       bad("unclosed data specifier");
       break;
     }
-    const std::string spec = text.substr(lt + 1, gt - lt - 1);
-    const std::string uspec = upper(spec);
+    const std::string field = text.substr(lt + 1, gt - lt - 1);
+    const std::string uField = upper(field);
     pos = gt + 1;
     afterValue = true;
-    if (uspec == "EOH") {
+    if (uField == "EOH") {
       if (!inHeader) bad("<eoh> outside the header");
       inHeader = false;
       continue;
     }
-    if (uspec == "EOR") {
+    if (uField == "EOR") {
       if (inHeader) bad("<eor> in the header");
       f.records.push_back(rec);
       rec.clear();
       continue;
     }
-    const std::size_t c1 = spec.find(':');
+    const std::size_t c1 = field.find(':');
     if (c1 == std::string::npos) {
-      bad("specifier without a length: " + spec);
+      bad("specifier without a length: " + field);
       continue;
     }
-    const std::string name = upper(spec.substr(0, c1));
-    const std::size_t c2 = spec.find(':', c1 + 1);
-    const std::string len = spec.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1);
-    const std::string type = c2 == std::string::npos ? "" : upper(spec.substr(c2 + 1));
+    const std::string name = upper(field.substr(0, c1));
+    const std::size_t c2 = field.find(':', c1 + 1);
+    const std::string len = field.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1);
+    const std::string type = c2 == std::string::npos ? "" : upper(field.substr(c2 + 1));
     if (len.empty() || !digits(len)) {
-      bad("bad length in " + spec);
+      bad("bad length in " + field);
       continue;
     }
     const std::size_t n = std::stoul(len);
     if (pos + n > text.size()) {
-      bad("value runs past the end: " + spec);
+      bad("value runs past the end: " + field);
       break;
     }
     const std::string value = text.substr(pos, n);
