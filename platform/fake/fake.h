@@ -171,7 +171,7 @@ class FakeSerialPorts : public SerialPorts {
 
 class FakePortIO : public PortIO {
  public:
-  explicit FakePortIO(FakeClock* c = nullptr) : clock(c) {}
+  explicit FakePortIO(Clock* c = nullptr) : clock(c) {}
   void write(int address, std::uint8_t value) override;
   std::uint8_t read(int address) override;
   bool available() override { return present; }
@@ -180,7 +180,7 @@ class FakePortIO : public PortIO {
   // The clock's monotonic microseconds at each write, beside `writes`.
   std::vector<std::int64_t> writeTimesUs;
   std::map<int, std::uint8_t> registers;
-  FakeClock* clock;
+  Clock* clock;  // stamps the writes
 };
 
 class FakeSound : public Sound {
