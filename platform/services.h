@@ -79,6 +79,12 @@ class Clock {
   virtual DateTime utcNow() = 0;
   // Milliseconds since an arbitrary start, never going backwards.
   virtual std::int64_t monotonicMs() = 0;
+  // Microseconds since the same start, never going backwards.
+  virtual std::int64_t monotonicUs() = 0;
+  // The calibrated wait of the soft keyer: n passes of one microsecond of the
+  // monotonic clock; nothing for n of 0 or less. No window event is handled
+  // inside it.
+  virtual void waitPasses(std::int32_t n) = 0;
 };
 
 // ---- per-user settings store ----------------------------------------------

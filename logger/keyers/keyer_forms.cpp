@@ -41,6 +41,9 @@ CWSetup::CWSetup(App& a) : Form(a.p, "CWSetup"), app(a) {
   Repeat.Click = [this] { Repeat_Click(); };
   Combo1.Change = [this] { Combo1_Change(); };
   Combo2.Change = [this] { Combo2_Change(); };
+  cmdCal.Click = [this] { app.mod<keyers::Keyers>().CalibrateSpeed(); };
+  cmdTest.Click = [this] { app.mod<keyers::Keyers>().TestTransmission(); };
+  Label27.Click = [this] { app.mod<keyers::Keyers>().TuneToggle(); };
 }
 
 void CWSetup::design() {
@@ -347,9 +350,7 @@ void ConfigScrn::Addres_Change() { app.st.ControlOptions[kOptLptAddress] = Addre
 
 // ---- frmTX -------------------------------------------------------------------------------
 
-frmTX::frmTX(App& a) : Form(a.p, "frmTX"), app(a) {}
-
-void frmTX::design() { setCaption("CW Transmit"); }
+// Built in cw_forms.cpp.
 
 // ---- the amplifier and tuner tables ---------------------------------------------------------
 

@@ -121,12 +121,23 @@ class ConfigScrn : public plat::Form {
   void Addres_Change();
 };
 
-// The transmit window shown while a message is sent.
+// The transmit window shown while a message is sent (cw_forms.cpp).
 class frmTX : public plat::Form {
  public:
   explicit frmTX(App& a);
   void design() override;
   App& app;
+
+  plat::Frame Frame3D1{this, "Frame3D1"};
+  plat::Label Label1{this, "Label1"};
+  plat::Label Label2{this, "Label2"};
+  plat::Label Label3{this, "Label3"};
+
+  void Form_Load();
+  void Form_KeyDown(int& keyCode, int shift);
+  void Form_KeyPress(int& keyAscii);
+  void Form_LostFocus();
+  void Form_Unload();
 };
 
 // The amplifier and tuner settings tables: 11 rows of a band box and three

@@ -123,7 +123,6 @@ void Keyers::InitLetterTable() {
   Letters[27] = "/";
 }
 
-void Keyers::InitMorseTable() {}
 
 // ---- keyer files ----------------------------------------------------------------
 

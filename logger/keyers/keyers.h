@@ -57,7 +57,7 @@ class Keyers : public KeyerSettings {
 
   // Letters 1 .. 26 "A" .. "Z", 27 "/".
   void InitLetterTable();
-  void InitMorseTable();
+  void InitMorseTable();  // cw_sender.cpp
   void LoadKeyerFile();
   void SaveKeyerFile();
 
@@ -101,8 +101,30 @@ class Keyers : public KeyerSettings {
   void OpenWinKeyer();
   void SendWinKeyer(const std::string& text);
 
+  // The soft-keyed Morse sender (cw_sender.cpp): sends `text` as
+  // `CwMessageKey` asks, with the transmit window's progress and cancel.
+  void SendCWMessage(std::string text);
+  void BeaconKeyDown();
+  void RepeatPause();
+  // Puts the values of the QSO being worked into a F1 .. F3 message; the
+  // result goes to `CwSendText`.
+  void ExpandMessageMacros(const std::string& message);
+  // The titles and frame captions of both transmit windows, with the speed.
+  void ShowCWTXCaption();
+  // The CW set-up window's calibration, test transmission and tune toggle.
+  void CalibrateSpeed();
+  void TestTransmission();
+  void TuneToggle();
+  // Rounds a duration to a wait count (halves to even) and waits it; a count
+  // beyond 32 bits fails as an overflow.
+  void waitFor(double passes);
+
   App& app;
   std::array<std::string, 28> Letters{};
+  // Dot-dash patterns of the character codes 32 .. 92.
+  std::array<std::string, 61> MorseTable{};
+  std::string CwSendText;
+  std::string CwMessageKey;
   int VoicePttOn = 0;  // 1: the voice keyer keys PTT while a voice file plays
   int SendCallInVoice = 0;
   int BurstSpeed = 0;
@@ -120,6 +142,15 @@ class Keyers : public KeyerSettings {
   bool DVKPtt = false, DVKRepeat = false, DVKNormTick = false;
 
  private:
+  struct Timing {
+    double unit = 0, dot = 0, dash = 0, space = 0;
+  };
+  Timing cwTiming();
+  void sendPattern(const std::string& pattern, const Timing& t);
+  void sendText(std::string& text, bool& returnNow);
+  void sendChar(std::string& text, Timing& t);
+  void cwFailure(const std::exception& e);
+  int burstRemembered_ = -1;
   void writePort(int address, int value);
   void portStep();
   void comLineBytes();

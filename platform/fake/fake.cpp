@@ -1,5 +1,7 @@
 #include "platform/fake/fake.h"
 
+#include <cmath>
+
 #include "platform/dates.h"
 
 namespace tov::plat::fake {
@@ -45,6 +47,19 @@ DateTime FakeClock::utcNow() {
   u.second = local.second;
   u.millis = local.millis;
   return u;
+}
+
+void FakeClock::advanceUs(std::int64_t micros) {
+  std::int64_t total = subUs + micros;
+  subUs = total % 1000;
+  if (total / 1000 != 0) advance(total / 1000);
+}
+
+void FakeClock::waitPasses(std::int32_t n) {
+  if (n <= 0) return;
+  ++waits;
+  if (onWait) return onWait(n);
+  advanceUs(static_cast<std::int64_t>(std::llround(n * usPerPass)));
 }
 
 void FakeClock::advance(std::int64_t millis) {
@@ -168,6 +183,7 @@ std::unique_ptr<SerialLine> FakeSerialPorts::open(int number, const std::string&
 
 void FakePortIO::write(int address, std::uint8_t value) {
   writes.emplace_back(address, value);
+  writeTimesUs.push_back(clock ? clock->monotonicUs() : 0);
   registers[address] = value;
 }
 std::uint8_t FakePortIO::read(int address) {

@@ -50,7 +50,18 @@ class FakeClock : public Clock {
   DateTime localNow() override { return local; }
   DateTime utcNow() override;
   std::int64_t monotonicMs() override { return ms; }
+  std::int64_t monotonicUs() override { return ms * 1000 + subUs; }
+  // Advances the clock by n passes of `usPerPass` microseconds each and
+  // returns at once.
+  void waitPasses(std::int32_t n) override;
   DateTime local{2026, 12, 15, 12, 0, 0, 0};
+  // The time one pass of the wait takes (a calibration test scripts it).
+  double usPerPass = 1.0;
+  std::int64_t subUs = 0;  // microseconds past `ms`
+  std::int64_t waits = 0;  // calls of waitPasses with n above 0
+  // When set, a wait runs this instead of advancing the clock.
+  std::function<void(std::int32_t)> onWait;
+  void advanceUs(std::int64_t micros);
   // UTC = local + utcOffsetMinutes (as the PC's time zone gives it).
   long utcOffsetMinutes = 0;
   std::int64_t ms = 0;
@@ -160,12 +171,16 @@ class FakeSerialPorts : public SerialPorts {
 
 class FakePortIO : public PortIO {
  public:
+  explicit FakePortIO(Clock* c = nullptr) : clock(c) {}
   void write(int address, std::uint8_t value) override;
   std::uint8_t read(int address) override;
   bool available() override { return present; }
   bool present = true;
   std::vector<std::pair<int, int>> writes;
+  // The clock's monotonic microseconds at each write, beside `writes`.
+  std::vector<std::int64_t> writeTimesUs;
   std::map<int, std::uint8_t> registers;
+  Clock* clock;  // stamps the writes
 };
 
 class FakeSound : public Sound {
@@ -190,7 +205,10 @@ class FakeWindowSystem : public WindowSystem {
   void formHidden(Form&) override {}
   void formUnloaded(Form&) override {}
   void timerChanged(Control& timer) override;
-  void doEvents() override { ++doEventsCalls; }
+  void doEvents() override {
+    ++doEventsCalls;
+    if (onDoEvents) onDoEvents();
+  }
   int screenWidth() override { return 1024 * 15; }
   int screenHeight() override { return 768 * 15; }
 
@@ -204,6 +222,8 @@ class FakeWindowSystem : public WindowSystem {
   std::function<void(Form&)> onModal;
   std::vector<std::string> shownForms;  // names, in order
   int doEventsCalls = 0;
+  // Run at each yield to pending events: a test's scripted events.
+  std::function<void()> onDoEvents;
 
  private:
   struct Running {
@@ -222,7 +242,7 @@ class FakePlatform {
   FakeSystem system;
   FakePrinter printer;
   FakeSerialPorts serial;
-  FakePortIO ports;
+  FakePortIO ports{&clock};
   FakeSound sound;
   FakeWindowSystem ws{clock};
   Platform platform;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <thread>
 
 #include "platform/control.h"
 #include "platform/files.h"
@@ -51,6 +52,26 @@ DateTime SystemClock::utcNow() {
 std::int64_t SystemClock::monotonicMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+std::int64_t SystemClock::monotonicUs() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void SystemClock::waitPasses(std::int32_t n) {
+  if (n <= 0) return;
+  using clock = std::chrono::steady_clock;
+  const auto end = clock::now() + std::chrono::microseconds(n);
+  constexpr auto spinPart = std::chrono::microseconds(700);
+  for (;;) {
+    auto now = clock::now();
+    if (now >= end) return;
+    if (end - now > spinPart)
+      std::this_thread::sleep_for(end - now - spinPart);
+    else
+      std::this_thread::yield();
+  }
 }
 
 // ---- settings ----------------------------------------------------------------

@@ -20,6 +20,10 @@ class SystemClock : public Clock {
   DateTime localNow() override;
   DateTime utcNow() override;
   std::int64_t monotonicMs() override;
+  std::int64_t monotonicUs() override;
+  // Sleeps for most of the wait and yields the processor for its last
+  // fraction of a millisecond, so that a long send holds no core.
+  void waitPasses(std::int32_t n) override;
 };
 
 // Settings kept as "[app/section]" groups of "key=value" lines in
