@@ -787,48 +787,37 @@ void frmChange::tMode_KeyPress(int& k) {
   ReFill();
 }
 
-void frmChange::tDate_KeyPress(int& k) {
-  if (!acting(k)) return;
+// The date and the time: a field of a fixed width, refused with a beep at
+// any other length (a mixed date or time would be written); while adding it
+// goes into its hand-over slot, otherwise into the line at once.
+void frmChange::fixedWidthEntry(plat::ComboBox& box, std::size_t width, int slot, plat::Control& next, int col,
+                                bool clearAfter) {
   auto& e = ed();
-  const std::string t = tDate.text();
-  // A date of other than eight characters would leave a mixed date.
-  if (t.size() != 8) {
+  const std::string t = box.text();
+  if (t.size() != width) {
     app.beep();
     return;
   }
   if (e.EditorState == 1) {
-    app.st.WorkFields[5] = t;
-    e.FieldEntered[5] = true;
+    app.st.WorkFields[slot] = t;
+    e.FieldEntered[slot] = true;
     showAccept(7);
-    focusTo(tTime);
+    focusTo(next);
     return;
   }
-  logedit::putField(line(), 11, 8, t, false);
-  e.FieldEntered[5] = true;
+  logedit::putField(line(), col, static_cast<int>(width), t, false);
+  e.FieldEntered[slot] = true;
   edited();
-  ClearInputBoxes();
+  if (clearAfter) ClearInputBoxes();
   ReFill();
 }
 
+void frmChange::tDate_KeyPress(int& k) {
+  if (acting(k)) fixedWidthEntry(tDate, 8, 5, tTime, 11, true);
+}
+
 void frmChange::tTime_KeyPress(int& k) {
-  if (!acting(k)) return;
-  auto& e = ed();
-  const std::string t = tTime.text();
-  if (t.size() != 4) {
-    app.beep();
-    return;
-  }
-  if (e.EditorState == 1) {
-    app.st.WorkFields[3] = t;
-    e.FieldEntered[3] = true;
-    showAccept(7);
-    focusTo(tCall);
-    return;
-  }
-  logedit::putField(line(), 21, 4, t, false);
-  e.FieldEntered[3] = true;
-  edited();
-  ReFill();
+  if (acting(k)) fixedWidthEntry(tTime, 4, 3, tCall, 21, false);
 }
 
 void frmChange::tCall_KeyPress(int& k) {

@@ -91,6 +91,8 @@ class frmChange : public plat::Form {
   void tMode_KeyPress(int& k);
   void tDate_KeyPress(int& k);
   void tTime_KeyPress(int& k);
+  void fixedWidthEntry(plat::ComboBox& box, std::size_t width, int slot, plat::Control& next, int col,
+                       bool clearAfter);
   void tCall_KeyPress(int& k);
   void tRST_KeyPress(int& k);
   void tPoints_KeyPress(int& k);
