@@ -51,6 +51,33 @@ bool listenerFrequency(std::string_view text, double& mhz);
 // A frequency in MHz as ADIF writes it: no exponent, no trailing zeros.
 std::string mhzText(double mhz);
 
+// ---- the import ------------------------------------------------------------------
+// One field of a record read from a file: its name as written and its value.
+struct ReadField {
+  std::string name;
+  std::string value;
+};
+// The records of an ADIF file, read by tags.
+struct ReadFile {
+  bool started = false;  // a record start was found (a header end, or no header)
+  std::string header;    // the text before the header end
+  std::vector<std::vector<ReadField>> records;
+};
+ReadFile readRecords(std::string_view text);
+
+// The working fields of one record, ready for the log line.
+struct MergeFields {
+  std::string call, date, time, band, mode, state, rcvd, sent, county, name, comment, grid;
+  bool stateFlag = false;
+};
+MergeFields mergeFields(const std::vector<ReadField>& rec, bool eqsl, bool dayFirst, std::string_view contest);
+// The band text of the log for a BAND value (fromBand) or a FREQ value.
+std::string mergeBand(const std::string& text, bool fromBand);
+std::string mergeMode(const std::string& mode);
+// The log line of a record in the form it is appended; empty for a contest
+// the merge builds no line for. `prefix` is the call's WPX prefix (225).
+std::string mergeLine(const MergeFields& f, std::string_view contest, bool eqsl, const std::string& prefix);
+
 class Adif {
  public:
   explicit Adif(App& a) : app(a) {}
@@ -61,7 +88,12 @@ class Adif {
   // text editor. A write error is left to the caller's handler.
   virtual void WriteEDILog() {}
   // The OMISS text file of the log as an ADIF file (the converter's own work).
-  virtual void WriteOmissADIF() {}
+  virtual void WriteOmissADIF();
+  // One record of the converter for one line of the text file.
+  std::string omissRecord(const std::string& line, bool dayFirst);
+
+  // "Import ADIF file": merges an ADIF file into the open log, all or nothing.
+  void mergeADIF();
 
   // ---- the export ----------------------------------------------------------------
   // "Write/Export ADIF": asks for the file name and writes the whole log.

@@ -1,0 +1,358 @@
+// The ADIF import: the records of an ADIF file read by tags, turned into log
+// lines of the general log, county hunting or the US Prefix Award, and
+// merged into the open log file in one rewrite, all or nothing.
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "logger/adif/adif.h"
+#include "logger/contests/logopen.h"
+#include "logger/core/app.h"
+#include "logger/core/state.h"
+#include "logger/lookup/lookup.h"
+#include "logger/mainform/mainform.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace tov::adif {
+
+using namespace tov::text;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxQsos = 5000;
+
+std::string upper(std::string_view s) {
+  std::string o(s);
+  for (char& c : o) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return o;
+}
+
+// A field cut to its room and padded with blanks to it.
+std::string fit(std::string_view s, long width) { return padRight(left(s, width), width); }
+
+// Position of `tag` (upper case) at `pos` in `text`, compared without regard to case.
+bool tagAt(std::string_view text, std::size_t pos, std::string_view tag) {
+  if (pos + tag.size() > text.size()) return false;
+  for (std::size_t i = 0; i < tag.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(text[pos + i])) != tag[i]) return false;
+  return true;
+}
+
+std::size_t findTag(std::string_view text, std::string_view tag) {
+  for (std::size_t p = text.find('<'); p != std::string_view::npos; p = text.find('<', p + 1))
+    if (tagAt(text, p, tag)) return p;
+  return std::string_view::npos;
+}
+
+const std::string* first(const std::vector<ReadField>& rec, std::string_view name) {
+  for (const ReadField& f : rec)
+    if (f.name == name) return &f.value;
+  return nullptr;
+}
+
+struct BandRule {
+  const char* begins;
+  const char* band;
+};
+constexpr BandRule kBandRules[] = {
+    {"6m", "50"},     {"2m", "144"},    {"1.25m", "222"}, {"70cm", "432"},   {"23cm", "1296"},
+    {"13cm", "2304"}, {"9cm", "3456"},  {"6cm", "5760"},  {"3cm", "10368"},
+};
+constexpr BandRule kFreqRules[] = {
+    {"1.", "160m"}, {"3.", "80m"},  {"7.", "40m"},  {"10.", "30m"}, {"14.", "20m"},
+    {"18.", "17m"}, {"21.", "15m"}, {"24.", "12m"}, {"28.", "10m"},
+};
+// ADIF bands whose log band text differs from the band table's outcome.
+constexpr BandRule kMoreLogBands[] = {{"4m", "70"}, {"33cm", "903"}, {"1.25cm", "24192"}};
+
+bool begins(std::string_view s, std::string_view b) { return s.substr(0, b.size()) == b; }
+
+std::string bandByTable(const std::string& t) {
+  if (t == "6mm" || t == "2mm") return t;
+  for (const BandRule& r : kBandRules)
+    if (begins(t, r.begins)) return r.band;
+  for (const BandRule& r : kFreqRules)
+    if (begins(t, r.begins)) return r.band;
+  return t;
+}
+
+}  // namespace
+
+ReadFile readRecords(std::string_view text) {
+  ReadFile out;
+  std::size_t pos = 0;
+  const std::size_t eoh = findTag(text, "<EOH>");
+  if (eoh != std::string_view::npos) {
+    out.header = std::string(text.substr(0, eoh));
+    out.started = true;
+    pos = eoh + 5;
+  } else {
+    const std::size_t firstChar = text.find_first_not_of(" \t\r\n");
+    if (firstChar == std::string_view::npos || text[firstChar] != '<') return out;
+    out.started = true;
+  }
+  std::vector<ReadField> rec;
+  while (true) {
+    const std::size_t lt = text.find('<', pos);
+    if (lt == std::string_view::npos) break;
+    const std::size_t gt = text.find('>', lt + 1);
+    if (gt == std::string_view::npos) break;
+    const std::string_view inner = text.substr(lt + 1, gt - lt - 1);
+    const std::size_t colon = inner.find(':');
+    const std::string name = upper(inner.substr(0, colon));
+    pos = gt + 1;
+    if (colon == std::string_view::npos) {
+      if (name == "EOR") {
+        out.records.push_back(std::move(rec));
+        rec.clear();
+      }
+      continue;
+    }
+    std::size_t len = 0;
+    for (std::size_t i = colon + 1; i < inner.size() && std::isdigit(static_cast<unsigned char>(inner[i])); ++i)
+      len = std::min<std::size_t>(len * 10 + static_cast<std::size_t>(inner[i] - '0'), text.size());
+    std::string value(text.substr(pos, len));
+    pos = std::min(text.size(), pos + len);
+    // Line ends and other control characters would break the log's lines.
+    for (char& c : value)
+      if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+    rec.push_back({name, upper(value)});
+  }
+  return out;
+}
+
+std::string mergeMode(const std::string& mode) {
+  static constexpr BandRule kModes[] = {{"RTTY", "RTY"},  {"SSTV", "STV"},   {"PSK31", "PSK"},
+                                        {"PSK-31", "PSK"}, {"BSPK", "SPK"}, {"MFSK", "FSK"}};
+  for (const BandRule& r : kModes)
+    if (mode == r.begins) return r.band;
+  return left(mode, 3);
+}
+
+std::string mergeBand(const std::string& text, bool fromBand) {
+  if (fromBand) return bandByTable(lcase(left(text, 5)));
+  const std::string f = lcase(trim(text));
+  const std::string b = bandOfFrequency(val(f));
+  if (b.empty() || b == "6mm" || b == "2mm") return f;
+  for (const BandRule& r : kMoreLogBands)
+    if (b == r.begins) return r.band;
+  return bandByTable(b);
+}
+
+MergeFields mergeFields(const std::vector<ReadField>& rec, bool eqsl, bool dayFirst, std::string_view contest) {
+  MergeFields f;
+  auto get = [&](std::string_view n) {
+    const std::string* v = first(rec, n);
+    return v ? *v : std::string();
+  };
+  f.call = left(get("CALL"), 13);
+  const std::string d = get("QSO_DATE");
+  if (!d.empty()) {
+    const std::string y = mid(d, 3, 2), m = mid(d, 5, 2), dd = mid(d, 7, 2);
+    f.date = dayFirst ? dd + "/" + m + "/" + y : m + "/" + dd + "/" + y;
+  }
+  f.time = left(first(rec, "TIME_OFF") ? get("TIME_OFF") : get("TIME_ON"), 4);
+  if (first(rec, "BAND"))
+    f.band = mergeBand(get("BAND"), true);
+  else if (first(rec, "FREQ"))
+    f.band = mergeBand(get("FREQ"), false);
+  f.mode = mergeMode(get("MODE"));
+  std::string state = get("ARRL_SECT");
+  if (first(rec, "STATE")) {
+    state = get("STATE");
+    f.stateFlag = true;
+  }
+  const std::string cnty = get("CNTY");
+  const bool stateInCounty = cnty.size() > 2 && cnty[2] == ',';
+  if (state.empty() && stateInCounty) state = left(cnty, 2);
+  if (state.size() > 2) f.stateFlag = true;
+  f.state = left(state, 2);
+  f.rcvd = get("RST_RCVD");
+  f.sent = get("RST_SENT");
+  if (eqsl) {
+    if (first(rec, "RST_SENT")) f.rcvd = f.sent;
+    f.sent.clear();
+  }
+  if (contest == "19") {
+    f.rcvd = left(f.rcvd, 3);
+    f.sent = left(f.sent, 3);
+  }
+  f.county = left(stateInCounty ? mid(cnty, 4) : cnty, 24);
+  std::string name = get("NAME");
+  if (contest == "09" || contest == "19") {
+    const std::size_t sep = name.find(" : ");
+    if (sep != std::string::npos) name = name.substr(0, sep + 1);
+  }
+  f.name = left(name, 12);
+  f.comment = left(get("COMMENT"), 17);
+  f.grid = get("GRIDSQUARE");
+  return f;
+}
+
+std::string mergeLine(const MergeFields& f, std::string_view contest, bool eqsl, const std::string& prefix) {
+  const std::string headText = fit(f.band, 6) + fit(f.mode, 4) + fit(f.date, 10) + fit(f.time, 6) + fit(f.call, 13);
+  // The QSL text from column 76, after one blank when the line already reaches it.
+  auto qslAt76 = [](std::string line, const std::string& qsl) {
+    line = trim(line);
+    line = line.size() < 75 ? padRight(line, 75) : line + " ";
+    return line + qsl;
+  };
+  if (contest == "09") {
+    if (eqsl) {
+      const std::string st = left(f.state, 2);
+      std::string line = headText + fit(f.sent, 12) + left(f.rcvd, 6) + std::string(12, ' ') + st +
+                         std::string(4 - st.size() + (f.stateFlag ? 1 : 0), ' ') + fit(f.name, 13);
+      return qslAt76(line, "Y " + left(f.grid, 6) + "  ");
+    }
+    if (f.name.empty() && !f.comment.empty())
+      return headText + fit(f.sent, 12) + fit(f.rcvd, 4) + fit(f.state, 5) + fit(f.comment, 13) + "Y " +
+             left(f.grid, 6);
+    return headText + fit(f.sent, 12) + fit(f.rcvd, 6) + fit(f.state, 5) + fit(f.name, 13) + "Y " + left(f.grid, 6);
+  }
+  if (contest == "19") {
+    const std::string line = headText + fit(f.sent, 4) + fit(f.rcvd, 4) + fit(f.state, 4) + fit(f.county, 25) + "Y";
+    return eqsl ? qslAt76(left(line, 76), "Y") : line;
+  }
+  if (contest == "225") {
+    const std::string line = headText + fit(f.sent, 12) + fit(f.rcvd, 6) + prefix;
+    return eqsl ? qslAt76(line, "Y") : line;
+  }
+  return {};
+}
+
+// ---- the command ---------------------------------------------------------------------
+
+void Adif::mergeADIF() {
+  const bool reopen = [&]() -> bool {
+  State& st = app.st;
+  MainForm& m = app.main();
+  auto& open = app.mod<contests::LogOpen>();
+  auto& lk = app.mod<lookup::Lookup>();
+  if (open.isOpening()) return false;
+  lookup::Lookup::BusyGuard guard(lk);
+  if (!guard) return false;
+  const std::string logName = m.F_name.caption();
+  if (trim(logName).empty() || logName == "Enter new file") {
+    app.msgBox("Please name the log first: the ADIF file is merged into the open log.", plat::mb::Exclamation,
+               " Import ADIF file");
+    return false;
+  }
+  auto cancelled = [&] {
+    app.msgBox(" Merge Cancelled !", plat::mb::OKOnly);
+  };
+  plat::CommonDialog& dlg = m.Target;
+  dlg.cancelError = true;
+  dlg.initDir = st.DataFolder.string();
+  dlg.fileName.clear();
+  dlg.filter = "*.adi|*.adi";
+  dlg.defaultExt = "*.adi";
+  dlg.dialogTitle = " Select an ADIF to merge with current log file: " + logName + ".log";
+  std::string text;
+  std::string chosen;
+  try {
+    dlg.showOpen();
+    chosen = dlg.fileName;
+  } catch (const plat::RuntimeError&) {
+    cancelled();
+    return false;
+  }
+  if (trim(chosen).empty()) return false;
+  if (files::tryReadText(files::resolvePath(st.DataFolder, chosen), text) != files::ReadResult::Ok) {
+    cancelled();
+    return false;
+  }
+  const std::string shownName = lcase(fs::path(chosen).filename().string());
+
+  const ReadFile file = readRecords(text);
+  // An eQSL download names the service in its header.
+  bool eqsl = false;
+  {
+    const std::string domain = lcase(trim(app.p.settings.get("Tovrik", "ADIF", "eQSLDomain", "eqsl.cc")));
+    const std::string head = lcase(file.started && !file.header.empty() ? file.header : text);
+    if ((!domain.empty() && head.find(domain) != std::string::npos) || head.find("received eqsls") != std::string::npos)
+      eqsl = app.msgBox("Is this an eQSL ADIF file ?", plat::mb::YesNo, "eQSL ADIF file...") == plat::mb::Yes;
+  }
+
+  app.p.doEvents();
+  m.setMousePointer(plat::Form::Pointer::Hourglass);
+  struct Restore {
+    MainForm& f;
+    ~Restore() { f.setMousePointer(plat::Form::Pointer::Default); }
+  } restore{m};
+  auto failed = [&] { app.msgBox(" An Error occurred !", plat::mb::OKOnly); };
+
+  if (!open.mayRewriteLog()) return false;
+  const fs::path logFile = files::resolve(st.DataFolder, logName + ".log");
+  std::vector<std::string> logLines;
+  if (files::tryReadLines(logFile, logLines) != files::ReadResult::Ok) {
+    failed();
+    return false;
+  }
+  // The back-up copy first: without it nothing is merged.
+  if (!files::writeLinesAtomic(files::resolve(st.DataFolder, st.BakFileName), logLines)) {
+    failed();
+    return false;
+  }
+  if (!file.started) {
+    app.msgBox("Sorry, non-ADIF format or error(s) prevented log merge!\r\n\r\n"
+               "Try opening the ADIF file in WordPad and re-saving\r\nthe file, then try importing the ADIF again.",
+               plat::mb::Information, " OOPS - Nothing merged...");
+    return false;
+  }
+
+  const std::string contest = st.ContestNumber;
+  const bool dayFirst = ucase(trim(st.StationSetup[kStationDateFormat])) == "DDMMYY";
+  std::vector<std::string> added;
+  std::size_t refused = 0;
+  std::set<std::string> seen;
+  for (const std::string& l : logLines) seen.insert(trim(l));
+  const std::size_t qsos = logLines.size() > 2 ? logLines.size() - 2 : 0;
+  try {
+    for (const auto& rec : file.records) {
+      const MergeFields f = mergeFields(rec, eqsl, dayFirst, contest);
+      std::string prefix;
+      if (contest == "225") lk.GetWPXPrefix(f.call, prefix);
+      const std::string line = mergeLine(f, contest, eqsl, prefix);
+      if (trim(line).empty()) continue;
+      if (contest == "225" && !seen.insert(trim(line)).second) continue;
+      if (qsos + added.size() >= kMaxQsos) {
+        ++refused;
+        continue;
+      }
+      added.push_back(line);
+    }
+  } catch (const std::exception&) {
+    failed();
+    return false;
+  }
+  if (!added.empty()) {
+    std::vector<std::string> all = logLines;
+    all.insert(all.end(), added.begin(), added.end());
+    if (!files::writeLinesAtomic(logFile, all)) {
+      failed();
+      return false;
+    }
+  }
+  const std::string bak = st.BakFileName;
+  app.msgBox("The file [ " + shownName + " ] was merged with the\r\ncurrently being used log file [ " + logName +
+                 ".log ].\r\n\r\nAfter merge, reload [ " + logName + ".log ] to continue as usual.\r\n\r\n"
+                 "A backup file [ " + bak + " ] was saved before the merge.\r\n"
+                 "To use the original file, rename it back to *.log and reload.",
+             plat::mb::Information, " Files merged:  [ " + shownName + " ] + [ " + logName + ".log ].");
+  if (refused > 0)
+    app.msgBox(std::to_string(refused) + " QSO(s) of the ADIF file were not merged: the log holds " +
+                   std::to_string(kMaxQsos) + " QSOs, its limit.",
+               plat::mb::Exclamation, " Import ADIF file");
+  return !added.empty();
+  }();
+  // The log in memory read back from the merged file, as the date sort does.
+  if (reopen) {
+    app.st.LogPickedFromList = 1;
+    app.mod<contests::LogOpen>().files1();
+  }
+}
+
+
+}  // namespace tov::adif
