@@ -68,8 +68,6 @@ class SummaryTest : public LoggerTest {
     st.StationSetup[15] = "W";
     st.ContestName = "2026 Test Contest";
     st.LastLogLine = 2;
-    st.BandNames[3] = "40";
-    st.BandNames[4] = "20";
   }
   Sheets& sheets() { return app->mod<Sheets>(); }
   void addQso(const std::string& call) {
@@ -148,7 +146,7 @@ TEST_F(SummaryTest, BandRowsWideNumbersAndNoRowWithoutQsos) {
                            "\r\n\r\n"
                            "    Band      QSOs          QSO pts.      Mults.\r\n" +
                            rule +
-                           "    40         3             40000         12 \r\n" + rule +
+                           "    40m        3             40000         12 \r\n" + rule +
                            "    TOTALS     3             40000         12 \r\n"
                            "\r\n"
                            "                         Claimed score =  40000 \r\n";
@@ -212,7 +210,7 @@ TEST_F(SummaryTest, TitleColumnOfTheCall) {
     std::string call, name, first;
   };
   const Case cases[] = {
-      {"K3ZZ/ABCDEFG", "2026 T", "    2026 T" + std::string(26, ' ') + "K3ZZ/ABCDEFG\r\n"},
+      {"K3ZZ-ABCDEFG", "2026 T", "    2026 T" + std::string(26, ' ') + "K3ZZ-ABCDEFG\r\n"},
       {"K3Z", "2026 T", "    2026 T" + std::string(35, ' ') + "K3Z\r\n"},
       {"K3ZZ", "2026 " + std::string(45, 'X'),
        "    2026 " + std::string(45, 'X') + "\r\n" + std::string(44, ' ') + "K3ZZ\r\n"},
