@@ -3,6 +3,7 @@
 #include "logger/adif/adif.h"
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
+#include "logger/sheets/sheets.h"
 #include "platform/text.h"
 
 namespace tov {
@@ -140,5 +141,6 @@ void WriteMenu::run(const std::function<void()>& writer) {
 void WriteMenu::mwriteADIF_Click() { app.mod<adif::Adif>().mwriteADIF_Click(); }
 void WriteMenu::mWriteEDI_Click() { app.mod<adif::Adif>().WriteEDILog(); }
 void WriteMenu::mWrite185ADIF_Click() { app.mod<adif::Adif>().WriteOmissADIF(); }
+void WriteMenu::wSum_Click() { app.mod<sheets::Sheets>().wSum_Click(); }
 
 }  // namespace tov

@@ -48,7 +48,8 @@ class WriteMenu : public plat::Form {
   virtual void mWriteDupes_Click() {}
   virtual void mglqp_Click() {}
   virtual void wMults_Click() {}
-  virtual void wSum_Click() {}
+  // The summary sheet.
+  virtual void wSum_Click();
   virtual void mWriteCab_Click() {}
   virtual void writeNonCabrillo_Click() {}
   // Contest 239's score from the log into ClaimedScore and the score and
