@@ -23,7 +23,10 @@ class BonusFormsTest : public ContestsTest {
   std::vector<std::string> lines(const std::string& name) {
     std::vector<std::string> out;
     std::ifstream in(dir / name);
-    for (std::string l; std::getline(in, l);) out.push_back(text::trim(l));
+    for (std::string l; std::getline(in, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      out.push_back(text::trim(l));
+    }
     return out;
   }
   void write(const std::string& name, const std::vector<std::string>& l) { files::writeLinesAtomic(dir / name, l); }
