@@ -584,6 +584,18 @@ void LogOpen::DVKCaptionReset() {
   f.ShowLog.setCaption("Show Log");
 }
 
+void LogOpen::unloadBonusForms() {
+  if (auto* f = app.formIfLoaded<frmBonus>()) f->unload();
+  if (auto* f = app.formIfLoaded<frmBonus2>()) f->unload();
+  if (auto* f = app.formIfLoaded<frmBonus3>()) f->unload();
+}
+
+void LogOpen::loadBonusForm(int which) {
+  if (which == 1) app.form<frmBonus>();
+  if (which == 2) app.form<frmBonus2>();
+  if (which == 3) app.form<frmBonus3>();
+}
+
 void LogOpen::ResetOthers() {
   State& st = app.st;
   const std::string& n = st.ContestNumber;

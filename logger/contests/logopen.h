@@ -80,9 +80,10 @@ class LogOpen {
   void failOpening(const std::string& message);
   void refusedLayout(const std::string& lastQ);
   void MarkBandsUsed();
-  // The bonus windows of the scoring subsystem (not built yet).
-  void unloadBonusForms() {}
-  void loadBonusForm(int /*which: 1, 2 or 3*/) {}
+  // The bonus windows: unloads the loaded ones; loads one hidden (1 Field
+  // Day, 2 Pennsylvania, 3 the per-contest window), which reads its file.
+  void unloadBonusForms();
+  void loadBonusForm(int which);
 
   bool opening_ = false;
   bool cut_ = false;

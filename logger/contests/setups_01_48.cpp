@@ -29,11 +29,13 @@ std::string exchangeName(const std::string& field, size_t longest) {
 
 ValueFn firstFour(int n) { return leftOf(slot(n), 4); }
 
-// Opens "pa_bonus.ini" for appending (so that it exists) and deletes it.
+// Opens "PA_bonus.ini" for appending (so that it exists) and deletes it, then
+// clears the bonus values and the bonus window of the log before.
 void deletePABonus(SetupContext& c) {
-  auto file = c.app.dataFile("pa_bonus.ini");
-  if (!files::touch(file)) throw std::runtime_error("cannot open pa_bonus.ini");
+  auto file = c.app.dataFile("PA_bonus.ini");
+  if (!files::touch(file)) throw std::runtime_error("cannot open PA_bonus.ini");
   std::filesystem::remove(file);
+  clearPABonus(c.app);
 }
 
 StepList party(const char* code, std::initializer_list<Step> before = {}) {
@@ -46,6 +48,7 @@ StepList party(const char* code, std::initializer_list<Step> before = {}) {
 
 void registerNew01to48(Registry& r) {
   r.addForm("frmBonus", [](App& a) -> plat::Form& { return a.form<frmBonus>(); });
+  r.addForm("frmBonus2", [](App& a) -> plat::Form& { return a.form<frmBonus2>(); });
   r.addForm("frmBonus3", [](App& a) -> plat::Form& { return a.form<frmBonus3>(); });
   const Cond wve = prefixIs({"W", "VE"});
 

@@ -1,7 +1,7 @@
-// The bonus windows, loaded hidden by the contest set-ups: frmBonus (Field
-// Day) and frmBonus3 (the QSO parties with a bonus file). Only their loading
-// is built here: what the load reads from the bonus file. Their fields,
-// buttons and the score they feed come with the bonus subsystem.
+// The bonus windows, loaded hidden by the contest set-ups and the log
+// opening: frmBonus (Field Day), frmBonus2 (Pennsylvania party) and frmBonus3
+// (the QSO parties with a bonus file). Each keeps its values in a bonus file
+// in the logging folder and in the shared values the claimed score reads.
 #pragma once
 
 #include <string>
@@ -21,19 +21,69 @@ struct PABonus {
   int WPAWorked = 0;
 };
 
+// The Field Day bonus window over "FD_bonus.ini" (13 values, one a line).
 class frmBonus : public plat::Form {
  public:
   explicit frmBonus(App& a);
   void design() override;
   App& app;
 
-  plat::TextBox Power{this, "Power"};
+  plat::Label Label1{this, "Label1"};
+  plat::Label Label2{this, "Label2"};
+  plat::Label Label3{this, "Label3"};
+  plat::Label Label4{this, "Label4"};
+  plat::Label Label5{this, "Label5"};
+  plat::ComboBox Power{this, "Power"};
+  plat::ComboBox Emerg{this, "Emerg"};
+  plat::CheckBox Location{this, "Location"};
+  plat::CheckBox Media{this, "Media"};
+  plat::CheckBox Natural{this, "Natural"};
+  plat::CheckBox Origin{this, "Origin"};
+  plat::ComboBox Relays{this, "Relays"};
+  plat::CheckBox Satellite{this, "Satellite"};
+  plat::CheckBox W1AW{this, "W1AW"};
+  plat::CheckBox Display{this, "Display"};
+  plat::CheckBox Demo{this, "Demo"};
+  plat::CheckBox Visit{this, "Visit"};
+  plat::CheckBox GOTA{this, "GOTA"};
+  plat::CommandButton cmdDone{this, "cmdDone"};
 
-  // Opens "FD_bonus.ini" for appending (creating it empty when missing); when
-  // it holds values, the first is the power multiplier. A failure ends the
-  // load quietly.
+  // Centres the window and reads "FD_bonus.ini" (created empty when
+  // missing); the reading stops quietly at an early end or a bad value.
   void Form_Load();
+  void Form_Unload();
+  void Power_Change();
+  // Writes the 13 values and closes; a file that cannot be written leaves
+  // the window open with a message.
+  void cmdDone_Click();
 };
+
+// The Pennsylvania party bonus window over "PA_bonus.ini" (4 values).
+class frmBonus2 : public plat::Form {
+ public:
+  explicit frmBonus2(App& a);
+  void design() override;
+  App& app;
+
+  plat::Label Label1{this, "Label1"};
+  plat::Label Label2{this, "Label2"};
+  plat::ComboBox PAEvents{this, "PAEvents"};
+  plat::ComboBox PARover{this, "PARover"};
+  plat::CheckBox QRPStation{this, "QRPStation"};
+  plat::CheckBox NovTech{this, "NovTech"};
+  plat::CommandButton cmdDone{this, "cmdDone"};
+
+  void Form_Load();
+  void PAEvents_Change();
+  void PARover_Change();
+  void QRPStation_Click();
+  void NovTech_Click();
+  void cmdDone_Click();
+};
+
+// Clears the four Pennsylvania bonus values and unloads a loaded frmBonus2,
+// so that a new Pennsylvania log starts without the bonuses of the last one.
+void clearPABonus(App& app);
 
 class frmBonus3 : public plat::Form {
  public:
