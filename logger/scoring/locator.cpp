@@ -59,7 +59,22 @@ double arccos(double x) {
   return halfPi - std::atan(x / std::sqrt(1 - x * x));
 }
 
-double distanceKm(const Position& from, const Position& to) {
+std::optional<Path> CalcGridPath(std::string_view fromLocator, std::string_view toLocator) {
+  const auto a = toPosition(fromLocator);
+  if (!a) return std::nullopt;
+  const auto b = toPosition(toLocator);
+  if (!b) return std::nullopt;
+  return path(*a, *b);
+}
+
+long wholeDegrees(double bearing) {
+  const Ellipsoid e;
+  return static_cast<long>(std::floor(bearing / e.DEG + 0.5));
+}
+
+double distanceKm(const Position& from, const Position& to) { return path(from, to).km; }
+
+Path path(const Position& from, const Position& to) {
   const Ellipsoid e;
   const double lon1 = from.lon * e.DEG, lat1 = from.lat * e.DEG;
   const double lon2 = to.lon * e.DEG, lat2 = to.lat * e.DEG;
@@ -95,7 +110,17 @@ double distanceKm(const Position& from, const Position& to) {
   const double w = std::sin(e.PI * (Ellipsoid::A - rm) / e.AR);
   const double limit = e.PHI0 * (1 - Ellipsoid::K1 * w);
   if (d > limit) corr += Ellipsoid::K2 * w * std::sin(e.PI * std::sqrt((e.PI - d) / (e.PI - limit)));
-  return (rm - corr) * d;
+  Path out;
+  out.km = (rm - corr) * d;
+  // The bearing of a path too short or too near the antipode to have one is
+  // 0; otherwise the shorter way decides between east and west.
+  if (out.km < 0.5 || out.km > 20003.5)
+    out.bearing = 0;
+  else if ((e.PI - std::fabs(dlon)) * dlon < 0)
+    out.bearing = e.TWOPI - az;
+  else
+    out.bearing = az;
+  return out;
 }
 
 long wholeKm(double km) { return static_cast<long>(km + 0.5); }

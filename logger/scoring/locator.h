@@ -37,6 +37,19 @@ double arccos(double x);
 
 // Kilometres between two positions.
 double distanceKm(const Position& from, const Position& to);
+
+// The distance in km and the initial bearing in radians (0 to 2 pi) from
+// one position to another; the bearing is 0 below 0.5 km and beyond
+// 20003.5 km.
+struct Path {
+  double km = 0;
+  double bearing = 0;
+};
+Path path(const Position& from, const Position& to);
+// The path between two locators; nullopt when either is invalid.
+std::optional<Path> CalcGridPath(std::string_view fromLocator, std::string_view toLocator);
+// A bearing in whole degrees, rounded half up (0 to 360).
+long wholeDegrees(double bearing);
 // The distance as a whole number: plus 0.5, the fraction dropped.
 long wholeKm(double km);
 // Kilometres between two locators; nullopt when either is invalid.

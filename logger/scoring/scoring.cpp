@@ -4,6 +4,5 @@ namespace tov::scoring {
 
 void Scoring::QSOPoints() {}
 void Scoring::TenGHzFile() {}
-void Scoring::QSORate() {}
 
 }  // namespace tov::scoring
