@@ -1,9 +1,158 @@
 #include "logger/checks/edit_checks.h"
 
+#include <cctype>
+#include <optional>
+
+#include "logger/checks/access.h"
+#include "logger/core/app.h"
+#include "logger/core/contest_set.h"
+#include "logger/core/logline.h"
+#include "logger/logedit/frmchange.h"
+#include "logger/logedit/logedit.h"
+#include "platform/text.h"
+
 namespace tov::checks {
 
-void EditChecks::DupeCheck(int&, const plat::Control&, const plat::Control&) {}
-void EditChecks::CkNewPrefix(const std::string&) {}
+namespace {
+
+// No dupe check at all: county hunting and the non-contest log.
+constexpr ContestSet kNoEditDupes = "09 19";
+// The call alone makes a dupe, on any band and mode.
+constexpr ContestSet kCallDupes = "03 04";
+// Band, mode and call together make a dupe.
+constexpr ContestSet kBandModeCallDupes =
+    "01 02 06 13 18 21 22 23 24 25 26 27 28 29 30 32 33 34 35 36 37 38 47 49 50 51 52 54 55 56 57 58 59 60 61 "
+    "62 65 73 75 76 92 96 127 128 186 201 204 218";
+// Prefixes counted per band, written without the new-prefix mark.
+constexpr ContestSet kPerBandPrefixes = "161";
+
+constexpr int kMultCol = 65, kMultLen = 7;
+
+// The dupe rule of one contest: does log line `l` duplicate the band, mode
+// and call of the changed QSO?
+bool isDupe(const std::string& cn, const std::string& l, const std::string& band, const std::string& mode,
+            const std::string& call) {
+  if (kCallDupes.has(cn)) return text::rtrim(logline::col(l, 27, 12)) == call;
+  if (kBandModeCallDupes.has(cn))
+    return logline::colTrim(l, 7, 3) == mode && logline::colTrim(l, 1, 5) == band && logline::colTrim(l, 27, 12) == call;
+  return text::rtrim(logline::col(l, 1, 5)) == band && text::rtrim(logline::col(l, 27, 12)) == call;
+}
+
+// The time of a dupe line for the notice: the four digits read as a whole
+// number ("0905" reads 905); a field that is no number is shown as stored.
+std::string noticeTime(const std::string& l) {
+  std::string t = text::trim(logline::col(l, 21, 4));
+  if (t.empty()) return t;
+  for (char ch : t)
+    if (!std::isdigit(static_cast<unsigned char>(ch))) return t;
+  return std::to_string(std::stoi(t));
+}
+
+// The prefix of `call` for the editor's prefix re-check; `portable` tells
+// whether it came from a portable ending ("/VE", "/KH6") rather than from
+// the first digit. Empty when the call is too short to have one.
+std::optional<std::string> editPrefix(std::string c, bool& portable) {
+  const auto len = c.size();
+  portable = false;
+  if (len > 6 && c[len - 3] == '/') {
+    portable = true;
+    return c.substr(len - 2) + "0";
+  }
+  if (len > 6 && c[len - 4] == '/') {
+    portable = true;
+    return c.substr(len - 3);
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t n = c.size() > 3 ? c.size() - 1 : c.size();
+    for (std::size_t k = 2; k <= n; ++k)
+      if (c[k - 1] >= '0' && c[k - 1] <= '9') return c.substr(0, k);
+    // No digit: a "0" goes in after the first two characters and the scan
+    // stops there the second time.
+    if (c.size() < 2) return std::nullopt;
+    c = c.substr(0, 2) + "0" + c.substr(2);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void EditChecks::DupeCheck(int& flag, const plat::Control& band, const plat::Control& call) {
+  flag = 0;
+  auto& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  if (kNoEditDupes.has(cn)) return;
+  auto& f = app.form<frmChange>();
+  const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
+  const std::string& b = band.text();
+  const std::string& c = call.text();
+  const std::string& mode = f.tMode.text();
+  const int last = st.LastLogLine;
+  for (int i = 3; i <= last; ++i) {
+    if (i == edited) continue;
+    const std::string& l = st.LogLines[i];
+    if (!isDupe(cn, l, b, mode, c)) continue;
+    flag = 1;
+    app.beep();
+    const std::string lb = text::rtrim(logline::col(l, 1, 5));
+    const bool metres = !lb.empty() && lb.back() == 'm';
+    f.Dupe.setCaption(c + " would be a dupe for " + lb + (metres ? " " : "MHz ") + logline::colTrim(l, 7, 3) + " at " +
+                      noticeTime(l));
+    f.Dupe.setVisible(true);
+    return;
+  }
+}
+
+void EditChecks::CkNewPrefix(const std::string& call) {
+  auto& st = app.st;
+  const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
+  if (edited < 3 || edited > st.LastLogLine) return;
+  bool portable = false;
+  const auto got = editPrefix(call, portable);
+  if (!got) return;
+  const std::string& p = *got;
+  std::string& scratch = acc::callPrefix(app);
+  auto callHas = [&](const std::string& l) {
+    scratch = text::rtrim(logline::col(l, 27, 12));
+    if (!text::startsWith(scratch, p)) return false;
+    scratch.clear();
+    return true;
+  };
+  auto columnsHold = [&](const std::string& l, int from, int len) {
+    scratch = text::rtrim(logline::col(l, from, len));
+    return scratch == p;
+  };
+  std::string& own = st.LogLines[edited];
+  if (kPerBandPrefixes.has(st.ContestNumber)) {
+    const std::string band = app.form<frmChange>().tBand.text();
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      if (i == edited) continue;
+      const std::string& l = st.LogLines[i];
+      if (logline::colTrim(l, 1, 5) != band) continue;
+      if (callHas(l) || columnsHold(l, 58, 4)) {
+        logline::setCol(own, kMultCol, kMultLen, "");
+        return;
+      }
+    }
+    logline::setCol(own, kMultCol, kMultLen, p);
+    return;
+  }
+  // A prefix from the first digit is looked for among the calls first; one
+  // from a portable ending among the marked prefixes first.
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool calls = (pass == 0) != portable;
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      if (i == edited) continue;
+      const std::string& l = st.LogLines[i];
+      if (calls ? callHas(l) : columnsHold(l, 67, 4)) {
+        logline::setCol(own, kMultCol, kMultLen, "");
+        return;
+      }
+    }
+  }
+  // A prefix too long for the field is written cut to it.
+  logline::setCol(own, kMultCol, kMultLen, "* " + p);
+}
+
 void EditChecks::CheckNew(const std::string&, const plat::Control&) {}
 void EditChecks::CheckNewMult() {}
 void EditChecks::GrCkRenum(const std::string&) {}
