@@ -1,4 +1,5 @@
 // The set-up lists of the contests 49-153 (keys of ranges 2-4: ContNum2 49-124, ContNum3 125-134, ContNum4 135-153).
+#include "logger/contests/layouts_100_153.h"
 #include "logger/contests/layouts_43_99.h"
 #include "logger/contests/setup_engine.h"
 #include "logger/contests/setup_ranges.h"
@@ -34,6 +35,7 @@ void registerNew49to153(Registry& r) {
   std::vector<KeyRow> rows;
   for (const auto& k : keys49to99) rows.push_back({k.name, KeyForm::YearFirst, k.number, k.number});
   r.addKeys(2, std::move(rows));
+  addLayouts100to153(r, true);
 }
 
 }  // namespace tov::contests
