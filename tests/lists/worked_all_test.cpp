@@ -23,7 +23,7 @@ class WorkedAllTest : public ListsTest {
 
 TEST_F(WorkedAllTest, CanadianLinesOfTheNAQPList) {
   listFile("statnaqp.dat", {"ON Ontario *", "OH Ohio", "QC Quebec *"});
-  m->ShowNAQPStates();
+  l->ShowNAQPStates();
   EXPECT_EQ(items(), (V{"ON  Ontario", "QC  Quebec"}));
   EXPECT_EQ(m->LastQ.caption(), "        13 RAC Provinces / Territories");
   EXPECT_EQ(m->Counties.columns(), 3);
@@ -34,7 +34,7 @@ TEST_F(WorkedAllTest, EuropeanListInTenColumnsFor114Only) {
   listFile("uba_dx.dat", {"ON", "DL"});
   for (const auto& [cn, cols] : std::vector<std::pair<std::string, int>>{{"114", 10}, {"115", 3}}) {
     contest(cn);
-    m->ShowUBAList();
+    l->ShowUBAList();
     EXPECT_EQ(m->Counties.columns(), cols) << cn;
     EXPECT_EQ(items(), (V{"ON", "DL"}));
     EXPECT_EQ(m->LastQ.caption(), "        47 European Multipliers");
@@ -43,21 +43,21 @@ TEST_F(WorkedAllTest, EuropeanListInTenColumnsFor114Only) {
 
 TEST_F(WorkedAllTest, DOKPrefixAndPASectionLists) {
   listFile("dok_list.dat", {"A01 Aachen", "B2  Bonn"});
-  m->ShowDOKList();
+  l->ShowDOKList();
   EXPECT_EQ(items(), (V{"A01", "B2"}));
   EXPECT_EQ(m->Counties.columns(), 20);
   EXPECT_EQ(m->LastQ.caption(), "        1151 German DOKs");
 
   listFile("dxcc_pre.dat", {"ZL  New Zealand", "LZ  Bulgaria"});
-  m->ShowPrefixList();
+  l->ShowPrefixList();
   EXPECT_EQ(logItems(), (V{"ZL  New Zealand", "LZ  Bulgaria"}));
   EXPECT_EQ(l->LogHolds(), LogContent::List);
 
   m->List1.addItem("old");
-  m->ShowPASections();  // without its file: an empty list
+  l->ShowPASections();  // without its file: an empty list
   EXPECT_TRUE(m->List1.items().empty());
   listFile("paqpsecs.dat", {"ADA Adams"});
-  m->ShowPASections();
+  l->ShowPASections();
   EXPECT_EQ(m->List1.items(), (V{" ADA Adams"}));
   EXPECT_TRUE(m->List1.visible());
   EXPECT_EQ(m->List1.top(), 480);
