@@ -116,9 +116,7 @@ const std::vector<std::string>* Lists::ListLines(const std::string& name, View v
   return &h.lines;
 }
 
-void Lists::CheckWorkedAll() {}
 void Lists::SetCountyState(const std::string& state) { app.mod<save::Save>().CountyState = state; }
-void Lists::RefreshWorkedList() {}
 void Lists::ShowUSAMap() {}
 
 }  // namespace tov::lists

@@ -87,8 +87,21 @@ class Lists {
   void ShowBandMultsWorked(const std::string& band);
   void ShowWorkedPrefixes();  // after the Worked preparation
 
+  // ---- the grid-map label lists -------------------------------------------------------
+  void ShowPrefixList();   // "dxcc_pre.dat" in `Log`
+  void ShowDOKList();      // the German DOKs
+  void ShowPASections();   // the Pennsylvania sections in `List1`
+  void ShowNAQPStates();   // the Canadian lines of "statnaqp.dat"
+  void ShowUBAList();      // the European multipliers
+
+  // ---- the worked counts of the general log and of county hunting -----------------------
+  // The states worked per band of the general log, into `List2`.
+  void ShowStatesList();
   // Recounts the states or counties worked (contests 09 and 19).
   virtual void CheckWorkedAll();
+  // The distinct counties of the last count of county hunting, one row each
+  // (band, date and time, mode, the field at 44, call, state and county).
+  std::vector<std::string> WorkedRows;
   // The state whose counties the county list shows ("US": all of them).
   virtual void SetCountyState(const std::string& state);
   // The state whose counties the lists show and count; "US" (contest 62)
