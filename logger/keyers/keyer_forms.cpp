@@ -44,6 +44,12 @@ CWSetup::CWSetup(App& a) : Form(a.p, "CWSetup"), app(a) {
   cmdCal.Click = [this] { app.mod<keyers::Keyers>().CalibrateSpeed(); };
   cmdTest.Click = [this] { app.mod<keyers::Keyers>().TestTransmission(); };
   Label27.Click = [this] { app.mod<keyers::Keyers>().TuneToggle(); };
+  plat::Label* rows[7][2] = {{&Label21, &Label24}, {&Label2, &Label7},   {&Label3, &Label9},  {&Label4, &Label10},
+                             {&Label5, &Label11},  {&Label6, &Label12}, {&Label14, &Label13}};
+  for (int r = 0; r < 7; ++r)
+    for (auto* l : rows[r]) l->Click = [this, r] { guarded([&] { editMessage(r + 1); }); };
+  cmdSpeed.Click = [this] { guarded([&] { cmdSpeed_Click(); }); };
+  Label15.Click = [this] { guarded([&] { cmdSpeed_Click(); }); };
 }
 
 void CWSetup::design() {

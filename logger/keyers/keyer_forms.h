@@ -76,6 +76,11 @@ class CWSetup : public plat::Form {
   void Repeat_Click();
   void Combo1_Change();
   void Combo2_Change();
+  // The message editor of key F<k>, k 1 .. 7, and the speed editor
+  // (cw_setup_edit.cpp).
+  void editMessage(int k);
+  void cmdSpeed_Click();
+  plat::Label& messageLabel(int k);
 };
 
 class ConfigScrn : public plat::Form {

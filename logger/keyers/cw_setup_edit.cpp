@@ -1,0 +1,83 @@
+// The CW set-up window's editors: the seven function-key messages and the
+// speed, each asked for in an input box and saved to the keyer file at once.
+#include <array>
+#include <string>
+
+#include "logger/core/app.h"
+#include "logger/keyers/keyer_forms.h"
+#include "logger/keyers/keyers.h"
+#include "platform/text.h"
+
+namespace tov {
+
+namespace {
+constexpr const char* kTitle = " QQ Keyer";
+
+std::string upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::string prompt(int k) {
+  const std::string key = "<F" + std::to_string(k) + ">";
+  std::string p = "Enter " + key + " message.\r\n\r\n";
+  switch (k) {
+    case 1:
+    case 2:
+    case 3:
+      return p + "The working station can be inserted in the " + key + " message.\r\n" +
+             "Enter <CALL> where you want the call sign inserted. If a\r\n" + "call is in the callsign field, it will be sent.";
+    case 4:
+      return p + "Use \\SK (for example) to send as one character.\r\n\r\n" +
+             "Burst text is put in parenthesis, ex: (5NN)(TEST)";
+    case 5:
+      return p + "Use \\AR (for example) to send as one character.\r\n\r\nNeed more characters, enter in lower case.";
+    case 6:
+      return p + "Use \\SK (for example) to send as one character.\r\n\r\nNeed more characters, enter in lower case.";
+    default:
+      return p + "Use \\SK (for example) to send as one character.";
+  }
+}
+}  // namespace
+
+plat::Label& CWSetup::messageLabel(int k) {
+  std::array<plat::Label*, 7> labels = {&Label24, &Label7, &Label9, &Label10, &Label11, &Label12, &Label13};
+  return *labels[static_cast<std::size_t>(k - 1)];
+}
+
+void CWSetup::editMessage(int k) {
+  auto& keyer = app.mod<keyers::Keyers>();
+  std::string& message = keyer.message(k);
+  auto answer = app.p.dialogs.inputBox(prompt(k), kTitle, message);
+  if (!answer || answer->empty()) return;
+  // A double quote would end the message's item in the keyer file early.
+  if (answer->find('"') != std::string::npos) {
+    app.msgBox("A message cannot hold a double quote (\"): the keyer file could not read it back.",
+               plat::mb::Exclamation | plat::mb::OKOnly, kTitle);
+    return;
+  }
+  message = (k >= 3 && *answer == "0") ? std::string() : upper(*answer);
+  messageLabel(k).setCaption(message);
+  keyer.SaveKeyerFile();
+}
+
+void CWSetup::cmdSpeed_Click() {
+  auto& keyer = app.mod<keyers::Keyers>();
+  auto answer = app.p.dialogs.inputBox(
+      "Enter CW speed, >5 wpm\r\n\r\nSpeed is limited to the keying interface.", kTitle, std::to_string(keyer.CwSpeed));
+  if (!answer || answer->empty()) return;
+  const double v = text::val(*answer);
+  // A number beyond a 16-bit speed is refused like an empty answer.
+  if (v > 32767.5 || v < -32768.5) return;
+  const long speed = text::roundHalfEven(v);
+  if (speed >= 5) {
+    keyer.CwSpeed = static_cast<int>(speed);
+    Label15.setCaption(*answer);
+    keyer.SaveKeyerFile();
+  } else {
+    keyer.CwSpeed = 5;
+  }
+}
+
+}  // namespace tov

@@ -1,0 +1,67 @@
+// The CW set-up window's message and speed editors.
+#include <gtest/gtest.h>
+
+#include "keyers/keyer_fixture.h"
+
+namespace tov::testing {
+namespace {
+
+class SetupEditTest : public KeyerTest {
+ protected:
+  void SetUp() override {
+    KeyerTest::SetUp();
+    useKeyerFile("k.kyr", keyerItems(22));
+    cw();
+  }
+  void answer(std::optional<std::string> a) { fp.dialogs.inputAnswers.push_back(std::move(a)); }
+};
+
+TEST_F(SetupEditTest, MessageAnswers) {
+  struct Case {
+    plat::Label* clicked;
+    int key;
+    std::optional<std::string> answer;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {&cw().Label3, 3, "0", ""},         {&cw().Label21, 1, "0", "0"},   {&cw().Label7, 2, "cq test", "CQ TEST"},
+      {&cw().Label13, 7, "", "M7"},       {&cw().Label14, 7, std::nullopt, "M7"},
+      {&cw().Label10, 4, "say \"hi\"", "M4"},
+  };
+  for (const auto& c : cases) {
+    fp.dialogs.boxes.clear();
+    answer(c.answer);
+    c.clicked->click();
+    EXPECT_EQ(k->message(c.key), c.stored) << c.key;
+    EXPECT_EQ(cw().messageLabel(c.key).caption(), c.stored) << c.key;
+  }
+  EXPECT_EQ(fp.dialogs.boxes.size(), 1u);  // the refused double quote
+  EXPECT_EQ(fp.dialogs.inputs.back().title, " QQ Keyer");
+  const auto file = read("k.kyr");
+  ASSERT_GE(file.size(), 3u);
+  EXPECT_EQ(file[0], "\"0\"");
+  EXPECT_EQ(file[1], "\"CQ TEST\"");
+  EXPECT_EQ(file[2], "\"\"");
+}
+
+TEST_F(SetupEditTest, SpeedAnswers) {
+  answer("12.5");
+  cw().cmdSpeed.click();
+  EXPECT_EQ(k->CwSpeed, 12);
+  EXPECT_EQ(cw().Label15.caption(), "12.5");
+  EXPECT_EQ(read("k.kyr")[7], "12");
+  for (const char* a : {"4", "abc"}) {
+    answer(a);
+    cw().Label15.click();
+    EXPECT_EQ(k->CwSpeed, 5) << a;
+    EXPECT_EQ(cw().Label15.caption(), "12.5") << a;
+    EXPECT_EQ(read("k.kyr")[7], "12") << a;
+  }
+  k->CwSpeed = 20;
+  answer("40000");
+  cw().cmdSpeed.click();
+  EXPECT_EQ(k->CwSpeed, 20);
+}
+
+}  // namespace
+}  // namespace tov::testing
