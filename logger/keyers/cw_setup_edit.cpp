@@ -4,6 +4,7 @@
 #include <string>
 
 #include "logger/core/app.h"
+#include "logger/core/state.h"
 #include "logger/keyers/keyer_forms.h"
 #include "logger/keyers/keyers.h"
 #include "platform/text.h"
@@ -78,6 +79,47 @@ void CWSetup::cmdSpeed_Click() {
   } else {
     keyer.CwSpeed = 5;
   }
+}
+
+void CWSetup::cmdWeight_Click() {
+  auto& keyer = app.mod<keyers::Keyers>();
+  auto answer = app.p.dialogs.inputBox("Enter CW weight factor.\r\n(.85 - 1.2). Make small changes while\r\n"
+                                       "listening to the transceiver's sidetone.",
+                                       kTitle, keyers::weightText(keyer.CwWeight));
+  if (!answer || answer->empty()) return;
+  // An answer with no leading number keeps the weight: a weight of 0 would
+  // key every dot for no time.
+  std::size_t at = answer->find_first_not_of(' ');
+  if (at == std::string::npos) return;
+  const char c = (*answer)[at];
+  const bool number = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == '&';
+  if (!number) return;
+  keyer.CwWeight = static_cast<float>(text::val(*answer));
+  Label20.setCaption(*answer);
+  keyer.SaveKeyerFile();
+}
+
+void CWSetup::Command2_Click() {
+  auto& keyer = app.mod<keyers::Keyers>();
+  keyer.CwWeight = 1.15f;
+  Label20.setCaption("1.15");
+  app.p.doEvents();
+  keyer.SaveKeyerFile();
+}
+
+void CWSetup::burst_Click() {
+  auto& keyer = app.mod<keyers::Keyers>();
+  auto& slot = app.st.ControlOptions[18];
+  auto answer = app.p.dialogs.inputBox("Enter Burst Speed  >" + std::to_string(keyer.CwSpeed) +
+                                           " wpm.\r\nThis is the burst speed for\r\n"
+                                           "contest messages like (5NN), (BK),\r\nor (TEST) for examples.",
+                                       kTitle, slot);
+  if (!answer || answer->empty()) return;
+  const double v = text::val(*answer);
+  if (v > 32767.5 || v < -32768.5) return;
+  keyer.BurstSpeed = static_cast<int>(text::roundHalfEven(v));
+  Label25.setCaption(std::to_string(keyer.BurstSpeed));
+  slot = *answer;
 }
 
 }  // namespace tov

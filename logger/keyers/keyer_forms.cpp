@@ -50,6 +50,11 @@ CWSetup::CWSetup(App& a) : Form(a.p, "CWSetup"), app(a) {
     for (auto* l : rows[r]) l->Click = [this, r] { guarded([&] { editMessage(r + 1); }); };
   cmdSpeed.Click = [this] { guarded([&] { cmdSpeed_Click(); }); };
   Label15.Click = [this] { guarded([&] { cmdSpeed_Click(); }); };
+  cmdWeight.Click = [this] { guarded([&] { cmdWeight_Click(); }); };
+  Label20.Click = [this] { guarded([&] { cmdWeight_Click(); }); };
+  Command2.Click = [this] { guarded([&] { Command2_Click(); }); };
+  burst.Click = [this] { guarded([&] { burst_Click(); }); };
+  Label25.Click = [this] { guarded([&] { burst_Click(); }); };
 }
 
 void CWSetup::design() {

@@ -80,6 +80,9 @@ class CWSetup : public plat::Form {
   // (cw_setup_edit.cpp).
   void editMessage(int k);
   void cmdSpeed_Click();
+  void cmdWeight_Click();
+  void Command2_Click();  // "Def": the default weight
+  void burst_Click();
   plat::Label& messageLabel(int k);
 };
 

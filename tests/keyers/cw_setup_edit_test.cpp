@@ -63,5 +63,27 @@ TEST_F(SetupEditTest, SpeedAnswers) {
   EXPECT_EQ(k->CwSpeed, 20);
 }
 
+TEST_F(SetupEditTest, WeightAndBurstAnswers) {
+  answer("1.05");
+  cw().cmdWeight.click();
+  EXPECT_FLOAT_EQ(k->CwWeight, 1.05f);
+  EXPECT_EQ(cw().Label20.caption(), "1.05");
+  EXPECT_EQ(read("k.kyr")[8], "1.05");
+  // No leading number: the weight and the file stay.
+  answer("heavy");
+  cw().Label20.click();
+  EXPECT_FLOAT_EQ(k->CwWeight, 1.05f);
+  EXPECT_EQ(read("k.kyr")[8], "1.05");
+  cw().Command2.click();
+  EXPECT_EQ(read("k.kyr")[8], "1.15");
+  const auto before = read("k.kyr");
+  answer("32.5");
+  cw().burst.click();
+  EXPECT_EQ(k->BurstSpeed, 32);
+  EXPECT_EQ(cw().Label25.caption(), "32");
+  EXPECT_EQ(app->st.ControlOptions[18], "32.5");
+  EXPECT_EQ(read("k.kyr"), before);
+}
+
 }  // namespace
 }  // namespace tov::testing
