@@ -7,6 +7,7 @@
 #include "logger/core/state.h"
 #include "logger/keyers/keyer_forms.h"
 #include "logger/keyers/keyers.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace tov {
@@ -120,6 +121,49 @@ void CWSetup::burst_Click() {
   keyer.BurstSpeed = static_cast<int>(text::roundHalfEven(v));
   Label25.setCaption(std::to_string(keyer.BurstSpeed));
   slot = *answer;
+}
+
+// "Save As": the settings go to a new keyer file of the logging folder. A
+// name that would leave the folder or that no file can carry is asked again.
+void CWSetup::Command1_Click() {
+  auto& keyer = app.mod<keyers::Keyers>();
+  std::string name = app.st.KeyerFileName;
+  while (true) {
+    auto answer = app.p.dialogs.inputBox("Enter Config. filename", "QQ Keyer", name);
+    if (!answer || answer->empty()) return;
+    name = *answer;
+    const bool bad = name.find_first_of("/\\\":*?<>|") != std::string::npos || name.find("..") != std::string::npos ||
+                     name.find_first_not_of(' ') == std::string::npos;
+    bool control = false;
+    for (unsigned char c : name) control = control || c < 32;
+    if (!bad && !control) break;
+    app.msgBox("A keyer file name cannot hold a folder, \"..\", a double quote or any of : * ? < > |.",
+               plat::mb::Exclamation | plat::mb::OKOnly, "QQ Keyer");
+  }
+  if (name.size() < 4 || upper(name.substr(name.size() - 4)) != ".KYR") name += ".kyr";
+  app.st.KeyerFileName = name;
+  keyer.SaveKeyerFile();
+  Label19.setCaption(name);
+  files::writeLinesAtomic(app.dataFile("key_DEFA.ULT"), {"\"" + name + "\""});
+  File1.refresh();
+}
+
+void CWSetup::cmdOK_Click() {
+  app.mod<keyers::Keyers>().SaveKeyerFile();
+  hide();
+}
+
+void CWSetup::Form_KeyDown(int& keyCode, int) {
+  if (keyCode != plat::key::Escape) return;
+  auto& keyer = app.mod<keyers::Keyers>();
+  if (keyer.TuneKeyed == -1) keyer.TuneToggle();
+  keyer.CwCancel = 1;
+  keyer.TuneKeyed = 0;
+  app.p.doEvents();
+}
+
+void CWSetup::Form_KeyPress(int& keyAscii) {
+  if (keyAscii == ' ' || keyAscii == 13) app.mod<keyers::Keyers>().CwCancel = 1;
 }
 
 }  // namespace tov

@@ -55,6 +55,15 @@ CWSetup::CWSetup(App& a) : Form(a.p, "CWSetup"), app(a) {
   Command2.Click = [this] { guarded([&] { Command2_Click(); }); };
   burst.Click = [this] { guarded([&] { burst_Click(); }); };
   Label25.Click = [this] { guarded([&] { burst_Click(); }); };
+  Command1.Click = [this] { guarded([&] { Command1_Click(); }); };
+  cmdOK.Click = [this] { guarded([&] { cmdOK_Click(); }); };
+  KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
+  KeyPress = [this](int& k) { Form_KeyPress(k); };
+  // The close box saves as OK does; the window then unloads, which closes
+  // its port, and the next use loads it again.
+  QueryUnload = [this](int&, plat::UnloadMode mode) {
+    if (mode == plat::UnloadMode::CloseBox) guarded([&] { app.mod<keyers::Keyers>().SaveKeyerFile(); });
+  };
 }
 
 void CWSetup::design() {

@@ -83,6 +83,10 @@ class CWSetup : public plat::Form {
   void cmdWeight_Click();
   void Command2_Click();  // "Def": the default weight
   void burst_Click();
+  void Command1_Click();  // "Save As"
+  void cmdOK_Click();
+  void Form_KeyDown(int& keyCode, int shift);
+  void Form_KeyPress(int& keyAscii);
   plat::Label& messageLabel(int k);
 };
 

@@ -85,5 +85,37 @@ TEST_F(SetupEditTest, WeightAndBurstAnswers) {
   EXPECT_EQ(read("k.kyr"), before);
 }
 
+TEST_F(SetupEditTest, SaveAsNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"contest", "contest.kyr"}, {"BIG.KYR", "BIG.KYR"}, {"x.kyr.txt", "x.kyr.txt.kyr"}};
+  for (const auto& [typed, used] : cases) {
+    answer(typed);
+    cw().Command1.click();
+    EXPECT_EQ(app->st.KeyerFileName, used);
+    EXPECT_EQ(cw().Label19.caption(), used);
+    EXPECT_EQ(read(used).size(), 22u) << used;
+    EXPECT_EQ(read("key_DEFA.ULT"), std::vector<std::string>{"\"" + std::string(used) + "\""});
+  }
+  // A folder in the name is asked again.
+  fp.dialogs.boxes.clear();
+  answer("../up");
+  answer("down");
+  cw().Command1.click();
+  EXPECT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(app->st.KeyerFileName, "down.kyr");
+  EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "up.kyr"));
+}
+
+TEST_F(SetupEditTest, KeysCancelTheSender) {
+  k->CwCancel = 0;
+  k->TuneKeyed = 0;
+  cw().keyDown(plat::key::Escape);
+  EXPECT_EQ(k->CwCancel, 1);
+  EXPECT_EQ(k->TuneKeyed, 0);
+  k->CwCancel = 0;
+  cw().keyPress(' ');
+  EXPECT_EQ(k->CwCancel, 1);
+}
+
 }  // namespace
 }  // namespace tov::testing
