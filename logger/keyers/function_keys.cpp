@@ -127,7 +127,7 @@ void FunctionKeys::escape() {
   auto& k = app.mod<Keyers>();
   const std::string& own = app.st.StationSetup[1];
   if (m.CallLabel.caption() != own) {
-    m.CallLabel.setBackColor(plat::yellow);
+    m.CallLabel.setBackColor(plat::colour::yellow);
     m.CallLabel.setCaption(own);
     if (app.st.KeyingPort == kWinKeyer) return;
     k.TuneKeyed = 0;

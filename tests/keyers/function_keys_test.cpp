@@ -107,7 +107,7 @@ TEST_F(FunctionKeyTest, FirstEscWithTheWinKeyerOnlyRestoresTheLabel) {
   k->TuneKeyed = -1;
   press(plat::key::Escape);
   EXPECT_EQ(m->CallLabel.caption(), "K9XYZ");
-  EXPECT_EQ(m->CallLabel.backColor(), plat::yellow);
+  EXPECT_EQ(m->CallLabel.backColor(), plat::colour::yellow);
   EXPECT_EQ(m->CallSign.text(), "W1AW");
   EXPECT_FALSE(m->Timer1.enabled());
   EXPECT_EQ(k->TuneKeyed, -1);
