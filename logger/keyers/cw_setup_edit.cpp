@@ -1,6 +1,7 @@
 // The CW set-up window's editors: the seven function-key messages and the
 // speed, each asked for in an input box and saved to the keyer file at once.
 #include <array>
+#include <exception>
 #include <string>
 
 #include "logger/core/app.h"
@@ -146,6 +147,42 @@ void CWSetup::Command1_Click() {
   Label19.setCaption(name);
   files::writeLinesAtomic(app.dataFile("key_DEFA.ULT"), {"\"" + name + "\""});
   File1.refresh();
+}
+
+void CWSetup::showFileList() {
+  File1.setLeft(3120);
+  File1.setTop(720);
+  File1.setWidth(1800);
+  File1.setHeight(1005);
+  File1.setVisible(true);
+}
+
+// A file chosen in the list becomes the keyer file in use and is loaded.
+void CWSetup::File1_Click() {
+  const std::string name = File1.list(File1.listIndex());
+  if (name.empty()) return;
+  app.st.KeyerFileName = name;
+  File1.setVisible(false);
+  Label19.setCaption(name);
+  if (!files::writeLinesAtomic(app.dataFile("key_DEFA.ULT"), {"\"" + name + "\""}))
+    app.msgBox("key_DEFA.ULT: the file could not be written.", plat::mb::OKOnly);
+  app.mod<keyers::Keyers>().LoadKeyerFile();
+}
+
+// "COM Port": the port is let go so that the port window can claim it.
+void CWSetup::cmdCom_Click() {
+  auto step = [&](auto&& f) {
+    try {
+      f();
+    } catch (const std::exception&) {
+      app.msgBox("That port is not available...", plat::mb::OKOnly);
+    }
+  };
+  step([&] {
+    if (Comm1.portOpen()) Comm1.setPortOpen(false);
+  });
+  step([&] { app.form<ConfigScrn>().K1ELcomPort.setText(app.st.ControlOptions[43]); });
+  step([&] { app.form<ConfigScrn>().show(); });
 }
 
 void CWSetup::cmdOK_Click() {

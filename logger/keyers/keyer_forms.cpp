@@ -57,6 +57,11 @@ CWSetup::CWSetup(App& a) : Form(a.p, "CWSetup"), app(a) {
   Label25.Click = [this] { guarded([&] { burst_Click(); }); };
   Command1.Click = [this] { guarded([&] { Command1_Click(); }); };
   cmdOK.Click = [this] { guarded([&] { cmdOK_Click(); }); };
+  Label18.Click = [this] { showFileList(); };
+  Label19.Click = [this] { showFileList(); };
+  File1.Click = [this] { guarded([&] { File1_Click(); }); };
+  cmdCom.Click = [this] { cmdCom_Click(); };
+  Label16.Click = [this] { cmdCom_Click(); };
   KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
   KeyPress = [this](int& k) { Form_KeyPress(k); };
   // The close box saves as OK does; the window then unloads, which closes

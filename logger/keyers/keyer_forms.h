@@ -85,6 +85,9 @@ class CWSetup : public plat::Form {
   void burst_Click();
   void Command1_Click();  // "Save As"
   void cmdOK_Click();
+  void showFileList();
+  void File1_Click();
+  void cmdCom_Click();
   void Form_KeyDown(int& keyCode, int shift);
   void Form_KeyPress(int& keyAscii);
   plat::Label& messageLabel(int k);

@@ -1,6 +1,8 @@
 // The CW set-up window's message and speed editors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "keyers/keyer_fixture.h"
 
 namespace tov::testing {
@@ -115,6 +117,24 @@ TEST_F(SetupEditTest, KeysCancelTheSender) {
   k->CwCancel = 0;
   cw().keyPress(' ');
   EXPECT_EQ(k->CwCancel, 1);
+}
+
+TEST_F(SetupEditTest, ChoosingAKeyerFileLoadsIt) {
+  auto items = keyerItems(22);
+  items[0] = "\"OTHER\"";
+  write("b.kyr", items);
+  cw().Label18.click();
+  EXPECT_TRUE(cw().File1.visible());
+  EXPECT_EQ(cw().File1.left(), 3120);
+  cw().File1.refresh();
+  const auto& list = cw().File1.items();
+  const auto at = std::find(list.begin(), list.end(), "b.kyr");
+  ASSERT_NE(at, list.end());
+  cw().File1.setListIndex(static_cast<int>(at - list.begin()));
+  EXPECT_EQ(app->st.KeyerFileName, "b.kyr");
+  EXPECT_FALSE(cw().File1.visible());
+  EXPECT_EQ(k->CwMessageF1, "OTHER");
+  EXPECT_EQ(read("key_DEFA.ULT"), std::vector<std::string>{"\"b.kyr\""});
 }
 
 }  // namespace
