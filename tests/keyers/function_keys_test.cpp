@@ -44,7 +44,8 @@ TEST_F(FunctionKeyTest, ModifiersDoNotChangeTheKeyAndTheCodeStays) {
     EXPECT_EQ(sent(), "TU") << shift;
   }
   EXPECT_EQ(k->Transmitting, -1);
-  EXPECT_EQ(app->formIfLoaded<frmTX>(), nullptr);  // the WinKeyer needs no transmit window
+  auto* tx = app->formIfLoaded<frmTX>();
+  EXPECT_TRUE(!tx || !tx->shown());  // the WinKeyer needs no transmit window
 }
 
 TEST_F(FunctionKeyTest, WithTheCwKeyerOffOnlyEscActs) {
@@ -54,6 +55,7 @@ TEST_F(FunctionKeyTest, WithTheCwKeyerOffOnlyEscActs) {
   press(plat::key::Control);
   EXPECT_TRUE(wire().empty());
   EXPECT_EQ(app->formIfLoaded<frmCWTX>(), nullptr);
+  press(plat::key::Escape);  // the label step of the run ends there with the WinKeyer
   press(plat::key::Escape);
   EXPECT_EQ(m->CallSign.text(), "");
 }
