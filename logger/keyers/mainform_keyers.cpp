@@ -26,7 +26,13 @@ void MainForm::cmdCW_Click() {
     cmdCW.setCaption("CW On");
     cmdCW.setForeColor(mColor.checked() ? 0 : 255);
     mCWSet.setEnabled(true);
-    guarded([&] { app.mod<keyers::Keyers>().LoadKeyerFile(); });
+    // The set-up window's first load reads the keyer file itself.
+    guarded([&] {
+      if (app.formIfLoaded<CWSetup>())
+        app.mod<keyers::Keyers>().LoadKeyerFile();
+      else
+        app.form<CWSetup>();
+    });
   } else {
     o[1] = "no CW";
     cmdCW.setCaption("CW off");
