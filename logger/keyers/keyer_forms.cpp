@@ -44,6 +44,31 @@ CWSetup::CWSetup(App& a) : Form(a.p, "CWSetup"), app(a) {
   cmdCal.Click = [this] { app.mod<keyers::Keyers>().CalibrateSpeed(); };
   cmdTest.Click = [this] { app.mod<keyers::Keyers>().TestTransmission(); };
   Label27.Click = [this] { app.mod<keyers::Keyers>().TuneToggle(); };
+  plat::Label* rows[7][2] = {{&Label21, &Label24}, {&Label2, &Label7},   {&Label3, &Label9},  {&Label4, &Label10},
+                             {&Label5, &Label11},  {&Label6, &Label12}, {&Label14, &Label13}};
+  for (int r = 0; r < 7; ++r)
+    for (auto* l : rows[r]) l->Click = [this, r] { guarded([&] { editMessage(r + 1); }); };
+  cmdSpeed.Click = [this] { guarded([&] { cmdSpeed_Click(); }); };
+  Label15.Click = [this] { guarded([&] { cmdSpeed_Click(); }); };
+  cmdWeight.Click = [this] { guarded([&] { cmdWeight_Click(); }); };
+  Label20.Click = [this] { guarded([&] { cmdWeight_Click(); }); };
+  Command2.Click = [this] { guarded([&] { Command2_Click(); }); };
+  burst.Click = [this] { guarded([&] { burst_Click(); }); };
+  Label25.Click = [this] { guarded([&] { burst_Click(); }); };
+  Command1.Click = [this] { guarded([&] { Command1_Click(); }); };
+  cmdOK.Click = [this] { guarded([&] { cmdOK_Click(); }); };
+  Label18.Click = [this] { showFileList(); };
+  Label19.Click = [this] { showFileList(); };
+  File1.Click = [this] { guarded([&] { File1_Click(); }); };
+  cmdCom.Click = [this] { cmdCom_Click(); };
+  Label16.Click = [this] { cmdCom_Click(); };
+  KeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
+  KeyPress = [this](int& k) { Form_KeyPress(k); };
+  // The close box saves as OK does; the window then unloads, which closes
+  // its port, and the next use loads it again.
+  QueryUnload = [this](int&, plat::UnloadMode mode) {
+    if (mode == plat::UnloadMode::CloseBox) guarded([&] { app.mod<keyers::Keyers>().SaveKeyerFile(); });
+  };
 }
 
 void CWSetup::design() {

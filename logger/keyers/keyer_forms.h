@@ -76,6 +76,21 @@ class CWSetup : public plat::Form {
   void Repeat_Click();
   void Combo1_Change();
   void Combo2_Change();
+  // The message editor of key F<k>, k 1 .. 7, and the speed editor
+  // (cw_setup_edit.cpp).
+  void editMessage(int k);
+  void cmdSpeed_Click();
+  void cmdWeight_Click();
+  void Command2_Click();  // "Def": the default weight
+  void burst_Click();
+  void Command1_Click();  // "Save As"
+  void cmdOK_Click();
+  void showFileList();
+  void File1_Click();
+  void cmdCom_Click();
+  void Form_KeyDown(int& keyCode, int shift);
+  void Form_KeyPress(int& keyAscii);
+  plat::Label& messageLabel(int k);
 };
 
 class ConfigScrn : public plat::Form {

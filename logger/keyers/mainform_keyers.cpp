@@ -2,34 +2,60 @@
 #include "logger/contests/logopen.h"
 #include "logger/core/app.h"
 #include "logger/core/guard.h"
+#include "logger/keyers/function_keys.h"
 #include "logger/keyers/keyer_forms.h"
 #include "logger/keyers/keyers.h"
 #include "logger/mainform/mainform.h"
 
 namespace tov {
 
-// The window previews every key, so Esc reaches this handler whatever box has
-// the focus. Esc drops the keying lines, restarts the clock, puts the Show Log
-// label back after a voice message and resets the entry line; while a message
-// is being sent, the reset keeps the typed fields and only stops the message.
-void MainForm::Form_KeyDown(int& KeyCode, int) {
-  if (KeyCode != plat::key::Escape) return;
-  guarded([&] { app.mod<keyers::Keyers>().ReleaseKeyingLines(); });
-  guarded([&] {
-    Timer1.setEnabled(false);
-    Timer1.setEnabled(true);
-  });
-  guarded([&] { app.mod<contests::LogOpen>().DVKCaptionReset(); });
-  ResetQSO();
+// The window previews every key, so the function keys and Esc reach this
+// handler whatever box has the focus; the key goes on to that box afterwards.
+// F1 to F8 and Ctrl act while the CW keyer is on; Esc always: it drops the
+// keying lines, restarts the clock, puts the Show Log label back after a
+// voice message and resets the entry line.
+void MainForm::Form_KeyDown(int& KeyCode, int) { app.mod<keyers::FunctionKeys>().keyDown(KeyCode); }
+
+// The CW switch: option slot 1 "CW" lets the function keys send. Switching on
+// loads the keyer file, which opens the keying port; switching off leaves the
+// port open.
+void MainForm::cmdCW_Click() {
+  auto& o = app.st.ControlOptions;
+  if (cmdCW.ticked()) {
+    o[1] = "CW";
+    cmdCW.setCaption("CW On");
+    cmdCW.setForeColor(mColor.checked() ? 0 : 255);
+    mCWSet.setEnabled(true);
+    // The set-up window's first load reads the keyer file itself.
+    guarded([&] {
+      if (app.formIfLoaded<CWSetup>())
+        app.mod<keyers::Keyers>().LoadKeyerFile();
+      else
+        app.form<CWSetup>();
+    });
+  } else {
+    o[1] = "no CW";
+    cmdCW.setCaption("CW off");
+    cmdCW.setForeColor(0);
+    mCWSet.setEnabled(false);
+  }
+  if (app.st.LogLoaded == 1) CallSign.setFocus();
 }
 
-void MainForm::cmdCW_Click() {}
 void MainForm::cmdDVK_Click() {}
 void MainForm::Timer4_Timer() {}
 void MainForm::Timer5_Timer() {}
 void MainForm::Timer6_Timer() {}
-void MainForm::Timer7_Timer() {}
-void MainForm::mCWSet_Click() {}
+// Switches the CW keyer off again once the voice keyer has had the keying
+// port opened by it; fires once.
+void MainForm::Timer7_Timer() {
+  cmdCW.setValue(0);
+  Timer7.setEnabled(false);
+}
+void MainForm::mCWSet_Click() {
+  CallSign.setFocus();
+  guarded([&] { app.form<CWSetup>().show(); });
+}
 void MainForm::mDVKSet_Click() {}
 // The amplifier and tuner tables, read afresh from their files at each opening.
 void MainForm::mTuner_Click() {
