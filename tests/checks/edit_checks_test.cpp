@@ -57,7 +57,9 @@ TEST_F(EditChecksTest, DupeRulesByContest) {
   for (const auto& c : cases) {
     log(c.contest, {qsoLine("20m", "CW", "K1ABC"), qsoLine("15m", "CW", "W9XX")}, 4);
     EXPECT_EQ(dupe(c.band, c.mode, c.call), c.want) << c.contest << " " << c.band << " " << c.mode << " " << c.call;
-    if (c.want == 1) EXPECT_TRUE(form().Dupe.visible()) << c.contest;
+    if (c.want == 1) {
+      EXPECT_TRUE(form().Dupe.visible()) << c.contest;
+    }
   }
 }
 
