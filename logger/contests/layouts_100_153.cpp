@@ -140,7 +140,7 @@ const Layout kLayouts[] = {
                       caption("DXBox", "5 points"), show("DXBox")});
      }},
     {"101", [](const Side& s) -> StepList {
-       return s.pick(join({{loadBonus3(), show("mViewList"), show("cmdBonus")},
+       return s.pick(join({{caption("frmBonus3.Label1", "Power Mult."), show("mViewList"), show("cmdBonus")},
                            dxccLabel(1320), {caption("Xchange", "St/Pr/DX"), call("SetDefaultMode")},
                            ownStateOrPrefix(), arciLine(s), {call("SetSectionsLabel")}}),
                      join({{show("mViewList"), show("mDXmenu"), call("SetMultsMenu"), show("cmdBonus"),
@@ -149,7 +149,7 @@ const Layout kLayouts[] = {
                            ownStateOrPrefix(), arciLine(s), {call("SetSectionsLabel")}}));
      }},
     {"102", [](const Side& s) -> StepList {
-       return s.pick(join({{loadBonus3(), show("cmdBonus"), show("mViewList")},
+       return s.pick(join({{caption("frmBonus3.Label1", "Power Mult."), show("cmdBonus"), show("mViewList")},
                            dxccLabel(1320), {caption("Xchange", "St/Pr/DX"), caption("States", "States etc.")},
                            ownStateOrPrefix(), arciLine(s),
                            {text("Mode", "PH"), call("SetSectionsLabel"), top("States2Work", 2040)}}),

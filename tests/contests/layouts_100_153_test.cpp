@@ -97,6 +97,7 @@ TEST_F(Layouts100to153Test, ArciNumber) {
   std::ofstream(app->dataFile("MyARCI_MemNum.dat")) << "none\r\n";
   fp.dialogs.inputAnswers = {std::string("NONE")};
   choose("QRP ARCI Fireside SSB Sprint");
+  EXPECT_EQ(prop("frmBonus3.Label1.Caption"), "Power Mult.");
   ASSERT_EQ(fp.dialogs.inputDefaults.size(), 1u);
   EXPECT_EQ(fp.dialogs.inputDefaults[0], "none");
   EXPECT_EQ(prop("CN62.Text"), "5W");
