@@ -45,10 +45,13 @@ class Exchange {
   virtual void GetFOCMember(const std::string& call, std::string& own);
   virtual void GetNAQCCMember(const std::string& call, std::string& own);
   virtual void GetCQCMember(const std::string& call, std::string& own);
-  // The club-member look-up of contest 185 (call, "1").
-  virtual void GetOMISSMember(const std::string& call, const std::string& arg);
-  // The SEANET prefix of contest 182 (the entity prefix of the call).
-  virtual void GetSEANETPrefix(const std::string& prefix);
+  // The club-member look-up of contest 185 (call, "1"; the own number for an
+  // empty `own`).
+  virtual void GetOMISSMember(const std::string& call, std::string& own);
+  // Contest 182: `result` "1" asks whether the own station is in a SEANET
+  // entity, any other value asks it of the worked station (whose entity
+  // prefix is slot 27 of BandNames); "SEANET" comes back for one that is.
+  virtual void GetSEANETPrefix(std::string& result);
   // Contest 24: the province of `call` from "SPDX_Call-Prov.txt" into
   // Exchange (unchanged when the call is not listed).
   virtual void GetSPDXProvince(const std::string& call);
@@ -106,6 +109,8 @@ class Exchange {
   // Reads a list of the logging folder; a list that exists but holds no
   // line is reported once per run.
   bool readList(const std::string& name, std::vector<std::string>& lines, bool createMissing);
+  // The member lists whose number stands before the call as a word.
+  void wordListLookUp(const char* list, const std::string& call, std::string& own, const char* points, bool hasOwn);
   std::set<std::string> emptyListsSaid_;
   bool running_ = false;  // ExchangeKeyPress is running
 };

@@ -572,7 +572,8 @@ std::vector<PlaceRule> partyRules() {
         if (c.is("KH6")) c.setExchange("HI");
         else if (c.is("KL7")) c.setExchange("AK");
         else if (!c.isWVE()) c.setExchange("*" + c.ent);
-        c.app.mod<exchange::Exchange>().GetOMISSMember(c.call, "1");
+        std::string member = "1";
+        c.app.mod<exchange::Exchange>().GetOMISSMember(c.call, member);
         return Stop;
       }),
       R({164}, "164", [](PlaceCtx& c) {
@@ -731,7 +732,9 @@ std::vector<PlaceRule> entityRules() {
       areaDigit({74, 194}, "74/194", "HK", 0),
       R({182}, "182", [](PlaceCtx& c) {
         c.bn27() = c.ent;
-        c.app.mod<exchange::Exchange>().GetSEANETPrefix(c.ent);
+        std::string seanet = c.ent;  // any value but "1": the worked station's check
+        if (seanet == "1") seanet.clear();
+        c.app.mod<exchange::Exchange>().GetSEANETPrefix(seanet);
         return Stop;
       }),
       R({112, 53, 58, 195, 93, 128, 137, 161, 184}, "DXser prefix", [](PlaceCtx& c) {
