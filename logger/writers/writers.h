@@ -76,9 +76,10 @@ class Writers {
 
   // ---- the other writers (built by their own work) ---------------------------------
   virtual void wASCII3();
-  virtual void wASCII4() {}
-  virtual void wSTFFile() {}
-  virtual void wASCIIFile() {}
+  // The All Asian e-log, the STF log and the plain ASCII log.
+  virtual void wASCII4();
+  virtual void wSTFFile();
+  virtual void wASCIIFile();
   // The "QSO: " lines of the older Cabrillo writer: one per log line from 3
   // to LastLogLine, by the layout of the contest.
   virtual void PrintCabQSOs(Out& out, RunContext& ctx);
@@ -91,6 +92,10 @@ class Writers {
   // the temporary file, leaves an older file whole, shows the failure message
   // and starts no editor. Returns whether the file was written.
   bool writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill);
+  // The same, running `beforeEditor` once the file is in place and before the
+  // editor starts (a hint the writer shows, the pointer it restores).
+  bool writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill,
+                 const std::function<void()>& beforeEditor);
   // The failure message naming `fileName` (none named when empty).
   void sayWriteFailed(const std::string& fileName);
 
