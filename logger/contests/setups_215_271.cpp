@@ -8,7 +8,6 @@
 #include "logger/contests/members.h"
 #include "logger/contests/setups_154_271.h"
 #include "logger/core/app.h"
-#include "logger/exchange/exchange.h"
 #include "logger/shell/options.h"
 #include "platform/control.h"
 #include "platform/files.h"
@@ -73,14 +72,19 @@ Step ownNumberInCN62(void (Members::*read)(std::string&), void (Members::*confir
   });
 }
 
-exchange::Exchange& ex(App& a) { return a.mod<exchange::Exchange>(); }
-void naqcc(App& a, const std::string& call, std::string& own) { ex(a).GetNAQCCMember(call, own); }
+// A club look-up of the registry in its own-number form: the own number it found.
+std::string lookUpOwnNumber(SetupContext& c, const char* lookup) {
+  const Registry::Proc* p = c.registry->proc(lookup);
+  if (!p) throw UnknownName(std::string("no procedure ") + lookup);
+  (*p)(c, "own");
+  return c.vars["own"];
+}
 
 // The member-number question of the EPC, KDR and MSSTVS contests: the number
 // the club list holds for the own call is offered (less its first three
 // characters), "0" when it holds none; the answer goes to `answer`.
 struct MemberQuestion {
-  void (exchange::Exchange::*lookup)(const std::string&, std::string&);
+  const char* lookup;
   bool paddedCall;  // the look-up hands the call back with a blank on each side
   const char* found;
   const char* second;
@@ -89,9 +93,8 @@ struct MemberQuestion {
 };
 Step memberQuestion(MemberQuestion q) {
   return perform([q](SetupContext& c) {
-    std::string call = c.slot(1), own;
-    (ex(c.app).*q.lookup)(call, own);
-    if (q.paddedCall) call = " " + c.slot(1) + " ";
+    const std::string own = lookUpOwnNumber(c, q.lookup);
+    const std::string call = q.paddedCall ? " " + c.slot(1) + " " : c.slot(1);
     const std::string tail = crlf + crlf + "Or - <Enter> a 0 (zero) for non-member.";
     std::string prompt, def;
     if (!own.empty()) {
@@ -178,8 +181,7 @@ Step motorolaCode() {
 // The MDXC number: from the member list, else asked; "M" in front.
 Step mdxcNumber() {
   return perform([](SetupContext& c) {
-    std::string call = c.slot(1), number;
-    ex(c.app).GetMDXCMember(call, number);
+    std::string number = lookUpOwnNumber(c, "GetMDXCMember");
     if (number.empty())
       number = ask(c, "Are you an MDXC member?" + crlf + crlf + " Enter your number 001 - or <Enter> 0 for none.",
                    " MDXC member number", "0");
@@ -289,16 +291,15 @@ struct Entry {
 };
 
 std::vector<Entry> entries() {
-  using E = exchange::Exchange;
-  const Step epc = memberQuestion({&E::GetEPCMember, true, "Hit <Enter> if this is your EPC member number.",
+  const Step epc = memberQuestion({"GetEPCMember", true, "Hit <Enter> if this is your EPC member number.",
                                    "Or - <Enter> the correct number (ex: 00008 or 10123)",
                                    " not found in the {epc_members.dat} file.",
                                    "<Enter> the correct number (ex: 00008 or 10123)"});
-  const Step kdr = memberQuestion({&E::GetKDRMember, true, "Hit <Enter> if this is your KDR member number.",
+  const Step kdr = memberQuestion({"GetKDRMember", true, "Hit <Enter> if this is your KDR member number.",
                                    "Or - <Enter> the correct number (ex: 008 or 835)",
                                    " not found in the {KDR_members.dat} file.",
                                    "<Enter> the correct number (ex: 008 or 835)"});
-  const Step stv = memberQuestion({&E::GetMSSTVSMember, false, "Hit <Enter> if this is your STV member number.",
+  const Step stv = memberQuestion({"GetMSSTVSMember", false, "Hit <Enter> if this is your STV member number.",
                                    "Or - <Enter> the correct number (ex: 001 or 135)",
                                    " not found in the {MSSTVS_members.dat} file.",
                                    "<Enter> the correct number (ex: 001 or 135)"});
@@ -497,7 +498,7 @@ std::vector<Entry> entries() {
       {"260", join({{show("cmdBonus")}, dxcc(1320),
                     {caption("Xchange", "St/Pr/DX"), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel"),
                      text("Points", "1"), text("TXExch", state), show("mViewMembers"), call("SetDefaultMode"),
-                     show("CN62"), text("CN62", memberNumber(naqcc, "5W"))}})},
+                     show("CN62"), call("GetNAQCCMember", "own"), text("CN62", varOr("own", "5W"))}})},
       {"261", join({{show("cmdBonus"), when(allOf(prefixIs({"VE"}), sectionIs({"NS", "NB", "PEI"}))),
                      text("TXExch", county), otherwise(), when(prefixIs({"VE", "W"})), text("TXExch", section),
                      otherwise(), text("TXExch", ownPrefix), end(), end(), caption("Xchange", "Exch")},
