@@ -7,7 +7,6 @@
 #include "logger/contests/members.h"
 #include "logger/contests/setups_154_271.h"
 #include "logger/core/app.h"
-#include "logger/exchange/exchange.h"
 #include "platform/control.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -25,24 +24,16 @@ Cond wveStation() { return prefixIs({"W", "VE"}); }
 StepList cwPoints() { return {text("Points", "1"), when(textIs("Mode", {"CW"})), text("Points", "2"), end()}; }
 StepList dxcc(int top_) { return {top("PACoun", top_), show("PACoun"), caption("PACoun", "DXCC")}; }
 
-// The own-number form of the club look-ups: the own call and an empty number.
-exchange::Exchange& ex(App& a) { return a.mod<exchange::Exchange>(); }
-void fists(App& a, const std::string& call, std::string& own) { ex(a).GetFISTSMember(call, own); }
-void omiss(App& a, const std::string& call, std::string& own) { ex(a).GetOMISSMember(call, own); }
-void ruqrp(App& a, const std::string& call, std::string& own) { ex(a).GetRUQRPMember(call, own); }
-void foc(App& a, const std::string& call, std::string& own) { ex(a).GetFOCMember(call, own); }
-void naqcc(App& a, const std::string& call, std::string& own) { ex(a).GetNAQCCMember(call, own); }
-void cqc(App& a, const std::string& call, std::string& own) { ex(a).GetCQCMember(call, own); }
+// A club look-up in its own-number form, its number into variable "own".
+Step ownNumber(const char* lookup) { return call(lookup, "own"); }
+const ValueFn own = var("own");
 
-// The SEANET check of the own prefix: the look-up answers "SEANET" in its
-// argument for a listed prefix; BandNames 28 keeps the answer as the own
-// station's flag for the points of later QSOs.
-Step seanetStation() {
-  return perform([](SetupContext& c) {
-    std::string answer = "1";
-    ex(c.app).GetSEANETPrefix(answer);
-    c.app.st.BandNames[28] = answer == "SEANET" ? "SEANET" : "";
-  });
+// The SEANET check of the own prefix; BandNames 28 keeps the answer as the
+// own station's flag for the points of later QSOs.
+StepList seanetStation() {
+  return {call("GetSEANETPrefix", "seanet"), perform([](SetupContext& c) {
+            c.app.st.BandNames[28] = c.vars["seanet"] == "SEANET" ? "SEANET" : "";
+          })};
 }
 
 // The entry class of the newcomers' run: "ELMER" for an answer E, else "NEW".
@@ -184,7 +175,7 @@ std::vector<Entry> entries() {
                caption("mViewList", "States"), end(), text("Mode", "CW"), left("Label4", 2950), show("CN62"),
                caption("Label8", "RST"), text("SerialNum", "599"), backColour("SerialNum", plat::colour::white),
                left("CN230", 4330), width("CN230", 500), top("CN230", 1200), show("CN230"), text("CN230", "599"),
-               text("CN62", memberNumber(fists, "5W")), untick("DXBox")}},
+               ownNumber("GetFISTSMember"), text("CN62", varOr("own", "5W")), untick("DXBox")}},
       {"172", {call("ShowDXCCLabel"), text("TXExch", county), when(isNot(prefixIs({"JA"}))),
                text("TXExch", ownContinent()), end(), call("SetSectionsLabel"), show("TXExch"),
                caption("Xchange", "Pref/Cont"), caption("States", "Pref/Code"), text("Points", "1"),
@@ -230,9 +221,9 @@ std::vector<Entry> entries() {
                     {text("TXExch", slot(17)), left("TXExch", 4850), text("Points", "1"), left("CN62", 4200),
                      show("CN62"), text("CN62", state), when(isNot(wveStation())), text("CN62", ownPrefix),
                      end()}})},
-      {"182", {seanetStation(), call("SetupSerialNums"), show("mDXmenu"), hide("TXExch"),
-               caption("Xchange", "Serial#"), call("SetBandMultLabels"), call("SetCountiesLabel"),
-               show("mViewMembers"), caption("mViewMembers", "SEANET prefixes")}},
+      {"182", join({seanetStation(), {call("SetupSerialNums"), show("mDXmenu"), hide("TXExch"),
+                                     caption("Xchange", "Serial#"), call("SetBandMultLabels"), call("SetCountiesLabel"),
+                                     show("mViewMembers"), caption("mViewMembers", "SEANET prefixes")}})},
       {"183", {call("ShowDXCCLabel"), text("Mode", "CW"), show("mView"), show("mDXmenu"), show("mDXCC"),
                show("mpDXCC"), show("States2Work"), show("StatesWorked"), caption("CountWorked", "Zones"),
                fontSize("Grid", 8), caption("States2Work", "Unique"), bold("StatesWorked", false),
@@ -241,7 +232,7 @@ std::vector<Entry> entries() {
                show("DXser"), caption("DXLabel", "DXCC"), show("DXLabel")}},
       {"184", {call("SetupSerialNums"), show("mDXmenu"), hide("TXExch"), text("Points", "1"),
                caption("Xchange", "Serial#"), call("SetBandMultLabels"), call("SetCountiesLabel")}},
-      {"185", {show("mDXmenu"), call("ShowDXCCLabel"), text("GSquare", memberNumber(omiss, "")),
+      {"185", {show("mDXmenu"), call("ShowDXCCLabel"), ownNumber("GetOMISSMember"), text("GSquare", own),
                left("GSquare", 6840), show("GSquare"), show("mViewList"), caption("Xchange", "St/Pr/DX"),
                text("TXExch", state), show("mViewList"), show("PACoun"), show("DXser"), caption("DXLabel", "OM #"),
                show("DXLabel"), text("Mode", "PH"), call("SetSectionsLabel"), show("cmdCN185"),
@@ -256,7 +247,7 @@ std::vector<Entry> entries() {
       {"188", {caption("mViewMembers", "QRP Clubs"), show("mViewMembers"), text("TXExch", "QRP"),
                call("SetBandMultLabels"), caption("DXLabel", "#/Pwr"), caption("Xchange", "Club/Pre"),
                show("GSquare"), left("GSquare", 6840), caption("PACoun", "DXCC"), show("PACoun"),
-               text("GSquare", memberNumber(ruqrp, "5W"))}},
+               ownNumber("GetRUQRPMember"), text("GSquare", varOr("own", "5W"))}},
       // The state is sent by a station of prefix "W" or one whose state field reads "VE".
       {"189", join({{call("ShowGridMapLabel"), show("mDXmenu")}, dxcc(1320),
                     {top("CountWorked", 1680), show("CountWorked"), caption("CountWorked", "Zones"),
@@ -271,17 +262,17 @@ std::vector<Entry> entries() {
                left("NameBox", 5760), text("NameBox", ownFirstName(10)), show("DXLabel"), caption("DXLabel", "Num"),
                caption("Xchange", "Name"), show("DXser"), show("NameBox"), left("TXExch", 6840),
                left("Label4", 3480), text("Points", "1"), fontSize("Exchange", 8),
-               text("TXExch", memberNumber(foc, "")), when(textIs("TXExch", {""})), hide("TXExch"), end()}},
+               ownNumber("GetFOCMember"), text("TXExch", own), when(textIs("TXExch", {""})), hide("TXExch"), end()}},
       {"191", join({{show("cmdBonus")}, dxcc(1320),
                     {caption("Xchange", "St/Pr/DX"), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel"),
                      text("Points", "1"), text("TXExch", state), show("mViewMembers"), call("SetDefaultMode"),
-                     call("SetSectionsLabel"), show("CN62"), text("CN62", memberNumber(naqcc, "5W"))}})},
+                     call("SetSectionsLabel"), show("CN62"), ownNumber("GetNAQCCMember"), text("CN62", varOr("own", "5W"))}})},
       {"192", {text("Mode", "CW"), show("mDXmenu"), show("mViewMembers"), show("TXExch"), width("Exchange", 600),
                caption("PACoun", "DXCC"), show("PACoun"), left("Grid", 6500), width("Grid", 200), text("Grid", "W"),
                show("Grid"), call("SetBandMultLabels"), caption("States2Work", "CQ mem"),
                caption("DXLabel", "#/Pwr"), text("TXExch", state), show("CN62"), set("GSquare", "TabStop", "False"),
                left("GSquare", 6840), width("GSquare", 100), text("GSquare", "W"), show("GSquare"),
-               text("Points", "3"), left("CN62", 7230), text("CN62", memberNumber(cqc, "5W")),
+               text("Points", "3"), left("CN62", 7230), ownNumber("GetCQCMember"), text("CN62", varOr("own", "5W")),
                caption("Xchange", "RX Exch`s")}},
       {"193", join({{show("mDXmenu"), call("EnableSerial"), call("SetBandMultLabels"), call("SetCountiesLabel"),
                      hide("TXExch"), text("Points", "1"), text("Mode", "RTY"), caption("Xchange", "Serial#"),
@@ -305,7 +296,7 @@ std::vector<Entry> entries() {
       {"199", {call("SetDefaultMode"), show("mViewMembers"), show("cmdBonus"), show("DXser"), show("DXLabel"),
                caption("DXLabel", "DXCC"), caption("PACoun", "DXCC"), show("PACoun"), show("States2Work"),
                show("StatesWorked"), caption("States2Work", "FOC mem"), caption("Xchange", "Mem #"),
-               text("Points", "1"), text("TXExch", memberNumber(foc, ""))}},
+               text("Points", "1"), ownNumber("GetFOCMember"), text("TXExch", own)}},
       {"200", {call("SetupSerialNums"), show("cmdBonus"), show("mDXmenu"), hide("TXExch"), text("Points", "1"),
                caption("Xchange", "Serial#"), call("SetBandMultLabels"), call("SetCountiesLabel")}},
       {"201", join({{show("cmdBonus")}, qsoParty("NM"),
