@@ -73,9 +73,10 @@ TEST_F(Reopen154to271Test, EveryNumberHasOneRowThatRunsToTheEnd) {
 TEST_F(Reopen154to271Test, ChainLinksAndYields) {
   struct Case {
     const char* number;
-    int yields;  // files2 .. files7 yield on the way back, files8 .. files10 do not
+    int yields;  // files2 .. files7 yield on the way back, files8 .. files10 do not;
+                 // 135-153 end in files4
   };
-  for (const Case& c : std::vector<Case>{{"154", 4}, {"168", 5}, {"175", 5}, {"204", 6}, {"259", 6}, {"300", 6}}) {
+  for (const Case& c : std::vector<Case>{{"150", 3}, {"154", 4}, {"168", 5}, {"175", 5}, {"204", 6}, {"259", 6}, {"300", 6}}) {
     const int before = fp.ws.doEventsCalls;
     reopen(c.number);
     EXPECT_EQ(fp.ws.doEventsCalls - before, c.yields) << c.number;
@@ -105,6 +106,9 @@ TEST_F(Reopen154to271Test, SentExchangeFromTheLogAndTheStation) {
       {"209", {}, "TXExch.Text", "FN31pr"},
       {"154", {}, "PACoun.Caption", "Oblasts"},
       {"155", {}, "PACoun.Caption", "Oblasts"},
+      {"166", {}, "PACoun.Caption", "Depts."},
+      {"167", {}, "PACoun.Caption", "Areas"},
+      {"163", {}, "Xchange.Caption", "County"},
       {"195", {qso("I1AA", "     MI01")}, "TXExch.Text", "MI01"},
       {"195", {qso("I1AA", "     MI0")}, "TXExch.Text", "CT"},
       {"254", {qso("K1AA", "     TRC")}, "TXExch.Text", "TRC"},
