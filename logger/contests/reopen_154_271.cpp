@@ -848,8 +848,8 @@ const Row kRows[] = {
     {"247", [] {
        return join({qsoParty("OH"),
                     {text("TXExch", state), caption("Xchange", "OH Parks"), when(stateIs({"OH"})),
-                     when(isNot(valueIs(lastLineCols(45, 4), {"OH"}))), text("TXExch", lastLineCols(45, 4)), end(),
-                     caption("Xchange", "Park-SPC"), end()}});
+                     when(isNot(valueIs(lastLineCols(45, 4), {"OH"}))), text("TXExch", lastLineCols(45, 4)),
+                     caption("Xchange", "Park-SPC"), end(), end()}});
      }},
     {"248", [] {
        return StepList{call("SetGridMapLabel"), hide("TXExch"), caption("Xchange", "RX Exch"), show("NextSerial"),
