@@ -163,9 +163,13 @@ TEST_F(Layouts100to153Test, KeysCarryModeAndBand) {
   for (const Case& c : cases) {
     app->st.ContestNumber = "0";
     choose(c.key);
-    if (*c.band) EXPECT_EQ(prop("Band.Text"), c.band) << c.key;
+    if (*c.band) {
+      EXPECT_EQ(prop("Band.Text"), c.band) << c.key;
+    }
     EXPECT_EQ(prop("Mode.Text"), c.mode) << c.key;
-    if (*c.worked) EXPECT_EQ(prop("StatesWorked.Caption"), c.worked) << c.key;
+    if (*c.worked) {
+      EXPECT_EQ(prop("StatesWorked.Caption"), c.worked) << c.key;
+    }
   }
   // a reopened log of an RTTY key shows PSK all the same
   reopen("119", {"20m   RTY"});
