@@ -147,7 +147,7 @@ class Writers {
   void PrintRttyGroup3(cab3::Qso& q);       // 118 178 210 220 221 236 252 253 270
   void PrintZoneGroup3(cab3::Qso& q);       // 112 211 214
   void PrintMixedMode3(cab3::Qso& q);       // 78
-  void PrintSectionSerial3(cab3::Qso& q);   // 115
+  void PrintSentSection3(cab3::Qso& q);   // 115
   void PrintSchoolClub3(cab3::Qso& q);      // 122
   void PrintPreviousSerial3(cab3::Qso& q);  // 130
   void PrintSprintName3(cab3::Qso& q);      // 139
