@@ -126,7 +126,7 @@ class Writers {
   // The header lines from "START-OF-LOG:" to "SOAPBOX: ", with the reminder.
   void newerCabrilloHeader(Out& out, RunContext& ctx, const std::string& name);
   // The category lines of the newer header, as written.
-  std::vector<std::string> newerCategoryLines(const RunContext& ctx, const std::string& name) const;
+  std::vector<std::string> newerCategoryLines(const RunContext& ctx, const std::string& name);
   // The power word of the newer header; contest 178 sets a factor of 0 to 1.
   std::string newerPowerWord(const std::string& cn, const std::string& letter);
   // The "QSO: " lines of the newer writer, one per log line from 3 to
