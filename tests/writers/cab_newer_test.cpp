@@ -261,6 +261,24 @@ TEST_F(NewerCabTest, GoldenFilesOfTheFurtherLayouts) {
   for (const Golden& c : cases) checkGolden(*this, c, fixedBoxes);
 }
 
+// Every contest of the newer writer writes one line per QSO.
+TEST_F(NewerCabTest, EveryContestHasItsLayout) {
+  const char* all =
+      "01 02 04 12 78 101 102 103 106 107 108 109 112 115 118 122 123 125 129 130 139 144 146 147 160 171 173 178 "
+      "202 208 209 210 211 212 213 214 215 216 217 219 220 221 222 223 226 227 228 229 231 232 236 239 240 241 242 "
+      "244 245 246 247 248 251 252 253 254 255 257 258 259 260 262 263 267 268 269 270 271";
+  std::istringstream in(all);
+  int n = 0;
+  for (std::string cn; in >> cn; ++n) {
+    fresh();
+    contest(cn, cn == "147" ? "2026 Generic 6-Digit" : "");
+    const std::string got = write();
+    EXPECT_EQ(qsos(got).size(), 10u) << cn;
+    EXPECT_TRUE(got.ends_with("\r\nEND-OF-LOG:\r\n")) << cn;
+  }
+  EXPECT_EQ(n, 76);
+}
+
 // ---- the header ---------------------------------------------------------------------------
 
 TEST_F(NewerCabTest, ReminderText) {
