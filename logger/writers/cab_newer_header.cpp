@@ -119,12 +119,12 @@ std::string Writers::newerPowerWord(const std::string& cn, const std::string& le
   return word;
 }
 
-std::vector<std::string> Writers::newerCategoryLines(const RunContext& ctx, const std::string& name) const {
+std::vector<std::string> Writers::newerCategoryLines(const RunContext& ctx, const std::string& name) {
   Cat c;
   c.cn = ctx.contest;
   c.text = ctx.category;
   c.letter = ctx.powerLetter;
-  c.power = const_cast<Writers*>(this)->newerPowerWord(c.cn, c.letter);
+  c.power = newerPowerWord(c.cn, c.letter);
   c.tx = ctx.txExch;
   c.txVisible = app.main().TXExch.visible();
   c.cabName = name;

@@ -123,7 +123,7 @@ const LayoutRow kLayouts[] = {
     {"178 210 220 221 236 270 118 252 253", &Writers::PrintRttyGroup3},
     {"211 112 214", &Writers::PrintZoneGroup3},
     {"78", &Writers::PrintMixedMode3},
-    {"115", &Writers::PrintSectionSerial3},
+    {"115", &Writers::PrintSentSection3},
     {"122", &Writers::PrintSchoolClub3},
     {"130", &Writers::PrintPreviousSerial3},
     {"139", &Writers::PrintSprintName3},

@@ -131,7 +131,7 @@ class Writers {
   // The header lines from "START-OF-LOG:" to "SOAPBOX: ", with the reminder.
   void newerCabrilloHeader(Out& out, RunContext& ctx, const std::string& name);
   // The category lines of the newer header, as written.
-  std::vector<std::string> newerCategoryLines(const RunContext& ctx, const std::string& name) const;
+  std::vector<std::string> newerCategoryLines(const RunContext& ctx, const std::string& name);
   // The power word of the newer header; contest 178 sets a factor of 0 to 1.
   std::string newerPowerWord(const std::string& cn, const std::string& letter);
   // The "QSO: " lines of the newer writer, one per log line from 3 to
@@ -152,7 +152,7 @@ class Writers {
   void PrintRttyGroup3(cab3::Qso& q);       // 118 178 210 220 221 236 252 253 270
   void PrintZoneGroup3(cab3::Qso& q);       // 112 211 214
   void PrintMixedMode3(cab3::Qso& q);       // 78
-  void PrintSectionSerial3(cab3::Qso& q);   // 115
+  void PrintSentSection3(cab3::Qso& q);   // 115
   void PrintSchoolClub3(cab3::Qso& q);      // 122
   void PrintPreviousSerial3(cab3::Qso& q);  // 130
   void PrintSprintName3(cab3::Qso& q);      // 139

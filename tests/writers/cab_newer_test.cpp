@@ -215,6 +215,8 @@ void fixedBoxes(NewerCabTest& t) {
   t.m->NameBox.setText("ANNA");
   t.m->LYear.setText("1999");
   std::ofstream(t.dir / "StatesProv.dat") << "NY New York\r\nmn\r\nab\r\n";
+  t.m->CN112.setCaption("10-10: 4321");
+  t.m->NextSerial.setCaption("12ANT");
 }
 
 TEST_F(NewerCabTest, GoldenFiles) {
@@ -236,6 +238,45 @@ TEST_F(NewerCabTest, GoldenFiles) {
       {"122", "W", "", "n122.log"},
   };
   for (const Golden& c : cases) checkGolden(*this, c, fixedBoxes);
+}
+
+TEST_F(NewerCabTest, GoldenFilesOfTheFurtherLayouts) {
+  const Golden cases[] = {
+      {"202", "DL", "", "n202.log"}, {"223", "DL", "", "n223.log"}, {"251", "DL", "", "n251.log"},
+      {"267", "DL", "", "n267.log"}, {"239", "DL", "", "n239.log"}, {"229", "VE", "", "n229.log"},
+      {"160", "DL", "", "n160.log"}, {"125", "DL", "", "n125.log"}, {"231", "DL", "", "n231.log"},
+      {"263", "DL", "", "n263.log"}, {"208", "DL", "", "n208.log"}, {"257", "DL", "", "n257.log"},
+      {"210", "DL", "", "n210.log"}, {"178", "DL", "", "n178.log"}, {"220", "DL", "", "n220.log"},
+      {"221", "DL", "", "n221.log"}, {"236", "DL", "", "n236.log"}, {"252", "DL", "", "n252.log"},
+      {"270", "VE", "", "n270.log"}, {"118", "DL", "", "n118.log"}, {"253", "W", "", "n253.log"},
+      {"211", "DL", "", "n211.log"}, {"112", "DL", "", "n112.log"}, {"214", "DL", "", "n214.log"},
+      {"139", "DL", "", "n139.log"}, {"144", "W", "", "n144.log"}, {"123", "W", "2026 10-10 Day Sprint", "n123.log"},
+      {"255", "W", "", "n255.log"}, {"171", "W", "", "n171.log"}, {"259", "DL", "", "n259.log"},
+      {"101", "DL", "", "n101.log"}, {"102", "DL", "", "n102.log"}, {"109", "DL", "", "n109.log"},
+      {"246", "DL", "", "n246.log"}, {"215", "DL", "", "n215.log"}, {"216", "DL", "", "n216.log"},
+      {"227", "DL", "", "n227.log"}, {"228", "DL", "", "n228.log"}, {"232", "W", "", "n232.log"},
+      {"240", "DL", "", "n240.log"}, {"248", "DL", "", "n248.log"}, {"262", "DL", "", "n262.log"},
+      {"244", "W", "", "n244.log"}, {"115", "ON", "", "n115.log"},
+  };
+  for (const Golden& c : cases) checkGolden(*this, c, fixedBoxes);
+}
+
+// Every contest of the newer writer writes one line per QSO.
+TEST_F(NewerCabTest, EveryContestHasItsLayout) {
+  const char* all =
+      "01 02 04 12 78 101 102 103 106 107 108 109 112 115 118 122 123 125 129 130 139 144 146 147 160 171 173 178 "
+      "202 208 209 210 211 212 213 214 215 216 217 219 220 221 222 223 226 227 228 229 231 232 236 239 240 241 242 "
+      "244 245 246 247 248 251 252 253 254 255 257 258 259 260 262 263 267 268 269 270 271";
+  std::istringstream in(all);
+  int n = 0;
+  for (std::string cn; in >> cn; ++n) {
+    fresh();
+    contest(cn, cn == "147" ? "2026 Generic 6-Digit" : "");
+    const std::string got = write();
+    EXPECT_EQ(qsos(got).size(), 10u) << cn;
+    EXPECT_TRUE(got.ends_with("\r\nEND-OF-LOG:\r\n")) << cn;
+  }
+  EXPECT_EQ(n, 76);
 }
 
 // ---- the header ---------------------------------------------------------------------------
@@ -460,7 +501,8 @@ TEST_F(NewerCabTest, FrequenciesCenturyAndWorkingLine) {
     const char* band;
     const char* freq;  // columns 6-10
   };
-  const Band bands[] = {{"01", "30m", "30m  "},   {"01", "60m", "60m  "},   {"209", "903", "  902"},
+  const Band bands[] = {{"01", "30m", "30m  "},   {"01", "60m", "60m  "},   {"229", "10368", "  10G"},
+                        {"229", "144", "144  "},  {"229", "laser", "LIGHT"}, {"209", "903", "  902"},
                         {"209", "1296", " 1.2G"}, {"209", "MMW", "75G  "},   {"271", "144", "144  "},
                         {"271", "1296", "1.2G "}, {"02", "10m", "28000"},    {"01", "70", "70   "}};
   for (const Band& b : bands) {
@@ -609,6 +651,146 @@ TEST_F(NewerCabTest, SweepstakesAndSchoolClub) {
   st().StationSetup[8] = "MARIN";
   contest("122");
   EXPECT_EQ(linesFor({logLine("CW", "K1ABC", {})})[0], qsoLine("CW", {{51, "MARIN K1ABC"}, {74, "DX"}}));
+}
+
+TEST_F(NewerCabTest, ModeCodesOfTheFurtherLayouts) {
+  struct Mode {
+    const char* cn;
+    const char* logged;
+    const char* code;
+  };
+  const Mode cases[] = {
+      {"251", "DIG", "RY"}, {"251", "PSK", "RY"}, {"251", "SSB", "PH"}, {"251", "CW", "CW"},
+      {"202", "DIG", "DG"}, {"202", "PSK", "DG"}, {"202", "SSB", "PH"}, {"229", "SSB", "SSB"},
+      {"160", "RTY", "RY"}, {"160", "PSK", "PS"}, {"125", "CW", "PS"},  {"231", "SSB", "PS"},
+      {"263", "CW", "PS"},  {"208", "SSB", "SSB"}, {"257", "SSB", "SSB"}, {"118", "PSK", "PK"},
+      {"236", "PSK", "PK"}, {"270", "PSK", "RY"}, {"270", "DIG", "RY"}, {"270", "SSB", "PH"},
+      {"253", "SSB", "PH"}, {"214", "CW", "RY"},  {"211", "RTY", "RY"}, {"123", "FM", "PH"},
+      {"255", "FM", "FM"},  {"123", "SSB", "PH"}, {"255", "SSB", "SB"}, {"123", "PSK", "PS"},
+      {"255", "PSK", "PS"}, {"139", "PSK", "PK"}, {"144", "PSK", "PK"}, {"171", "RTY", "RTY"},
+      {"259", "PSK", "PSK"}, {"222", "SSB", "SSB"}, {"101", "DIG", "DG"}, {"103", "HS", "DG"},
+      {"146", "RTY", "RTY"}, {"215", "CW", "RY"},  {"215", "PSK", "RY"}, {"228", "P31", "PM"},
+      {"228", "P63", "PM"}, {"228", "STV", "TV"}, {"228", "AMT", "AM"}, {"228", "SSB", "SSB"},
+      {"232", "RTY", "RY"}, {"232", "DIG", "DG"}, {"227", "RTY", "RTY"}, {"240", "FM", "PH"},
+      {"262", "FM", "PH"},  {"247", "FM", "FM"},  {"247", "PSK", "RY"}, {"241", "PSK", "RY"},
+      {"115", "PSK", "PSK"}, {"115", "SSB", "PH"},
+  };
+  for (const Mode& c : cases) {
+    fresh();
+    contest(c.cn);
+    const auto got = linesFor({logLine(c.logged, "K1ABC", {})});
+    ASSERT_EQ(got.size(), 1u) << c.cn;
+    EXPECT_EQ(got[0].substr(11, std::string(c.code).size() + 1), std::string(c.code) + " ") << c.cn << " " << c.logged;
+  }
+}
+
+TEST_F(NewerCabTest, FurtherLayouts) {
+  const One cases[] = {
+      {"202 with 7: 0007 at 45, columns 80-81 with their blanks", "202", nullptr,
+       logLine("CW", "K1ABC", {{40, "7"}, {80, " 1"}}), qsoLine("CW", {{45, "0007"}, {56, "K1ABC"}, {81, " 1"}})},
+      {"223 writes 7 unformatted", "223", nullptr, logLine("CW", "K1ABC", {{40, "7"}}),
+       qsoLine("CW", {{45, "7"}, {56, "K1ABC"}, {75, ""}})},
+      {"267 with an empty NameBox: the call at 60", "267", nullptr, logLine("CW", "K1ABC", {{40, "7"}}),
+       qsoLine("CW", {{45, "007"}, {60, "K1ABC"}, {78, ""}})},
+      {"239 with a twelve-character name: one line", "239", [](NewerCabTest& t) { t.m->NameBox.setText("ABCDEFGHIJKL"); },
+       logLine("CW", "K1ABC", {{40, "7"}, {44, "CT "}}), qsoLine("CW", {{44, "ABCDEFGHIJKL CT 7"}, {62, "K1ABC"}, {89, ""}})},
+      {"229 keeps SSB", "229", nullptr, logLine("SSB", "K1ABC", {{40, "1A"}}),
+       qsoLine("SSB", {{44, "1A"}, {56, "K1ABC"}, {73, ""}})},
+      {"160 with a five-letter call: seven blanks", "160", nullptr, logLine("CW", "K1ABC", {{58, "FN42"}}),
+       qsoLine("CW", {{44, ""}, {60, "K1ABC       "}, {73, "FN42"}, {78, std::string(11, ' ')}})},
+      {"231 with a line ending at 50", "231", nullptr, logLine("CW", "K1ABC", {{40, "599 MA  12"}}),
+       qsoLine("PS", {{44, "K1ABC        599 MA  12"}})},
+      {"263 with CN62 shown and empty; 12 received", "263", [](NewerCabTest& t) { t.m->CN62.setVisible(true); },
+       logLine("CW", "K1ABC", {{65, "12"}}), qsoLine("PS", {{65, "K1ABC"}, {93, "12"}})},
+      {"263 with 00 received", "263", nullptr, logLine("CW", "K1ABC", {{65, "00"}}),
+       qsoLine("PS", {{59, "-"}, {65, "K1ABC"}, {93, "-"}})},
+      {"208 with columns 58-61 as they stand", "208", nullptr, logLine("CW", "K1ABC", {{58, "MA"}, {62, "x"}}),
+       qsoLine("CW", {{65, "K1ABC"}, {93, "MA  "}})},
+      {"236 with 123: 0123 at 45", "236", nullptr, logLine("CW", "K1ABC", {{45, "123"}, {58, "M12"}}),
+       qsoLine("CW", {{45, "0123"}, {56, "K1ABC"}, {74, "M12"}})},
+      {"252 with 15: 0015 at 74 and 1 at 80", "252", nullptr, logLine("CW", "JA1ABC", {{76, "15"}}),
+       qsoLine("CW", {{56, "JA1ABC"}, {74, "0015"}, {80, "1"}})},
+      {"210: the time twice and 005 at 84", "210", nullptr, logLine("RTY", "K1ABC", {{73, "5"}}),
+       qsoLine("RY", {{53, "1200"}, {58, "K1ABC"}, {84, "005"}})},
+      {"253 with a long location: one line", "253", [](NewerCabTest& t) { t.m->TXExch.setText("ABCDE"); },
+       logLine("CW", "K1ABC", {}), qsoLine("CW", {{55, "ABCDE"}, {62, "K1ABC"}, {90, ""}})},
+      {"112 with slot 7 HQ and HQ received", "112", [](NewerCabTest& t) { t.st().StationSetup[7] = "HQ"; },
+       logLine("CW", "G4ABC", {{58, "5"}, {65, "HQ"}}), qsoLine("CW", {{54, "HQ"}, {61, "G4ABC"}, {79, "005"}, {84, "HQ"}})},
+      {"112 with hq in small letters", "112", [](NewerCabTest& t) { t.st().StationSetup[7] = "hq"; },
+       logLine("CW", "G4ABC", {}), qsoLine("CW", {{54, "--"}, {61, "G4ABC"}, {84, "--"}})},
+      {"211 with an empty zone: the call at 56", "211", nullptr, logLine("RTY", "K1ABC", {{76, "5"}}),
+       qsoLine("RY", {{56, "K1ABC"}, {73, "0005"}, {78, ""}})},
+      {"214 with 5: 005 at 74", "214", nullptr, logLine("CW", "K1ABC", {{76, "5"}}),
+       qsoLine("RY", {{56, "K1ABC"}, {74, "005"}, {80, ""}})},
+      {"139 with 7 and a starred location; a twelve-character name", "139",
+       [](NewerCabTest& t) { t.m->NameBox.setText("ABCDEFGHIJKL"); }, logLine("CW", "K1ABC", {{40, "7"}, {58, "*MA "}}),
+       qsoLine("CW", {{42, "   7"}, {47, "ABCDEFGHIJKL NY K1ABC"}, {78, "          "}, {89, "MA "}})},
+      {"144 from a TX station: columns 40-41", "144", [](NewerCabTest& t) { t.st().StationSetup[10] = "TX"; },
+       logLine("CW", "K1ABC", {{40, "AB"}}), qsoLine("CW", {{55, "AB"}, {63, "K1ABC"}, {76, "          "}, {87, ""}})},
+      {"144 from pa: columns 40-41", "144", [](NewerCabTest& t) { t.st().StationSetup[10] = "pa"; },
+       logLine("CW", "K1ABC", {{40, "AB"}}), qsoLine("CW", {{55, "AB"}, {63, "K1ABC"}, {76, "          "}, {87, ""}})},
+      {"123 with 10-10: and nothing behind: an empty number", "123",
+       [](NewerCabTest& t) { t.m->CN112.setCaption("10-10: "); }, logLine("CW", "K1ABC", {{65, "  123"}}),
+       qsoLine("CW", {{65, "K1ABC"}, {77, "123"}, {83, "          "}, {94, ""}})},
+      {"123 with 10-10:: 0", "123", [](NewerCabTest& t) { t.m->CN112.setCaption("10-10:"); },
+       logLine("CW", "K1ABC", {{65, "00000"}}), qsoLine("CW", {{43, "0"}, {65, "K1ABC"}, {77, "0"}, {83, "          "}, {94, ""}})},
+      {"171 from W PA", "171",
+       [](NewerCabTest& t) {
+         prefix(t, "W");
+         t.st().StationSetup[10] = "PA";
+       },
+       logLine("CW", "K1ABC", {}), qsoLine("CW", {{49, "PA"}, {65, "K1ABC"}, {87, ""}})},
+      {"222 from K: K", "222", [](NewerCabTest& t) { prefix(t, "K"); }, logLine("CW", "K1ABC", {}),
+       qsoLine("CW", {{49, "K"}, {65, "K1ABC"}, {87, ""}})},
+      {"101 with 5w", "101", nullptr, logLine("CW", "K1ABC", {{76, "5w"}}),
+       qsoLine("CW", {{48, "    "}, {59, "K1ABC       "}, {76, "    "}, {81, "5W"}})},
+      {"101 with 1234", "101", nullptr, logLine("CW", "K1ABC", {{76, "1234"}}),
+       qsoLine("CW", {{48, "    "}, {59, "K1ABC       "}, {76, "    "}, {81, "01234"}})},
+      {"102 with 1234 and a blank", "102", nullptr, logLine("CW", "K1ABC", {{76, "1234 "}}),
+       qsoLine("CW", {{48, "    "}, {59, "K1ABC       "}, {76, "    "}, {81, "1234 "}})},
+      {"246 with a six-character exchange: one line", "246", [](NewerCabTest& t) { t.m->TXExch.setText("ABCDEF"); },
+       logLine("CW", "K1ABC", {{76, "1"}}), qsoLine("CW", {{48, "ABCDEF"}, {59, "K1ABC       "}, {76, "    "}, {81, "1"}})},
+      {"228 with the box hidden and 12", "228", nullptr, logLine("CW", "K1ABC", {{40, "12"}}),
+       qsoLine("CW", {{49, "0012"}, {57, "K1ABC       "}, {74, ""}})},
+      {"228 with the box shown", "228",
+       [](NewerCabTest& t) {
+         t.m->TXExch.setVisible(true);
+         t.m->TXExch.setText("MO");
+       },
+       logLine("CW", "K1ABC", {{40, "12"}}), qsoLine("CW", {{49, "MO"}, {57, "K1ABC       "}, {74, ""}})},
+      {"215 with 345 in 58-65", "215", nullptr, logLine("CW", "K1ABC", {{58, "345"}}),
+       qsoLine("RY", {{49, ""}, {58, "K1ABC       "}, {75, "0345"}})},
+      {"215 with 12 in 79-82", "215", nullptr, logLine("CW", "K1ABC", {{58, "345"}, {79, "12"}}),
+       qsoLine("RY", {{49, ""}, {58, "K1ABC       "}, {75, "0012"}})},
+      {"216 with 76-80 blank", "216", nullptr, logLine("CW", "K1ABC", {{58, "FN42AB"}}),
+       qsoLine("CW", {{49, ""}, {56, "K1ABC       "}, {74, "FN42AB"}})},
+      {"248 with 0012", "248", nullptr, logLine("CW", "UN1ABC", {{58, "AB"}, {76, "0012"}}),
+       qsoLine("CW", {{49, ""}, {56, "UN1ABC      "}, {74, "0012"}})},
+      {"248 with 0000", "248", nullptr, logLine("CW", "UN1ABC", {{58, "AB"}, {76, "0000"}}),
+       qsoLine("CW", {{49, ""}, {56, "UN1ABC      "}, {74, "AB"}})},
+      {"262 writes six", "262", nullptr, logLine("CW", "K1ABC", {{58, "ABCDEF"}}),
+       qsoLine("CW", {{49, ""}, {56, "K1ABC       "}, {74, "ABCDEF"}})},
+      {"240 writes four", "240", nullptr, logLine("CW", "K1ABC", {{58, "ABCDEF"}}),
+       qsoLine("CW", {{49, ""}, {56, "K1ABC       "}, {74, "ABCD"}})},
+      {"244 with a twelve-character name: one line", "244", [](NewerCabTest& t) { t.m->NameBox.setText("ABCDEFGHIJKL"); },
+       logLine("CW", "K1ABC", {{40, "MARI"}}), qsoLine("CW", {{44, "ABCDEFGHIJKL MARI K1ABC       "}, {85, ""}})},
+      {"115 from DL: -, 0012 and 0003", "115", nullptr, logLine("CW", "ON4ABC", {{39, "  12"}, {77, "3"}}),
+       qsoLine("CW", {{49, "0012"}, {54, "-"}, {57, "ON4ABC      "}, {75, "0003"}, {80, "    "}})},
+  };
+  for (const One& c : cases) run(*this, c);
+  // 109 empties the further box, which stays empty; 146 keeps it.
+  fresh();
+  m->CN62.setText("XY");
+  contest("109");
+  auto got = linesFor({logLine("CW", "K1ABC", {})});
+  EXPECT_EQ(got[0].substr(52, 6), "      ");
+  EXPECT_EQ(m->CN62.text(), "");
+  fresh();
+  m->CN62.setText("XY");
+  contest("146");
+  got = linesFor({logLine("CW", "K1ABC", {})});
+  EXPECT_EQ(got[0].substr(52, 2), "XY");
+  EXPECT_EQ(m->CN62.text(), "XY");
 }
 
 // ---- failures ----------------------------------------------------------------------------
