@@ -47,6 +47,8 @@ struct SumRecord {
   std::string SumPowerClassText;
   std::string SumModeText;
   std::string SumLocationText;
+  // 1 when some QSO line has the mode "CW" (or "PH") at columns 7-8.
+  double SumCwFlag = 0, SumPhFlag = 0;
   // Distinct texts met while counting; slot 0 stays empty so that an empty
   // text never counts. No size limit.
   std::vector<std::string> seen{std::string()};
@@ -75,6 +77,33 @@ class Sheets {
   virtual void WritePAQPSummary() {}
   // The tallies of the record; false ends the command without a file.
   virtual bool SummaryTallies();
+
+  // ---- the tallies (tallies_first.cpp, tallies_second.cpp, tallies_third.cpp) --
+  // The score the tallies work out by the summary's own formulas. The sheet
+  // prints the main window's score (ClaimedScore) except where its own
+  // formula deliberately differs.
+  long TallyScore = 0;
+  enum class Next { Second, Third, Common, End };
+  void startTally();
+  Next firstGroup();
+  void defaultLineLoop();
+  void microwaveBlock();       // 71
+  void tenMetreBlock();        // 47, 92
+  void sixClubBlock();         // 45
+  void vhfBlock();             // 05 07 46 80 84 88 106 148 156 162 209
+  void singleBandBlock();      // 135 145 166 202
+  void bandModeBlock();        // 229
+  void perBandSubroutine();    // 01 08 12 13 52 109 122 230
+  void closingFormulas();
+  void secondStage();
+  void secondGroupTally();
+  void secondGroupScore();
+  void secondAfterFormulas();
+  void thirdStage();
+  void generalBandTally();
+  void thirdAfterFormulas();
+  void commonScoreStep();
+  void powerClassText();
 
   // ---- the parts of the sheet --------------------------------------------------
   void scoreMessage();

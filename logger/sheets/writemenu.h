@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/control.h"
 #include "platform/dialogs.h"
@@ -61,6 +62,11 @@ class WriteMenu : public plat::Form {
   // 0, a missing or non-number power item leaves PowerMultiplier as it was.
   void getFDData(long& emer, long& loca, long& med, long& nat, long& orig, long& relay, long& Sat, long& W1Mess,
                  long& Disp, long& EducationActiv, long& VisitPts, long& gotaPts);
+
+  // Set `t` to "OK" when the contest is of the second (third) scoring group
+  // of the summary tallies; otherwise `t` is left as it is.
+  void getSecWaveCN(std::string& t);
+  void getThirdWaveCN(std::string& t);
 
   // Whether one of the window's writers runs (a new click is then ignored).
   bool busy() const { return busy_; }
