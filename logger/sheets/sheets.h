@@ -105,6 +105,13 @@ class Sheets {
   void commonScoreStep();
   void powerClassText();
 
+  // ---- the contests' own sheets (contest_sheets.cpp) --------------------------
+  // Contest 239's score by mode into ClaimedScore and the score and
+  // multiplier captions; with `x` other than 1 also its summary sheet.
+  void CN_CQWE(int& x);
+  // Contest 144's own summary sheet with its score.
+  void writeGreatLakesSummary();
+
   // ---- the parts of the sheet --------------------------------------------------
   void scoreMessage();
   void writeHeader(Lines& l);

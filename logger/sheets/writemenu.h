@@ -47,7 +47,7 @@ class WriteMenu : public plat::Form {
   // The writers of the sheets (their own work fills them in).
   virtual void mWriteSweep_Click() {}
   virtual void mWriteDupes_Click() {}
-  virtual void mglqp_Click() {}
+  virtual void mglqp_Click();
   virtual void wMults_Click() {}
   // The summary sheet.
   virtual void wSum_Click();
@@ -55,7 +55,7 @@ class WriteMenu : public plat::Form {
   virtual void writeNonCabrillo_Click() {}
   // Contest 239's score from the log into ClaimedScore and the score and
   // multiplier captions; with an argument other than 1 also its summary file.
-  void CN_CQWE(int& arg) { (void)arg; }
+  void CN_CQWE(int& arg);
 
   // Reads "FD_bonus.ini" into PowerMultiplier and the twelve bonus values.
   // An empty file changes nothing; a missing or non-number bonus item reads
