@@ -5,6 +5,7 @@
 
 #include "logger/core/app.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/bonus_forms.h"
 #include "logger/scoring/scoring.h"
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/tally_lines.h"
@@ -159,3 +160,137 @@ void WriteMenu::CN_CQWE(int& arg) { app.mod<sheets::Sheets>().CN_CQWE(arg); }
 void WriteMenu::mglqp_Click() { app.mod<sheets::Sheets>().writeGreatLakesSummary(); }
 
 }  // namespace tov
+
+namespace tov::sheets {
+
+namespace {
+
+std::string padTo(const std::string& s, std::size_t n) { return s.size() >= n ? s : s + std::string(n - s.size(), ' '); }
+// The blanks after a count of lines 22 to 25: 6 below 10, 5 below 100, 4
+// below 1000, and from 1000 `wide`.
+std::string countBlanks(long n, int wide) {
+  const int b = n < 10 ? 6 : n < 100 ? 5 : n < 1000 ? 4 : wide;
+  return std::string(static_cast<std::size_t>(b), ' ');
+}
+
+// The own county's name from the Pennsylvania part of the county list; the
+// code itself when the list has no line for it or cannot be read.
+std::string paCountyName(App& app, const std::string& code) {
+  std::vector<std::string> lines;
+  if (!files::readLines(app.dataFile("all_coun.dat"), lines)) return code;
+  bool inPa = false;
+  for (const std::string& l : lines) {
+    if (!inPa) {
+      inPa = text::left(l, 4) == "PA -";
+      continue;
+    }
+    if (text::startsWith(l, " ")) break;
+    if (text::left(l, 3) == code) return text::ltrim(text::mid(l, 5));
+  }
+  return code;
+}
+
+}  // namespace
+
+void Sheets::WritePAQPSummary() {
+  State& st = app.st;
+  app.p.doEvents();
+  long lowCw = 0, cw = 0, rtty = 0, psk = 0, phone = 0, mults = 0;
+  bool dx = false;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+    if (text::mid(l, 73) == "0") continue;  // a zero-point QSO
+    if (cols(l, 80, 2) == "DX") dx = true;
+    const std::string_view mode = trimmedCols(l, 7, 3);
+    const std::string_view band = trimmedCols(l, 1, 5);
+    if (mode == "CW") ++(band == "80m" || band == "160m" ? lowCw : cw);
+    if (mode == "RTY") ++rtty;
+    if (mode == "PSK") ++psk;
+    if (mode == "PH") ++phone;
+    if (marked(l, 65)) ++mults;
+  }
+  const PABonus& pa = app.mod<PABonus>();
+  const scoring::Scoring& sc = app.mod<scoring::Scoring>();
+  mults += pa.EPAWorked + pa.WPAWorked;
+  cw += lowCw;
+  const float points = static_cast<float>(2 * cw + 2 * rtty + 2 * psk + phone);
+  const long raw = static_cast<long>(static_cast<double>(points) * static_cast<double>(mults));
+  const long total = raw * (sc.PAQrpStation == 1 ? 2 : 1);
+  const long final = total + sc.PAEventBonus + sc.PARoverBonus;
+  const std::string county = paCountyName(app, st.StationSetup[8]);
+  const char* heading = pa.WPAWorked == 1 && pa.EPAWorked == 1
+                            ? "           QSOs               Points      Multipliers (incl. EPA & WPA)"
+                        : pa.WPAWorked == 1 ? "           QSOs                 Points        Multipliers (incl. WPA)"
+                        : pa.EPAWorked == 1 ? "           QSOs                 Points        Multipliers (incl. EPA)"
+                                            : "           QSOs                 Points                Multipliers";
+  const std::string cwBlanks = countBlanks(cw, 3);
+  const std::string rttyBlanks = countBlanks(rtty, static_cast<int>(cwBlanks.size()));
+  const std::string pskBlanks = countBlanks(psk, static_cast<int>(rttyBlanks.size()));
+  const std::string phoneBlanks = countBlanks(phone, 3);
+  const int q = st.QSOCount;
+  const std::string qBlanks(static_cast<std::size_t>(q < 10 ? 4 : q < 100 ? 3 : q < 1000 ? 2 : 0), ' ');
+  const bool ok = writeSheet([&](Lines& s) {
+    auto line = [&s](const std::string& t) { s.at(1, t).end(); };
+    s.at(4, "The " + std::to_string(app.p.clock.localNow().year) +
+                " Pennsylvania QSO Party sponsored By The Nittany Amateur Radio Club")
+        .end();
+    s.blank();
+    s.at(26, "SUMMARY AND SCORE SHEET").end();
+    s.blank();
+    line(padTo("CALL: " + st.StationSetup[1], 6 + 12) + " ARRL SECTION: " + padTo(st.StationSetup[7], 8) +
+         " COUNTY: " + padTo(county, 16) + " TIME ZONE________");
+    s.blank();
+    line("Name: " + padTo(st.StationSetup[2], 28) + " PA Club Affiliation: " + st.StationSetup[5]);
+    s.blank();
+    line("Address: " + padTo(st.StationSetup[3], 24) + " E-Mail Address_______________ Phone________________");
+    s.blank();
+    line("City, ST Zip: " + st.StationSetup[4]);
+    s.blank();
+    for (const char* t : {"ENTRY CLASS:  Check one from each column:",
+                          "____ Single Op                    ____ Home Station ____  QRP (5 watts or less)",
+                          "____ Multi-op, Single TX          ____ Mobile       ____  Medium Power (5-150W)",
+                          "____ Multi-op, Multi  TX          ____ Portable *   ____  QRO (Over 150W)",
+                          "____ CW Only Single-Op <150 Watts ____ Rover",
+                          "               *NOTE: Portable is single-op or multi-single only."})
+      line(t);
+    s.blank();
+    line("Score CALCULATION:");
+    line(heading);
+    line("CW          " + std::to_string(cw) + cwBlanks + "   x 2  =  " + numberText(2 * cw) +
+         "           Counties: ________");
+    line("RTY         " + std::to_string(rtty) + rttyBlanks + "   x 2  =  " + numberText(2 * rtty) +
+         "            Sections: ________");
+    line("PSK         " + std::to_string(psk) + pskBlanks + "   x 2  =  " + numberText(2 * psk));
+    line("SSB & FM    " + std::to_string(phone) + phoneBlanks + "   x 1  =  " + numberText(phone) +
+         (dx ? "            DX(1 only):  1" : "            DX(1 only):  0"));
+    s.blank();
+    line("Total QSOs  " + std::to_string(q) + qBlanks + "Total Points =  " + scoring::singleText(points, sc.DecimalSeparator) +
+         "    X   Total Mults:  " + std::to_string(mults));
+    s.blank();
+    line("                                    Equals Total RAW Score  " + numberText(raw));
+    line("BONUS MULTIPLIERS:");
+    if (sc.PAQrpStation == 1) line("   [QRP enter 2,  otherwise enter 1]    " + numberText(2L));
+    s.blank();
+    line("                      TOTAL SCORE = (Raw score x Bonus Multipliers) =  " + numberText(total));
+    s.blank();
+    line(" __Call__ Special Events Station Bonus Points  ");
+    line("                     Number of QSOs with __________   ____ x ____ =  +   0");
+    s.blank();
+    line("MOBILE & ROVER BONUS POINTS:  (Pennsylvania Mobile & Rovers only)");
+    line("      Number of Counties/locations operated from: _______ x ____  =  +  " +
+         numberText(static_cast<long>(sc.PARoverBonus)));
+    line("     (Note:  Mobiles & Rovers, minimum of 10 QSOs per County.)");
+    s.blank();
+    line("                       FINAL SCORE = Total score plus Bonus Points = " +
+         (final == 0 ? std::string() : scoring::withThousands(final, sc.ThousandsSeparator)));
+    s.blank();
+    for (const char* t : {"Donation to The Nittany Amateur Radio Club                       _______",
+                          "First Time Entrant from Pennsylvania & Not a Big Contester       _______",
+                          "Coffee Mug - I worked 100 or more QSOs ($9.00  to cover cost).   _______",
+                          "Worked All 67 Counties in the Party - send list & $35.00         _______"})
+      line(t);
+  });
+  if (ok) startEditor(fileName());
+}
+
+}  // namespace tov::sheets

@@ -74,7 +74,8 @@ class Sheets {
   void wSum_Click(bool noEditor = false);
 
   // ---- built by their own work -------------------------------------------------
-  virtual void WritePAQPSummary() {}
+  // Contest 06's own summary and score sheet.
+  virtual void WritePAQPSummary();
   // The tallies of the record; false ends the command without a file.
   virtual bool SummaryTallies();
 

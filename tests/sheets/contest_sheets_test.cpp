@@ -9,6 +9,8 @@
 
 #include "logger/core/app.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/bonus_forms.h"
+#include "logger/scoring/scoring.h"
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/writemenu.h"
 #include "support/logger_test.h"
@@ -171,6 +173,52 @@ TEST_F(ContestSheetsTest, GreatLakesSheet) {
   EXPECT_NE(t.find("Club Name or Multi Ops:\r\nQth Address: 1 Main St  State/Prov: MI\r\n"), std::string::npos);
   EXPECT_NE(t.find("Entry Class: D   Power Level: 0.0 Watts\r\n"), std::string::npos);
   EXPECT_NE(t.find("Grand Total of  100  points including 500 bonus points."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tov::testing
+
+namespace tov::testing {
+namespace {
+
+TEST_F(ContestSheetsTest, PennsylvaniaSheet) {
+  State& st = app->st;
+  st.StationSetup[7] = "EPA";
+  st.StationSetup[8] = "CEN";
+  std::ofstream(dir / "all_coun.dat") << "PA -\r\nADA Adams\r\nCEN Centre\r\n Ohio\r\nXYZ Other\r\n";
+  for (int i = 0; i < 3; ++i) qso({{1, "20m"}, {7, "PH"}, {73, "1"}});
+  qso({{1, "80m"}, {7, "CW"}, {65, "M"}, {73, "2"}});
+  qso({{1, "20m"}, {7, "CW"}, {65, "M"}, {73, "0"}});  // a zero-point QSO: in no count
+  qso({{1, "20m"}, {7, "RTY"}, {73, "2"}, {80, "DX"}});
+  st.QSOCount = 5;
+  app->mod<PABonus>().EPAWorked = 1;
+  app->mod<PABonus>().WPAWorked = 1;
+  auto& sc = app->mod<scoring::Scoring>();
+  sc.PAQrpStation = 1;
+  sc.PARoverBonus = 20000;
+  sc.PAEventBonus = 30000;
+  st.ContestNumber = "06";
+  app->form<WriteMenu>().wSum.Click();
+  std::ifstream in(dir / "K8ZZ.sum", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string t = ss.str();
+  for (const std::string& want : {
+           std::string("CALL: K8ZZ         ARRL SECTION: EPA      COUNTY: Centre           TIME ZONE________\r\n"),
+           std::string("           QSOs               Points      Multipliers (incl. EPA & WPA)\r\n"
+                       "CW          1         x 2  =   2            Counties: ________\r\n"
+                       "RTY         1         x 2  =   2             Sections: ________\r\n"
+                       "PSK         0         x 2  =   0 \r\n"
+                       "SSB & FM    3         x 1  =   3             DX(1 only):  1\r\n"
+                       "\r\n"
+                       "Total QSOs  5    Total Points =  7    X   Total Mults:  3\r\n"),
+           std::string("Equals Total RAW Score   21 \r\nBONUS MULTIPLIERS:\r\n"
+                       "   [QRP enter 2,  otherwise enter 1]     2 \r\n"),
+           std::string("(Raw score x Bonus Multipliers) =   42 \r\n"),
+           std::string("FINAL SCORE = Total score plus Bonus Points = 50,042\r\n"),
+       })
+    EXPECT_NE(t.find(want), std::string::npos) << want << "\n" << t;
+  EXPECT_EQ(fp.system.editors.size(), 2u);
 }
 
 }  // namespace
