@@ -683,9 +683,6 @@ void Sheets::writeFieldDayBlock(Lines& l) {
   l.at(3, "Proof attached").end();
 }
 
-namespace {
-
-// An own club number cleaned of its tag; empty when none is set.
 std::string ownClubNumber(const std::string& field, const std::string& tag) {
   const std::string t = ucase(trim(field));
   if (t.empty() || t == tag || t == tag + " 00000") return "";
@@ -694,8 +691,6 @@ std::string ownClubNumber(const std::string& field, const std::string& tag) {
   if (n == "00000" || val(n) == 0) return "";
   return n;
 }
-
-}  // namespace
 
 void Sheets::WriteClubNums(Lines& l) {
   State& st = app.st;

@@ -59,6 +59,10 @@ struct SumRecord {
   bool addSeen(const std::string& text);
 };
 
+// An own club number of a box cleaned of its tag ("10X", "070", "EPC");
+// empty when none is set (the tag alone, the tag and zeros, or no number).
+std::string ownClubNumber(const std::string& field, const std::string& tag);
+
 class Sheets {
  public:
   explicit Sheets(App& a) : app(a) {}
@@ -112,6 +116,8 @@ class Sheets {
   void CN_CQWE(int& x);
   // Contest 144's own summary sheet with its score.
   void writeGreatLakesSummary();
+  // The Cabrillo 3.0 file of contests 133, 188 and 230.
+  void writeCabrillo3();
 
   // ---- the parts of the sheet --------------------------------------------------
   void scoreMessage();

@@ -51,7 +51,7 @@ class WriteMenu : public plat::Form {
   virtual void wMults_Click() {}
   // The summary sheet.
   virtual void wSum_Click();
-  virtual void mWriteCab_Click() {}
+  virtual void mWriteCab_Click();
   virtual void writeNonCabrillo_Click() {}
   // Contest 239's score from the log into ClaimedScore and the score and
   // multiplier captions; with an argument other than 1 also its summary file.

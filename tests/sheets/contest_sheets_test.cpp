@@ -13,6 +13,7 @@
 #include "logger/scoring/scoring.h"
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/writemenu.h"
+#include "support/cabrillo3_checker.h"
 #include "support/logger_test.h"
 
 namespace tov::testing {
@@ -219,6 +220,104 @@ TEST_F(ContestSheetsTest, PennsylvaniaSheet) {
        })
     EXPECT_NE(t.find(want), std::string::npos) << want << "\n" << t;
   EXPECT_EQ(fp.system.editors.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tov::testing
+
+namespace tov::testing {
+namespace {
+
+class Cabrillo3Test : public ContestSheetsTest {
+ protected:
+  std::string write(const std::string& contest) {
+    app->st.ContestNumber = contest;
+    app->form<WriteMenu>().mWriteCab.Click();
+    std::ifstream in(dir / (app->st.StationSetup[1] + ".log"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  void SetUp() override {
+    ContestSheetsTest::SetUp();
+    State& st = app->st;
+    st.LogLines[1] = "2024 WQF";
+    st.StationSetup[1] = "K8ZZ-QRP";
+    st.StationSetup[2] = "Ann Op";
+    st.StationSetup[3] = "1 Main St";
+    st.StationSetup[4] = "Lansing, MI";
+    st.StationSetup[5] = "Club";
+    st.StationSetup[7] = "MI";
+    st.StationSetup[15] = "W";
+    st.StationSetup[17] = "Q";
+    st.StationSetup[22] = "DDMMYY";
+    app->main().lblScore.setCaption("1,234");
+  }
+};
+
+TEST_F(Cabrillo3Test, Contest188) {
+  MainForm& m = app->main();
+  m.TXExch.setText("RUQRP-LONG");
+  m.GSquare.setText("123");
+  qso({{1, "17m"}, {7, "PSK"}, {11, "05/03/24"}, {21, "1234"}, {27, "DL1ABC"}, {45, "599"}, {52, "579"},
+       {58, "QRP"}, {76, "55"}});
+  const std::string t = write("188");
+  const std::string want =
+      "START-OF-LOG: 3.0\r\n"
+      "CREATED-BY: Tovrik v8.0\r\n"
+      "LOCATION: MI\r\n"
+      "CONTEST: WQF\r\n"
+      "CALLSIGN: K8ZZ/QRP\r\n"
+      "CATEGORY-POWER: QRP\r\n"
+      "CLAIMED-SCORE: 1234\r\n"
+      "OPERATORS: K8ZZ/QRP\r\n"
+      "CLUB: Club\r\n"
+      "NAME: Ann Op\r\n"
+      "ADDRESS: 1 Main St\r\n"
+      "ADDRESS: Lansing, MI\r\n"
+      "ADDRESS: USA\r\n"
+      "SOAPBOX: \r\n"
+      "QSO: 17m   RY 2024-03-05 1234 K8ZZ/QRP     599 RUQRP-LONG 123 DL1ABC      579 55      QRP\r\n"
+      "END-OF-LOG:\r\n";
+  EXPECT_EQ(t, want);
+  EXPECT_TRUE(cabrilloProblems(t).empty()) << cabrilloProblems(t)[0];
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].title, " Reminder to check your log...");
+  EXPECT_NE(fp.dialogs.boxes[0].text.find("CONTEST: WQF\r\nLOCATION: MI\r\nCATEGORY-POWER: QRP\r\n\r\nIf anything"),
+            std::string::npos);
+  EXPECT_EQ(fp.system.editors.size(), 2u);
+}
+
+TEST_F(Cabrillo3Test, Contest230And133) {
+  MainForm& m = app->main();
+  m.TXExch.setText("10x 00000");
+  m.CN62.setText("070 00000");
+  m.LYear.setText("epc 00000");
+  app->main().lblScore.setCaption("0");
+  app->st.StationSetup[15] = "DL";
+  app->st.StationSetup[22] = "MMDDYY";
+  qso({{1, "20m"}, {7, "PSK"}, {11, "03/05/24"}, {21, "1234"}, {27, "W1AW         599 12345 NY"}});
+  std::string t = write("230");
+  EXPECT_NE(t.find("LOCATION: DX\r\n"), std::string::npos);
+  EXPECT_NE(t.find("CLAIMED-SCORE: 0\r\n"), std::string::npos);
+  EXPECT_NE(t.find("MEMBER-NUMBERS-SENT: 10-10:   070:   EPC:\r\nNAME"), std::string::npos) << t;
+  EXPECT_NE(t.find("QSO: 14000 PK 2024-03-05 1234 W1AW         599 12345 \r\n"), std::string::npos) << t;
+  CabrilloException ex;
+  ex.sponsorTags = {"MEMBER-NUMBERS-SENT"};
+  ex.modeCodes = {"PK"};
+  EXPECT_TRUE(cabrilloProblems(t, ex).empty()) << cabrilloProblems(t, ex)[0];
+
+  app->st.StationSetup[15] = "KH6";
+  t = write("133");
+  EXPECT_NE(t.find("LOCATION: MI\r\nCONTEST: WVE-QSO\r\nCALLSIGN: K8ZZ/QRP\r\nCATEGORY: A\r\n"), std::string::npos) << t;
+
+  std::filesystem::create_directory(dir / "K8ZZ-QRP.log~");
+  std::filesystem::remove(dir / "K8ZZ-QRP.log");
+  std::filesystem::create_directory(dir / "K8ZZ-QRP.log");
+  const std::size_t editors = fp.system.editors.size();
+  write("133");
+  EXPECT_EQ(fp.system.editors.size(), editors);
+  EXPECT_NE(fp.dialogs.boxes.back().text.find("Error occurred, file write not completed!"), std::string::npos);
 }
 
 }  // namespace
