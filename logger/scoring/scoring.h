@@ -110,6 +110,9 @@ class Scoring {
   // Adds the PSK sub-mode multipliers of the log to BandMults(BandIndex).
   // Lets pending window events run first, except inside a recomputation.
   void CountPSKMults();
+  // The PSK sub-mode multipliers of the log, counted without running events
+  // and without touching BandMults.
+  int PSKMultCount() const;
 
   // Tally branches of the band-by-band, listed, grid, zone and microwave
   // contests (logger/scoring/tallies.cpp); each names the score stage it

@@ -211,11 +211,18 @@ void Scoring::CountPSKMults() {
   // Inside a recomputation no event may run: a band change or a save handled
   // here would start a second recomputation half-way through this one.
   if (!inTotals_) app.p.doEvents();
+  const int count = PSKMultCount();
+  State& st = app.st;
+  if (st.BandIndex < 0 || st.BandIndex >= kBandSlots) return;
+  st.BandMults[st.BandIndex] += count;
+}
+
+int Scoring::PSKMultCount() const {
   static constexpr std::array<std::string_view, 5> kModes = {"B31", "Q31", "B63", "Q63", "B12"};
   static constexpr std::array<std::string_view, 4> kAreas = {"W", "VE", "KH6", "KL7"};
   std::array<int, 5> counts{};
   std::array<std::array<bool, 4>, 5> seen{};
-  State& st = app.st;
+  const State& st = app.st;
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[i];
     if (!text::iequals(mid(l, 65, 4), "mult")) continue;
@@ -231,8 +238,9 @@ void Scoring::CountPSKMults() {
         }
     }
   }
-  if (st.BandIndex < 0 || st.BandIndex >= kBandSlots) return;
-  for (int c : counts) st.BandMults[st.BandIndex] += c;
+  int total = 0;
+  for (int c : counts) total += c;
+  return total;
 }
 
 // ---------------------------------------------------------------------------

@@ -39,6 +39,10 @@ constexpr ContestSet kNoClaimed = "01 30 33 38 60 99 100 104 109 187 190 219";
 constexpr ContestSet kClaimedInclBonus = "01 30 33 38 60 109";
 constexpr ContestSet kNoClosing = "02 03 04 05 07 08 09 10 12 13 14 15 16 19 20 148 189";
 constexpr ContestSet kFieldDay = "01 109";
+// The contests whose sheet scores by its own formula (points times
+// multipliers times the power multiplier for 17, where the main window counts
+// QSOs times multipliers); their exported score stays the main window's.
+constexpr ContestSet kOwnSheetScore = "17";
 
 const char* const kRule44 = "--------------------------------------------";
 
@@ -67,11 +71,6 @@ const std::vector<Heading>& headings() {
 }  // namespace
 
 std::string Sheets::fileName() const { return app.st.StationSetup[1] + ".sum"; }
-
-bool Sheets::SummaryTallies() {
-  const std::string& cn = app.st.ContestNumber;
-  return !(cn == "09" || cn == "11" || cn == "19");
-}
 
 void Sheets::startEditor(const std::string& file) { openInEditor(app, file); }
 
@@ -114,6 +113,7 @@ void Sheets::wSum_Click(bool noEditor) {
     return;
   }
   if (!SummaryTallies()) return;
+  if (kOwnSheetScore.has(cn)) printedScore_ = TallyScore;
   const bool ok = writeSheet([this](Lines& l) {
     writeHeader(l);
     writeBandTable(l);
@@ -683,9 +683,6 @@ void Sheets::writeFieldDayBlock(Lines& l) {
   l.at(3, "Proof attached").end();
 }
 
-namespace {
-
-// An own club number cleaned of its tag; empty when none is set.
 std::string ownClubNumber(const std::string& field, const std::string& tag) {
   const std::string t = ucase(trim(field));
   if (t.empty() || t == tag || t == tag + " 00000") return "";
@@ -694,8 +691,6 @@ std::string ownClubNumber(const std::string& field, const std::string& tag) {
   if (n == "00000" || val(n) == 0) return "";
   return n;
 }
-
-}  // namespace
 
 void Sheets::WriteClubNums(Lines& l) {
   State& st = app.st;

@@ -47,6 +47,8 @@ struct SumRecord {
   std::string SumPowerClassText;
   std::string SumModeText;
   std::string SumLocationText;
+  // 1 when some QSO line has the mode "CW" (or "PH") at columns 7-8.
+  double SumCwFlag = 0, SumPhFlag = 0;
   // Distinct texts met while counting; slot 0 stays empty so that an empty
   // text never counts. No size limit.
   std::vector<std::string> seen{std::string()};
@@ -56,6 +58,10 @@ struct SumRecord {
   // Stores `text` when it is new and says whether it was.
   bool addSeen(const std::string& text);
 };
+
+// An own club number of a box cleaned of its tag ("10X", "070", "EPC");
+// empty when none is set (the tag alone, the tag and zeros, or no number).
+std::string ownClubNumber(const std::string& field, const std::string& tag);
 
 class Sheets {
  public:
@@ -72,9 +78,46 @@ class Sheets {
   void wSum_Click(bool noEditor = false);
 
   // ---- built by their own work -------------------------------------------------
-  virtual void WritePAQPSummary() {}
+  // Contest 06's own summary and score sheet.
+  virtual void WritePAQPSummary();
   // The tallies of the record; false ends the command without a file.
   virtual bool SummaryTallies();
+
+  // ---- the tallies (tallies_first.cpp, tallies_second.cpp, tallies_third.cpp) --
+  // The score the tallies work out by the summary's own formulas. The sheet
+  // prints the main window's score (ClaimedScore) except where its own
+  // formula deliberately differs.
+  long TallyScore = 0;
+  enum class Next { Second, Third, Common, End };
+  void startTally();
+  Next firstGroup();
+  void defaultLineLoop();
+  void microwaveBlock();       // 71
+  void tenMetreBlock();        // 47, 92
+  void sixClubBlock();         // 45
+  void vhfBlock();             // 05 07 46 80 84 88 106 148 156 162 209
+  void singleBandBlock();      // 135 145 166 202
+  void bandModeBlock();        // 229
+  void perBandSubroutine();    // 01 08 12 13 52 109 122 230
+  void closingFormulas();
+  void secondStage();
+  void secondGroupTally();
+  void secondGroupScore();
+  void secondAfterFormulas();
+  void thirdStage();
+  void generalBandTally();
+  void thirdAfterFormulas();
+  void commonScoreStep();
+  void powerClassText();
+
+  // ---- the contests' own sheets (contest_sheets.cpp) --------------------------
+  // Contest 239's score by mode into ClaimedScore and the score and
+  // multiplier captions; with `x` other than 1 also its summary sheet.
+  void CN_CQWE(int& x);
+  // Contest 144's own summary sheet with its score.
+  void writeGreatLakesSummary();
+  // The Cabrillo 3.0 file of contests 133, 188 and 230.
+  void writeCabrillo3();
 
   // ---- the parts of the sheet --------------------------------------------------
   void scoreMessage();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/control.h"
 #include "platform/dialogs.h"
@@ -46,21 +47,26 @@ class WriteMenu : public plat::Form {
   // The writers of the sheets (their own work fills them in).
   virtual void mWriteSweep_Click() {}
   virtual void mWriteDupes_Click() {}
-  virtual void mglqp_Click() {}
+  virtual void mglqp_Click();
   virtual void wMults_Click() {}
   // The summary sheet.
   virtual void wSum_Click();
-  virtual void mWriteCab_Click() {}
+  virtual void mWriteCab_Click();
   virtual void writeNonCabrillo_Click() {}
   // Contest 239's score from the log into ClaimedScore and the score and
   // multiplier captions; with an argument other than 1 also its summary file.
-  void CN_CQWE(int& arg) { (void)arg; }
+  void CN_CQWE(int& arg);
 
   // Reads "FD_bonus.ini" into PowerMultiplier and the twelve bonus values.
   // An empty file changes nothing; a missing or non-number bonus item reads
   // 0, a missing or non-number power item leaves PowerMultiplier as it was.
   void getFDData(long& emer, long& loca, long& med, long& nat, long& orig, long& relay, long& Sat, long& W1Mess,
                  long& Disp, long& EducationActiv, long& VisitPts, long& gotaPts);
+
+  // Set `t` to "OK" when the contest is of the second (third) scoring group
+  // of the summary tallies; otherwise `t` is left as it is.
+  void getSecWaveCN(std::string& t);
+  void getThirdWaveCN(std::string& t);
 
   // Whether one of the window's writers runs (a new click is then ignored).
   bool busy() const { return busy_; }

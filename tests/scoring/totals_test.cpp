@@ -220,8 +220,10 @@ TEST_F(TotalsTest, Contest239LeavesEverythingToItsSheet) {
   EXPECT_EQ(app->st.BandQSOs[5], 4);
   EXPECT_EQ(app->st.BandMults[5], 3);
   EXPECT_EQ(app->st.DXBoxCount, 2);
-  EXPECT_EQ(app->st.ClaimedScore, "77");
-  EXPECT_EQ(m->lblScore.caption(), "77");
+  // The score is the company-multiplier score of the CQ-WE count (no
+  // company list here, so nothing counts).
+  EXPECT_EQ(app->st.ClaimedScore, "0");
+  EXPECT_EQ(m->lblScore.caption(), "0");
 }
 
 TEST_F(TotalsTest, EmptyLogShowsZeros) {
