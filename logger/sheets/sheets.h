@@ -50,6 +50,10 @@ struct SumRecord {
   bool addSeen(const std::string& text);
 };
 
+// The part of a call after its call-area digit, by which the dupe sheet
+// files it ("W1AW" AW, "VE3/W1AW" /W1AW, "AB1" nothing).
+std::string dupeSuffix(const std::string& call);
+
 class Sheets {
  public:
   explicit Sheets(App& a) : app(a) {}
@@ -68,6 +72,18 @@ class Sheets {
   virtual void WritePAQPSummary() {}
   // The tallies of the record; false ends the command without a file.
   virtual bool SummaryTallies();
+
+  // ---- the lists of the write menu ---------------------------------------------
+  // The dupe sheet: the calls of each band by the first letter of their suffix.
+  void WriteDupeSheet();
+  // The multiplier list of the contest: the prefix list or the list by band.
+  void WriteMults();
+  void WritePrefixList();
+  void WriteMultsFile();
+  // The QSO lines marked in the multiplier column, into "clean_sweep.txt".
+  void WriteCleanSweep();
+  // The plain listing of contest 247 (an empty file for any other contest).
+  void WriteNonCabrillo();
 
   // ---- the parts of the sheet --------------------------------------------------
   void scoreMessage();
