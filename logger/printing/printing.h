@@ -35,6 +35,13 @@ class Printing {
   void printAllCheckSheets();
   void printOneCheckSheet();
 
+  // The QSO summary by band and mode: shown in the main window's list, or
+  // printed.
+  void showQsoSummary();
+  void printQsoSummary();
+  // The CW keyer's set-up page.
+  void printCwSetup();
+
   // The suffix of a call: what follows its call-area digit (the whole call
   // when neither position 2 nor 3 holds a digit).
   static std::string callSuffix(const std::string& call);

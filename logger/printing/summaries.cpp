@@ -1,0 +1,169 @@
+// The QSO summary by band and mode (shown or printed) and the CW keyer's
+// set-up page.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "logger/core/app.h"
+#include "logger/entry/entry.h"
+#include "logger/keyers/keyer_forms.h"
+#include "logger/keyers/keyers.h"
+#include "logger/mainform/mainform.h"
+#include "logger/printing/printing.h"
+#include "platform/text.h"
+
+namespace tov::printing {
+
+using namespace tov::text;
+
+namespace {
+
+// The counts of one band: all QSOs, CW, PH, RTY, PSK and DIG.
+struct BandCount {
+  int total = 0, cw = 0, ph = 0, rty = 0, psk = 0, dig = 0;
+};
+
+std::string count(int n) { return std::to_string(n); }
+std::string fill(std::size_t width, const std::string& after) {
+  return std::string(width > after.size() ? width - after.size() : 0, ' ');
+}
+
+// The row of a band: the counts at offsets 8, 19, 30 and 43 of Field Day,
+// or 8, 19, 30, 41 and 54 of the PA QSO party.
+std::string rowText(const std::string& band, const BandCount& c, bool pa) {
+  std::string r = band + fill(8, band) + count(c.cw) + fill(11, count(c.cw)) + count(c.ph) + fill(11, count(c.ph));
+  if (pa) r += count(c.rty) + fill(11, count(c.rty)) + count(c.psk) + fill(13, count(c.psk)) + count(c.total);
+  else r += count(c.dig) + fill(13, count(c.dig)) + count(c.total);
+  return r;
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the QSOs of bands 1 to 18 present in the log, by the exact band
+// name and the five counted modes.
+std::array<BandCount, 19> countBands(App& app) {
+  std::array<BandCount, 19> counts{};
+  const State& st = app.st;
+  const auto& present = app.mod<entry::Entry>().BandsPresent;
+  for (int b = 1; b <= 18; ++b) {
+    if (present[b] != 1) continue;
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      const std::string& l = st.LogLines[i];
+      if (trim(mid(l, 1, 5)) != st.BandNames[b]) continue;
+      BandCount& c = counts[static_cast<std::size_t>(b)];
+      ++c.total;
+      const std::string mode = trim(mid(l, 7, 3));
+      if (mode == "CW") ++c.cw;
+      else if (mode == "PH") ++c.ph;
+      else if (mode == "RTY") ++c.rty;
+      else if (mode == "PSK") ++c.psk;
+      else if (mode == "DIG") ++c.dig;
+    }
+  }
+  return counts;
+}
+
+}  // namespace
+
+void Printing::showQsoSummary() {
+  Hourglass busy(app);
+  markBandsUsed();
+  const auto counts = countBands(app);
+  const State& st = app.st;
+  const bool pa = st.ContestNumber == "06";
+  plat::ListBox& list = app.main().List1;
+  list.clear();
+  list.setForeColor(plat::colour::black);
+  list.move(1440, 480, 7572, 1760);
+  list.setVisible(true);
+  list.addItem(" QSO Summary for " + st.ContestName);
+  list.addItem("");
+  list.addItem(pa ? " Band  CW QSOs    PH QSOs    RTTY Qs     PSK Qs     Total Qs"
+                  : " Band  CW QSOs    PH QSOs    DIG QSOs    Total Qs");
+  list.addItem(" " + std::string(pa ? 60 : 48, '-'));
+  const auto& present = app.mod<entry::Entry>().BandsPresent;
+  for (int b = 1; b <= 18; ++b)
+    if (present[b] == 1) list.addItem(" " + rowText(st.BandNames[b], counts[static_cast<std::size_t>(b)], pa));
+  list.addItem("");
+  list.addItem("     Click to close...");
+}
+
+void Printing::printQsoSummary() {
+  Hourglass busy(app);
+  const State& st = app.st;
+  SetPrinterFont();
+  printer.print({Tab(5), "QSO Summary for " + st.ContestName});
+  printer.print({});
+  markBandsUsed();
+  const auto counts = countBands(app);
+  if (st.ContestNumber == "01" || st.ContestNumber == "109") {
+    printer.print({Tab(5), "Band  CW QSOs    PH QSOs    DIG QSOs    Total Qs"});
+    printer.print({Tab(5), std::string(48, '-')});
+    const auto& present = app.mod<entry::Entry>().BandsPresent;
+    for (int b = 1; b <= 18; ++b)
+      if (present[b] == 1)
+        printer.print({Tab(5), rowText(st.BandNames[b], counts[static_cast<std::size_t>(b)], false)});
+  }
+  printer.endDoc();
+}
+
+void Printing::printCwSetup() {
+  const State& st = app.st;
+  keyers::Keyers& k = app.mod<keyers::Keyers>();
+  CWSetup& setup = app.form<CWSetup>();
+  // A line that fails is skipped; the page goes on to its end.
+  auto line = [&](std::initializer_list<Item> items) {
+    try {
+      std::vector<Item> v{Tab(5)};
+      v.insert(v.end(), items.begin(), items.end());
+      printer.print(v);
+    } catch (...) {
+    }
+  };
+  try {
+    SetPrinterFont();
+  } catch (...) {
+  }
+  line({"CW Setup for file: " + st.KeyerFileName});
+  line({});
+  for (int f = 1; f <= 3; ++f) {
+    const std::string key = "<F" + std::to_string(f) + ">";
+    const std::string& text = k.message(f);
+    line({key + " message: " + text});
+    const bool serial = ucase(text).find("[SN]") != std::string::npos;
+    line({key + (serial ? " message sent with incrementing serial #." : " message sent normally.")});
+  }
+  if (!trim(k.CwMessageF4).empty()) line({"<F4> message: " + k.CwMessageF4});
+  if (!trim(k.CwMessageF5).empty()) {
+    line({"<F5> message: " + k.CwMessageF5});
+    if (k.RepeatDelaySeconds != 0) {
+      if (setup.Repeat.value() == 1) line({"<F5> is repeated after a RX pause for", k.RepeatDelaySeconds, "sec."});
+      else line({"<F5> is sent without repeating."});
+    }
+  }
+  if (!trim(k.CwMessageF6).empty()) line({"<F6> message: " + k.CwMessageF6});
+  if (!trim(k.CwMessageF7).empty()) {
+    line({"<F7> message: " + k.CwMessageF7});
+    if (setup.Check3D1.value() == 1) line({"<F7> sent in the beacon mode, with a", k.BeaconIdSeconds, "sec. keydown."});
+  }
+  if (k.CwPttOn != 0) {
+    line({});
+    line({"The transceiver`s PTT line is controlled."});
+  }
+  line({"Speed:", k.CwSpeed, "wpm"});
+  const int port = st.KeyingPort;
+  if (port == 5) line({"Other interface Com Port: " + st.ControlOptions[19]});
+  else if (port == 6) line({"LPT Port: 1"});
+  else if (port == 7) line({"K1EL WinKeyer on Com Port: " + st.ControlOptions[43]});
+  else if (port <= 4) line({"Real Com Port: ", port});
+  line({"Weight:", k.CwWeight});
+  line({"Burst speed: " + st.ControlOptions[18] + "wpm"});
+  try {
+    printer.endDoc();
+  } catch (...) {
+  }
+}
+
+}  // namespace tov::printing

@@ -1,0 +1,144 @@
+// The QSO summary by band and mode and the CW set-up page, on the recording
+// printer and the main window's list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "logger/keyers/keyer_forms.h"
+#include "logger/keyers/keyers.h"
+#include "logger/printing/printing.h"
+#include "shell/mainform_fixture.h"
+
+namespace tov::testing {
+namespace {
+
+using Page = std::vector<std::string>;
+
+std::string line(const std::string& band, const std::string& mode) {
+  std::string l = band;
+  l.resize(6, ' ');
+  l += mode;
+  l.resize(26, ' ');
+  return l + "K1AA";
+}
+
+class SummaryPrintTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    st().ContestName = "2026 Field Day";
+  }
+  State& st() { return app->st; }
+  void log(const std::string& cn, const std::vector<std::string>& qsos) {
+    st().ContestNumber = cn;
+    st().LogLines[1] = "title";
+    st().LogLines[2] = "header";
+    for (std::size_t i = 0; i < qsos.size(); ++i) st().LogLines[3 + i] = qsos[i];
+    st().LastLogLine = 2 + static_cast<int>(qsos.size());
+  }
+  std::vector<std::string> fieldDayLog() {
+    std::vector<std::string> q;
+    for (int i = 0; i < 12; ++i) q.push_back(line("40m", "CW"));
+    for (int i = 0; i < 5; ++i) q.push_back(line("40m", "PH"));
+    for (int i = 0; i < 3; ++i) q.push_back(line("20m", "DIG"));
+    q.push_back(line("20m", "RTY"));
+    q.push_back(line("20M", "CW"));  // another letter case counts nowhere
+    return q;
+  }
+  Page printed() {
+    EXPECT_FALSE(fp.printer.documents.empty());
+    return fp.printer.documents.empty() ? Page{} : fp.printer.documents.back()[0];
+  }
+};
+
+TEST_F(SummaryPrintTest, ShownInTheList) {
+  log("01", fieldDayLog());
+  m->fdSum_Click();
+  const plat::ListBox& l = m->List1;
+  EXPECT_TRUE(l.visible());
+  EXPECT_EQ(l.left(), 1440);
+  EXPECT_EQ(l.top(), 480);
+  EXPECT_EQ(l.width(), 7572);
+  EXPECT_EQ(l.height(), 1760);
+  EXPECT_EQ(l.items(), (std::vector<std::string>{
+                           " QSO Summary for 2026 Field Day", "", " Band  CW QSOs    PH QSOs    DIG QSOs    Total Qs",
+                           " " + std::string(48, '-'), " 40m     12         5          0            17",
+                           " 20m     0          0          3            4", "", "     Click to close..."}));
+  EXPECT_EQ(m->mousePointer(), plat::Form::Pointer::Default);
+
+  log("06", {line("40m", "RTY"), line("40m", "PSK"), line("40m", "CW")});
+  m->fdSum_Click();
+  EXPECT_EQ(l.list(2), " Band  CW QSOs    PH QSOs    RTTY Qs     PSK Qs     Total Qs");
+  EXPECT_EQ(l.list(3), " " + std::string(60, '-'));
+  EXPECT_EQ(l.list(4), " 40m     1          0          1          1            3");
+}
+
+TEST_F(SummaryPrintTest, Printed) {
+  log("109", fieldDayLog());
+  m->pfdSum_Click();
+  EXPECT_EQ(printed(), (Page{"    QSO Summary for 2026 Field Day", "", "    Band  CW QSOs    PH QSOs    DIG QSOs    Total Qs",
+                             "    " + std::string(48, '-'), "    40m     12         5          0            17",
+                             "    20m     0          0          3            4"}));
+  log("06", fieldDayLog());
+  m->pfdSum_Click();
+  EXPECT_EQ(printed(), (Page{"    QSO Summary for 2026 Field Day", ""}));
+}
+
+TEST_F(SummaryPrintTest, CwSetupPage) {
+  auto& k = app->mod<keyers::Keyers>();
+  CWSetup& setup = app->form<CWSetup>();
+  st().KeyerFileName = "key_TEST.dat";
+  k.CwMessageF1 = "TU [sn]";
+  k.CwMessageF2 = "CQ TEST";
+  k.CwMessageF3 = "";
+  k.CwMessageF4 = "   ";
+  k.CwMessageF5 = "CQ CQ";
+  k.CwMessageF6 = " ";
+  k.CwMessageF7 = "";
+  k.RepeatDelaySeconds = 3;
+  k.CwPttOn = 1;
+  k.CwSpeed = 28;
+  k.CwWeight = 0.95f;
+  st().KeyingPort = 2;
+  st().ControlOptions[18] = "40";
+  setup.Repeat.setValue(1);
+  setup.Check3D1.setValue(1);
+  m->mMorse_Click();
+  EXPECT_EQ(printed(), (Page{"    CW Setup for file: key_TEST.dat", "", "    <F1> message: TU [sn]",
+                             "    <F1> message sent with incrementing serial #.", "    <F2> message: CQ TEST",
+                             "    <F2> message sent normally.", "    <F3> message:", "    <F3> message sent normally.",
+                             "    <F5> message: CQ CQ", "    <F5> is repeated after a RX pause for 3 sec.", "",
+                             "    The transceiver`s PTT line is controlled.", "    Speed: 28 wpm",
+                             "    Real Com Port:  2", "    Weight: .95", "    Burst speed: 40wpm"}));
+
+  struct Case {
+    int port;
+    const char* want;
+  };
+  st().ControlOptions[19] = "3";
+  st().ControlOptions[43] = "4";
+  const Case ports[] = {{5, "    Other interface Com Port: 3"}, {6, "    LPT Port: 1"},
+                        {7, "    K1EL WinKeyer on Com Port: 4"}, {8, "    Weight: .95"}};
+  setup.Repeat.setValue(0);
+  k.CwMessageF7 = "VVV";
+  k.BeaconIdSeconds = 5;
+  for (const Case& c : ports) {
+    st().KeyingPort = c.port;
+    m->mMorse_Click();
+    const Page p = printed();
+    EXPECT_NE(std::find(p.begin(), p.end(), c.want), p.end()) << c.port;
+    EXPECT_NE(std::find(p.begin(), p.end(), "    <F5> is sent without repeating."), p.end());
+    EXPECT_NE(std::find(p.begin(), p.end(), "    <F7> sent in the beacon mode, with a 5 sec. keydown."), p.end());
+  }
+  k.RepeatDelaySeconds = 0;
+  k.CwMessageF7 = " ";
+  m->mMorse_Click();
+  for (const auto& s : printed()) {
+    EXPECT_EQ(s.find("repeat"), std::string::npos) << s;
+    EXPECT_EQ(s.find("<F7>"), std::string::npos) << s;
+  }
+}
+
+}  // namespace
+}  // namespace tov::testing
