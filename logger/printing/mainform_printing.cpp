@@ -11,7 +11,7 @@ void MainForm::pOneCheck_Click() { app.mod<printing::Printing>().printOneCheckSh
 void MainForm::pLogOrder_Click() { app.mod<printing::Printing>().printLogOrder(); }
 void MainForm::PLogBand_Click() { app.mod<printing::Printing>().printLogByBand(); }
 void MainForm::pSummary_Click() {}
-void MainForm::pMults_Click() {}
+void MainForm::pMults_Click() { app.mod<printing::Printing>().printMultipliers(); }
 void MainForm::mMorse_Click() { app.mod<printing::Printing>().printCwSetup(); }
 void MainForm::mSetPrinterFont_Click() {
   auto& printing = app.mod<printing::Printing>();

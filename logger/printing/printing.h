@@ -41,6 +41,10 @@ class Printing {
   void printQsoSummary();
   // The CW keyer's set-up page.
   void printCwSetup();
+  // "Print Multipliers": the prefix list of contests 14 and 176 (the other
+  // forms of the printout are built by later work).
+  void printMultipliers();
+  void PrintMults();
 
   // The suffix of a call: what follows its call-area digit (the whole call
   // when neither position 2 nor 3 holds a digit).

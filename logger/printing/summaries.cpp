@@ -1,5 +1,6 @@
 // The QSO summary by band and mode (shown or printed) and the CW keyer's
 // set-up page.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -164,6 +165,57 @@ void Printing::printCwSetup() {
     printer.endDoc();
   } catch (...) {
   }
+}
+
+}  // namespace tov::printing
+
+namespace tov::printing {
+
+void Printing::printMultipliers() {
+  const std::string& cn = app.st.ContestNumber;
+  if (cn == "14" || cn == "176") {
+    try {
+      PrintMults();
+    } catch (...) {
+      // The rest of the list is skipped; the pointer is back to normal.
+    }
+  }
+}
+
+void Printing::PrintMults() {
+  Hourglass busy(app);
+  const State& st = app.st;
+  SetPrinterFont();
+  printer.print({Tab(5), st.ContestName, Tab(46), st.StationSetup[1], Tab(58), "Section = " + st.StationSetup[7]});
+  printer.print({});
+  printer.print({});
+  printer.print({Tab(5), "Prefix Mults."});
+  printer.print({});
+  std::vector<std::string> prefixes;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string& l = st.LogLines[i];
+    // A column past the end of the line holds no mark.
+    if (l.size() >= 67 && l[66] != ' ') prefixes.push_back(trim(mid(l, 67, 3)));
+  }
+  std::sort(prefixes.begin(), prefixes.end());
+  const long count = static_cast<long>(prefixes.size());
+  printer.print({});
+  const long rows = count / 10 + 1;
+  for (long r = 0; r < rows; ++r) {
+    std::vector<Item> items;
+    for (long c = 0; c < 10; ++c) {
+      const long n = r + c * rows;
+      if (n < count) {
+        items.push_back(Tab(static_cast<int>(5 + 6 * c)));
+        items.push_back(prefixes[static_cast<std::size_t>(n)]);
+      }
+    }
+    printer.print(items);
+  }
+  printer.print({});
+  printer.print({});
+  printer.print({Tab(5), "Total: ", count});
+  printer.endDoc();
 }
 
 }  // namespace tov::printing

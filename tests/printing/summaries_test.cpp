@@ -140,5 +140,42 @@ TEST_F(SummaryPrintTest, CwSetupPage) {
   }
 }
 
+std::string prefixLine(const std::string& prefix) {
+  std::string l = line("20m", "CW");
+  l.resize(66, ' ');
+  return l + prefix;
+}
+
+TEST_F(SummaryPrintTest, PrefixMultipliers) {
+  st().StationSetup[1] = "W1XYZ";
+  st().StationSetup[7] = "CT";
+  log("14", {});
+  m->pMults_Click();
+  const std::string head = "    2026 Field Day                           W1XYZ       Section = CT";
+  EXPECT_EQ(printed(), (Page{head, "", "", "    Prefix Mults.", "", "", "", "", "", "    Total:  0"}));
+
+  for (int n : {9, 10, 25}) {
+    std::vector<std::string> q{line("20m", "CW")};  // no prefix mark
+    for (int i = 1; i <= n; ++i) q.push_back(prefixLine("K" + std::to_string(i)));
+    log("176", q);
+    m->pMults_Click();
+    const Page p = printed();
+    const std::size_t rows = static_cast<std::size_t>(n / 10 + 1);
+    ASSERT_EQ(p.size(), 9 + rows) << n;
+    EXPECT_EQ(p.back(), "    Total:  " + std::to_string(n)) << n;
+    if (n == 10) {
+      EXPECT_EQ(p[6], "    K1    K2    K4    K6    K8");
+      EXPECT_EQ(p[7], "    K10   K3    K5    K7    K9");
+    }
+    if (n == 25) {
+      EXPECT_EQ(p[6].substr(0, 16), "    K1    K12   ");
+    }
+  }
+  log("07", {prefixLine("W1")});
+  const std::size_t docs = fp.printer.documents.size();
+  m->pMults_Click();
+  EXPECT_EQ(fp.printer.documents.size(), docs);
+}
+
 }  // namespace
 }  // namespace tov::testing
