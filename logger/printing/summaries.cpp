@@ -2,10 +2,12 @@
 // set-up page.
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "logger/core/app.h"
+#include "logger/core/contest_set.h"
 #include "logger/entry/entry.h"
 #include "logger/keyers/keyer_forms.h"
 #include "logger/keyers/keyers.h"
@@ -171,15 +173,182 @@ void Printing::printCwSetup() {
 
 namespace tov::printing {
 
+namespace {
+
+constexpr ContestSet kNoPrintout = "07 11 72 148";
+constexpr ContestSet kByBand = "05 12 13 15 52 70 79 84 110 112 137 157 183 189";
+constexpr ContestSet kNotBuilt = "01 109 135";
+
+// A character at a column of the line; a column past its end holds no mark.
+bool marked(const std::string& l, int col) {
+  return static_cast<std::size_t>(col) <= l.size() && l[static_cast<std::size_t>(col - 1)] != ' ';
+}
+
+}  // namespace
+
 void Printing::printMultipliers() {
-  const std::string& cn = app.st.ContestNumber;
+  const State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  if (kNoPrintout.has(cn)) return;
   if (cn == "14" || cn == "176") {
     try {
       PrintMults();
     } catch (...) {
       // The rest of the list is skipped; the pointer is back to normal.
     }
+    return;
   }
+  if (kNotBuilt.has(cn)) return;  // the Field Day block and the lists of 135 come with later work
+
+  Hourglass busy(app);
+  // Every step is guarded: a failing one is skipped and the printout goes on.
+  auto step = [](const auto& f) {
+    try {
+      f();
+    } catch (...) {
+    }
+  };
+  step([&] { SetPrinterFont(); });
+  const bool ja = st.StationSetup[15] == "JA";
+  step([&] {
+    std::vector<Item> head{Tab(5), st.ContestName, Tab(46), st.StationSetup[1]};
+    if (cn == "15" || cn == "183" || cn == "189" || (cn == "157" && !ja)) {
+      head.insert(head.end(), {Tab(58), "Zone: " + st.StationSetup[18]});
+    } else if (cn == "157") {
+      head.insert(head.end(), {Tab(56), "Prefecture: " + st.StationSetup[7]});
+    } else {
+      head.insert(head.end(), {Tab(58), "Section = " + st.StationSetup[7]});
+    }
+    printer.print(head);
+  });
+
+  long total = 0;
+  bool dxMark = false;
+  // The row of twelve is the printout's own buffer.
+  std::vector<std::string> row;
+  auto printRow = [&] {
+    std::vector<Item> items;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      items.push_back(Tab(static_cast<int>(5 + 6 * c)));
+      items.push_back(row[c]);
+    }
+    row.clear();
+    step([&] { printer.print(items); });
+  };
+  auto add = [&](const std::string& entry) {
+    if (row.size() == 12) printRow();
+    row.push_back(entry);
+    ++total;
+    if (!entry.empty() && entry.back() == '!') dxMark = true;
+  };
+  auto heading = [&](const std::string& text) {
+    step([&] {
+      printer.print({});
+      printer.print({});
+      printer.print({Tab(5), text});
+      printer.print({});
+    });
+  };
+  auto modeOf = [](const std::string& l) { return trim(mid(l, 7, 3)); };
+  bool cw = false, ph = false;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string mode = modeOf(st.LogLines[i]);
+    cw = cw || mode == "CW";
+    ph = ph || mode == "PH";
+  }
+  auto closing = [&](const char* dxNote, bool note) {
+    step([&] {
+      printer.print({});
+      printer.print({Tab(5), "Total: ", total});
+      printer.print({});
+      if (dxMark && note) printer.print({Tab(5), dxNote});
+      if (cn == "39") {
+        printer.print({});
+        printer.print({Tab(5), "*mults are ARI provinces, others are DXCC."});
+      }
+      if (cn == "98") {
+        printer.print({});
+        printer.print({Tab(5), "*mults are Portuguese districts, others are DXCC."});
+      }
+    });
+    step([&] { printer.endDoc(); });
+    busy.release();
+    app.p.doEvents();
+  };
+
+  if (!kByBand.has(cn)) {
+    const int width = cn == "71" ? 4 : 6;
+    if (cw) {
+      heading(cn == "06" ? "Multipliers" : "CW Mults.");
+      for (int i = 3; i <= st.LastLogLine; ++i) {
+        const std::string& l = st.LogLines[i];
+        if (marked(l, 65) && modeOf(l) == "CW") add(trim(mid(l, 58, width)));
+        if (cn == "06") {
+          const std::string region = trim(mid(l, 78, 3));
+          if (region == "EPA" || region == "WPA") add(region);
+        }
+      }
+      if (!row.empty()) printRow();
+    }
+    if (ph) {
+      if (cn != "06") heading("PH Mults.");
+      for (int i = 3; i <= st.LastLogLine; ++i) {
+        const std::string& l = st.LogLines[i];
+        if (marked(l, 65) && modeOf(l) == "PH") add(trim(mid(l, 58, width)));
+      }
+      if (!row.empty()) printRow();
+    }
+    if (cw || ph) closing("Mult! = DX, not to be confused with a state or RAC mult.", true);
+    else step([&] { printer.endDoc(); });  // the next printout starts a document of its own
+    return;
+  }
+
+  markBandsUsed();
+  const auto& present = app.mod<entry::Entry>().BandsPresent;
+  const bool is189 = cn == "189";
+  const bool areas = cn == "112" || cn == "137";
+  std::set<std::string> remembered;  // contest 189: each value once in the log
+  auto bandPass = [&](bool cwPass) {
+    for (int b = 1; b <= 23; ++b) {
+      if (present[b] != 1) continue;
+      const std::string& name = st.BandNames[b];
+      step([&] { printer.print({Tab(8), name}); });
+      for (int i = 3; i <= st.LastLogLine; ++i) {
+        const std::string& l = st.LogLines[i];
+        if (trim(mid(l, 1, 5)) != name) continue;
+        const std::string mode = modeOf(l);
+        if (cwPass) {
+          if (marked(l, 65) && mode == (is189 ? "RTY" : "CW"))
+            add(areas ? trim(mid(l, 65, 5)) : trim(mid(l, 58, 6)));
+          if ((cn == "15" || cn == "79" || cn == "110" || cn == "157" || cn == "183") && marked(l, 76) && mode == "CW")
+            add(trim(mid(l, 76, 4)));
+          if (is189 && mode == "RTY") {
+            const std::string v = trim(mid(l, 76, 4));
+            if (!v.empty() && remembered.insert(v).second) add(v);
+          }
+        } else {
+          if (marked(l, 65) && mode == "PH") add(trim(mid(l, 58, 6)));
+          if ((cn == "15" || cn == "79" || cn == "157" || cn == "183") && marked(l, 76) && mode == "PH")
+            add(trim(mid(l, 76, 4)));
+        }
+      }
+      if (!row.empty()) {
+        printRow();
+        step([&] { printer.print({}); });
+      }
+    }
+  };
+  if (is189 || cw) {
+    heading(is189 ? "RTTY Mults." : areas ? "Areas" : "CW Mults.");
+    bandPass(true);
+  }
+  if (ph) {
+    heading("PH Mults.");
+    bandPass(false);
+  }
+  static constexpr ContestSet kNoBandNote = "12 15 79 157 183";
+  if (is189 || cw || ph) closing("Mult! = DX, not to be confused with a State or RAC mult.", !kNoBandNote.has(cn));
+  else step([&] { printer.endDoc(); });
 }
 
 void Printing::PrintMults() {

@@ -177,5 +177,98 @@ TEST_F(SummaryPrintTest, PrefixMultipliers) {
   EXPECT_EQ(fp.printer.documents.size(), docs);
 }
 
+// A QSO line with a multiplier at columns 58-63 (marked at 65 when not
+// empty) and texts at 76 and 78.
+std::string multLine(const std::string& band, const std::string& mode, const std::string& mult,
+                     const std::string& at76 = "", const std::string& at78 = "") {
+  std::string l = line(band, mode);
+  l.resize(57, ' ');
+  l += mult;
+  l.resize(64, ' ');
+  l += mult.empty() ? " " : "*";
+  if (!at76.empty() || !at78.empty()) {
+    l.resize(75, ' ');
+    l += at76;
+    if (!at78.empty()) {
+      l.resize(77, ' ');
+      l += at78;
+    }
+  }
+  return l;
+}
+
+TEST_F(SummaryPrintTest, MultipliersByMode) {
+  st().StationSetup[1] = "W1XYZ";
+  st().StationSetup[7] = "CT";
+  const std::string head = "    2026 Field Day                           W1XYZ       Section = CT";
+  app->st.WorkFields[13] = "Refresh";
+
+  log("07", {multLine("20m", "CW", "CT")});
+  std::size_t docs = fp.printer.documents.size();
+  m->pMults_Click();
+  EXPECT_EQ(fp.printer.documents.size(), docs);
+
+  log("10", {line("20m", "RTY")});
+  m->pMults_Click();
+  EXPECT_EQ(printed(), (Page{head})) << "the header alone, in a document of its own";
+
+  std::vector<std::string> q{line("20m", "CW")};
+  for (int i = 1; i <= 13; ++i) q.push_back(multLine("20m", "CW", "S" + std::to_string(i)));
+  q.push_back(multLine("40m", "PH", "VE!"));
+  log("10", q);
+  m->pMults_Click();
+  Page p = printed();
+  ASSERT_EQ(p.size(), 16u);
+  EXPECT_EQ(p[3], "    CW Mults.");
+  EXPECT_EQ(p[5].substr(0, 12), "    S1    S2");
+  EXPECT_EQ(p[6], "    S13");
+  EXPECT_EQ(p[9], "    PH Mults.");
+  EXPECT_EQ(p[11], "    VE!");
+  EXPECT_EQ(p[13], "    Total:  14");
+  EXPECT_EQ(p[15], "    Mult! = DX, not to be confused with a state or RAC mult.");
+
+  // 06: one heading, the regions among the CW entries, the phone ones on a new row.
+  log("06", {multLine("20m", "CW", "PHI"), multLine("20m", "PH", "", "", "EPA"), multLine("20m", "PH", "BUC"),
+             multLine("20m", "CW", "", "", "WPA")});
+  m->pMults_Click();
+  p = printed();
+  EXPECT_EQ(p[3], "    Multipliers");
+  EXPECT_EQ(p[5], "    PHI   EPA   WPA");
+  EXPECT_EQ(p[6], "    BUC");
+  EXPECT_EQ(p[8], "    Total:  4");
+  EXPECT_EQ(app->st.WorkFields[13], "Refresh");
+}
+
+TEST_F(SummaryPrintTest, MultipliersByBand) {
+  st().StationSetup[1] = "W1XYZ";
+  st().StationSetup[18] = "5";
+  log("15", {multLine("40m", "CW", ""), multLine("20m", "CW", "DL", "14"), multLine("20m", "PH", "G!", "14")});
+  m->pMults_Click();
+  Page p = printed();
+  EXPECT_EQ(p[0], "    2026 Field Day                           W1XYZ       Zone: 5");
+  EXPECT_EQ(p, (Page{p[0], "", "", "    CW Mults.", "", "       40m", "       20m", "    DL    14", "", "", "",
+                     "    PH Mults.", "", "       40m", "       20m", "    G!    14", "", "", "    Total:  4", ""}));
+
+  // 189: each value of columns 76-79 once, under its first band in band order.
+  log("189", {multLine("20m", "RTY", "", "14"), multLine("80m", "RTY", "", "14"), multLine("80m", "CW", "", "15")});
+  m->pMults_Click();
+  p = printed();
+  EXPECT_EQ(p[3], "    RTTY Mults.");
+  EXPECT_EQ(p[5], "       80m");
+  EXPECT_EQ(p[6], "    14");
+  EXPECT_EQ(p[8], "       20m");
+
+  // The DX note by band, not for 15.
+  log("13", {multLine("20m", "CW", "G!")});
+  m->pMults_Click();
+  EXPECT_EQ(printed().back(), "    Mult! = DX, not to be confused with a State or RAC mult.");
+
+  st().StationSetup[15] = "JA";
+  st().StationSetup[7] = "10";
+  log("157", {});
+  m->pMults_Click();
+  EXPECT_EQ(printed(), (Page{"    2026 Field Day                           W1XYZ     Prefecture: 10"}));
+}
+
 }  // namespace
 }  // namespace tov::testing
