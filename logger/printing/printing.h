@@ -41,10 +41,13 @@ class Printing {
   void printQsoSummary();
   // The CW keyer's set-up page.
   void printCwSetup();
-  // "Print Multipliers": the prefix list of contests 14 and 176 (the other
-  // forms of the printout are built by later work).
+  // "Print Multipliers": nothing, the prefix list, the lists by mode or by
+  // band, the lists of contest 135 with its ".mlt" file, or the Field Day
+  // block, by the contest.
   void printMultipliers();
   void PrintMults();
+  // The Field Day block of the printout (contests 01 and 109).
+  void fieldDayBlock();
 
   // The suffix of a call: what follows its call-area digit (the whole call
   // when neither position 2 nor 3 holds a digit).

@@ -13,6 +13,9 @@
 #include "logger/keyers/keyers.h"
 #include "logger/mainform/mainform.h"
 #include "logger/printing/printing.h"
+#include "logger/scoring/tallies.h"
+#include "logger/writers/columns.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace tov::printing {
@@ -177,7 +180,6 @@ namespace {
 
 constexpr ContestSet kNoPrintout = "07 11 72 148";
 constexpr ContestSet kByBand = "05 12 13 15 52 70 79 84 110 112 137 157 183 189";
-constexpr ContestSet kNotBuilt = "01 109 135";
 
 // A character at a column of the line; a column past its end holds no mark.
 bool marked(const std::string& l, int col) {
@@ -198,7 +200,6 @@ void Printing::printMultipliers() {
     }
     return;
   }
-  if (kNotBuilt.has(cn)) return;  // the Field Day block and the lists of 135 come with later work
 
   Hourglass busy(app);
   // Every step is guarded: a failing one is skipped and the printout goes on.
@@ -276,6 +277,70 @@ void Printing::printMultipliers() {
     app.p.doEvents();
   };
 
+  if (cn == "01" || cn == "109") {
+    fieldDayBlock();
+    step([&] { printer.endDoc(); });
+    busy.release();
+    app.p.doEvents();
+    return;
+  }
+
+  if (cn == "135") {
+    // The locators and departments, printed and written to the ".mlt" file.
+    writers::StringSink fileText;
+    writers::Out file(fileText, writers::ColumnRule::Plain);
+    auto printRow135 = [&] {
+      for (std::size_t c = 0; c < row.size(); ++c) file.at(static_cast<int>(5 + 6 * c), row[c]);
+      file.end();
+      printRow();
+    };
+    auto add135 = [&](const std::string& entry) {
+      if (row.size() == 12) printRow135();
+      row.push_back(entry);
+      ++total;
+    };
+    auto section = [&](const char* title) {
+      step([&] {
+        printer.print({});
+        printer.print({Tab(5), title});
+        printer.print({});
+      });
+      file.end();
+      file.at(5, title).end();
+      file.end();
+    };
+    auto finishRow = [&] {
+      if (row.empty()) return;
+      printRow135();
+      step([&] { printer.print({}); });
+      file.end();
+    };
+    file.at(5, st.ContestName).at(40, st.StationSetup[1]).at(52, left(st.StationSetup[6], 4)).at(58, "Dist = ").end();
+    step([&] { printer.print({}); });
+    section("Locator Mults.");
+    for (int i = 3; i <= st.LastLogLine; ++i)
+      if (marked(st.LogLines[i], 65)) add135(mid(st.LogLines[i], 58, 4));
+    finishRow();
+    section("Department Mults.");
+    std::set<std::string> departments;
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      const std::string& l = st.LogLines[i];
+      if (!marked(l, 80)) continue;
+      const std::string d = trim(mid(l, 80, 3));
+      if (!d.empty() && departments.insert(d).second) add135(d);
+    }
+    finishRow();
+    file.end();
+    file.at(5, "Total: ").num(total).end();
+    const std::string name = st.StationSetup[1] + ".mlt";
+    if (files::writeTextAtomic(app.dataFile(name), fileText.text))
+      app.msgBox("The file [ " + name + " ] was written.", plat::mb::Information, " MULT file written.");
+    else
+      app.msgBox("The file [ " + name + " ] could not be written.", plat::mb::Exclamation, " MULT file not written.");
+    closing("", false);
+    return;
+  }
+
   if (!kByBand.has(cn)) {
     const int width = cn == "71" ? 4 : 6;
     if (cw) {
@@ -349,6 +414,48 @@ void Printing::printMultipliers() {
   static constexpr ContestSet kNoBandNote = "12 15 79 157 183";
   if (is189 || cw || ph) closing("Mult! = DX, not to be confused with a State or RAC mult.", !kNoBandNote.has(cn));
   else step([&] { printer.endDoc(); });
+}
+
+void Printing::fieldDayBlock() {
+  State& st = app.st;
+  scoring::FieldDayBonus bonus;
+  try {
+    bonus = scoring::loadFieldDayBonus(app.dataFile("FD_bonus.ini"));
+  } catch (...) {
+  }
+  const auto& it = bonus.items;
+  if (bonus.present) st.PowerMultiplier = static_cast<float>(val(it[1]));
+  auto label = [&](const char* text, const std::string& value) {
+    try {
+      printer.print({Tab(5), std::string(text) + value});
+    } catch (...) {
+    }
+  };
+  try {
+    printer.print({});
+    printer.print({Tab(5), "Multiplier and Bonus points"});
+    printer.print({});
+    printer.print({Tab(5), "Power level Multiplier: ", st.PowerMultiplier});
+  } catch (...) {
+  }
+  label("GOTA Station (400 QSOs): ", it[13]);
+  label("100% Emergency Power: ", it[2]);
+  label("Message Origination to SM/SEC: ", it[6]);
+  label("Received W1AW Bulletin: ", it[9]);
+  label("Message Handling: ", it[7]);
+  label("Alternate Power: ", it[5]);
+  label("Satellite QSO(s): ", it[8]);
+  label("Media Publicity: ", it[4]);
+  label("Location in public place: ", it[3]);
+  label("Public Information Table: ", it[10]);
+  label("Educational Activity: ", it[11]);
+  try {
+    if (isNumeric(it[12])) printer.print({Tab(5), "Site Visitation: ", val(it[12])});
+    else printer.print({Tab(5), "Site Visitation: " + it[12]});
+    printer.print({});
+    printer.print({Tab(5), "Proof attached"});
+  } catch (...) {
+  }
 }
 
 void Printing::PrintMults() {

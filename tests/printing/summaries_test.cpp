@@ -2,6 +2,9 @@
 // printer and the main window's list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -268,6 +271,69 @@ TEST_F(SummaryPrintTest, MultipliersByBand) {
   log("157", {});
   m->pMults_Click();
   EXPECT_EQ(printed(), (Page{"    2026 Field Day                           W1XYZ     Prefecture: 10"}));
+}
+
+std::string ddfm(const std::string& locator, const std::string& dept) {
+  std::string l = multLine("50", "CW", locator);
+  if (!dept.empty()) {
+    l.resize(79, ' ');
+    l += dept;
+  }
+  return l;
+}
+
+TEST_F(SummaryPrintTest, Contest135) {
+  st().StationSetup[1] = "F1XYZ";
+  st().StationSetup[6] = "JN18du";
+  st().ContestName = "2026 DDFM";
+  log("135", {ddfm("JN18", "75"), ddfm("JN19", "75"), ddfm("IN94", "33")});
+  m->pMults_Click();
+  const std::string file =
+      "    2026 DDFM                          F1XYZ       JN18  Dist = \r\n\r\n    Locator Mults.\r\n\r\n"
+      "    JN18  JN19  IN94\r\n\r\n\r\n    Department Mults.\r\n\r\n    75    33\r\n\r\n\r\n    Total:  5 \r\n";
+  std::ifstream in(dir / "F1XYZ.mlt", std::ios::binary);
+  std::ostringstream got;
+  got << in.rdbuf();
+  EXPECT_EQ(got.str(), file);
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].title, " MULT file written.");
+  EXPECT_EQ(fp.dialogs.boxes[0].text, "The file [ F1XYZ.mlt ] was written.");
+  EXPECT_EQ(fp.dialogs.boxes[0].icon(), plat::mb::Information);
+  const Page p = printed();
+  EXPECT_EQ(p, (Page{"    2026 DDFM                                F1XYZ       Section =", "", "", "    Locator Mults.", "",
+                     "    JN18  JN19  IN94", "", "", "    Department Mults.", "", "    75    33", "", "", "    Total:  5",
+                     ""}));
+
+  fp.dialogs.boxes.clear();
+  std::filesystem::remove(dir / "F1XYZ.mlt");
+  std::filesystem::create_directory(dir / "F1XYZ.mlt");
+  m->pMults_Click();
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].text, "The file [ F1XYZ.mlt ] could not be written.");
+  EXPECT_EQ(printed().size(), p.size());
+}
+
+TEST_F(SummaryPrintTest, FieldDayBlock) {
+  st().PowerMultiplier = 2;
+  log("01", {multLine("20m", "CW", "CT")});
+  m->pMults_Click();
+  EXPECT_TRUE(std::filesystem::exists(dir / "FD_bonus.ini"));
+  Page p = printed();
+  ASSERT_EQ(p.size(), 19u);
+  EXPECT_EQ(p[2], "    Multiplier and Bonus points");
+  EXPECT_EQ(p[4], "    Power level Multiplier:  2");
+  EXPECT_EQ(p[5], "    GOTA Station (400 QSOs):");
+  EXPECT_EQ(p[18], "    Proof attached");
+
+  std::ofstream(dir / "FD_bonus.ini", std::ios::binary) << "5\r\n100\r\n0\r\n0\r\n0\r\n100\r\n0\r\n0\r\n0\r\n0\r\n0\r\n50\r\n100\r\n";
+  log("109", {});
+  m->pMults_Click();
+  p = printed();
+  EXPECT_EQ(st().PowerMultiplier, 5);
+  EXPECT_EQ(p[4], "    Power level Multiplier:  5");
+  EXPECT_EQ(p[5], "    GOTA Station (400 QSOs): 100");
+  EXPECT_EQ(p[7], "    Message Origination to SM/SEC: 100");
+  EXPECT_EQ(p[16], "    Site Visitation:  50");
 }
 
 }  // namespace
