@@ -10,7 +10,7 @@ void MainForm::pAllCheck_Click() { app.mod<printing::Printing>().printAllCheckSh
 void MainForm::pOneCheck_Click() { app.mod<printing::Printing>().printOneCheckSheet(); }
 void MainForm::pLogOrder_Click() { app.mod<printing::Printing>().printLogOrder(); }
 void MainForm::PLogBand_Click() { app.mod<printing::Printing>().printLogByBand(); }
-void MainForm::pSummary_Click() {}
+void MainForm::pSummary_Click() { app.mod<printing::Printing>().printFieldDaySummary(); }
 void MainForm::pMults_Click() { app.mod<printing::Printing>().printMultipliers(); }
 void MainForm::mMorse_Click() { app.mod<printing::Printing>().printCwSetup(); }
 void MainForm::mSetPrinterFont_Click() {

@@ -48,6 +48,10 @@ class Printing {
   void PrintMults();
   // The Field Day block of the printout (contests 01 and 109).
   void fieldDayBlock();
+  // "Print Summary": the Field Day claimed score into ClaimedScore, then,
+  // when the operator asks for it, the two-page entry form.
+  void printFieldDaySummary();
+  void fieldDayForm();
 
   // The suffix of a call: what follows its call-area digit (the whole call
   // when neither position 2 nor 3 holds a digit).

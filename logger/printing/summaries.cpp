@@ -15,6 +15,7 @@
 #include "logger/printing/printing.h"
 #include "logger/scoring/tallies.h"
 #include "logger/writers/columns.h"
+#include "platform/dates.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -491,6 +492,173 @@ void Printing::PrintMults() {
   printer.print({});
   printer.print({});
   printer.print({Tab(5), "Total: ", count});
+  printer.endDoc();
+}
+
+}  // namespace tov::printing
+
+namespace tov::printing {
+
+namespace {
+
+// Two columns of one printed line: the left text in columns 1 to 34 (28 on
+// the bonus page), the right one from the next column on.
+std::string twoColumns(const std::string& leftText, std::size_t width, const std::string& rightText) {
+  std::string l = leftText;
+  if (l.size() < width) l.resize(width, ' ');
+  return l + rightText;
+}
+
+}  // namespace
+
+void Printing::printFieldDaySummary() {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  if (cn != "01" && cn != "109") return;
+  // The claimed score: the points digits times the power multiplier, plus the
+  // ten bonus values (a value that is no number counts 0).
+  st.ClaimedScore = "0";
+  for (int i = 0; i <= 23; ++i) st.BandQSOs[static_cast<std::size_t>(i)] = st.BandMults[static_cast<std::size_t>(i)] = 0;
+  float points = 0;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string& l = st.LogLines[i];
+    if (l.size() >= 73 && l[72] >= '0' && l[72] <= '9') points += static_cast<float>(l[72] - '0');
+  }
+  scoring::FieldDayBonus bonus;
+  try {
+    bonus = scoring::loadFieldDayBonus(app.dataFile("FD_bonus.ini"));
+  } catch (...) {
+  }
+  std::array<double, 11> v{};  // bonus values 1 .. 10: file lines 2 .. 11
+  if (bonus.present) {
+    st.PowerMultiplier = static_cast<float>(val(bonus.items[1]));
+    for (int k = 1; k <= 10; ++k) v[static_cast<std::size_t>(k)] = val(bonus.items[static_cast<std::size_t>(k + 1)]);
+  }
+  if (st.PowerMultiplier == 0) st.PowerMultiplier = 1;
+  long score = roundHalfEven(static_cast<double>(st.PowerMultiplier * points));
+  score = roundHalfEven(static_cast<double>(score) + v[1] + v[3] + v[2] + v[9] + v[4]);
+  score = roundHalfEven(static_cast<double>(score) + v[8] + v[7] + v[6] + v[5] + v[10]);
+  st.ClaimedScore = std::to_string(score);
+
+  const int answer = app.msgBox(
+      "The form will be printed, but not filled out. This form\r\n"
+      "is for field stations that need a completed form.\r\n\r\n"
+      "Do {Log}{Write More Files Menu}{Write Summary} to get\r\n"
+      "some detail that will help fill out the summary form.\r\n\r\n"
+      "    Do you want to print this form anyway?",
+      plat::mb::YesNo | plat::mb::DefaultButton2, " This only writes the form...");
+  if (answer != plat::mb::Yes) return;
+  app.p.doEvents();
+  Hourglass busy(app);
+  try {
+    fieldDayForm();
+  } catch (...) {
+    // What was printed stays in the open document.
+  }
+}
+
+void Printing::fieldDayForm() {
+  const State& st = app.st;
+  const bool arrl = st.ContestNumber == "01";
+  const auto& s = st.StationSetup;
+  SetPrinterFont();
+  auto out = [&](const std::string& text) { printer.print({text}); };
+  auto blank = [&] { printer.print({}); };
+
+  // ---- page 1
+  blank();
+  if (arrl) {
+    out(std::string(27, ' ') + "ARRL Field Day");
+    blank();
+  } else {
+    out(std::string(10, ' ') + st.ContestName);
+  }
+  out("1. Field Day Call Used:  " + s[1]);
+  blank();
+  out("2. Club or group name:   " + s[5]);
+  blank();
+  out("3. Field Day location:   " + s[7] + "  " + std::string(32, '_'));
+  blank();
+  out("4. Set-up began before        5. Number of people     6. Transmitters in");
+  out("   1800 UTC Saturday?            participating:          simultaneous");
+  out("   Yes __  No __                 ______                  operation: ______");
+  blank();
+  out("7. ARRL/Canadian Section:  " + s[7]);
+  blank();
+  out("8. Entry Class (check one only)");
+  blank();
+  static const char* kClasses[26] = {
+      "A __ Club or non-club group",   "     (3 or more operators)",  "B __ Non-club portable",
+      "     1 op ___   2 op ___",      "     List operators:",        "     ____________________",
+      "     ____________________",     "     ____________________",   "C __ Mobile",
+      "D __ Home station,",            "     commercial power",       "E __ Home station,",
+      "     emergency power",          "",                            "9. Power Source (check)",
+      "   __ Generator",               "   __ Battery",                "   __ Commercial mains",
+      "   __ Other: __________",       "",                            "10. Call of the Novice/Tech",
+      "    station (2A and up):",      "    ____________",             "",
+      "",                              ""};
+  const std::string rule = "+-----+----------+----------+----------+";
+  std::vector<std::string> table{"11.", rule, "|BAND |    CW    | DIGITAL  |  PHONE   |",
+                                 "|     |QSOs|PWR  |QSOs|PWR  |QSOs|PWR  |", "|     |    |OUT  |    |OUT  |    |OUT  |",
+                                 rule};
+  for (const char* band : {"160", " 80", " 40", " 20", " 15", " 10", "  6", "  2", "OTHER", "OTHER"}) {
+    std::string name = band;
+    name.resize(5, ' ');
+    table.push_back("|" + name + "|    |     |    |     |    |     |");
+    table.push_back(rule);
+  }
+  for (std::size_t i = 0; i < 26; ++i) out(twoColumns(kClasses[i], 34, table[i]));
+  out("12. Total");
+  static const char* kScore[12] = {"CW QSOs      ____ x 2 = ______", "Digital QSOs ____ x 2 = ______",
+                                   "Phone QSOs   ____ x 1 = ______", "Total QSO points      = ______",
+                                   "",                                "13. Total QSO points   ______",
+                                   "    x power multiplier ____",     "    (5 W or less x5,",
+                                   "     150 W or less x2,",          "     over 150 W x1)",
+                                   "    = claimed score less",        "      bonus points:    ______"};
+  const std::string box = "+----+-------+----+-------+----+-------+";
+  const std::vector<std::string> totals{box, "|    |CW     |    |DIG    |    |PHONE  |", box,
+                                        "|    |Nov CW |    |Nov DIG|    |Nov PH |", box,
+                                        "|    |Tot CW |    |Tot DIG|    |Tot PH |", box, "", "", "", "", ""};
+  for (std::size_t i = 0; i < 12; ++i) out(twoColumns(kScore[i], 34, totals[i]));
+  printer.newPage();
+
+  // ---- page 2
+  blank();
+  static const char* kNote[12] = {"14. Bonus Points", "Proof is required for", "every bonus claimed.",
+                                  "Bonus points are added", "at ARRL headquarters.", "", "", "", "", "", "", ""};
+  static const char* kBoxes[12][2] = {{"__ 100% emergency power", "__ W1AW Field Day message"},
+                                      {"", ""},
+                                      {"__ Media publicity", "__ Messages relayed (___)"},
+                                      {"__ Public location", "__ GOTA station"},
+                                      {"", ""},
+                                      {"__ Information booth", "__ Satellite QSO"},
+                                      {"__ Message to SM/SEC", "__ Natural power"},
+                                      {"", ""},
+                                      {"__ Educational activity", "__ Other: ________"},
+                                      {"", ""},
+                                      {"", ""},
+                                      {"", ""}};
+  for (std::size_t i = 0; i < 12; ++i) {
+    std::string right = kBoxes[i][0];
+    if (*kBoxes[i][1]) right = twoColumns(right, 26, kBoxes[i][1]);
+    out(twoColumns(kNote[i], 28, right));
+  }
+  blank();
+  blank();
+  out("15.  I have observed all competition rules as well as all regulations for");
+  out("     amateur radio in my country. My report is correct and true to the best");
+  out("     of my knowledge. I agree to be bound by the decisions of the");
+  out(arrl ? "    ARRL Awards Committee." : "    QRP ARCI Awards Committee.");
+  blank();
+  out("Date  " + dates::format(app.p.clock.localNow(), "mm-dd-yyyy") + "  Signature _________________________  Call  " + s[1]);
+  out(std::string(28, ' ') + "(chairman or club President)");
+  blank();
+  out("16.  Full mailing address (please print)");
+  blank();
+  blank();
+  for (int slot : {2, 3, 4}) out(std::string(16, ' ') + s[static_cast<std::size_t>(slot)]);
+  blank();
+  out("    E-Mail Adr: ___________________________");
   printer.endDoc();
 }
 

@@ -336,5 +336,70 @@ TEST_F(SummaryPrintTest, FieldDayBlock) {
   EXPECT_EQ(p[16], "    Site Visitation:  50");
 }
 
+std::string pointsLine(char points) {
+  std::string l = line("20m", "CW");
+  l.resize(72, ' ');
+  return l + points;
+}
+
+TEST_F(SummaryPrintTest, FieldDaySummaryScoreAndForm) {
+  // No bonus file: created empty; the points times the power multiplier (1 for 0).
+  st().PowerMultiplier = 0;
+  st().BandQSOs[3] = 7;
+  log("01", {pointsLine('2'), pointsLine('1'), pointsLine(' ')});
+  fp.dialogs.msgAnswers.push_back(plat::mb::No);
+  const std::size_t docs = fp.printer.documents.size();
+  m->pSummary_Click();
+  EXPECT_TRUE(std::filesystem::exists(dir / "FD_bonus.ini"));
+  EXPECT_EQ(st().ClaimedScore, "3");
+  EXPECT_EQ(st().PowerMultiplier, 1);
+  EXPECT_EQ(st().BandQSOs[3], 0);
+  EXPECT_EQ(fp.printer.documents.size(), docs) << "No prints nothing";
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].title, " This only writes the form...");
+  EXPECT_EQ(fp.dialogs.boxes[0].style, plat::mb::YesNo | plat::mb::DefaultButton2);
+
+  // Power multiplier 2, the ten values 100 and 0 in turn, ten CW QSOs of 2
+  // points; a value that is no number counts 0.
+  std::ofstream(dir / "FD_bonus.ini", std::ios::binary)
+      << "2\r\n100\r\n0\r\n100\r\n0\r\n100\r\n0\r\n100\r\n0\r\n100\r\nx\r\n0\r\n0\r\n";
+  std::vector<std::string> q(10, pointsLine('2'));
+  st().StationSetup[1] = "W1XYZ";
+  st().StationSetup[2] = "Bob Test";
+  log("01", q);
+  fp.dialogs.msgAnswers.push_back(plat::mb::Yes);
+  m->pSummary_Click();
+  EXPECT_EQ(st().ClaimedScore, "540");
+  ASSERT_EQ(fp.printer.documents.size(), docs + 1);
+  const auto& doc = fp.printer.documents.back();
+  ASSERT_EQ(doc.size(), 2u);
+  EXPECT_EQ(doc[0][1], std::string(27, ' ') + "ARRL Field Day");
+  EXPECT_EQ(doc[0][2], "");
+  EXPECT_EQ(doc[0][3], "1. Field Day Call Used:  W1XYZ");
+  EXPECT_NE(std::find(doc[0].begin(), doc[0].end(), "12. Total"), doc[0].end());
+  EXPECT_EQ(doc[1][1].rfind("14. Bonus Points", 0), 0u);
+  EXPECT_NE(std::find(doc[1].begin(), doc[1].end(), "    ARRL Awards Committee."), doc[1].end());
+  EXPECT_NE(std::find(doc[1].begin(), doc[1].end(),
+                      "Date  12-15-2026  Signature _________________________  Call  W1XYZ"),
+            doc[1].end());
+  EXPECT_NE(std::find(doc[1].begin(), doc[1].end(), std::string(16, ' ') + "Bob Test"), doc[1].end());
+  EXPECT_EQ(doc[1].back(), "    E-Mail Adr: ___________________________");
+
+  st().ContestName = "2026 QRP ARCI Milliwatt Field Day";
+  log("109", q);
+  fp.dialogs.msgAnswers.push_back(plat::mb::Yes);
+  m->pSummary_Click();
+  const auto& qrp = fp.printer.documents.back();
+  EXPECT_EQ(qrp[0][1], std::string(10, ' ') + st().ContestName);
+  EXPECT_EQ(qrp[0][2], "1. Field Day Call Used:  W1XYZ");
+  EXPECT_NE(std::find(qrp[1].begin(), qrp[1].end(), "    QRP ARCI Awards Committee."), qrp[1].end());
+
+  // No contest loaded: nothing at all.
+  fp.dialogs.boxes.clear();
+  log("0", q);
+  m->pSummary_Click();
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+}
+
 }  // namespace
 }  // namespace tov::testing
