@@ -84,9 +84,10 @@ class Adif {
   virtual ~Adif() = default;
   App& app;
 
-  // Writes the log as an EDI file of the logging folder and opens it in the
-  // text editor. A write error is left to the caller's handler.
-  virtual void WriteEDILog() {}
+  // Writes the log as EDI files of the logging folder, one per band, and
+  // opens them in the text editor. A file that cannot be written gets the
+  // writers' failure message.
+  virtual void WriteEDILog();
   // The OMISS text file of the log as an ADIF file (the converter's own work).
   virtual void WriteOmissADIF();
   // One record of the converter for one line of the text file.

@@ -10,9 +10,9 @@ void MainForm::pAllCheck_Click() { app.mod<printing::Printing>().printAllCheckSh
 void MainForm::pOneCheck_Click() { app.mod<printing::Printing>().printOneCheckSheet(); }
 void MainForm::pLogOrder_Click() { app.mod<printing::Printing>().printLogOrder(); }
 void MainForm::PLogBand_Click() { app.mod<printing::Printing>().printLogByBand(); }
-void MainForm::pSummary_Click() {}
-void MainForm::pMults_Click() {}
-void MainForm::mMorse_Click() {}
+void MainForm::pSummary_Click() { app.mod<printing::Printing>().printFieldDaySummary(); }
+void MainForm::pMults_Click() { app.mod<printing::Printing>().printMultipliers(); }
+void MainForm::mMorse_Click() { app.mod<printing::Printing>().printCwSetup(); }
 void MainForm::mSetPrinterFont_Click() {
   auto& printing = app.mod<printing::Printing>();
   if (mSetPrinterFont.checked()) {
@@ -27,7 +27,7 @@ void MainForm::mSetPrinterFont_Click() {
     printing.SetPrinterFont10();
   }
 }
-void MainForm::fdSum_Click() {}
-void MainForm::pfdSum_Click() {}
+void MainForm::fdSum_Click() { app.mod<printing::Printing>().showQsoSummary(); }
+void MainForm::pfdSum_Click() { app.mod<printing::Printing>().printQsoSummary(); }
 
 }  // namespace tov

@@ -35,6 +35,24 @@ class Printing {
   void printAllCheckSheets();
   void printOneCheckSheet();
 
+  // The QSO summary by band and mode: shown in the main window's list, or
+  // printed.
+  void showQsoSummary();
+  void printQsoSummary();
+  // The CW keyer's set-up page.
+  void printCwSetup();
+  // "Print Multipliers": nothing, the prefix list, the lists by mode or by
+  // band, the lists of contest 135 with its ".mlt" file, or the Field Day
+  // block, by the contest.
+  void printMultipliers();
+  void PrintMults();
+  // The Field Day block of the printout (contests 01 and 109).
+  void fieldDayBlock();
+  // "Print Summary": the Field Day claimed score into ClaimedScore, then,
+  // when the operator asks for it, the two-page entry form.
+  void printFieldDaySummary();
+  void fieldDayForm();
+
   // The suffix of a call: what follows its call-area digit (the whole call
   // when neither position 2 nor 3 holds a digit).
   static std::string callSuffix(const std::string& call);

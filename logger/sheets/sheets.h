@@ -63,6 +63,10 @@ struct SumRecord {
 // empty when none is set (the tag alone, the tag and zeros, or no number).
 std::string ownClubNumber(const std::string& field, const std::string& tag);
 
+// The part of a call after its call-area digit, by which the dupe sheet
+// files it ("W1AW" AW, "VE3/W1AW" /W1AW, "AB1" nothing).
+std::string dupeSuffix(const std::string& call);
+
 class Sheets {
  public:
   explicit Sheets(App& a) : app(a) {}
@@ -118,6 +122,18 @@ class Sheets {
   void writeGreatLakesSummary();
   // The Cabrillo 3.0 file of contests 133, 188 and 230.
   void writeCabrillo3();
+
+  // ---- the lists of the write menu ---------------------------------------------
+  // The dupe sheet: the calls of each band by the first letter of their suffix.
+  void WriteDupeSheet();
+  // The multiplier list of the contest: the prefix list or the list by band.
+  void WriteMults();
+  void WritePrefixList();
+  void WriteMultsFile();
+  // The QSO lines marked in the multiplier column, into "clean_sweep.txt".
+  void WriteCleanSweep();
+  // The plain listing of contest 247 (an empty file for any other contest).
+  void WriteNonCabrillo();
 
   // ---- the parts of the sheet --------------------------------------------------
   void scoreMessage();

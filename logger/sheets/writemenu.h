@@ -44,15 +44,15 @@ class WriteMenu : public plat::Form {
   void mwriteADIF_Click();
   void mWriteEDI_Click();
   void mWrite185ADIF_Click();
-  // The writers of the sheets (their own work fills them in).
-  virtual void mWriteSweep_Click() {}
-  virtual void mWriteDupes_Click() {}
+  // The writers of the sheets.
+  virtual void mWriteSweep_Click();
+  virtual void mWriteDupes_Click();
   virtual void mglqp_Click();
-  virtual void wMults_Click() {}
+  virtual void wMults_Click();
   // The summary sheet.
   virtual void wSum_Click();
   virtual void mWriteCab_Click();
-  virtual void writeNonCabrillo_Click() {}
+  virtual void writeNonCabrillo_Click();
   // Contest 239's score from the log into ClaimedScore and the score and
   // multiplier captions; with an argument other than 1 also its summary file.
   void CN_CQWE(int& arg);
