@@ -72,6 +72,14 @@ class Keyers : public KeyerSettings {
   void selectDVKNormal();
   void setCWSetupText(const std::string& control, const std::string& text);
 
+  // ---- voice messages (voice_playback.cpp) ---------------------------------
+  // The play time of a voice file of the logging folder into
+  // WavePlaySeconds; a file that is missing or has no usable header is
+  // reported once, creates nothing and counts 0 seconds.
+  void getWaveDelay(const std::string& file);
+  // The files that speak SpokenCall, by the syllable list of the start-up.
+  std::vector<std::string> SpellCallFiles() const;
+
   // The serial port of all keying and of the WinKeyer: `Comm1` of the CW
   // set-up window. Output on a closed port fails, as the serial control
   // refuses it.
@@ -130,6 +138,8 @@ class Keyers : public KeyerSettings {
   int BurstSpeed = 0;
   int SpeedConstant = 0;
   std::array<std::string, 4> VoiceFiles{};  // F9 .. F12
+  std::string SpokenCall;       // the call the F9 message speaks first
+  double WavePlaySeconds = 0;   // the play time of the voice file last measured
   // The sending state the entry line reads and its reset puts back.
   int Transmitting = 0;  // -1 while a keyed CW or voice message is being sent
   int PortByte = 0;      // the byte last written to the keying port
