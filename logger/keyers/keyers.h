@@ -79,6 +79,22 @@ class Keyers : public KeyerSettings {
   void getWaveDelay(const std::string& file);
   // The files that speak SpokenCall, by the syllable list of the start-up.
   std::vector<std::string> SpellCallFiles() const;
+  // The end of a voice message: the lines released when the voice keyer keys
+  // PTT, the Show Log label back, the transmit window hidden, the focus on
+  // the call field. The press watch stops too, so that the next press of the
+  // mic button (made to talk) does not reset the entry line.
+  void DoneDVK();
+  // The press watch of the interface's mic button or footswitch (Timer4,
+  // every 200 ms): a status above 20 cuts the message through ResetQSO and
+  // starts the release watch. Nothing while the WinKeyer keys.
+  void RigblasterPressWatch();
+  // The release watch (Timer5, every 100 ms): a status below 5 ends it. It
+  // reads the same status register as the press watch.
+  void RigblasterReleaseWatch();
+  // The pause display of a repeating message (Timer6, every second), with
+  // the seconds left from the shared scratch text.
+  void RigblasterPauseDisplay();
+  long RigblasterStatus = 0;  // the last status read, kept between ticks
 
   // The serial port of all keying and of the WinKeyer: `Comm1` of the CW
   // set-up window. Output on a closed port fails, as the serial control

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "logger/entry/entry.h"
 #include "logger/keyers/keyers.h"
+#include "logger/mainform/mainform.h"
 #include "logger/shell/startup_main.h"
 #include "platform/control.h"
 #include "support/logger_test.h"
@@ -111,6 +113,79 @@ TEST_F(VoiceFilesTest, SpokenCallUsesTheStartUpSyllables) {
   start.SyllableCount = 1;
   k().SpokenCall = "K1ABC";
   EXPECT_EQ(k().SpellCallFiles(), (Names{"K1.wav", "A.wav", "B.wav", "C.wav"}));
+}
+
+}  // namespace
+}  // namespace tov::keyers::testing
+
+namespace tov::keyers::testing {
+namespace {
+
+class RigblasterTest : public tov::testing::LoggerTest {
+ protected:
+  void SetUp() override {
+    LoggerTest::SetUp();
+    m = &app->main();
+    app->st.KeyingPort = 1;
+    app->st.KeyPortAddress = 1016;
+    k().Transmitting = -1;
+  }
+  Keyers& k() { return app->mod<Keyers>(); }
+  void status(int byte) { fp.ports.registers[1018] = static_cast<std::uint8_t>(byte); }
+  MainForm* m = nullptr;
+};
+
+TEST_F(RigblasterTest, PressCutsTheMessageAndReleaseEndsTheWatch) {
+  m->Timer4.setEnabled(true);
+  status(16);
+  m->Timer4_Timer();
+  EXPECT_TRUE(m->Timer4.enabled());
+  EXPECT_EQ(k().Transmitting, -1);
+  status(48);
+  m->Timer4_Timer();
+  EXPECT_FALSE(m->Timer4.enabled());
+  EXPECT_TRUE(m->Timer5.enabled());
+  EXPECT_EQ(k().Transmitting, 0);
+  status(16);
+  m->Timer5_Timer();
+  EXPECT_TRUE(m->Timer5.enabled());
+  status(4);
+  m->Timer5_Timer();
+  EXPECT_FALSE(m->Timer5.enabled());
+
+  // With the WinKeyer neither watch acts.
+  app->st.KeyingPort = 7;
+  k().Transmitting = -1;
+  m->Timer4.setEnabled(true);
+  m->Timer5.setEnabled(true);
+  status(48);
+  m->Timer4_Timer();
+  status(0);
+  m->Timer5_Timer();
+  EXPECT_TRUE(m->Timer4.enabled());
+  EXPECT_TRUE(m->Timer5.enabled());
+  EXPECT_EQ(k().Transmitting, -1);
+}
+
+TEST_F(RigblasterTest, AfterAMessageEndedAPressNoLongerResetsTheEntryLine) {
+  m->Timer4.setEnabled(true);
+  m->ShowLog.setCaption("DVK: 2.5sec.");
+  k().DoneDVK();
+  EXPECT_EQ(k().Transmitting, 0);
+  EXPECT_FALSE(m->Timer4.enabled());
+  EXPECT_EQ(m->ShowLog.caption(), "Show Log");
+}
+
+TEST_F(RigblasterTest, PauseDisplayShowsTheSecondsLeft) {
+  app->mod<entry::Entry>().ScratchText = "07";
+  m->Timer6_Timer();
+  ASSERT_EQ(m->Worked.listCount(), 4);
+  EXPECT_EQ(m->Worked.list(1), "Paused in RX mode.");
+  EXPECT_EQ(m->Worked.list(3), "TX in 7 seconds.");
+  m->Worked.clear();
+  k().Transmitting = 0;
+  m->Timer6_Timer();
+  EXPECT_EQ(m->Worked.listCount(), 0);
 }
 
 }  // namespace
