@@ -524,6 +524,7 @@ Flow microwaveLocator(RuleCtx& c) {
   c.setT(RuleCtx::locatorForm(c.t()));
   c.x.FromGrid = c.m.TXExch.text();
   c.x.ToGrid = c.t();
+  c.app.mod<scoring::Scoring>().CalcDistHeading();
   return Flow::Continue;
 }
 
@@ -531,6 +532,7 @@ Flow sprintLocator(RuleCtx& c) {
   if (c.len() < 4) return Flow::End;
   c.x.FromGrid = c.m.TXExch.text();
   c.x.ToGrid = c.t();
+  c.app.mod<scoring::Scoring>().CalcDistHeading();
   return Flow::Continue;
 }
 
@@ -547,6 +549,7 @@ Flow cumulativeLocator(RuleCtx& c) {
   const std::string ownLoc = c.own(kStationLocator);
   c.x.FromGrid = ownLoc;
   c.x.ToGrid = c.t();
+  c.app.mod<scoring::Scoring>().CalcDistHeading();
   if (left(ownLoc, 4) == left(c.t(), 4)) {
     c.points("250");
     const std::string band = c.m.Band.text();
@@ -577,6 +580,8 @@ Flow squareLocator(RuleCtx& c) {
   if (c.x.FromGrid == c.t()) {
     c.m.Heading.setCaption("1");
     save.QSODistance = 1;
+  } else {
+    c.app.mod<scoring::Scoring>().CalcDistHeading();
   }
   return Flow::Continue;
 }
@@ -589,6 +594,9 @@ Flow sixLocatorSameSquare(RuleCtx& c) {
   c.points("1");
   c.app.mod<save::Save>().QSODistance = 1;
   c.m.Heading.setCaption("1");
+  // The own locator is compared without regard to case: the worked one is in
+  // the locator form, the own one as the operator stored it.
+  if (ucase(c.own(kStationLocator)) != ucase(c.t())) c.app.mod<scoring::Scoring>().CalcDistHeading();
   return Flow::Continue;
 }
 

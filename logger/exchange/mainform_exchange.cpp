@@ -1,19 +1,17 @@
 // The main window's handlers of the exchange entry and its lookups.
 #include "logger/core/app.h"
+#include "logger/entry/entry.h"
 #include "logger/exchange/exchange.h"
+#include "logger/lookup/lookup.h"
 #include "logger/shell/reflists.h"
 #include "logger/mainform/mainform.h"
+#include "logger/save/save.h"
+#include "platform/text.h"
 
 namespace tov {
 
 void MainForm::Label11_MouseMove(int, int, float, float) {}
 void MainForm::Xchange_MouseMove(int, int, float, float) {}
-void MainForm::UTCTime_GotFocus() {}
-void MainForm::UTCTime_LostFocus() {}
-void MainForm::UTCTime_KeyPress(int&) {}
-void MainForm::RXSer_GotFocus() {}
-void MainForm::RXSer_LostFocus() {}
-void MainForm::RXSer_KeyPress(int&) {}
 void MainForm::Exchange_Change() {}
 void MainForm::Exchange_GotFocus() { app.mod<exchange::Exchange>().ExchangeGotFocus(); }
 void MainForm::Exchange_LostFocus() { app.mod<exchange::Exchange>().ExchangeLostFocus(); }
@@ -23,9 +21,6 @@ void MainForm::DXSer_Change() {}
 void MainForm::DXSer_GotFocus() {}
 void MainForm::DXSer_LostFocus() {}
 void MainForm::DXSer_KeyPress(int&) {}
-void MainForm::Grid_GotFocus() {}
-void MainForm::Grid_LostFocus() {}
-void MainForm::Grid_KeyPress(int&) {}
 void MainForm::UseSN_Click() {}
 void MainForm::cmdBonus_Click() {}
 void MainForm::TXExch_GotFocus() {}
@@ -35,8 +30,6 @@ void MainForm::CN112_Click() {}
 void MainForm::CN62_LostFocus() {}
 void MainForm::CN62_KeyPress(int&) {}
 void MainForm::DXBox_Click() {}
-void MainForm::GSquare_GotFocus() {}
-void MainForm::GSquare_KeyPress(int&) {}
 void MainForm::checkCN19_Click() {}
 void MainForm::Initial_Click() {}
 void MainForm::DefReport_Click() {}
@@ -46,5 +39,124 @@ void MainForm::getDXCC_MouseMove(int, int, float, float) {}
 void MainForm::Worked_Click() {}
 void MainForm::Worked2_Click() {}
 void MainForm::mAuto_Click() { app.mod<RefLists>().flipQsoAcc(); }
+
+// ---- the grid, received-number and time boxes ----------------------------
+
+namespace {
+
+// A box's text as it is accepted: upper case without blanks at either end,
+// a six-character locator as four upper-case and two lower-case characters.
+std::string acceptedText(const std::string& s, bool locator) {
+  std::string t = text::ucase(text::trim(s));
+  if (locator && t.size() == 6) t = t.substr(0, 4) + text::lcase(t.substr(4));
+  return t;
+}
+
+void paint(std::initializer_list<plat::Control*> labels, plat::Colour c) {
+  for (plat::Control* l : labels) l->setBackColor(c);
+}
+
+bool acceptKey(int k) { return k == 13 || k == 32; }
+
+}  // namespace
+
+void MainForm::Grid_GotFocus() {
+  paint({&Label3, &Label11, &Xchange, &DXLabel}, plat::colour::lightCyan);
+  GridLabel.setBackColor(plat::colour::red);
+}
+
+void MainForm::Grid_KeyPress(int& KeyAscii) {
+  const std::string& cn = app.st.ContestNumber;
+  // The free text of the non-contest log may hold blanks.
+  if (cn == "09" && KeyAscii == 32) return;
+  if (acceptKey(KeyAscii)) {
+    KeyAscii = 0;
+    Grid.setText(acceptedText(Grid.text(), false));
+    if (cn == "192" && !Grid.text().empty()) {
+      entry::focusIfCan(DXser);
+      return;
+    }
+    if (cn == "230") {
+      entry::focusIfCan(CN230);
+      return;
+    }
+    if (cn == "09") {
+      if (Grid.text().size() > 13) Grid.setText(text::left(Grid.text(), 13));
+      entry::focusIfCan(GSquare);
+      return;
+    }
+    Grid.setText(acceptedText(Grid.text(), true));
+    if (!Grid.text().empty()) Points.setText("2");
+    entry::focusIfCan(cmdSave);
+  }
+  // The 10-10 number scores while it is typed (the text before the key).
+  if (cn == "255" || cn == "123") {
+    Points.setText("1");
+    if (text::val(Grid.text()) != 0) Points.setText("2");
+  }
+}
+
+void MainForm::Grid_LostFocus() {
+  const bool freeText = app.st.ContestNumber == "09";
+  Grid.setText(acceptedText(Grid.text(), !freeText));
+  if (freeText && Grid.text().size() > 12) Grid.setText(text::left(Grid.text(), 12));
+}
+
+void MainForm::GSquare_GotFocus() {
+  if (app.st.ContestNumber == "192") return;
+  paint({&Label3, &Label11, &Xchange, &GridLabel}, plat::colour::lightCyan);
+}
+
+// The key always reaches the box.
+void MainForm::GSquare_KeyPress(int& KeyAscii) {
+  if (app.st.ContestNumber == "192") {
+    GSquare.setText(acceptedText(GSquare.text(), false));
+    return;
+  }
+  if (!acceptKey(KeyAscii)) return;
+  GSquare.setText(acceptedText(GSquare.text(), true));
+  entry::focusIfCan(cmdSave);
+}
+
+void MainForm::RXSer_GotFocus() {
+  Label11.setBackColor(plat::colour::red);
+  paint({&Label3, &Xchange, &GridLabel, &DXLabel}, plat::colour::lightCyan);
+}
+
+void MainForm::RXSer_LostFocus() { Label11.setBackColor(plat::colour::lightCyan); }
+
+void MainForm::RXSer_KeyPress(int& KeyAscii) {
+  const std::string& cn = app.st.ContestNumber;
+  if (!acceptKey(KeyAscii) || (cn == "85" && KeyAscii == 32)) return;
+  KeyAscii = 0;
+  RXSer.setText(acceptedText(RXSer.text(), false));
+  if (app.st.Call.CallChecked != 1) app.mod<entry::Entry>().DoCall();
+  if ((cn == "98" || cn == "39") && app.mod<lookup::Lookup>().DXExchangeSet != 1) {
+    entry::focusIfCan(DXser);
+    return;
+  }
+  const std::string received = RXSer.text();
+  if (cn == "107" && !received.empty()) Points.setText("2");
+  if (cn == "01" && app.st.StationSetup[kStationFieldDayClass] == "1D" && received == "1D") Points.setText("0");
+  if (cn == "259") {
+    const std::string last = text::right(received, 2);
+    Points.setText(last == "00" ? "100" : last);
+  }
+  entry::focusIfCan(Exchange);
+}
+
+void MainForm::UTCTime_GotFocus() { paint({&Label3, &Label11, &Xchange, &DXLabel}, plat::colour::lightCyan); }
+
+// Moves on only with a whole time; the key itself still reaches the box.
+void MainForm::UTCTime_KeyPress(int& KeyAscii) {
+  if (!acceptKey(KeyAscii) || UTCTime.text().size() != 4) return;
+  UTCTime.setText(text::ltrim(UTCTime.text()));
+  entry::focusIfCan(CallSign);
+}
+
+void MainForm::UTCTime_LostFocus() {
+  UTCTime.setText(text::ltrim(UTCTime.text()));
+  if (app.mod<save::Save>().QSOSaved) entry::focusIfCan(CallSign);
+}
 
 }  // namespace tov

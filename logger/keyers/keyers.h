@@ -72,6 +72,30 @@ class Keyers : public KeyerSettings {
   void selectDVKNormal();
   void setCWSetupText(const std::string& control, const std::string& text);
 
+  // ---- voice messages (voice_playback.cpp) ---------------------------------
+  // The play time of a voice file of the logging folder into
+  // WavePlaySeconds; a file that is missing or has no usable header is
+  // reported once, creates nothing and counts 0 seconds.
+  void getWaveDelay(const std::string& file);
+  // The files that speak SpokenCall, by the syllable list of the start-up.
+  std::vector<std::string> SpellCallFiles() const;
+  // The end of a voice message: the lines released when the voice keyer keys
+  // PTT, the Show Log label back, the transmit window hidden, the focus on
+  // the call field. The press watch stops too, so that the next press of the
+  // mic button (made to talk) does not reset the entry line.
+  void DoneDVK();
+  // The press watch of the interface's mic button or footswitch (Timer4,
+  // every 200 ms): a status above 20 cuts the message through ResetQSO and
+  // starts the release watch. Nothing while the WinKeyer keys.
+  void RigblasterPressWatch();
+  // The release watch (Timer5, every 100 ms): a status below 5 ends it. It
+  // reads the same status register as the press watch.
+  void RigblasterReleaseWatch();
+  // The pause display of a repeating message (Timer6, every second), with
+  // the seconds left from the shared scratch text.
+  void RigblasterPauseDisplay();
+  long RigblasterStatus = 0;  // the last status read, kept between ticks
+
   // The serial port of all keying and of the WinKeyer: `Comm1` of the CW
   // set-up window. Output on a closed port fails, as the serial control
   // refuses it.
@@ -130,6 +154,8 @@ class Keyers : public KeyerSettings {
   int BurstSpeed = 0;
   int SpeedConstant = 0;
   std::array<std::string, 4> VoiceFiles{};  // F9 .. F12
+  std::string SpokenCall;       // the call the F9 message speaks first
+  double WavePlaySeconds = 0;   // the play time of the voice file last measured
   // The sending state the entry line reads and its reset puts back.
   int Transmitting = 0;  // -1 while a keyed CW or voice message is being sent
   int PortByte = 0;      // the byte last written to the keying port

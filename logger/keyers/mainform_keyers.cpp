@@ -43,9 +43,9 @@ void MainForm::cmdCW_Click() {
 }
 
 void MainForm::cmdDVK_Click() {}
-void MainForm::Timer4_Timer() {}
-void MainForm::Timer5_Timer() {}
-void MainForm::Timer6_Timer() {}
+void MainForm::Timer4_Timer() { app.mod<keyers::Keyers>().RigblasterPressWatch(); }
+void MainForm::Timer5_Timer() { app.mod<keyers::Keyers>().RigblasterReleaseWatch(); }
+void MainForm::Timer6_Timer() { app.mod<keyers::Keyers>().RigblasterPauseDisplay(); }
 // Switches the CW keyer off again once the voice keyer has had the keying
 // port opened by it; fires once.
 void MainForm::Timer7_Timer() {

@@ -28,8 +28,18 @@ class Scoring {
   void QSOPoints();
   // Recounts the per-band totals from the log and shows totals and score.
   void GetQTotals();
-  // Locator and exchange of the entered call from "vhf4k.adi".
+  // The locator of the entered call from "vhf4k.adi" into the entry line,
+  // as if typed and accepted: the first record's square for the contests of
+  // four-character squares, the last record's locator for the others.
+  // Quiet on any failure.
   void TenGHzFile();
+  // The distance and bearing from FromGrid to ToGrid (the exchange module's
+  // pair) into Heading, Recip, RXSer, Points and QSODistance by the
+  // contest's rule. An invalid locator ends it silently; a distance that
+  // rounds to 0 where the contest stores one is reported and scores "0".
+  void CalcDistHeading();
+  // The bearing from ToGrid back to FromGrid into Recip.
+  void CalcRecipHeading();
   // The locator of the entered call from "vhf4k.adi" into Exchange or GSquare.
   void getADIF6Digit();
   // Points of an HQ station: "25", or "5" once three QSOs with it are on the band.

@@ -7,7 +7,7 @@ namespace tov::scoring::vhf4k {
 std::vector<std::string> records(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
   std::size_t i = 0;
-  while (i < lines.size() && text::trim(text::ucase(lines[i])) != "<EOH>") ++i;
+  while (i < lines.size() && text::ucase(lines[i]) != "<EOH>") ++i;  // the line exactly, no blanks
   for (++i; i < lines.size(); ++i) out.push_back(lines[i]);
   return out;
 }

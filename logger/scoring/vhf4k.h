@@ -28,7 +28,8 @@ struct RecordResult {
 };
 
 // The record lines of the file: the lines after the first line that reads
-// "<EOH>" (without regard to case). A file without one has no records.
+// "<EOH>" (without regard to case, nothing else on the line). A file without
+// one has no records.
 std::vector<std::string> records(const std::vector<std::string>& lines);
 
 // One record against `call` (the call is searched from column 9 without

@@ -358,7 +358,7 @@ TEST_F(ExchangeRulesTest, GroupE) {
       {"71", "5", "5", nullptr, nullptr, "", false},
       {"88", "fn20ab", "FN20ab", "30", nullptr, "", false, loc("FN20JK", "1296")},
       {"88", "fn20ab", "FN20ab", "250", nullptr, "", false, loc("FN20JK", "144")},
-      {"88", "fn21ab", "FN21ab", "1", nullptr, "", false, loc("FN20JK", "1296")},
+      {"88", "fn21ab", "FN21ab", "", nullptr, "", false, loc("FN20JK", "1296")},
       {"72", "fn20", "FN20", "1", nullptr, "", false, loc("FN20JK", "160m")},
       {"69", "jn45ab", "JN45ab", "1", nullptr, "", false, loc("JN45AB", "50")},
       {"63", "jn4", "JN4", nullptr, nullptr, "", true},

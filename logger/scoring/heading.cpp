@@ -1,0 +1,227 @@
+// The distance, the bearings and the distance points of the locator
+// contests, from the own locator to the worked station's, and the locator of
+// a known station from "vhf4k.adi".
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "logger/core/app.h"
+#include "logger/core/contest_set.h"
+#include "logger/core/state.h"
+#include "logger/exchange/exchange.h"
+#include "logger/mainform/mainform.h"
+#include "logger/save/save.h"
+#include "logger/scoring/locator.h"
+#include "logger/scoring/scoring.h"
+#include "logger/scoring/vhf4k.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace tov::scoring {
+
+namespace {
+
+constexpr const char* kCalcError = "Calculation error, check grid!";
+
+// A stored distance of 0 km: the locators are too close for the contest's rule.
+struct CalcFailure : std::runtime_error {
+  CalcFailure() : std::runtime_error("distance of 0 km") {}
+};
+
+struct HeadCtx {
+  MainForm& m;
+  save::Save& save;
+  const locator::Path& path;
+  const std::string& band;
+  long rounded() const { return locator::wholeKm(path.km); }
+  long truncated() const { return static_cast<long>(path.km); }
+  std::string bearing() const { return " " + std::to_string(locator::wholeDegrees(path.bearing)); }
+  // The stored distance; 0 is the calculation failure.
+  long store(long km) const {
+    save.QSODistance = static_cast<int>(km);
+    if (km == 0) throw CalcFailure();
+    return km;
+  }
+  // 1 when the two locators are one point, else the distance as given.
+  long storeOrOne(long km) const { return store(path.km == 0 ? 1 : km); }
+  static std::string signedForm(long n) { return " " + std::to_string(n); }
+};
+
+struct HeadingRow {
+  ContestSet contests;
+  void (*write)(const HeadCtx& c);
+};
+
+// The contests with a row of their own; every other contest writes as 88.
+constexpr HeadingRow kHeadingRows[] = {
+    {"07 71 148",
+     [](const HeadCtx& c) {
+       const long km = c.rounded();
+       c.m.RXSer.setText(km == 0 ? "" : std::to_string(km));
+       if (c.m.RXSer.text().empty()) c.m.RXSer.setText("1");
+       c.m.Heading.setCaption(c.bearing());
+     }},
+    {"219 245",
+     [](const HeadCtx& c) {
+       c.m.Recip.setCaption(c.bearing());
+       c.m.Heading.setCaption(HeadCtx::signedForm(c.store(c.rounded())));
+       c.m.Heading.setCaption(c.bearing());
+     }},
+    {"20",
+     [](const HeadCtx& c) {
+       const long km = c.storeOrOne(c.rounded());
+       c.m.Heading.setCaption(HeadCtx::signedForm(km));
+       const long f = c.band == "160m" ? 4 : c.band == "80m" ? 2 : 1;
+       c.m.Points.setText(std::to_string(f * (km / 500 + 1)));
+     }},
+    {"147",
+     [](const HeadCtx& c) {
+       const long km = c.storeOrOne(c.truncated());
+       c.m.Heading.setCaption(HeadCtx::signedForm(km));
+       c.m.Recip.setCaption(c.bearing());
+       c.m.Points.setText(std::to_string(km));
+     }},
+    {"141",
+     [](const HeadCtx& c) {
+       const long km = c.storeOrOne(c.truncated());
+       c.m.Heading.setCaption(HeadCtx::signedForm(km));
+       c.m.Recip.setCaption(c.bearing());
+       const long f = c.band == "144" ? 2 : c.band == "432" ? 8 : 20;
+       c.m.Points.setText(std::to_string(f * km));
+     }},
+    {"72",
+     [](const HeadCtx& c) {
+       const long km = c.store(c.rounded());
+       c.m.Heading.setCaption(HeadCtx::signedForm(km));
+       c.m.Points.setText(std::to_string(km / 500 + 1));
+     }},
+    {"209",
+     [](const HeadCtx& c) {
+       c.m.Recip.setCaption(c.bearing());
+       const long km = c.store(c.rounded());
+       c.m.Heading.setCaption(HeadCtx::signedForm(km));
+       c.m.Points.setText(std::to_string(km));
+     }},
+    {"269",
+     [](const HeadCtx& c) {
+       c.m.Recip.setCaption(c.bearing());
+       const long km = c.store(c.rounded());
+       c.m.Heading.setCaption(HeadCtx::signedForm(km));
+       if (c.band == "144") c.m.Points.setText("1");
+       if (c.band == "222" || c.band == "432") c.m.Points.setText("2");
+     }},
+    {"69",
+     [](const HeadCtx& c) {
+       const long km = c.store(c.rounded());
+       c.m.Heading.setCaption(HeadCtx::signedForm(km));
+       c.m.Points.setText(HeadCtx::signedForm(km));
+     }},
+    {"226",
+     [](const HeadCtx& c) {
+       const long km = c.store(c.rounded());
+       c.m.Heading.setCaption(HeadCtx::signedForm(km));
+       c.m.Points.setText(std::to_string(km));
+     }},
+};
+
+void otherContest(const HeadCtx& c) {
+  const long km = c.rounded();
+  c.m.RXSer.setText(km == 0 ? "" : std::to_string(km));
+  c.m.Heading.setCaption(c.bearing());
+}
+
+constexpr ContestSet kKeepPoints = "07 71 148 219 245";
+constexpr ContestSet kKeepRXSer = "20 69 72 141 147 219 226 245";
+constexpr ContestSet kNoReciprocal = "141 147 209 226 269";
+
+// The contests whose stations are known by their four-character square.
+constexpr ContestSet kSquareContests = "45 135 160 162";
+
+}  // namespace
+
+void Scoring::CalcDistHeading() {
+  MainForm& m = app.main();
+  auto& sv = app.mod<save::Save>();
+  const auto& x = app.mod<exchange::Exchange>();
+  const std::string& cn = app.st.ContestNumber;
+  m.Heading.setCaption("");
+  m.Recip.setCaption("");
+  sv.QSODistance = 0;
+  if (!kKeepPoints.has(cn)) m.Points.setText("");
+  if (!kKeepRXSer.has(cn)) m.RXSer.setText("");
+  try {
+    const auto path = locator::CalcGridPath(text::ucase(x.FromGrid), text::ucase(x.ToGrid));
+    if (!path) return;
+    const std::string band = m.Band.text();
+    const HeadCtx c{m, sv, *path, band};
+    bool done = false;
+    for (const HeadingRow& r : kHeadingRows) {
+      if (!r.contests.has(cn)) continue;
+      r.write(c);
+      done = true;
+    }
+    if (!done) otherContest(c);
+  } catch (const std::exception&) {
+    app.msgBox(kCalcError, 0);
+    sv.QSODistance = 0;
+    m.Points.setText("0");
+    return;
+  }
+  if (!kNoReciprocal.has(cn)) CalcRecipHeading();
+}
+
+void Scoring::CalcRecipHeading() {
+  const auto& x = app.mod<exchange::Exchange>();
+  try {
+    const auto path = locator::CalcGridPath(text::ucase(x.ToGrid), text::ucase(x.FromGrid));
+    if (!path) return;
+    app.main().Recip.setCaption(std::to_string(locator::wholeDegrees(path->bearing)));
+  } catch (const std::exception&) {
+    app.msgBox(kCalcError, 0);
+  }
+}
+
+void Scoring::TenGHzFile() {
+  MainForm& m = app.main();
+  const std::string& cn = app.st.ContestNumber;
+  try {
+    // The whole file is read (and closed) before anything is filled in.
+    std::vector<std::string> lines;
+    if (files::tryReadLines(app.dataFile(vhf4k::kFileName), lines) != files::ReadResult::Ok) return;
+    const std::string call = m.CallSign.text();
+    std::string found;
+    for (const std::string& line : vhf4k::records(lines)) {
+      const vhf4k::RecordResult r = vhf4k::readRecord(line, call);
+      if (r.verdict == vhf4k::Verdict::Stop) break;
+      if (r.verdict != vhf4k::Verdict::Found || r.locator.empty()) continue;
+      found = r.locator;
+      // A four-character square is taken from the first record; a locator
+      // from the last one, read to the end of the file.
+      if (kSquareContests.has(cn)) break;
+    }
+    if (found.empty()) return;
+    int enter = 13;
+    if (kSquareContests.has(cn)) {
+      m.Exchange.setText(text::left(found, 4));
+      m.Exchange_KeyPress(enter);
+      return;
+    }
+    if (cn == "147") {
+      m.DXser.setText(text::left(found, 6));
+    } else {
+      m.Exchange.setText(text::left(found, 6));
+      m.Exchange_KeyPress(enter);
+      // Under automatic acceptance the Enter may have saved the QSO and
+      // cleared the entry line: the next QSO gets nothing of this one.
+      if (m.CallSign.text() != call) return;
+    }
+    m.DXser.setText(found);
+    int points = 1;
+    calc6Digit(points);
+  } catch (const std::exception&) {
+    // A missing or unreadable list, or a failing handler, fills nothing more.
+  }
+}
+
+}  // namespace tov::scoring

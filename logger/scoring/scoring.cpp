@@ -1,8 +1,0 @@
-#include "logger/scoring/scoring.h"
-
-namespace tov::scoring {
-
-void Scoring::QSOPoints() {}
-void Scoring::TenGHzFile() {}
-
-}  // namespace tov::scoring
