@@ -88,6 +88,25 @@ class Lists {
   void CountiesToWork();
   void CountiesWorked();
 
+  // ---- the abbreviation lists and searches ----------------------------------------------
+  // The contest's abbreviation list (the `PACoun` label and "SC").
+  void AbbreviationList();
+  // The text search in the prefix table (contest 175: the US county list).
+  void AbbreviationSearch();
+  // A right click in `Log` while the abbreviations label is red: the next match.
+  void NextSearchMatch(int button);
+  // A click (or double click) on a QSO of the log list takes its state for
+  // the county lists.
+  void StateFromLogRow(bool doubleClick);
+  // One Great Lakes state's counties in `List1` (the menu index).
+  void GreatLakesCounties(int index);
+  // The contest's states list in `List1`.
+  void StatesListView();
+  // The printout of the sections or counties still to work (right click).
+  void PrintToWork(int button);
+  // The text last typed into a search prompt, offered next time.
+  std::string SearchDefault;
+
   // ---- the lists from the log alone --------------------------------------------------
   void ShowUniqueMults();
   void ShowBandMultsWorked(const std::string& band);
@@ -129,6 +148,7 @@ class Lists {
   void sectionsList(bool toWork);
   void memberList(View view, plat::Control& label, const std::string& file, int columns, int kind);
   void addTotal(plat::Control& box, long count);
+  bool countiesSection(const std::string& key, std::size_t& start, std::size_t& end);
   void countiesList(bool toWork);
   void countySection(bool toWork, const std::string& file, int columns);
   void countyRange(bool toWork, const std::string& file, int first, int last, int columns);

@@ -44,8 +44,8 @@ void MainForm::StCo_LostFocus() {
   PACoun.setCaption(StCo.text());
 }
 
-void MainForm::PACoun_Click() {}
-void MainForm::PACoun_DblClick() {}
+void MainForm::PACoun_Click() { app.mod<lists::Lists>().AbbreviationList(); }
+void MainForm::PACoun_DblClick() { app.mod<lists::Lists>().AbbreviationSearch(); }
 
 void MainForm::PACoun_MouseMove(int, int, float, float) {
   std::string tip = " Enter `SC` or click to show county abbreviations ";
@@ -67,12 +67,12 @@ void MainForm::States2Work_Click() { app.mod<lists::Lists>().StatesToWork(); }
 void MainForm::Count2Work_Click() { app.mod<lists::Lists>().CountiesToWork(); }
 void MainForm::CountWorked_Click() { app.mod<lists::Lists>().CountiesWorked(); }
 void MainForm::StatesWorked_Click() { app.mod<lists::Lists>().StatesWorked(); }
-void MainForm::Counties_MouseDown(int, int, float, float) {}
-void MainForm::Log_Click() {}
-void MainForm::Log_DblClick() {}
-void MainForm::Log_MouseDown(int, int, float, float) {}
-void MainForm::mViewList_Click() {}
-void MainForm::mIndex_Click(int) {}
+void MainForm::Counties_MouseDown(int button, int, float, float) { app.mod<lists::Lists>().PrintToWork(button); }
+void MainForm::Log_Click() { app.mod<lists::Lists>().StateFromLogRow(false); }
+void MainForm::Log_DblClick() { app.mod<lists::Lists>().StateFromLogRow(true); }
+void MainForm::Log_MouseDown(int button, int, float, float) { app.mod<lists::Lists>().NextSearchMatch(button); }
+void MainForm::mViewList_Click() { app.mod<lists::Lists>().StatesListView(); }
+void MainForm::mIndex_Click(int index) { app.mod<lists::Lists>().GreatLakesCounties(index); }
 void MainForm::mDXCC_Click() {}
 void MainForm::mStates_Click() {}
 void MainForm::mStates2_Click() {}
