@@ -472,8 +472,13 @@ void Lists::PrintToWork(int button) {
   if (sections) {
     pr.print({Tab(3), "Sections to work..."});
     pr.print({});
-    if (const auto* ls = ListLines("sections.dat", View::ToWork))
-      for (std::size_t n = 3; n <= ls->size(); ++n) entry((*ls)[n - 1]);
+    const auto* ls = ListLines("sections.dat", View::ToWork);
+    if (!ls) {
+      // Without the section list the document ends after what it printed.
+      pr.endDoc();
+      return;
+    }
+    for (std::size_t n = 3; n <= ls->size(); ++n) entry((*ls)[n - 1]);
   } else {
     std::vector<std::string> table;
     for (const char* name : {"PAQP-EPA.dat", "PAQP-WPA.dat"}) {
