@@ -107,6 +107,17 @@ class Lists {
   // The text last typed into a search prompt, offered next time.
   std::string SearchDefault;
 
+  // ---- the worked reports (view in List1, or print) ------------------------------------
+  // The QSL-confirmed QSOs of the general log under their states, in log
+  // order or per band.
+  void ListStatesConfirmed(bool print);
+  void ListStatesConfirmedBand(bool print);
+  // The distinct counties of county hunting: per band, over all bands, and
+  // over all bands with the QSL received.
+  void ListCountiesByBand(bool print);
+  void ListCountiesTotal(bool print);
+  void ListCountiesQSL(bool print);
+
   // ---- the lists from the log alone --------------------------------------------------
   void ShowUniqueMults();
   void ShowBandMultsWorked(const std::string& band);
@@ -149,6 +160,8 @@ class Lists {
   void memberList(View view, plat::Control& label, const std::string& file, int columns, int kind);
   void addTotal(plat::Control& box, long count);
   bool countiesSection(const std::string& key, std::size_t& start, std::size_t& end);
+  void statesConfirmed(bool print, bool perBand);
+  void countiesTotal(bool print, bool qslOnly);
   void countiesList(bool toWork);
   void countySection(bool toWork, const std::string& file, int columns);
   void countyRange(bool toWork, const std::string& file, int first, int last, int columns);

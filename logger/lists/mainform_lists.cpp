@@ -80,18 +80,18 @@ void MainForm::mpDXCC_Click() {}
 void MainForm::mpStates_Click() {}
 void MainForm::mpStates2_Click() {}
 void MainForm::QSLDXCC_Click() {}
-void MainForm::QSLStates_Click() {}
-void MainForm::QSLStatesBand_Click() {}
+void MainForm::QSLStates_Click() { app.mod<lists::Lists>().ListStatesConfirmed(false); }
+void MainForm::QSLStatesBand_Click() { app.mod<lists::Lists>().ListStatesConfirmedBand(false); }
 void MainForm::QSLpDXCC_Click() {}
-void MainForm::QSLpStates_Click() {}
-void MainForm::QSLpStatesP_Click() {}
-void MainForm::m19Counties_Click() {}
-void MainForm::mScreen19_Click() {}
-void MainForm::mScreen19Q_Click() {}
+void MainForm::QSLpStates_Click() { app.mod<lists::Lists>().ListStatesConfirmed(true); }
+void MainForm::QSLpStatesP_Click() { app.mod<lists::Lists>().ListStatesConfirmedBand(true); }
+void MainForm::m19Counties_Click() { app.mod<lists::Lists>().ListCountiesByBand(false); }
+void MainForm::mScreen19_Click() { app.mod<lists::Lists>().ListCountiesTotal(false); }
+void MainForm::mScreen19Q_Click() { app.mod<lists::Lists>().ListCountiesQSL(false); }
 // "Add QSO Party Logs": the county import window, beside the main window.
 void MainForm::mQSOlogs_Click() { app.form<frmCounty>().show(); }
-void MainForm::m19CountiesP_Click() {}
-void MainForm::mTotCountiesP_Click() {}
-void MainForm::mTotCountiesPQ_Click() {}
+void MainForm::m19CountiesP_Click() { app.mod<lists::Lists>().ListCountiesByBand(true); }
+void MainForm::mTotCountiesP_Click() { app.mod<lists::Lists>().ListCountiesTotal(true); }
+void MainForm::mTotCountiesPQ_Click() { app.mod<lists::Lists>().ListCountiesQSL(true); }
 
 }  // namespace tov
