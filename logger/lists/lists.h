@@ -111,6 +111,8 @@ class Lists {
   // The QSL-confirmed QSOs of the general log under their states, in log
   // order or per band.
   void ListStatesConfirmed(bool print);
+  // The sections of the log folded into their states, in "states.dat" order.
+  void ListSectionsWorked(bool print);
   void ListStatesConfirmedBand(bool print);
   // The distinct counties of county hunting: per band, over all bands, and
   // over all bands with the QSL received.

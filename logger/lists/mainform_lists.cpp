@@ -75,10 +75,10 @@ void MainForm::mViewList_Click() { app.mod<lists::Lists>().StatesListView(); }
 void MainForm::mIndex_Click(int index) { app.mod<lists::Lists>().GreatLakesCounties(index); }
 void MainForm::mDXCC_Click() {}
 void MainForm::mStates_Click() {}
-void MainForm::mStates2_Click() {}
+void MainForm::mStates2_Click() { app.mod<lists::Lists>().ListSectionsWorked(false); }
 void MainForm::mpDXCC_Click() {}
 void MainForm::mpStates_Click() {}
-void MainForm::mpStates2_Click() {}
+void MainForm::mpStates2_Click() { app.mod<lists::Lists>().ListSectionsWorked(true); }
 void MainForm::QSLDXCC_Click() {}
 void MainForm::QSLStates_Click() { app.mod<lists::Lists>().ListStatesConfirmed(false); }
 void MainForm::QSLStatesBand_Click() { app.mod<lists::Lists>().ListStatesConfirmedBand(false); }

@@ -1,6 +1,8 @@
 // The worked reports of the general log and of county hunting, to view in
 // `List1` or to print: the QSL-confirmed states (in log order or per band)
 // and the distinct counties (per band, over all bands, QSL received).
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -90,6 +92,95 @@ void prepareList1(MainForm& m, int left, int top, int width, bool black) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sections that fold into a state, tested in this order.
+struct Fold {
+  const char* state;
+  std::vector<std::string> sections;
+};
+const Fold kFolds[] = {
+    {"NJ", {"NNJ", "SNJ"}},
+    {"MA", {"EMA", "WMA"}},
+    {"NY", {"ENY", "WNY", "NLI"}},
+    {"PA", {"EPA", "WPA"}},
+    {"WA", {"EWA", "WWA"}},
+    {"FL", {"SFL", "NFL", "WCF"}},
+    {"CA", {"SF", "SV", "LAX", "SCV", "SDG", "SJV", "SB", "EB", "ORG"}},
+    {"TX", {"STX", "NTX", "WTX"}},
+    {"MD", {"MDC"}},
+    {"HI", {"PAC"}},
+};
+
+}  // namespace
+
+void Lists::ListSectionsWorked(bool print) {
+  MainForm& m = app.main();
+  const State& st = app.st;
+  auto& pr = app.mod<printing::Printing>();
+  using printing::Tab;
+  if (!print) m.List1.setVisible(true);
+  Busy busy(m);
+  prepareList1(m, 1440, 480, 6732, true);
+  m.List1.addItem("  States worked " + st.ContestName);
+  m.List1.addItem("");
+  if (print) {
+    pr.SetPrinterFont();
+    pr.printer.print({Tab(5), "States worked " + st.ContestName});
+    pr.printer.print({});
+  }
+  std::vector<std::string> states;
+  if (files::tryReadLines(app.dataFile("states.dat"), states) != files::ReadResult::Ok) {
+    if (print) pr.printer.endDoc();
+    return;
+  }
+  bool used[std::size(kFolds)] = {};
+  int cw = 0, ph = 0;
+  for (const std::string& s : states) {
+    const std::string code = trim(s.substr(0, std::min<std::size_t>(2, s.size())));
+    const std::string name = s.size() > 2 ? s.substr(2) : std::string();
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+      // A line that ends before the mark column carries no mark.
+      if (!markAt(l, 65)) continue;
+      std::string section = trim(col(l, 58, 4));
+      for (std::size_t r = 0; r < std::size(kFolds); ++r) {
+        const auto& f = kFolds[r].sections;
+        if (std::find(f.begin(), f.end(), section) == f.end()) continue;
+        if (!used[r]) {
+          section = kFolds[r].state;
+          if (section == code) used[r] = true;
+        }
+        break;
+      }
+      if (section != code) continue;
+      if (print) pr.printer.print({Tab(5), col(l, 1, 5) + col(l, 7, 3) + " " + col(l, 27, 12) + name});
+      m.List1.addItem(" " + col(l, 1, 5) + col(l, 7, 3) + " " + col(l, 27, 12) + name);
+      const std::string mode = trim(col(l, 7, 3));
+      if (mode == "CW") ++cw;
+      if (mode == "PH" || mode == "SSB") ++ph;
+    }
+  }
+  std::string total, tail;
+  if (cw && ph) {
+    total = " Total CW = " + std::to_string(cw) + "      Total PH = " + std::to_string(ph);
+    tail = "    Click text to close...";
+  } else if (cw) {
+    total = " Total CW = " + std::to_string(cw);
+    tail = "     Click text to close...";
+  } else if (ph) {
+    total = " Total PH = " + std::to_string(ph);
+    tail = "     Click text to close...";
+  }
+  if (print) {
+    pr.printer.print({});
+    if (!total.empty()) pr.printer.print({Tab(5), total});
+    pr.printer.endDoc();
+  }
+  m.List1.addItem("");
+  if (!total.empty()) m.List1.addItem(total + tail);
+}
 
 void Lists::ListStatesConfirmed(bool print) { statesConfirmed(print, false); }
 void Lists::ListStatesConfirmedBand(bool print) { statesConfirmed(print, true); }

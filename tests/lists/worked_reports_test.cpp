@@ -75,6 +75,36 @@ TEST_F(WorkedReportsTest, StatesConfirmed) {
   EXPECT_EQ(list1().back(), "  Total RTTY = 1       Click text to close...");
 }
 
+TEST_F(WorkedReportsTest, SectionsFoldedIntoStates) {
+  contest("04");
+  app->st.ContestName = "SS";
+  listFile("states.dat", {"NJ New Jersey", "CA California", "CT Connecticut", "NJ New Jersey"});
+  auto sec = [&](const std::string& s, const std::string& mode, const std::string& mark = "1") {
+    std::string& l = qso("20m", "K1ABC", {{58, s}});
+    logline::setCol(l, 7, 3, mode);
+    if (!mark.empty()) logline::setCol(l, 65, 1, mark);
+  };
+  // No marked QSO: the heading and two empty lines, no totals.
+  sec("CT", "CW", "");
+  m->mpStates2_Click();
+  EXPECT_EQ(list1(), (V{"  States worked SS", "", ""}));
+  EXPECT_FALSE(m->List1.visible());
+  EXPECT_EQ(printed(), (V{"    States worked SS", "", ""}));
+
+  newLog();
+  sec("NNJ", "CW");
+  sec("SNJ", "PH");   // its row already used: not listed again
+  sec("SB", "SSB");   // folds into CA
+  sec("ct", "CW");    // lower case matches nothing
+  sec("CT", "RTY");   // listed, counted nowhere
+  qso("20m", "K1ABD", {{58, "CT"}});  // ends before the mark column: no mark
+  m->mStates2_Click();
+  EXPECT_EQ(list1(), (V{"  States worked SS", "", " 20m  CW  K1ABC        New Jersey", " 20m  SSB K1ABC        California",
+                        " 20m  RTY K1ABC        Connecticut", "",
+                        " Total CW = 1      Total PH = 1    Click text to close..."}));
+  EXPECT_TRUE(m->List1.visible());
+}
+
 TEST_F(WorkedReportsTest, CountiesPerBandAndInAll) {
   contest("19");
   county("20m", "CW", "OH", "Adams", "Y");
