@@ -110,6 +110,10 @@ class Lists {
   // ---- the worked reports (view in List1, or print) ------------------------------------
   // The QSL-confirmed QSOs of the general log under their states, in log
   // order or per band.
+  // The states (provinces, sections) of the contest's list file worked, with
+  // their QSOs, the mode totals and, printed, the entries worked on a page
+  // of their own.
+  void ListStatesWorked(bool print);
   void ListStatesConfirmed(bool print);
   // The sections of the log folded into their states, in "states.dat" order.
   void ListSectionsWorked(bool print);

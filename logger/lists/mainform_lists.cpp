@@ -74,10 +74,10 @@ void MainForm::Log_MouseDown(int button, int, float, float) { app.mod<lists::Lis
 void MainForm::mViewList_Click() { app.mod<lists::Lists>().StatesListView(); }
 void MainForm::mIndex_Click(int index) { app.mod<lists::Lists>().GreatLakesCounties(index); }
 void MainForm::mDXCC_Click() {}
-void MainForm::mStates_Click() {}
+void MainForm::mStates_Click() { app.mod<lists::Lists>().ListStatesWorked(false); }
 void MainForm::mStates2_Click() { app.mod<lists::Lists>().ListSectionsWorked(false); }
 void MainForm::mpDXCC_Click() {}
-void MainForm::mpStates_Click() {}
+void MainForm::mpStates_Click() { app.mod<lists::Lists>().ListStatesWorked(true); }
 void MainForm::mpStates2_Click() { app.mod<lists::Lists>().ListSectionsWorked(true); }
 void MainForm::QSLDXCC_Click() {}
 void MainForm::QSLStates_Click() { app.mod<lists::Lists>().ListStatesConfirmed(false); }
