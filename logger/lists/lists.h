@@ -167,6 +167,7 @@ class Lists {
   void addTotal(plat::Control& box, long count);
   bool countiesSection(const std::string& key, std::size_t& start, std::size_t& end);
   void statesConfirmed(bool print, bool perBand);
+  void fieldDayReport(bool print);
   void countiesTotal(bool print, bool qslOnly);
   void countiesList(bool toWork);
   void countySection(bool toWork, const std::string& file, int columns);

@@ -1,6 +1,7 @@
 // The states worked report: the list file of the contest against the marked
 // QSO lines of the log, every matching QSO under its entry, the mode totals
 // and, printed, a second page with each entry worked.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,9 +120,7 @@ void Lists::ListStatesWorked(bool print) {
   m.List1.setLeft(1440);
   m.List1.clear();
   if (print) printing.SetPrinterFont();
-  // The Field Day group report of these contests is not part of this list
-  // report.
-  if (kFieldDayGroup.has(cn)) return;
+  if (kFieldDayGroup.has(cn)) return fieldDayReport(print);
 
   const Settings* s = &kOther;
   for (const auto& r : kSettings)
@@ -306,6 +305,112 @@ void Lists::ListStatesWorked(bool print) {
     pr.print({Tab(3), "Total States =", entries});
   else
     pr.print({Tab(3), "Total States =", entries - stars, "    * RAC = ", stars});
+  pr.endDoc();
+}
+
+void Lists::fieldDayReport(bool print) {
+  MainForm& m = app.main();
+  const State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  auto& printing = app.mod<printing::Printing>();
+  auto& pr = printing.printer;
+  const bool fd = cn == "01";
+  if (print) {
+    pr.print({Tab(3), "States/RAC/DXCC worked in: " + st.LogFileName});
+    pr.print({});
+  }
+  // The codes met, in order; the empty first entry keeps blank codes off
+  // the list.
+  std::vector<std::string> codes = {""};
+  std::set<std::string> known = {""};
+  int cw = 0, ph = 0, rtty = 0;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+    if (fd && col(l, 58, 2) == "DX") continue;
+    const std::string md = trim(col(l, 7, 3));
+    if (md == "CW") ++cw;
+    else if (md == "PH" || md == "SSB") ++ph;
+    else if (md == "RTY") ++rtty;
+    const std::string code = trim(col(l, 58, 3));
+    if (!known.insert(code).second) continue;
+    m.List1.addItem(col(l, 1, 39) + col(l, 52, 20));
+    if (print) pr.print({l});
+    codes.push_back(code);
+  }
+  if (print) {
+    pr.print({});
+    std::vector<Item> totals;
+    if (cw > 0 && ph == 0) totals = {" Q Total CW =", cw};
+    else if (cw == 0 && ph > 0) totals = {" Q Total PH =", ph};
+    else if (cw > 0 && ph > 0) totals = {" Q Total CW =", cw, "     Q Total PH =", ph};
+    else if (rtty > 0) totals = {" Total RTTY =", rtty};
+    if (!totals.empty()) {
+      const bool cwOnly = cw > 0 && ph == 0;
+      if (fd && cwOnly) {
+        totals.push_back("   Unique sections displayed");
+        pr.print(totals);
+      } else {
+        pr.print(totals);
+        if (fd)
+          pr.print({"   Unique sections displayed"});
+        else if (!cwOnly)
+          pr.print({});
+      }
+    }
+    pr.endDoc();
+  }
+  m.List1.addItem("");
+  const std::string tailA = fd ? "  Unique shown     click window to close." : "   click window to close.";
+  const std::string tailB = fd ? "  Unique shown    click window to close." : "   click window to close.";
+  if (cw > 0 && ph == 0)
+    m.List1.addItem(" Q Total CW = " + std::to_string(cw) + tailA);
+  else if (cw == 0 && ph > 0)
+    m.List1.addItem(" Q Total PH = " + std::to_string(ph) + tailA);
+  else if (cw > 0 && ph > 0)
+    m.List1.addItem(" Q Total CW = " + std::to_string(cw) + "       Q Total PH = " + std::to_string(ph) + tailB);
+  else if (rtty > 0)
+    m.List1.addItem(" Q Total RTTY = " + std::to_string(rtty) + tailB);
+  if (!print) return;
+
+  // Page 2: the states among the codes. The empty first entry is left out
+  // here, so an empty line of the list matches nothing.
+  printing.SetPrinterFont();
+  pr.print({Tab(3), "Different States/RAC worked in: " + st.LogFileName});
+  pr.print({});
+  std::vector<std::string> lines;
+  if (files::tryReadLines(app.dataFile("states.dat"), lines) != files::ReadResult::Ok) return pr.endDoc();
+  int count = 0, stars = 0;
+  for (const std::string& l : lines) {
+    const std::string two = l.substr(0, std::min<std::size_t>(2, l.size()));
+    for (std::size_t k = 1; k < codes.size(); ++k) {
+      if (codes[k] != two) continue;
+      ++count;
+      pr.print({Tab(3), l.size() > 2 ? l.substr(2) : std::string()});
+      if (!codes[k].empty() && codes[k].back() == '*') ++stars;
+    }
+  }
+  pr.print({});
+  pr.print({Tab(3), "Total States =", count - stars, "    * RAC = ", stars});
+  pr.endDoc();
+
+  // Page 3: the DXCC entities among the codes, each main prefix once.
+  printing.SetPrinterFont();
+  pr.print({Tab(3), "Different DXCC worked in: " + st.LogFileName});
+  pr.print({});
+  if (files::tryReadLines(app.dataFile("dxcc_pre.dat"), lines) != files::ReadResult::Ok) return pr.endDoc();
+  count = 0;
+  std::string lastPrinted;
+  const std::set<std::string> entries(codes.begin() + 1, codes.end());
+  for (const std::string& l : lines) {
+    const std::string prefix = trim(text::right(l, 4));
+    if (!entries.count(prefix) || prefix == lastPrinted) continue;
+    ++count;
+    const std::size_t open = l.find('[', 2);
+    pr.print({Tab(3), open == std::string::npos ? l : l.substr(open)});
+    lastPrinted = prefix;
+  }
+  pr.print({});
+  pr.print({Tab(3), "Total Countries =", count});
   pr.endDoc();
 }
 

@@ -99,5 +99,41 @@ TEST_F(StatesReportTest, ContestRules) {
   EXPECT_EQ(list1(), (V{"  State/RAC multipliers  QP", ""}));
 }
 
+TEST_F(StatesReportTest, FieldDayGroup) {
+  app->st.LogFileName = "fd.log";
+  // An empty log: one empty line; pages 2 and 3 complete.
+  contest("09");
+  listFile("states.dat", {"OH Ohio", "", "ON Ontario"});
+  listFile("dxcc_pre.dat", {"K.W[United States]<NA>08   K", "KH6[Hawaii]<OC>31   K", "VE[Canada]<NA>05  VE"});
+  m->mpStates_Click();
+  EXPECT_EQ(list1(), (V{""}));
+  ASSERT_EQ(fp.printer.documents.size(), 3u);
+  EXPECT_EQ(doc(0), (V{"  States/RAC/DXCC worked in: fd.log", "", ""}));
+  EXPECT_EQ(doc(1), (V{"  Different States/RAC worked in: fd.log", "", "", "  Total States = 0     * RAC =  0"}));
+  EXPECT_EQ(doc(2), (V{"  Different DXCC worked in: fd.log", "", "", "  Total Countries = 0"}));
+
+  // One line per code, every QSO counted; a blank code never listed; the
+  // empty states line matches nothing; an entity printed once.
+  q("OH", "CW");
+  q("OH", "PH");
+  q("OH", "CW");
+  q("", "CW");
+  q("K", "FM");
+  q("DX", "CW");
+  m->mpStates_Click();
+  ASSERT_EQ(list1().size(), 5u);
+  EXPECT_EQ(list1()[0], logline::col(app->st.LogLines[3], 1, 39) + logline::col(app->st.LogLines[3], 52, 20));
+  EXPECT_EQ(list1().back(), " Q Total CW = 4       Q Total PH = 1   click window to close.");
+  EXPECT_EQ(doc(4), (V{"  Different States/RAC worked in: fd.log", "", "   Ohio", "", "  Total States = 1     * RAC =  0"}));
+  EXPECT_EQ(doc(5), (V{"  Different DXCC worked in: fd.log", "", "  [United States]<NA>08   K", "",
+                       "  Total Countries = 1"}));
+
+  // Field Day leaves the DX QSOs out.
+  contest("01");
+  m->mStates_Click();
+  EXPECT_EQ(list1().size(), 4u);
+  EXPECT_EQ(list1().back(), " Q Total CW = 3       Q Total PH = 1  Unique shown    click window to close.");
+}
+
 }  // namespace
 }  // namespace tov::lists::testing
