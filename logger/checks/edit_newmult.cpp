@@ -41,7 +41,7 @@ struct Ctx {
   frmChange& f;
   int edited;
   std::string& own;  // the edited line
-  std::string E;     // the new exchange, trimmed (from step 7 on)
+  std::string E;     // the new exchange, trimmed (once the empty-exchange check ran)
   const std::string& cn() const { return st.ContestNumber; }
   const std::string& ownState() const { return st.StationSetup[kStationState]; }
   const std::string& ownPrefix() const { return st.StationSetup[kStationPrefix]; }
