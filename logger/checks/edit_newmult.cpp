@@ -131,7 +131,7 @@ const PreRow kBeforeScan[] = {
      }},
 };
 
-// Step of the scan: a line is passed over, is a hit, ends the whole re-check
+// The verdict of one test of the scan: a line is passed over, is a hit, ends the whole re-check
 // with no change, or goes on to the next test.
 enum class Scan { Pass, Hit, Stop, On };
 
