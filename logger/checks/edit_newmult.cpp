@@ -41,7 +41,7 @@ struct Ctx {
   frmChange& f;
   int edited;
   std::string& own;  // the edited line
-  std::string E;     // the new exchange, trimmed (from step 7 on)
+  std::string E;     // the new exchange, trimmed (once the empty-exchange check ran)
   const std::string& cn() const { return st.ContestNumber; }
   const std::string& ownState() const { return st.StationSetup[kStationState]; }
   const std::string& ownPrefix() const { return st.StationSetup[kStationPrefix]; }
@@ -131,7 +131,7 @@ const PreRow kBeforeScan[] = {
      }},
 };
 
-// Step of the scan: a line is passed over, is a hit, ends the whole re-check
+// The verdict of one test of the scan: a line is passed over, is a hit, ends the whole re-check
 // with no change, or goes on to the next test.
 enum class Scan { Pass, Hit, Stop, On };
 

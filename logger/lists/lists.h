@@ -88,6 +88,42 @@ class Lists {
   void CountiesToWork();
   void CountiesWorked();
 
+  // ---- the abbreviation lists and searches ----------------------------------------------
+  // The contest's abbreviation list (the `PACoun` label and "SC").
+  void AbbreviationList();
+  // The text search in the prefix table (contest 175: the US county list).
+  void AbbreviationSearch();
+  // A right click in `Log` while the abbreviations label is red: the next match.
+  void NextSearchMatch(int button);
+  // A click (or double click) on a QSO of the log list takes its state for
+  // the county lists.
+  void StateFromLogRow(bool doubleClick);
+  // One Great Lakes state's counties in `List1` (the menu index).
+  void GreatLakesCounties(int index);
+  // The contest's states list in `List1`.
+  void StatesListView();
+  // The printout of the sections or counties still to work (right click).
+  void PrintToWork(int button);
+  // The text last typed into a search prompt, offered next time.
+  std::string SearchDefault;
+
+  // ---- the worked reports (view in List1, or print) ------------------------------------
+  // The QSL-confirmed QSOs of the general log under their states, in log
+  // order or per band.
+  // The states (provinces, sections) of the contest's list file worked, with
+  // their QSOs, the mode totals and, printed, the entries worked on a page
+  // of their own.
+  void ListStatesWorked(bool print);
+  void ListStatesConfirmed(bool print);
+  // The sections of the log folded into their states, in "states.dat" order.
+  void ListSectionsWorked(bool print);
+  void ListStatesConfirmedBand(bool print);
+  // The distinct counties of county hunting: per band, over all bands, and
+  // over all bands with the QSL received.
+  void ListCountiesByBand(bool print);
+  void ListCountiesTotal(bool print);
+  void ListCountiesQSL(bool print);
+
   // ---- the lists from the log alone --------------------------------------------------
   void ShowUniqueMults();
   void ShowBandMultsWorked(const std::string& band);
@@ -129,6 +165,10 @@ class Lists {
   void sectionsList(bool toWork);
   void memberList(View view, plat::Control& label, const std::string& file, int columns, int kind);
   void addTotal(plat::Control& box, long count);
+  bool countiesSection(const std::string& key, std::size_t& start, std::size_t& end);
+  void statesConfirmed(bool print, bool perBand);
+  void fieldDayReport(bool print);
+  void countiesTotal(bool print, bool qslOnly);
   void countiesList(bool toWork);
   void countySection(bool toWork, const std::string& file, int columns);
   void countyRange(bool toWork, const std::string& file, int first, int last, int columns);

@@ -44,8 +44,8 @@ void MainForm::StCo_LostFocus() {
   PACoun.setCaption(StCo.text());
 }
 
-void MainForm::PACoun_Click() {}
-void MainForm::PACoun_DblClick() {}
+void MainForm::PACoun_Click() { app.mod<lists::Lists>().AbbreviationList(); }
+void MainForm::PACoun_DblClick() { app.mod<lists::Lists>().AbbreviationSearch(); }
 
 void MainForm::PACoun_MouseMove(int, int, float, float) {
   std::string tip = " Enter `SC` or click to show county abbreviations ";
@@ -67,31 +67,31 @@ void MainForm::States2Work_Click() { app.mod<lists::Lists>().StatesToWork(); }
 void MainForm::Count2Work_Click() { app.mod<lists::Lists>().CountiesToWork(); }
 void MainForm::CountWorked_Click() { app.mod<lists::Lists>().CountiesWorked(); }
 void MainForm::StatesWorked_Click() { app.mod<lists::Lists>().StatesWorked(); }
-void MainForm::Counties_MouseDown(int, int, float, float) {}
-void MainForm::Log_Click() {}
-void MainForm::Log_DblClick() {}
-void MainForm::Log_MouseDown(int, int, float, float) {}
-void MainForm::mViewList_Click() {}
-void MainForm::mIndex_Click(int) {}
+void MainForm::Counties_MouseDown(int button, int, float, float) { app.mod<lists::Lists>().PrintToWork(button); }
+void MainForm::Log_Click() { app.mod<lists::Lists>().StateFromLogRow(false); }
+void MainForm::Log_DblClick() { app.mod<lists::Lists>().StateFromLogRow(true); }
+void MainForm::Log_MouseDown(int button, int, float, float) { app.mod<lists::Lists>().NextSearchMatch(button); }
+void MainForm::mViewList_Click() { app.mod<lists::Lists>().StatesListView(); }
+void MainForm::mIndex_Click(int index) { app.mod<lists::Lists>().GreatLakesCounties(index); }
 void MainForm::mDXCC_Click() {}
-void MainForm::mStates_Click() {}
-void MainForm::mStates2_Click() {}
+void MainForm::mStates_Click() { app.mod<lists::Lists>().ListStatesWorked(false); }
+void MainForm::mStates2_Click() { app.mod<lists::Lists>().ListSectionsWorked(false); }
 void MainForm::mpDXCC_Click() {}
-void MainForm::mpStates_Click() {}
-void MainForm::mpStates2_Click() {}
+void MainForm::mpStates_Click() { app.mod<lists::Lists>().ListStatesWorked(true); }
+void MainForm::mpStates2_Click() { app.mod<lists::Lists>().ListSectionsWorked(true); }
 void MainForm::QSLDXCC_Click() {}
-void MainForm::QSLStates_Click() {}
-void MainForm::QSLStatesBand_Click() {}
+void MainForm::QSLStates_Click() { app.mod<lists::Lists>().ListStatesConfirmed(false); }
+void MainForm::QSLStatesBand_Click() { app.mod<lists::Lists>().ListStatesConfirmedBand(false); }
 void MainForm::QSLpDXCC_Click() {}
-void MainForm::QSLpStates_Click() {}
-void MainForm::QSLpStatesP_Click() {}
-void MainForm::m19Counties_Click() {}
-void MainForm::mScreen19_Click() {}
-void MainForm::mScreen19Q_Click() {}
+void MainForm::QSLpStates_Click() { app.mod<lists::Lists>().ListStatesConfirmed(true); }
+void MainForm::QSLpStatesP_Click() { app.mod<lists::Lists>().ListStatesConfirmedBand(true); }
+void MainForm::m19Counties_Click() { app.mod<lists::Lists>().ListCountiesByBand(false); }
+void MainForm::mScreen19_Click() { app.mod<lists::Lists>().ListCountiesTotal(false); }
+void MainForm::mScreen19Q_Click() { app.mod<lists::Lists>().ListCountiesQSL(false); }
 // "Add QSO Party Logs": the county import window, beside the main window.
 void MainForm::mQSOlogs_Click() { app.form<frmCounty>().show(); }
-void MainForm::m19CountiesP_Click() {}
-void MainForm::mTotCountiesP_Click() {}
-void MainForm::mTotCountiesPQ_Click() {}
+void MainForm::m19CountiesP_Click() { app.mod<lists::Lists>().ListCountiesByBand(true); }
+void MainForm::mTotCountiesP_Click() { app.mod<lists::Lists>().ListCountiesTotal(true); }
+void MainForm::mTotCountiesPQ_Click() { app.mod<lists::Lists>().ListCountiesQSL(true); }
 
 }  // namespace tov
