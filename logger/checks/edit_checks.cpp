@@ -153,8 +153,4 @@ void EditChecks::CkNewPrefix(const std::string& call) {
   logline::setCol(own, kMultCol, kMultLen, "* " + p);
 }
 
-void EditChecks::CheckNew(const std::string&, const plat::Control&) {}
-void EditChecks::CheckNewMult() {}
-void EditChecks::GrCkRenum(const std::string&) {}
-
 }  // namespace tov::checks

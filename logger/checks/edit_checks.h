@@ -1,11 +1,13 @@
 // The re-checks the log editor runs after it changed a QSO line: the dupe
 // check of the edited band, mode or call, the new-multiplier decisions of the
-// edited line and the renumbering of the multiplier marks over the log. Each
-// is an empty member until the editor's re-checks are built; the editor
-// calls them where they belong.
+// edited line and the renumbering of the multiplier marks over the log. They
+// change LogLines in memory only; the editor writes the file when the
+// operator saves.
 #pragma once
 
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace tov {
 class App;
@@ -32,9 +34,33 @@ class EditChecks {
   virtual void CheckNew(const std::string& text, const plat::Control& band);
   // The new-multiplier decision of the edited line.
   virtual void CheckNewMult();
+  // The re-check of the in-state QSO parties (22, 34, 73, 186) and of 232.
+  virtual void getQSOPartyMult();
   // Renumbers the multiplier marks of the whole log; `oldBand` is the band
-  // the edited QSO had before a band change (empty otherwise).
+  // the edited QSO had before a band change (empty otherwise), re-marked as
+  // well as the new one in the contests that count per band.
   virtual void GrCkRenum(const std::string& oldBand);
+
+  // The renumbering family: each keeps which lines carry a mark and numbers
+  // the marks in log order.
+  void Renum45();
+  void Renum54();
+  void Renum29();
+  void Renum5();
+  void Renum129();
+  void RenumPAQp();
+
+  // The last count a multiplier re-check raised, as text (kept while the
+  // editor stays loaded; contest 132 writes it).
+  std::string MultText;
+  // The keys numbered by the last general renumbering pass, in the order
+  // met, and the same as a set so that a repeat test is one look-up.
+  std::vector<std::string> EditMultKeys;
+
+ private:
+  void generalPass(const std::string& band);
+  void renumTagged(int keep);
+  std::unordered_set<std::string> keySet_;
 };
 
 }  // namespace tov::checks

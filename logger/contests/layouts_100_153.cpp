@@ -6,6 +6,7 @@
 
 #include "logger/contests/members.h"
 #include "logger/core/app.h"
+#include "logger/exchange/exchange.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/scoring.h"
 #include "platform/control.h"
@@ -51,10 +52,12 @@ Step arciNumber(const Side& s) {
     if (!number.empty() && small != "none") resolve(*c.registry, c.app, "CN62").setText(number);
   });
 }
-StepList arciLine(const Side& s) {
-  return {left("Label4", 3280), left("TXExch", 5480), left("CN62", 6440), left("DXBox", 7200), left("Report", 4640),
-          show("DXser"),        caption("DXLabel", "#/Pwr"), show("DXLabel"), text("CN62", "5W"), arciNumber(s),
-          show("CN62"),         caption("DXBox", "5 points"), show("DXBox")};
+// `afterLabel` goes in after the power label is shown.
+StepList arciLine(const Side& s, StepList afterLabel = {}) {
+  return join({{left("Label4", 3280), left("TXExch", 5480), left("CN62", 6440), left("DXBox", 7200),
+                left("Report", 4640), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel")},
+               afterLabel,
+               {text("CN62", "5W"), arciNumber(s), show("CN62"), caption("DXBox", "5 points"), show("DXBox")}});
 }
 
 // The power multiplier of contest 100, the first item of "mi_bonus.ini".
@@ -118,6 +121,157 @@ Step smirkNumber() {
 // The running serial of 114 and 115 with the own section after it.
 ValueFn serialAndSection(const Side& s) { return cat({s.value("1", nextSerial()), section}); }
 
+// An option slot of the options file.
+ValueFn option(int n) {
+  return [n](SetupContext& c) { return c.app.st.ControlOptions.at(static_cast<size_t>(n)); };
+}
+// True when the value is not blank.
+Cond notBlank(ValueFn v) {
+  return [v = std::move(v)](SetupContext& c) { return !text::trim(v(c)).empty(); };
+}
+// The key's name without the year.
+std::string keyName(const SetupContext& c) { return text::mid(c.key, 6); }
+
+// The mode a key of 119, 123 or 139 carries.
+ValueFn modeOfKey() {
+  return [](SetupContext& c) -> std::string {
+    const std::string k = keyName(c);
+    if (k == "Anatolian ATA PSK31 Contest") return "PSK";
+    if (k == "Anatolian WW RTTY Contest" || k == "Anatolian 160m RTTY Contest") return "RTY";
+    if (k == "10-10 Summer QSO Party" || k == "10-10 Winter QSO Party") return "PH";
+    if (k == "10-10 Fall QSO Party" || k == "10-10 Spring QSO Party") return "CW";
+    if (k == "North American RTTY Sprint") return "RTY";
+    return c.slot(21);  // the Day Sprint and the North American Sprint: the favourite mode
+  };
+}
+// The band a key of 143 carries.
+ValueFn bandOfKey() {
+  return [](SetupContext& c) -> std::string {
+    return keyName(c) == "070 Club 160m Great Pumpkin Sprint" ? "160m" : "80m";
+  };
+}
+
+// The own IOTA reference of 131, asked until the answer is empty or five
+// characters long; an empty answer (or Cancel) sends none.
+Step iotaPrompt(const Side& s) {
+  const bool isNew = s.isNew;
+  return perform([isNew](SetupContext& c) {
+    const std::string crlf = "\r\n";
+    const std::string prompt = "Enter your 5 character IOTA number, no dash." + crlf + crlf +
+                               (isNew ? "or hit <Enter> for none." : "or hit <Enter> or <OK> for none.");
+    plat::Control& tx = resolve(*c.registry, c.app, "TXExch");
+    for (;;) {
+      const std::string answer = text::ucase(c.app.p.dialogs.inputBox(prompt, " IOTA ex: NA001", "").value_or(""));
+      tx.setText(answer);
+      if (answer.empty()) {
+        tx.setVisible(false);
+        return;
+      }
+      if (answer.size() == 5) return;
+    }
+  });
+}
+
+// The own island number of 133 (new contest): five or six characters, or
+// none, when the own state is sent.
+Step islandPrompt133() {
+  return perform([](SetupContext& c) {
+    const std::string crlf = "\r\n";
+    const std::string prompt = "Enter your 5 or 6 character Island number." + crlf + crlf + "or hit <Enter> for none.";
+    plat::Control& tx = resolve(*c.registry, c.app, "TXExch");
+    for (;;) {
+      const std::string answer =
+          text::ucase(c.app.p.dialogs.inputBox(prompt, " Island # ex: AK001S", "").value_or(""));
+      tx.setText(answer);
+      if (answer.empty()) {
+        tx.setText(c.slot(10));
+        return;
+      }
+      if (answer.size() == 5 || answer.size() == 6) {
+        resolve(*c.registry, c.app, "Xchange").setCaption("Is#/SPC");
+        return;
+      }
+    }
+  });
+}
+
+// The own island number of 142. A reopened log whose last line holds it
+// (column 43 not blank) takes it back without asking.
+Step islandPrompt142(const Side& s) {
+  const bool isNew = s.isNew;
+  return perform([isNew](SetupContext& c) {
+    const std::string crlf = "\r\n";
+    const std::string prompt =
+        "Enter your 5 or 6 character Island number." + crlf + crlf + "or hit <Enter> or <OK> for none.";
+    plat::Control& tx = resolve(*c.registry, c.app, "TXExch");
+    plat::Control& useSN = resolve(*c.registry, c.app, "UseSN");
+    for (;;) {
+      if (!isNew && !lastLineCols(43, 1)(c).empty()) {
+        tx.setText(lastLineCols(40, 6)(c));
+        useSN.setValue(0);
+        useSN.setVisible(false);
+        return;
+      }
+      const std::string answer =
+          text::ucase(c.app.p.dialogs.inputBox(prompt, " Island # ex: SS-001", "").value_or(""));
+      tx.setText(answer);
+      if (answer.empty()) {
+        tx.setVisible(false);
+        resolve(*c.registry, c.app, "Xchange").setCaption("Island #");
+        return;
+      }
+      if (answer.size() > 4) {
+        useSN.setVisible(false);
+        useSN.setValue(0);
+        return;
+      }
+    }
+  });
+}
+
+// The own AGB number of 145 from the member list, or the option slot 29
+// (emptied when it holds only the label "AGB:").
+Step agbNumber() {
+  return perform([](SetupContext& c) {
+    std::string own;
+    c.app.mod<exchange::Exchange>().GetAGBMember(c.slot(1), own);
+    const std::string& stored = c.app.st.ControlOptions[29];
+    std::string sent = !own.empty() ? "AGB: " + own : stored == "AGB:" ? std::string() : stored;
+    resolve(*c.registry, c.app, "TXExch").setText(sent);
+  });
+}
+
+// The narrow exchange row of 135-153.
+StepList narrowRow() {
+  return {width("Xchange", 855), width("Exchange", 855), width("DXLabel", 735),
+          width("DXser", 735),   left("DXLabel", 6720),  left("DXser", 6720)};
+}
+// The locator block of 141 and 147; `band` goes in before the grids menu.
+StepList locatorBlock(StepList band, int recipTop) {
+  return join({{show("TXExch"), left("TXExch", 6600), width("Xchange", 732), width("Exchange", 732),
+                width("DXLabel", 852), width("DXser", 852), left("DXLabel", 6600), left("DXser", 6600),
+                text("TXExch", slot(6)), caption("Xchange", "Serial#"), show("DXser"), caption("DXLabel", "Loc"),
+                show("DXLabel"), disable("pMults"), caption("Label17", "Dist (kM)"), show("Label17"),
+                show("Heading"), show("Label5")},
+               band,
+               {show("mGrids"), top("GridMap", 2500), show("GridMap"), caption("States2Work", "Heading"),
+                top("States2Work", 1800), show("States2Work"), show("Recip"), top("Recip", recipTop)}});
+}
+// The band-mults panel of 145, 152 and 153: the band as it stands.
+StepList bandPanel() { return bandMults(bandThen(" Mults")); }
+// The category block of 152 and 153.
+StepList agcwBlock(const Side& s, std::initializer_list<const char*> entries, const char* fallback) {
+  const std::string def = fallback;
+  return join({bandPanel(), {show("mDXmenu")}, dxccLabel(1680),
+               {show("TXExch"), left("TXExch", 6600), addItems("TXExch", entries),
+                text("TXExch", s.value(def, ValueFn([def](SetupContext& c) {
+                                         const std::string cat = lastLineCols(48, 4)(c);
+                                         return cat.empty() ? def : cat;
+                                       }))),
+                text("Report", "599"), text("RXSer", ""), show("DXser"), show("DXLabel"), caption("DXLabel", "DXCC"),
+                caption("Xchange", "Ser/Cat")}});
+}
+
 using Entry = StepList (*)(const Side&);
 struct Layout {
   const char* number;
@@ -140,7 +294,7 @@ const Layout kLayouts[] = {
                       caption("DXBox", "5 points"), show("DXBox")});
      }},
     {"101", [](const Side& s) -> StepList {
-       return s.pick(join({{loadBonus3(), show("mViewList"), show("cmdBonus")},
+       return s.pick(join({{caption("frmBonus3.Label1", "Power Mult."), show("mViewList"), show("cmdBonus")},
                            dxccLabel(1320), {caption("Xchange", "St/Pr/DX"), call("SetDefaultMode")},
                            ownStateOrPrefix(), arciLine(s), {call("SetSectionsLabel")}}),
                      join({{show("mViewList"), show("mDXmenu"), call("SetMultsMenu"), show("cmdBonus"),
@@ -149,7 +303,7 @@ const Layout kLayouts[] = {
                            ownStateOrPrefix(), arciLine(s), {call("SetSectionsLabel")}}));
      }},
     {"102", [](const Side& s) -> StepList {
-       return s.pick(join({{loadBonus3(), show("cmdBonus"), show("mViewList")},
+       return s.pick(join({{caption("frmBonus3.Label1", "Power Mult."), show("cmdBonus"), show("mViewList")},
                            dxccLabel(1320), {caption("Xchange", "St/Pr/DX"), caption("States", "States etc.")},
                            ownStateOrPrefix(), arciLine(s),
                            {text("Mode", "PH"), call("SetSectionsLabel"), top("States2Work", 2040)}}),
@@ -351,6 +505,280 @@ const Layout kLayouts[] = {
                             when(textIs("TXExch", {""})), call("GetMyCallArea", "area"),
                             text("TXExch", var("area")), end()}}));
      }},
+    {"119", [](const Side& s) -> StepList {
+       return join({s.fresh({call("SetupSerialNums")}), {show("mDXmenu")}, s.reopened({call("EnableSerial")}),
+                    {call("SetBandMultLabels"), call("SetCountiesLabel")}, s.fresh({call("SetDefaultMode")}),
+                    {disable("DXser"), hide("TXExch"), text("Points", "5")}, s.reopened({text("Mode", "PSK")}),
+                    {caption("Xchange", "Serial#"), show("NextSerial")}, dxccLabel(1680),
+                    s.fresh({text("Band", "20m"), text("Mode", modeOfKey()), caption("StatesWorked", "20m Mults"),
+                             when(keyIs("Anatolian 160m RTTY Contest")), text("Band", "160m"),
+                             caption("StatesWorked", "160m Mults"), end()})});
+     }},
+    {"120", [](const Side& s) -> StepList {
+       return join({s.fresh({call("SetupSerialNums")}), {show("mDXmenu")}, s.reopened({call("EnableSerial")}),
+                    {call("SetBandMultLabels"), call("SetCountiesLabel")}, s.fresh({call("SetDefaultMode")}),
+                    {disable("DXser"), hide("TXExch"), text("Points", "5")}, s.reopened({text("Mode", "PSK")}),
+                    {caption("Xchange", "Serial#"), show("NextSerial")}, dxccLabel(1680)});
+     }},
+    {"121", [](const Side& s) -> StepList {
+       return join({{call("SetDefaultMode"), show("mViewMembers"), call("SetSectionsLabel")}, dxccLabel(1320),
+                    {caption("States", "Members"), show("Report"), left("Report", 4920), left("NameBox", 5760),
+                     text("NameBox", ownFirstName(10)), show("DXLabel"), caption("DXLabel", "Num"),
+                     caption("Xchange", "Name"), show("DXser"), show("NameBox"), left("TXExch", 6840),
+                     text("TXExch", "000"), left("Label4", 3480), text("Points", "1"), fontSize("Exchange", 8),
+                     show("cmdBonus")},
+                    s.reopened({loadBonus3()})});
+     }},
+    {"122", [](const Side& s) -> StepList {
+       const Cond home = s.isNew ? prefixIs({"VE", "W"}) : prefixIs({"VE", "W", "KH6", "KL7"});
+       const ValueFn power = slot(17);
+       const Value year = s.value(cat({" ", power}), ValueFn([power](SetupContext& c) {
+                                    const std::string p = power(c);
+                                    return p == "A" || p == "B" ? std::string("I") : p;
+                                  }));
+       return join({{disable("pMults"), call("SetMultsMenu"), call("ShowDXCCLabel"), caption("Xchange", "QTH"),
+                     call("SetSectionsLabel"), left("TXExch", 6140), when(home), text("TXExch", state), otherwise(),
+                     text("TXExch", "DX"), end(), caption("States", "St/Prov"), width("RXSer", 732),
+                     width("Label11", 732), show("Label24"), width("Exchange", 972), left("Exchange", 6240),
+                     left("Xchange", 6240), show("SchClass"), text("RXSer", "599"), width("Report", 692),
+                     left("LYear", 5720), show("LYear"), text("LYear", year)},
+                    s.fresh({perform([](SetupContext& c) {
+                      c.app.p.dialogs.msgBox("C and S mults are not scored", plat::mb::OKOnly, "Partial scoring");
+                    })})});
+     }},
+    {"123", [](const Side& s) -> StepList {
+       return join({s.reopened({call("SetMultsMenu")}), {show("mDXmenu")},
+                    s.fresh({hide("DXser"), text("Mode", modeOfKey()), text("Band", "10m")}),
+                    {show("NameBox"), text("NameBox", ownFirstName(10))}, s.fresh({untick("getDXCC")}),
+                    {caption("Label11", "Name"), fontSize("RXSer", 8), call("HideDefReport"), hide("Report"),
+                     caption("Xchange", "State/DX"), left("Label4", 3360), call("SetSectionsLabel"),
+                     caption("States", "States")},
+                    s.reopened({show("mViewList"), caption("mViewList", "States List")}),
+                    {show("CN112"), left("CN112", 6860), backColour("CN112", 0xFFFFFF), caption("CN112", option(22)),
+                     show("GridLabel"), caption("GridLabel", "10-10 #"), show("Grid")},
+                    dxccLabel(1320),
+                    {text("TXExch", state), left("Points", 7680), width("Points", 492), caption("Label5", "   Pts")},
+                    s.fresh({text("Points", "1")})});
+     }},
+    {"124", [](const Side& s) -> StepList {
+       return join({{disable("pMults"), show("cmdBonus"), loadBonus3()}, s.fresh({text("Mode", "P31")}),
+                    dxccLabel(1680), {call("SetMultsMenu")}, bandMults(s.value("40m Mults", bandThen(" Mults"))),
+                    {show("mDXmenu"), show("NameBox"), text("NameBox", ownFirstName(10)), caption("Label11", "Name"),
+                     fontSize("RXSer", 8), left("Label4", 3360), call("HideDefReport"), hide("Report"),
+                     caption("Xchange", "St/Pr/DX")},
+                    ownStateOrPrefix(), {show("mViewList"), caption("mViewList", "50 States")},
+                    s.fresh({enable("mViewList"), perform([](SetupContext& c) { c.app.p.doEvents(); })})});
+     }},
+    {"125", [](const Side& s) -> StepList {
+       return join({s.fresh({text("Mode", "PSK")}), {disable("pMults")}, dxccLabel(1680),
+                    {call("SetMultsMenu"), show("States2Work"), show("StatesWorked"),
+                     caption("StatesWorked", s.value("40 Mults", bandThen(" Mults")))},
+                    s.fresh({bold("StatesWorked", false)}), {caption("States2Work", "Unique"), show("mDXmenu")},
+                    s.fresh({text("Points", "1")}), {caption("Xchange", "St/Pr/DX")}, ownStateOrPrefix(),
+                    {show("mViewList"), caption("mViewList", "States etc.")}});
+     }},
+    {"126", [](const Side&) -> StepList {
+       return join({qsoParty("NEQ"), {show("DXser"), caption("DXLabel", "State"), show("DXLabel")}});
+     }},
+    {"127", [](const Side& s) -> StepList {
+       return join({qsoParty("KY"), {caption("PACoun", "Counties")}, s.reopened({text("TXExch", lastLineCols(45, 4))})});
+     }},
+    {"128", [](const Side&) -> StepList {
+       return join({{call("SetupSerialNums"), hide("TXExch"), caption("Xchange", "Serial #")}, dxccLabel(1710),
+                    {call("SetBandMultLabels")}});
+     }},
+    {"129", [](const Side& s) -> StepList {
+       return join({{call("EnableSerial"), hide("TXExch"), show("NextSerial"), show("DXLabel"), show("DXser"),
+                     caption("DXLabel", "Club"), text("Points", "3"), caption("Xchange", "Serial#")},
+                    s.reopened({text("SerialNum", nextSerial()), caption("NextSerial", nextSerial())}),
+                    {when(prefixIs({"ON"})), left("CN62", 6600), show("CN62"), text("CN62", section), otherwise(),
+                     text("CN62", "-"), end(), call("SetupCountiesPanel")}});
+     }},
+    {"130", [](const Side& s) -> StepList {
+       return join({{call("SetupSerialNums"), hide("TXExch"), left("Label4", 4450), left("CN62", 6600),
+                     caption("Xchange", "Serial #")},
+                    dxccLabel(2410),
+                    {show("DXser"), caption("DXLabel", "Corr #"), show("DXLabel"), hide("DefReport"), hide("Report"),
+                     show("CN62")},
+                    s.pick({text("CN62", "0"), call("SetDefaultMode")}, {text("CN62", lastLineCols(58, 4))})});
+     }},
+    {"131", [](const Side& s) -> StepList {
+       return join({{call("SetupSerialNums"), show("TXExch"), left("TXExch", 6600), width("Xchange", 855),
+                     width("Exchange", 855), width("DXLabel", 735), width("DXser", 735), left("DXLabel", 6720),
+                     left("DXser", 6720), text("Points", "3"), caption("Xchange", "Serial#"), show("DXser"),
+                     caption("DXLabel", "IOTA"), show("DXLabel")},
+                    bandMults(s.value("40m Mults", bandThen(" Mults"))), {show("mIOTA"), iotaPrompt(s)}});
+     }},
+    {"132", [](const Side&) -> StepList {
+       return {call("SetupSerialNums"), caption("Label4", "TX Exchanges"), hide("TXExch"), text("Points", "3"),
+               top("PACoun", 1710), show("PACoun"), when(prefixIs({"DL"})), caption("PACoun", "DXCC"),
+               show("TXExch"), text("TXExch", section), caption("Xchange", "SN/DOK"), otherwise(),
+               caption("PACoun", "DOK"), caption("Xchange", "DOK"), end(), call("SetBandMultLabels")};
+     }},
+    {"133", [](const Side& s) -> StepList {
+       return join({{caption("Xchange", "Island #")}, bandMults(s.value("40m Mults", bandThen(" Mults"))),
+                    {show("mIslands")},
+                    s.pick({islandPrompt133()}, {text("Points", "5"), text("TXExch", lastLineCols(45, 6, false)),
+                                                 caption("Xchange", "Is#/SPC")})});
+     }},
+    {"134", [](const Side& s) -> StepList {
+       return join({{call("SetGridMapLabel"), hide("Report"), hide("DefReport")}, s.reopened({hide("getDXCC")}),
+                    {text("NameBox", ownFirstName(10)), caption("Label11", "Serial#"), call("SetupSerialNums"),
+                     hide("TXExch"), left("NameBox", 5400), left("NextSerial", 4800)},
+                    s.reopened({when(notBlank(lastLineCols(45, 10))), text("NameBox", lastLineCols(45, 10)), end()}),
+                    {show("NameBox"), left("Label4", 3360), hide("Report"), width("Xchange", 1160),
+                     caption("Xchange", "Name"), width("Exchange", 1160), text("RXSer", "")},
+                    s.reopened({text("Points", "1")})});
+     }},
+    {"135", [](const Side& s) -> StepList {
+       return join({{call("SetupSerialNums")}, s.reopened({show("mGridMenu")}),
+                    {call("SetupCountiesPanel"), show("TXExch"), left("TXExch", 6600)}, narrowRow(),
+                    {text("TXExch", ownLocator4()), caption("Xchange", "Serial#"), show("DXser"),
+                     caption("DXLabel", "Grid"), show("DXLabel"), top("GridMap", 1320), show("GridMap"),
+                     call("ShowGridsMenu"), call("ShowGridMapLabel"), top("StatesWorked", 1680)},
+                    s.fresh({text("Band", "50")}), {caption("StatesWorked", "50 Grids")}});
+     }},
+    {"136", [](const Side& s) -> StepList {
+       return join({{show("mDXmenu"), hide("TXExch"), when(isNot(prefixIs({"UR"}))), caption("Xchange", "#/Oblast"),
+                     call("SetupSerialNums"), otherwise(), caption("Xchange", "Serial #"), show("TXExch"),
+                     text("TXExch", section)},
+                    s.fresh({left("TXExch", 6600)}), {end()}, narrowRow(),
+                    {text("Points", "1"), show("DXser"), caption("DXLabel", "DXCC"), show("DXLabel"),
+                     call("SetupCountiesPanel")}});
+     }},
+    {"137", [](const Side& s) -> StepList {
+       return join({{call("SetupSerialNums"), call("SetMultsMenu"), call("SetBandMultLabels"), call("ShowDXCCLabel"),
+                     call("SetCountiesLabel"), show("mDXmenu"), caption("mView", "Mults"), caption("Xchange", "Serial#"),
+                     hide("TXExch"), caption("Label22", "Areas"),
+                     caption("StatesWorked", s.value("40m Areas", bandThen(" Areas")))},
+                    s.fresh({text("Points", "5")})});
+     }},
+    {"138", [](const Side& s) -> StepList {
+       return join({{call("SetupSerialNums")}, s.fresh({text("Band", "80m"), text("Mode", "PSK")}),
+                    {hide("TXExch"), when(prefixIs({"YO"})), show("TXExch"), text("TXExch", section), end(),
+                     left("TXExch", 6600)},
+                    narrowRow(),
+                    {text("Points", "1"), caption("Xchange", "Serial#"), show("DXser"), caption("DXLabel", "County"),
+                     show("DXLabel"), call("SetupCountiesPanel")}});
+     }},
+    {"139", [](const Side& s) -> StepList {
+       return join({{call("SetupSerialNums"), show("mDXmenu")}, s.fresh({text("Mode", modeOfKey())}),
+                    {left("NextSerial", 4200), call("HideDefReport"), hide("Report"), hide("DefReport"),
+                     text("NameBox", ownFirstName(10))},
+                    s.reopened({fontSize("Exchange", 8)}),
+                    {call("SetBandMultLabels"), call("SetMultsMenu"), caption("States", "States etc."),
+                     bold("States", false), caption("Label11", "Serial#"), caption("Xchange", "Name"),
+                     caption("DXLabel", "SPC"), caption("mStates", "View States/RAC"),
+                     caption("mpStates", "Print States/RAC"), show("NameBox"), text("TXExch", state),
+                     left("Label4", 2800), call("SetupCountiesPanel")}});
+     }},
+    {"140", [](const Side& s) -> StepList {
+       return join({s.reopened({show("mDXmenu")}),
+                    {show("mViewList"), enable("mViewList"), caption("mViewList", "States etc."), disable("pMults"),
+                     call("ShowDXCCLabel"), width("Xchange", 692), caption("Xchange", "S/P/C"),
+                     call("SetSectionsLabel"), text("TXExch", state), caption("States", "St/Prov"),
+                     width("RXSer", 732), width("Label11", 732), left("Label24", 5640), caption("Label24", "Cat"),
+                     show("Label24"), width("Label24", 692), width("Exchange", 692), left("Exchange", 6320),
+                     left("Xchange", 6320), width("SchClass", 692), left("SchClass", 5640), show("SchClass"),
+                     width("Report", 972), left("TXExch", 6390), left("LYear", 6000), show("LYear"),
+                     text("Report", "599"), caption("DefReport", "599")},
+                    s.pick({text("LYear", "H"), text("Mode", "CW"), text("Points", "1")},
+                           {text("LYear", lastLineCols(49, 1))})});
+     }},
+    {"141", [](const Side& s) -> StepList {
+       return join({{call("SetupSerialNums")}, s.reopened({show("mGridMenu")}),
+                    locatorBlock(s.fresh({text("Band", "144")}), 2150),
+                    s.fresh({perform([](SetupContext& c) {
+                      for (int i : {28, 29, 30}) c.app.st.BandNames[static_cast<size_t>(i)] = "1";
+                    })})});
+     }},
+    {"142", [](const Side& s) -> StepList {
+       return join({{call("SetupSerialNums"), show("mDIE")}, s.fresh({text("Points", "2")}),
+                    {caption("Xchange", "Is# / SN"), islandPrompt142(s)}});
+     }},
+    {"143", [](const Side& s) -> StepList {
+       return join({{call("SetSectionsLabel")}, s.fresh({text("Mode", "PSK"), text("Band", bandOfKey())}),
+                    {text("Report", "599"), caption("DefReport", "599"), text("RXSer", "599"), show("mDXmenu")},
+                    s.fresh({hide("DXser")}),
+                    {show("mViewList"), enable("mViewList"), caption("mViewList", "States etc."), enable("mDXAdd"),
+                     caption("Xchange", "St/Pr/DX"), show("States"), text("TXExch", state), show("StatesWorked"),
+                     show("States2Work"), caption("States", s.value("St/Prov", "States etc.")),
+                     text("Points", "1")}});
+     }},
+    {"144", [](const Side& s) -> StepList {
+       return join(
+           {{call("SetupCountiesPanel"), call("HideDefReport"), text("NameBox", ownFirstName(12)), show("NameBox"),
+             caption("Label11", "Name"), fontSize("RXSer", 8), left("Label4", 3360), width("Exchange", 852),
+             width("Xchange", 852), left("DXser", 6720), left("DXLabel", 6720), width("DXser", 732),
+             width("DXLabel", 732), hide("Report"), show("cmdBonus")},
+            s.reopened({loadBonus3()}),
+            {show("mCounty"), caption("Xchange", "State/Pr"), show("DXser"), caption("DXLabel", "County"),
+             show("DXLabel"), text("TXExch", state), when(stateIs({"DX"})), text("TXExch", slot(15)), end()},
+            s.reopened({when(notBlank(lastLineCols(40, 2))), text("TXExch", lastLineCols(40, 2, false)), end()}),
+            {when(stateIs({"IL", "IN", "MI", "MN", "NY", "OH", "PA", "WI", "ON", "QC"})), show("CN62"),
+             text("CN62", slot(8)), caption("Xchange", "St/Pr/DX"), end()},
+            s.fresh({caption("WriteMenu.mglqp", cat({"Write GLQP summary  [", slot(1), ".sum]"}))}),
+            {disable("mCount"), show("WriteMenu.mglqp")}});
+     }},
+    {"145", [](const Side& s) -> StepList {
+       return join({{show("mViewMembers"), show("mDXmenu"), call("SetupSerialNums")}, s.fresh({text("Band", "80m")}),
+                    {left("TXExch", 6600), width("TXExch", 1400)}, narrowRow(), s.fresh({text("Points", "1")}),
+                    {caption("Xchange", "Serial#"), show("DXser"), caption("DXLabel", "Mem#"), show("DXLabel")},
+                    bandPanel(), {show("PACoun"), caption("PACoun", "DXCC"), agbNumber()}});
+     }},
+    {"146", [](const Side& s) -> StepList {
+       return join({{show("mDXmenu"), call("SetMultsMenu"), show("mViewList"), show("cmdBonus")}, dxccLabel(1320),
+                    {caption("Xchange", "St/Pr/DX")}, ownStateOrPrefix(),
+                    arciLine(s, s.fresh({text("Points", "2")})), {call("SetSectionsLabel")}});
+     }},
+    {"147", [](const Side& s) -> StepList {
+       return join({{call("SetupSerialNums")},
+                    s.pick({show("WriteMenu.mWriteEDI"),
+                            caption("WriteMenu.mWriteEDI", cat({"Write EDI Log  [", slot(1), ".log]"}))},
+                           {show("mGridMenu")}),
+                    locatorBlock(s.fresh({text("Band", "50")}), s.isNew ? 2150 : 2050)});
+     }},
+    {"148", [](const Side& s) -> StepList {
+       return join({{call("HideDefReport")}, s.fresh({hide("DefReport")}),
+                    {top("GridMap", 1050), show("GridMap"), hide("SerialNum"), show("Label17"), show("Heading"),
+                     show("Recip"), caption("States2Work", "Recip"), show("States2Work"), hide("Report"),
+                     caption("Label4", "TX Exchange"), left("Label4", 4440), text("TXExch", slot(6))},
+                    s.reopened({width("TXExch", 1095), when(notBlank(lastLineCols(45, 6))),
+                                text("TXExch", lastLineCols(45, 6)), end()}),
+                    {caption("Xchange", "6-digit"), show("mGrids"), caption("Label11", "Dist. kM")},
+                    s.pick({text("Band", "2304"), text("Mode", "CW"), text("Points", "100"),
+                            backColour("Label11", 0xFFFF80)},
+                           {show("mGridMenu"), caption("Label17", "Heading")})});
+     }},
+    {"149", [](const Side& s) -> StepList {
+       return join({qsoParty("OK"), {caption("PACoun", "Counties")},
+                    s.fresh({text("Points", "3"), when(textIs("Mode", {"PH"})), text("Points", "2"), end()})});
+     }},
+    {"150", [](const Side& s) -> StepList {
+       return join({{call("EnableSerial"), show("mDXmenu"), hide("TXExch"), show("NextSerial"),
+                     caption("Xchange", "Serial#"), text("Points", "1"), show("StatesWorked"),
+                     bold("StatesWorked", false), caption("StatesWorked", "DXCC Mults"), top("PACoun", 2040),
+                     show("PACoun"), caption("PACoun", "DXCC")},
+                    s.fresh({text("Band", "15m")})});
+     }},
+    {"151", [](const Side& s) -> StepList {
+       return join({{show("NextSerial"), hide("TXExch"), when(isNot(prefixIs({"UA9", "UA", "UA2"}))),
+                     text("Points", "10")},
+                    s.fresh({hide("mDXmenu")}),
+                    {caption("Xchange", "Dist"), call("SetupSerialNums"), otherwise(), text("Points", "1")},
+                    s.reopened({hide("mDXmenu")}),
+                    {caption("Xchange", "SN/Dist"), show("DXser"), show("DXLabel"), caption("DXLabel", "DXCC"),
+                     caption("NextSerial", section), end(), call("SetupCountiesPanel")}});
+     }},
+    {"152", [](const Side& s) -> StepList {
+       return join({{call("SetMultsMenu"), call("SetDefaultMode"), call("SetupSerialNums")},
+                    agcwBlock(s, {"A", "B"}, "B"), s.reopened({bold("Exchange", false)})});
+     }},
+    {"153", [](const Side& s) -> StepList {
+       return join({s.pick({call("SetupSerialNums"), call("SetDefaultMode"), call("SetMultsMenu")},
+                           {call("SetMultsMenu"), call("SetupSerialNums"), call("SetDefaultMode")}),
+                    agcwBlock(s, {"VLP", "QRP", "MP", "QRO"}, "QRP"), {bold("Exchange", false)}});
+     }},
 };
 
 // Keys of ContNum2 for 100-124, in the order each number tests them; an
@@ -392,7 +820,78 @@ const KeyOf kKeys2[] = {
     {"117", "QRP ARCI End of Summer PSK-31 Sprint", true},
     {"117", "QRP ARCI Summer PSK-31 Sprint", true},
     {"118", "TARA PSK Rumble", false},
+    {"119", "Anatolian ATA PSK31 Contest", true},
+    {"119", "Anatolian WW RTTY Contest", true},
+    {"119", "Anatolian 160m RTTY Contest", true},
+    {"120", "CCCC PSK31 Contest", true},
+    {"121", "070 Club Three Day Weekend", false},
+    {"122", "School Club Roundup", false},
+    {"123", "10-10 Day Sprint", true},
+    {"123", "10-10 Summer QSO Party", true},
+    {"123", "10-10 Fall QSO Party", true},
+    {"123", "10-10 Spring QSO Party", true},
+    {"123", "10-10 Winter QSO Party", true},
+    {"124", "MDXA PSK Death Match", false},
 };
+// ContNum3, 125-134.
+const KeyOf kKeys3[] = {
+    {"125", "070 Club PSKFEST", true},
+    {"125", "070 Club Firecracker Sprint", true},
+    {"126", "New England QSO Party", false},
+    {"127", "Kentucky QSO Party", false},
+    {"128", "Scandinavian Activity Contest", false},
+    {"129", "ON DX Contest", false},
+    {"130", "LZ Open CW Contest", false},
+    {"131", "RSGB IOTA Contest", false},
+    {"132", "Worked All Germany Contest", false},
+    {"133", "W/VE QSO Party", false},
+    {"134", "EU Sprint", false},
+};
+// ContNum4, 135-153.
+const KeyOf kKeys4[] = {
+    {"135", "DDFM 50-MHz Contest", false},
+    {"136", "Ukrainian DX Contest", false},
+    {"137", "RSGB Jubilee Contest", false},
+    {"138", "YO International PSK31 Contest", false},
+    {"139", "North American Sprint", false},
+    {"139", "North American RTTY Sprint", false},
+    {"140", "QRP To The Field", false},
+    {"141", "Ukrainian Field Day", false},
+    {"142", "DIE Contest", false},
+    {"143", "070 Club 160m Great Pumpkin Sprint", false},
+    {"143", "070 Club 80m Autumn Sprint", false},
+    {"143", "070 Club Jay Hudak Memorial Sprint", false},
+    {"144", "Great Lakes QSO Party", false},
+    {"145", "AGB NEMIGA Contest", false},
+    {"145", "AGB NYSB Contest", false},
+    {"145", "AGB PARTY Contest", false},
+    {"146", "QRP ARCI TopBand Sprint", false},
+    {"147", "Generic 6-Digit Contest", false},
+    {"147", "IARU R1 VHF/UHF Contest", false},
+    {"147", "R1 Children`s Contest", false},
+    {"147", "R1 Easter Contest", false},
+    {"147", "R1 March Contest VHF", false},
+    {"148", "2GHz+ WW Microwave Contest", false},
+    {"149", "Oklahoma QSO Party", false},
+    {"150", "9KCC 15-Meter Contest", false},
+    {"151", "Russian District Award Contest", false},
+    {"152", "AGCW QRP / QRP Party", false},
+    {"153", "AGCW QRP Summer Contest", false},
+    {"153", "AGCW QRP Winter Contest", false},
+};
+
+// Registers a range's keys and its blocks after the chain.
+template <std::size_t N>
+void addKeysOf(Registry& r, int range, const KeyOf (&keys)[N]) {
+  std::vector<KeyRow> rows;
+  std::vector<Registry::AfterBlock> blocks;
+  for (const KeyOf& k : keys) {
+    rows.push_back({k.name, KeyForm::YearFirst, k.number, k.afterChain ? "" : k.number});
+    if (k.afterChain && (blocks.empty() || blocks.back().number != k.number)) blocks.push_back({k.number, k.number});
+  }
+  r.addKeys(range, std::move(rows));
+  r.addAfterChain(range, std::move(blocks));
+}
 
 }  // namespace
 
@@ -405,14 +904,9 @@ void addLayouts100to153(Registry& r, bool newContest) {
       r.addReopen(l.number, l.steps(side));
   }
   if (!newContest) return;
-  std::vector<KeyRow> rows;
-  std::vector<Registry::AfterBlock> blocks;
-  for (const KeyOf& k : kKeys2) {
-    rows.push_back({k.name, KeyForm::YearFirst, k.number, k.afterChain ? "" : k.number});
-    if (k.afterChain && (blocks.empty() || blocks.back().number != k.number)) blocks.push_back({k.number, k.number});
-  }
-  r.addKeys(2, std::move(rows));
-  r.addAfterChain(2, std::move(blocks));
+  addKeysOf(r, 2, kKeys2);
+  addKeysOf(r, 3, kKeys3);
+  addKeysOf(r, 4, kKeys4);
 }
 
 }  // namespace tov::contests

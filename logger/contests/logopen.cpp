@@ -472,16 +472,18 @@ void LogOpen::restoreFromLastLine() {
 
 namespace {
 
-// The links of the reopen chain: the numbers each lays out, and the link it
-// hands a higher number on to.
+// The links of the reopen chain: the numbers each lays out, the link it
+// hands a higher number on to (none after the last), and whether it lets
+// pending window events run on the way back.
 struct ReopenLink {
   int first, last;
   void (LogOpen::*next)();
+  bool yields;
 };
 const ReopenLink kReopenLinks[] = {
-    {43, 100, &LogOpen::files3},
-    {101, 134, &LogOpen::files4},
-    {135, 153, &LogOpen::files5},
+    {43, 100, &LogOpen::files3, true},   {101, 134, &LogOpen::files4, true}, {135, 153, &LogOpen::files5, true},
+    {154, 167, &LogOpen::files6, true},  {168, 191, &LogOpen::files7, true}, {192, 213, &LogOpen::files8, true},
+    {214, 238, &LogOpen::files9, false}, {239, 258, &LogOpen::files10, false}, {259, 271, nullptr, false},
 };
 
 }  // namespace
@@ -492,9 +494,16 @@ void LogOpen::files2() {
 }
 void LogOpen::files3() { reopenLink(1); }
 void LogOpen::files4() { reopenLink(2); }
+void LogOpen::files5() { reopenLink(3); }
+void LogOpen::files6() { reopenLink(4); }
+void LogOpen::files7() { reopenLink(5); }
+void LogOpen::files8() { reopenLink(6); }
+void LogOpen::files9() { reopenLink(7); }
+void LogOpen::files10() { reopenLink(8); }
 
 // Lays out the number the link holds (compared as text), hands a number above
-// its range on to the next link, then lets pending window events run.
+// its range on to the next link, then lets pending window events run where
+// the link does. A failing step ends the link and reaches the opening's trap.
 void LogOpen::reopenLink(int link) {
   const ReopenLink& l = kReopenLinks[link];
   const std::string n = app.st.ContestNumber;
@@ -506,8 +515,8 @@ void LogOpen::reopenLink(int link) {
       run(reg, ctx, *list, passErrorsOn);
     }
   }
-  if (v > l.last) (this->*l.next)();
-  app.p.doEvents();
+  if (v > l.last && l.next) (this->*l.next)();
+  if (l.yields) app.p.doEvents();
 }
 
 // The reopen lists that set no sent exchange must not keep the last log's:

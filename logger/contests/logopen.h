@@ -57,11 +57,16 @@ class LogOpen {
   bool mayRewriteLog();
 
   // The reopen chain of the contests 43 and above: each link lays out the
-  // numbers it holds and hands a higher one on (files5: the contests 154-271).
+  // numbers it holds and hands a higher one on; files10 (259-271) ends it.
   void files2();
   void files3();
   void files4();
-  void files5() {}
+  void files5();
+  void files6();
+  void files7();
+  void files8();
+  void files9();
+  void files10();
   void reopenLink(int link);
   // The sent-exchange boxes back to a new log's texts before a layout runs.
   void resetSentExchange();

@@ -115,7 +115,10 @@ void registerReopen01to42(Registry& r) {
                      // The focus goes to the time box; the opening moves it to the call at its end.
                      perform([](SetupContext& c) {
                        if (c.main().UTCTime.visible() && c.main().UTCTime.enabled()) c.main().UTCTime.setFocus();
-                     })});
+                     }),
+                     // The states per band in List2, then the worked count and the all-states message.
+                     perform([](SetupContext& c) { c.app.mod<lists::Lists>().ShowStatesList(); }),
+                     perform([](SetupContext& c) { c.app.mod<lists::Lists>().CheckWorkedAll(); })});
   r.addReopen("10", {call("SetMultsMenu"), call("ShowDXCCLabel"), call("SetSectionsLabel"),
                      caption("Xchange", "St/Pr/DX"), text("TXExch", slot(10)), show("DXser"), show("DXLabel"),
                      text("Mode", "RTY"), show("mView"), caption("mView", "Mults"), show("mDXmenu"),

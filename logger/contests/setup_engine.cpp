@@ -64,6 +64,13 @@ Step addItems(std::string control, std::initializer_list<const char*> entries) {
   return set(std::move(control), "AddItem", joined);
 }
 
+Step appendItems(std::string control, std::initializer_list<const char*> entries) {
+  std::string joined;
+  for (const char* e : entries) joined += std::string(e) + '\n';
+  return set(std::move(control), "AppendItem", joined);
+}
+Step noTabStop(std::string control) { return set(std::move(control), "TabStop", "False"); }
+
 Step call(std::string procedure, Value argument) {
   Step s;
   s.op = Op::Call;
@@ -338,6 +345,9 @@ void runSet(const Registry& reg, SetupContext& ctx, const Step& s) {
   std::string v = s.value.eval(ctx);
   if (s.prop == "Clear") {
     c.clear();
+  } else if (s.prop == "AppendItem") {
+    for (size_t from = 0, nl; (nl = v.find('\n', from)) != std::string::npos; from = nl + 1)
+      c.addItem(v.substr(from, nl - from));
   } else if (s.prop == "AddItem") {
     std::vector<std::string> entries;
     for (size_t from = 0, nl; (nl = v.find('\n', from)) != std::string::npos; from = nl + 1)
@@ -433,7 +443,7 @@ std::vector<std::string> Registry::validate(App& app) const {
       if (s.op == Op::Set) {
         try {
           plat::Control& c = resolve(*this, app, s.target);
-          if (s.prop != "Clear" && s.prop != "AddItem") c.get(s.prop);
+          if (s.prop != "Clear" && s.prop != "AddItem" && s.prop != "AppendItem") c.get(s.prop);
         } catch (const std::exception& e) {
           problems.push_back(where + ": " + s.describe() + ": " + e.what());
         }

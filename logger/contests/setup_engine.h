@@ -111,6 +111,12 @@ Step backColour(std::string control, unsigned blueGreenRed);
 // Adds the entries to a list box or combo list, unless the list already holds
 // every one of them (a layout applied again in the same run adds none).
 Step addItems(std::string control, std::initializer_list<const char*> entries);
+// ---- steps of the reopened-log layouts 154-271 ------------------------------
+// Adds the entries to a list box or combo list every time it runs, held or not.
+Step appendItems(std::string control, std::initializer_list<const char*> entries);
+// Takes the control out of the tab order.
+Step noTabStop(std::string control);
+
 Step call(std::string procedure, Value argument = {});
 Step special(std::string name, Value argument = {});
 Step when(Cond c);

@@ -13,6 +13,7 @@ void registerAllSetups(Registry& r) {
   registerNew154to271(r);
   registerReopen01to42(r);
   registerReopen43to153(r);
+  registerReopen154to271(r);
 }
 
 }  // namespace tov::contests

@@ -28,5 +28,6 @@ void registerNew154to271(Registry& r);
 // The layouts of a reopened log.
 void registerReopen01to42(Registry& r);
 void registerReopen43to153(Registry& r);
+void registerReopen154to271(Registry& r);
 
 }  // namespace tov::contests

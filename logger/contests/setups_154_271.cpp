@@ -1,11 +1,60 @@
 // The set-up lists of the contests 154-271 (keys of ranges 5-10: ContNum5 154-166, ContNum6 167-191, contNum7 192-214, contNum8 215-238, contNum9 239-258, contNum10 259-271).
-#include "logger/contests/setup_engine.h"
+#include "logger/contests/setups_154_271.h"
+
 #include "logger/contests/setup_ranges.h"
+#include "logger/core/app.h"
+#include "logger/exchange/exchange.h"
 
 namespace tov::contests {
 
+namespace {
+
+// The club look-ups in their own-number form, by name: the own call and an
+// empty number; the argument names the variable that receives the number.
+void registerOwnNumberLookups(Registry& r) {
+  using Lookup = void (*)(exchange::Exchange&, std::string& call, std::string& own);
+  const std::pair<const char*, Lookup> lookups[] = {
+      {"GetFISTSMember", [](exchange::Exchange& e, std::string& call, std::string& own) { e.GetFISTSMember(call, own); }},
+      {"GetOMISSMember", [](exchange::Exchange& e, std::string& call, std::string& own) { e.GetOMISSMember(call, own); }},
+      {"GetRUQRPMember", [](exchange::Exchange& e, std::string& call, std::string& own) { e.GetRUQRPMember(call, own); }},
+      {"GetFOCMember", [](exchange::Exchange& e, std::string& call, std::string& own) { e.GetFOCMember(call, own); }},
+      {"GetNAQCCMember", [](exchange::Exchange& e, std::string& call, std::string& own) { e.GetNAQCCMember(call, own); }},
+      {"GetCQCMember", [](exchange::Exchange& e, std::string& call, std::string& own) { e.GetCQCMember(call, own); }},
+      {"GetEPCMember", [](exchange::Exchange& e, std::string& call, std::string& own) { e.GetEPCMember(call, own); }},
+      {"GetKDRMember", [](exchange::Exchange& e, std::string& call, std::string& own) { e.GetKDRMember(call, own); }},
+      {"GetMSSTVSMember",
+       [](exchange::Exchange& e, std::string& call, std::string& own) { e.GetMSSTVSMember(call, own); }},
+      {"GetMDXCMember", [](exchange::Exchange& e, std::string& call, std::string& own) { e.GetMDXCMember(call, own); }},
+  };
+  for (const auto& [name, lookup] : lookups)
+    r.addProc(name, [lookup](SetupContext& c, const std::string& var) {
+      std::string call = c.slot(1);
+      std::string& own = c.vars[var];
+      own.clear();
+      lookup(c.app.mod<exchange::Exchange>(), call, own);
+    });
+  // The SEANET check of the own prefix: asked with "1", it answers "SEANET"
+  // in the variable for a listed prefix.
+  r.addProc("GetSEANETPrefix", [](SetupContext& c, const std::string& var) {
+    std::string answer(1, '1');
+    c.app.mod<exchange::Exchange>().GetSEANETPrefix(answer);
+    c.vars[var] = std::move(answer);
+  });
+}
+
+}  // namespace
+
+ValueFn varOr(std::string name, Value fallback) {
+  return [name = std::move(name), fallback = std::move(fallback)](SetupContext& c) {
+    const std::string& v = c.vars[name];
+    return v.empty() ? fallback.eval(c) : v;
+  };
+}
+
 void registerNew154to271(Registry& r) {
-  (void)r;
+  registerOwnNumberLookups(r);
+  addNew154to214(r);
+  addNew215to271(r);
 }
 
 }  // namespace tov::contests

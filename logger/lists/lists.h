@@ -82,6 +82,12 @@ class Lists {
   };
   ListRule RuleFor(bool toWork) const;
 
+  // ---- the county lists ---------------------------------------------------------------
+  // The counties (districts, members, ...) of the contest not yet worked
+  // (the To Work label) or worked (the Worked label), with title and total.
+  void CountiesToWork();
+  void CountiesWorked();
+
   // ---- the lists from the log alone --------------------------------------------------
   void ShowUniqueMults();
   void ShowBandMultsWorked(const std::string& band);
@@ -123,6 +129,14 @@ class Lists {
   void sectionsList(bool toWork);
   void memberList(View view, plat::Control& label, const std::string& file, int columns, int kind);
   void addTotal(plat::Control& box, long count);
+  void countiesList(bool toWork);
+  void countySection(bool toWork, const std::string& file, int columns);
+  void countyRange(bool toWork, const std::string& file, int first, int last, int columns);
+  void countyWholeFile(bool toWork, const std::string& file, int columns);
+  void countyHunter(bool toWork);
+  void countiesTextView();
+  void zonesView();
+  void entitiesView();
 
   View open_ = View::None;
   LogContent logHolds_ = LogContent::Log;

@@ -64,8 +64,8 @@ void MainForm::States_MouseMove(int, int, float, float) {
 }
 
 void MainForm::States2Work_Click() { app.mod<lists::Lists>().StatesToWork(); }
-void MainForm::Count2Work_Click() {}
-void MainForm::CountWorked_Click() {}
+void MainForm::Count2Work_Click() { app.mod<lists::Lists>().CountiesToWork(); }
+void MainForm::CountWorked_Click() { app.mod<lists::Lists>().CountiesWorked(); }
 void MainForm::StatesWorked_Click() { app.mod<lists::Lists>().StatesWorked(); }
 void MainForm::Counties_MouseDown(int, int, float, float) {}
 void MainForm::Log_Click() {}

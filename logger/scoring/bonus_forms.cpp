@@ -6,6 +6,7 @@
 
 #include "logger/core/app.h"
 #include "logger/mainform/mainform.h"
+#include "logger/core/contest_set.h"
 #include "logger/scoring/scoring.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -280,24 +281,328 @@ void clearPABonus(App& app) {
 
 // ---- the per-contest bonus window ---------------------------------------
 
+namespace {
+
+struct BonusContest {
+  ContestSet contests;
+  const char* file;
+  const char* caption;  // Label1 once the file holds a value; "" keeps "Multi/Bonus"
+};
+
+// The contests of the window, their bonus files and captions.
+constexpr BonusContest kBonusContests[] = {
+    {"18", "deqp_bonus.ini", "Power Mult."},
+    {"23", "fl_bonus.ini", "Power Mult"},
+    {"25", "ne_bonus.ini", "Bonus Points"},
+    {"26", "texbonus.ini", "Bonus Points"},
+    {"28", "TN_bonus.ini", "Same County Mult."},
+    {"30", "nc_bonus.ini", "Bonus Points"},
+    {"32", "ct_bonus.ini", "Bonus Points"},
+    {"33", "wisbonus.ini", "Bonus Points"},
+    {"38", "va_bonus.ini", "Bonus Points"},
+    {"41", "HB9mults.ini", "HB9 DXCC mults"},
+    {"52", "yu_dx.ini", "YU prefix mults"},
+    {"54", "nh_bonus.ini", "Bonus Points"},
+    {"55", "hawaii_bonus.ini", "Bonus Points"},
+    {"56", "vt_bonus.ini", "Power Mult."},
+    {"60", "wv_bonus.ini", "Bonus Points"},
+    {"72", "perry.ini", "Power Mult"},
+    {"75", "ks_bonus.ini", "Bonus Points"},
+    {"101 102 103 108 117 146 173 217", "QRP_pwr.ini", "Power Mult."},
+    {"104", "weight.ini", "Station weight"},
+    {"111", "wa_bonus.ini", "Bonus Points"},
+    {"121 265", "070bonus.ini", "Bonus Points"},
+    {"124", "mdxbonus.ini", "Bonus Points"},
+    {"125", "070bonus.ini", "W/VE/KL7/KH6 mults"},
+    {"143", "pskbonus.ini", "Power Mult."},
+    {"144", "gl_bonus.ini", "Bonus Points"},
+    {"158", "mo_bonus.ini", "Bonus Points"},
+    {"163", "ar_bonus.ini", "Bonus Points"},
+    {"178", "elecraft.ini", "Power Mult"},
+    {"191 260", "naqcc_key.ini", "Bug/Straight Key Mult 0, 1.5 or 2"},
+    {"193 249", "brtbonus.ini", "No. Continents worked"},
+    {"194", "colmults.ini", "HK DXCC mults"},
+    {"199", "foc_mara.ini", "Bonus Points"},
+    {"200", "wae_bonus.ini", "Total Weighted Bonus"},
+    {"201", "NM_bonus.ini", "Power Mult"},
+    {"207", "TARA_Skirmish.ini", "Power Mult."},
+    {"218", "co_bonus.ini", "Power Mult"},
+    {"219", "UKSMG_6m.ini", "Callsign mults (15 max)"},
+    {"229", "spar_winter.ini", ""},
+    {"232", "nny_bonus.ini", "Bonus Points"},
+    {"235", "mt_bonus.ini", "Power Mult"},
+    {"244", "az_bonus.ini", "Bonus Points"},
+    {"261", "mcc-qp_bonus.ini", "Bonus Points"},
+    {"263", "070-Jamboree.ini", "Mult by 2010, 2011 etc."},
+    {"270", "BCQP_bonus.ini", "Bonus Points"},
+    {"271", "WSJT-Rally-Bonus.ini", ""},
+};
+
+const BonusContest* bonusContest(const std::string& n) {
+  for (const BonusContest& c : kBonusContests)
+    if (c.contests.has(n)) return &c;
+  return nullptr;
+}
+
+constexpr ContestSet kPowerFromOne = "72 178 235";        // a power multiplier of 0 counts as 1
+constexpr ContestSet kOwnPowerMult = "158 33";           // the value is no power multiplier
+constexpr ContestSet kChangeKeepsPower = "72 261 158 33";  // typing leaves the multiplier alone
+constexpr ContestSet kContinents = "193 249";            // a count of 0 continents is 1
+
+// What the value read from the bonus file does, per contest, in this order;
+// a contest in several rows passes each of them.
+struct MainValueRule {
+  ContestSet contests;
+  void (*apply)(frmBonus3& f, State& st, const std::string& caption);
+};
+
+void intoBox(frmBonus3& f, State& st) { f.bonusPts.setText(text::formatNumber(st.BonusPoints)); }
+
+constexpr MainValueRule kMainValueRules[] = {
+    {"52 41 219",
+     [](frmBonus3& f, State& st, const std::string& c) {
+       f.Label1.setCaption(c);
+       intoBox(f, st);
+       st.PowerMultiplier = st.BonusPoints;
+     }},
+    {"125 194 200",
+     [](frmBonus3& f, State& st, const std::string& c) {
+       f.Label1.setCaption(c);
+       intoBox(f, st);
+     }},
+    {kContinents,
+     [](frmBonus3& f, State& st, const std::string& c) {
+       f.Label1.setCaption(c);
+       if (st.BonusPoints == 0) st.BonusPoints = 1;
+       intoBox(f, st);
+     }},
+    {kPowerFromOne,
+     [](frmBonus3& f, State& st, const std::string&) {
+       st.PowerMultiplier = st.BonusPoints == 0 ? 1.0f : st.BonusPoints;
+       f.Label1.setCaption("Power Mult");
+       intoBox(f, st);
+       f.app.main().lblTMults.setCaption(f.bonusPts.text());
+     }},
+    {"18 25 26 30 32 33 38 54 55 60 75 111 121 124 144 158 163 191 199 232 244 260 261 263 265 270",
+     [](frmBonus3& f, State& st, const std::string& c) {
+       f.Label1.setCaption(ContestSet("191 260 263").has(st.ContestNumber) ? c : std::string("Bonus Points"));
+       intoBox(f, st);
+       if (!kOwnPowerMult.has(st.ContestNumber)) st.PowerMultiplier = st.BonusPoints;
+     }},
+    {"18 56 101 102 103 104 108 117 143 146 173 207 217",
+     [](frmBonus3& f, State& st, const std::string&) {
+       f.Label1.setCaption(st.ContestNumber == "104" ? "Station weight" : "Power Mult.");
+       intoBox(f, st);
+       st.PowerMultiplier = st.BonusPoints;
+     }},
+    {"23 218",
+     [](frmBonus3& f, State& st, const std::string&) {
+       f.Label1.setCaption("Power Mult");
+       st.PowerMultiplier = st.BonusPoints;
+       intoBox(f, st);
+       st.BonusPoints = 0;
+     }},
+    {"158 229 271", [](frmBonus3& f, State& st, const std::string&) { intoBox(f, st); }},
+};
+
+// The bonus-file items, or none when the file cannot be created or read.
+std::vector<std::string> bonusItems(App& app, const std::string& name) {
+  try {
+    auto file = app.dataFile(name);
+    if (!files::touch(file)) return {};
+    return files::readItems(file);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
 frmBonus3::frmBonus3(App& a) : plat::Form(a.p, "frmBonus3"), app(a) {
   Load = [this] { Form_Load(); };
+  bonusPts.Change = [this] { bonusPts_Change(); };
+  bonusPts.LostFocus = [this] { bonusPts_LostFocus(); };
+  bonusPts.Click = [this] { bonusPts_Click(); };
+  Mobile.Change = [this] { Mobile_Change(); };
+  Mobile.Click = [this] { Mobile_Change(); };
+  TCG.Change = [this] { TCG_Change(); };
+  TCG.Click = [this] { TCG_Change(); };
+  cmdDone.Click = [this] { cmdDone_Click(); };
+  mBonusHelp.Click = [this] { mBonusHelp_Click(); };
 }
 
-void frmBonus3::design() { setCaption("Bonus"); }
+void frmBonus3::design() {
+  setCaption(" Tovrik      Multi/Bonus");
+  setBackColor(0xC0C0C0);
+  setWidth(3945);
+  setHeight(2190);
+  Label1.setCaption("Bonus Points");
+  Label1.move(240, 240, 3480, 255);
+  bonusPts.move(720, 600, 1215, 315);
+  fillList(bonusPts, {"0", "1", "1.5", "2", "3", "4", "5", "6", "7", "8", "9", "10", "15", "50", "100", "200", "300",
+                      "400", "500", "1000"});
+  bonusPts.setText("0");
+  cmdDone.setCaption("Done");
+  cmdDone.move(2280, 570, 1215, 375);
+  Label3.setCaption("Mobile Bonus");
+  Label3.move(480, 1380, 1400, 255);
+  Mobile.move(480, 1680, 1095, 315);
+  fillList(Mobile, {"0", "100", "200", "300", "400", "500"});
+  Mobile.setText("0");
+  Label2.setCaption("HQ QSO points");
+  Label2.move(2520, 1380, 1400, 255);
+  TCG.move(2520, 1680, 1095, 315);
+  fillList(TCG, {"0", "100", "200", "300", "400", "500"});
+  TCG.setText("0");
+  mBonusHelp.setCaption("Help on Bonus");
+}
 
 std::string bonusFileOf(const std::string& contestNumber) {
-  if (contestNumber == "30") return "nc_bonus.ini";
-  if (contestNumber == "32") return "ct_bonus.ini";
-  return "";
+  const BonusContest* c = bonusContest(contestNumber);
+  return c ? c->file : "";
 }
 
+std::string bonusCaptionOf(const std::string& contestNumber) {
+  const BonusContest* c = bonusContest(contestNumber);
+  return c ? c->caption : "";
+}
+
+void frmBonus3::showValue(float v) { bonusPts.setText(text::formatNumber(v)); }
+
 void frmBonus3::Form_Load() {
-  try {
-    std::string name = bonusFileOf(app.st.ContestNumber);
-    if (!name.empty()) files::touch(app.dataFile(name));
-  } catch (const std::exception&) {
+  State& st = app.st;
+  const std::string& n = st.ContestNumber;
+  auto& sc = app.mod<scoring::Scoring>();
+  // Centred by the design size, then cut to the one-value height.
+  setTop((app.p.ws.screenHeight() - 2190) / 2);
+  setLeft((app.p.ws.screenWidth() - 3945) / 2);
+  setHeight(1800);
+  Label1.setCaption("Multi/Bonus");
+  setCaption(" Tovrik      Multi/Bonus");
+  TCG.setEnabled(true);
+  Label2.setEnabled(true);
+
+  if (n == "28") {
+    setCaption(" Tovrik      TN QSO Party");
+    setHeight(2900);
+    Label1.setCaption("Same County Mult.");
+    auto items = bonusItems(app, "TN_bonus.ini");
+    std::int16_t* values[] = {&sc.AddedBonusPoints, &sc.HQBonusPoints, &sc.MobileBonus};
+    plat::Control* boxes[] = {&bonusPts, &TCG, &Mobile};
+    for (std::size_t i = 0; i < 3 && i < items.size(); ++i) {
+      auto v = wholeOf(items[i]);
+      if (!v) continue;
+      *values[i] = static_cast<std::int16_t>(*v);
+      boxes[i]->setText(std::to_string(*v));
+    }
+  } else if (n == "201") {
+    setCaption(" Tovrik      NM QSO Party");
+    setHeight(2900);
+    Label1.setCaption("Power Mult");
+    TCG.setEnabled(false);
+    Label2.setEnabled(false);
+    auto items = bonusItems(app, "NM_bonus.ini");
+    if (!items.empty())
+      if (auto v = numberOf(items[0])) showValue(static_cast<float>(*v));
+    if (items.size() > 1)
+      if (auto v = wholeOf(items[1])) {
+        sc.MobileBonus = static_cast<std::int16_t>(*v);
+        Mobile.setText(std::to_string(*v));
+      }
+  } else {
+    st.BonusPoints = 0;
+    if (st.PowerMultiplier == 0 && kPowerFromOne.has(n)) st.PowerMultiplier = 1;
+    std::string file = bonusFileOf(n);
+    if (!file.empty()) loadMainValue(file);
   }
+  app.p.doEvents();
+}
+
+void frmBonus3::loadMainValue(const std::string& file) {
+  State& st = app.st;
+  auto items = bonusItems(app, file);
+  if (items.empty()) return;
+  // A first value that is no number is skipped; the rules then run on the
+  // values as they stand.
+  if (auto v = numberOf(items[0])) {
+    st.BonusPoints = static_cast<float>(*v);
+    if (!kOwnPowerMult.has(st.ContestNumber)) st.PowerMultiplier = st.BonusPoints;
+  }
+  std::string caption = bonusCaptionOf(st.ContestNumber);
+  for (const MainValueRule& r : kMainValueRules)
+    if (r.contests.has(st.ContestNumber)) r.apply(*this, st, caption);
+}
+
+void frmBonus3::bonusPts_Change() {
+  State& st = app.st;
+  if (st.ContestNumber == "28") {
+    if (auto v = wholeOf(bonusPts.text())) app.mod<scoring::Scoring>().AddedBonusPoints = static_cast<std::int16_t>(*v);
+    return;
+  }
+  st.BonusPoints = static_cast<float>(text::val(bonusPts.text()));
+  if (!kChangeKeepsPower.has(st.ContestNumber)) st.PowerMultiplier = st.BonusPoints;
+}
+
+void frmBonus3::bonusPts_LostFocus() {
+  State& st = app.st;
+  if (st.ContestNumber == "28") {
+    bonusPts_Change();
+    return;
+  }
+  // Leaving the box counts the value as the multiplier also for 72 and 261;
+  // the values of 33 and 158 are never one.
+  st.BonusPoints = static_cast<float>(text::val(bonusPts.text()));
+  if (!kOwnPowerMult.has(st.ContestNumber)) st.PowerMultiplier = st.BonusPoints;
+}
+
+void frmBonus3::bonusPts_Click() {
+  if (text::trim(bonusPts.text()).empty()) bonusPts.setText("0");
+  if (kContinents.has(app.st.ContestNumber) && bonusPts.text() == "0") bonusPts.setText("1");
+  // A choice from the list counts at once, as a typed value does.
+  bonusPts_Change();
+}
+
+void frmBonus3::Mobile_Change() {
+  if (auto v = wholeOf(Mobile.text())) app.mod<scoring::Scoring>().MobileBonus = static_cast<std::int16_t>(*v);
+}
+
+void frmBonus3::TCG_Change() {
+  if (auto v = wholeOf(TCG.text())) app.mod<scoring::Scoring>().HQBonusPoints = static_cast<std::int16_t>(*v);
+}
+
+void frmBonus3::cmdDone_Click() {
+  State& st = app.st;
+  const std::string& n = st.ContestNumber;
+  if (text::trim(bonusPts.text()).empty()) bonusPts.setText("0");
+  if (n == "201") {
+    if (!writeBonusFile(app, "NM_bonus.ini", {bonusPts.text(), Mobile.text()})) return;
+  } else if (n == "28") {
+    if (!writeBonusFile(app, "TN_bonus.ini", {bonusPts.text(), TCG.text(), Mobile.text()})) return;
+  } else {
+    std::string file = bonusFileOf(n);
+    if (!file.empty() && !writeBonusFile(app, file, {bonusPts.text()})) return;
+    float v = static_cast<float>(text::val(bonusPts.text()));
+    st.BonusPoints = v;
+    if (!ContestSet("158 261 33").has(n)) st.PowerMultiplier = v;
+    if (n == "178" || n == "72") {
+      app.main().lblTMults.setCaption(bonusPts.text());
+      st.PowerMultiplier = v;
+    }
+  }
+  unload();
+}
+
+void frmBonus3::mBonusHelp_Click() {
+  app.p.doEvents();
+  try {
+    CommonDialog1.helpFile = app.dataFile("Contests.hlp").string();
+    CommonDialog1.helpKey = "Bonus Points";
+    CommonDialog1.helpCommand = 257;
+    CommonDialog1.showHelp();
+  } catch (const std::exception&) {
+    // A help viewer that fails is passed over.
+  }
+  app.p.doEvents();
 }
 
 }  // namespace tov

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/control.h"
+#include "platform/dialogs.h"
 #include "platform/form.h"
 
 namespace tov {
@@ -85,18 +86,50 @@ class frmBonus2 : public plat::Form {
 // so that a new Pennsylvania log starts without the bonuses of the last one.
 void clearPABonus(App& app);
 
+// The bonus window of the contests that keep one to three values in a bonus
+// file of their own: a power multiplier, bonus points, a count of extra
+// multipliers or a station weight (contest 28 adds HQ QSO points and a mobile
+// bonus, contest 201 a mobile bonus).
 class frmBonus3 : public plat::Form {
  public:
   explicit frmBonus3(App& a);
   void design() override;
   App& app;
 
-  // Creates the contest's bonus file empty when it is missing.
+  plat::Label Label1{this, "Label1"};
+  plat::ComboBox bonusPts{this, "bonusPts"};
+  plat::Label Label3{this, "Label3"};
+  plat::ComboBox Mobile{this, "Mobile"};
+  plat::Label Label2{this, "Label2"};
+  plat::ComboBox TCG{this, "TCG"};
+  plat::CommandButton cmdDone{this, "cmdDone"};
+  plat::Menu mBonusHelp{this, "mBonusHelp"};
+  plat::CommonDialog CommonDialog1{this, "CommonDialog1"};
+
+  // Centres the window, creates the contest's bonus file empty when missing
+  // and reads its values into the boxes and the shared bonus values; a step
+  // that fails is skipped.
   void Form_Load();
+  void bonusPts_Change();
+  void bonusPts_LostFocus();
+  void bonusPts_Click();
+  void Mobile_Change();
+  void TCG_Change();
+  // Writes the bonus file and closes; a file that cannot be written leaves
+  // the window open with a message.
+  void cmdDone_Click();
+  void mBonusHelp_Click();
+
+ private:
+  void showValue(float v);  // the value into bonusPts, in its shortest form
+  void loadMainValue(const std::string& file);
 };
 
 // The bonus file of a contest with frmBonus3 ("nc_bonus.ini" for 30,
-// "ct_bonus.ini" for 32); empty for the others.
+// "QRP_pwr.ini" for the eight QRP sprints); empty for the others.
 std::string bonusFileOf(const std::string& contestNumber);
+// The caption Label1 of frmBonus3 gets when the contest's bonus file holds a
+// value; empty for the contests that keep "Multi/Bonus".
+std::string bonusCaptionOf(const std::string& contestNumber);
 
 }  // namespace tov

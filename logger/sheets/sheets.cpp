@@ -192,6 +192,7 @@ void Sheets::writeHeader(Lines& l) {
     l.at(5, cn == "20" ? category + sum.SumModeText : category).end();
   }
   l.blank();
+  writeStationLines(l);
   if (cn == "171") {
     const std::string name = m.NameBox.text();
     if (name.size() <= 12)
@@ -212,6 +213,144 @@ void Sheets::writeHeader(Lines& l) {
     if (!st.StationSetup[14].empty()) l.at(5, st.StationSetup[14]).end();
   }
   l.blank();
+}
+
+// ---- the station lines of the header ------------------------------------------
+
+namespace {
+
+// The contests whose station line names the state (mostly state QSO parties).
+constexpr ContestSet kStateFamily =
+    "18 21 22 25 26 27 28 29 30 32 33 34 35 36 37 38 48 49 54 55 56 59 61 65 68 73 76 94 95 96 111 113 116 127 "
+    "131 133 144 145 149 158 163 174";
+
+struct StateCode {
+  ContestSet contests;
+  const char* code;
+};
+constexpr StateCode kStateCodes[] = {
+    {"18", "DE"}, {"21 113", "OH"}, {"22", "CA"}, {"25", "NE"}, {"26", "TX"}, {"27", "MA"}, {"28", "TN"},
+    {"29", "IL"}, {"30", "NC"},     {"32", "CT"}, {"33 96", "WI"}, {"34", "GA"}, {"35", "NV"}, {"36", "RI"},
+    {"37", "MN"}, {"38", "VA"},     {"48", "LA"}, {"49", "OR"},    {"54", "NH"}, {"55", "HI"}, {"56", "VT"},
+    {"59", "ME"}, {"61", "AK"},     {"65", "MD"}, {"68", "ONT"},   {"73", "AL"}, {"76", "SD"}, {"94", "MI"},
+    {"95", "NJ"}, {"111", "WA"},    {"116", "IN"}, {"127", "KY"},  {"149", "OK"}, {"158", "MO"}, {"163", "AR"},
+    {"174", "MS"},
+};
+
+// What the station lines read.
+struct StationValues {
+  const State& st;
+  const MainForm& m;
+  std::string category;  // the operator category and its power class
+  std::string code;      // the contest's state code (state family)
+  std::string location;  // the location text
+  bool same() const { return code == location; }
+  const std::string& tx() const { return m.TXExch.text(); }
+};
+using StationWhen = bool (*)(const StationValues&);
+using StationWrite = void (*)(const StationValues&, Lines&);
+// A row applies to its contests, or with `allBut` to every contest of the
+// family except them.
+struct StationRow {
+  ContestSet contests;
+  bool allBut;
+  StationWhen when;  // nullptr: always
+  StationWrite write;
+};
+
+void qthLine(const StationValues& v, Lines& l, const std::string& text) {
+  l.at(5, v.category).at(37, "QTH = ").then(text).end();
+}
+
+const std::vector<StationRow>& stateRows() {
+  static const std::vector<StationRow> rows = {
+      {"144", false, nullptr, [](const StationValues& v, Lines& l) { qthLine(v, l, v.code); }},
+      {"145", false, nullptr,
+       [](const StationValues& v, Lines& l) {
+         l.at(5, v.category).at(37, "QTH = ").then(v.location);
+         if (left(v.tx(), 4) == "AGB:") l.at(20, v.tx());
+         l.end();
+       }},
+      {"94 95 144 158", true, [](const StationValues& v) { return v.same(); },
+       [](const StationValues& v, Lines& l) { qthLine(v, l, v.st.StationSetup[8]); }},
+      {"94 95 131 133 144 145 158", true, [](const StationValues& v) { return !v.same(); },
+       [](const StationValues& v, Lines& l) { qthLine(v, l, v.location); }},
+      {"131", false, [](const StationValues& v) { return v.tx().empty(); },
+       [](const StationValues& v, Lines& l) { qthLine(v, l, v.location); }},
+      {"131", false, [](const StationValues& v) { return !v.tx().empty(); },
+       [](const StationValues& v, Lines& l) { qthLine(v, l, left(v.tx(), 2) + "-" + right(v.tx(), 3)); }},
+      {"133", false, [](const StationValues& v) { return v.tx().size() == 2; },
+       [](const StationValues& v, Lines& l) { qthLine(v, l, v.location); }},
+      {"133", false, [](const StationValues& v) { return v.tx().size() != 2; },
+       [](const StationValues& v, Lines& l) { l.at(5, v.category).at(32, "Island # = ").then(v.tx()).end(); }},
+      {"94 95 158", false, [](const StationValues& v) { return v.same(); },
+       [](const StationValues& v, Lines& l) { l.at(5, v.category).at(35, "QTH Sent = ").then(v.tx()).end(); }},
+      {"94 95 158", false, [](const StationValues& v) { return !v.same(); },
+       [](const StationValues& v, Lines& l) { l.at(5, v.category).at(35, "QTH Sent = ").then(v.location).end(); }},
+      {"127", false, nullptr,
+       [](const StationValues& v, Lines& l) { l.at(18, "Name sent = ").then(v.m.NameBox.text()).end(); }},
+  };
+  return rows;
+}
+
+constexpr ContestSet kDxccLocation = "01 02 03 04 07 08 10 11 12 14 109 148 176 197";
+
+const std::vector<StationRow>& sectionRows() {
+  static const std::vector<StationRow> rows = {
+      {"05 13 15 20 43 45 52 63 70 72 80 106 141 147 157 171 177 183 187 188 189 209", true, nullptr,
+       [](const StationValues& v, Lines& l) { l.at(5, v.category).at(36, v.location).end(); }},
+      {"171 187 188", false, nullptr,
+       [](const StationValues& v, Lines& l) {
+         l.at(5, "Single-Op").at(41, "QTH = " + v.st.StationSetup[10]).end();
+       }},
+      {"13 43 52 70", false, nullptr,
+       [](const StationValues& v, Lines& l) {
+         l.at(5, v.category).at(36, "Zone: ").then(v.st.StationSetup[9]).end();
+       }},
+      {"15 183 189 157", false,
+       [](const StationValues& v) { return v.st.ContestNumber != "157" || v.st.StationSetup[15] != "JA"; },
+       [](const StationValues& v, Lines& l) {
+         l.at(5, v.category).at(36, "Zone: ").then(v.st.StationSetup[18]).end();
+       }},
+      {"157", false, [](const StationValues& v) { return v.st.StationSetup[15] == "JA"; },
+       [](const StationValues& v, Lines& l) {
+         l.at(5, v.category).at(35, "Prefecture: ").then(v.st.StationSetup[7]).end();
+       }},
+      {"05 45 63 72 80 106 177 209", false, nullptr,
+       [](const StationValues& v, Lines& l) {
+         l.at(5, v.category).at(36, "Locator: ").then(left(v.st.StationSetup[6], 4)).end();
+       }},
+  };
+  return rows;
+}
+
+}  // namespace
+
+void Sheets::writeStationLines(Lines& l) {
+  const State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  StationValues v{st, app.main(), st.StationSetup[12] + sum.SumPowerClassText, "", ""};
+  const std::vector<StationRow>* rows = nullptr;
+  if (kStateFamily.has(cn)) {
+    for (const StateCode& c : kStateCodes)
+      if (c.contests.has(cn)) v.code = c.code;
+    if (cn == "144") v.code = v.m.CN62.visible() ? v.m.CN62.text() + "-" + v.tx() : v.tx();
+    v.location = st.StationSetup[15] == "W" ? st.StationSetup[10] : st.StationSetup[7];
+    rows = &stateRows();
+  } else {
+    // Each step overrides the one before it where it applies.
+    v.location = st.StationSetup[7] + " Section";
+    if (cn == "114" && st.StationSetup[15] == "ON") v.location = st.StationSetup[7] + " Province";
+    if (cn == "62" || cn == "175")
+      v.location = "   QTH = " + mid(st.LogLines[static_cast<std::size_t>(std::max(0, st.LastLogLine))], 45, 6);
+    else if (st.StationSetup[15] == "W")
+      v.location = "   QTH = " + st.StationSetup[10];
+    if (kDxccLocation.has(cn))
+      v.location = st.StationSetup[15] != "W" ? "DXCC = " + st.StationSetup[15] : st.StationSetup[7] + " Section";
+    rows = &sectionRows();
+  }
+  for (const StationRow& r : *rows)
+    if (r.contests.has(cn) != r.allBut && (!r.when || r.when(v))) r.write(v, l);
 }
 
 // ---- the band table ------------------------------------------------------------
@@ -516,6 +655,32 @@ void Sheets::writeScoreLines(Lines& l) {
   l.at(16, st.StationSetup[4]).end();
   if (st.StationSetup[15] == "W") l.at(16, "USA").end();
   if (cn == "144" || cn == "187") l.at(16, "E-Mail address:").end();
+  if (kFieldDay.has(cn)) writeFieldDayBlock(l);
+}
+
+void Sheets::writeFieldDayBlock(Lines& l) {
+  const FieldDayValues& f = sum.fd;
+  l.blank();
+  l.at(3, "Multiplier and Bonus Points").end();
+  l.blank();
+  l.at(5, "Power level Multiplier: ").thenNum(app.st.PowerMultiplier).end();
+  const std::pair<const char*, long> rows[] = {
+      {"GOTA Station (400 QSOs): ", f.gotaPts},
+      {"100% Emergency Power: ", f.emer},
+      {"Message Origination to SM/SEC: ", f.orig},
+      {"Received W1AW Bulletin: ", f.W1Mess},
+      {"Message Handling: ", f.relay},
+      {"Alternate Power: ", f.nat},
+      {"Satellite QSO: ", f.Sat},
+      {"Media Publicity: ", f.med},
+      {"Location in public place: ", f.loca},
+      {"Public Information Table: ", f.Disp},
+      {"Educational Activity: ", f.EducationActiv},
+      {"Site Visitation: ", f.VisitPts},
+  };
+  for (const auto& [label, value] : rows) l.at(5, label).thenNum(value).end();
+  l.blank();
+  l.at(3, "Proof attached").end();
 }
 
 namespace {

@@ -21,6 +21,12 @@ namespace tov::sheets {
 // The values of one run of the summary writer. Every whole number is held in
 // 64 bits: band points of a distance contest pass 32767 within a few dozen
 // QSOs.
+// The twelve Field Day bonus values of "FD_bonus.ini" (0 until read).
+struct FieldDayValues {
+  long emer = 0, loca = 0, med = 0, nat = 0, orig = 0, relay = 0, Sat = 0, W1Mess = 0, Disp = 0,
+       EducationActiv = 0, VisitPts = 0, gotaPts = 0;
+};
+
 struct SumRecord {
   float SumQsoPoints = 0;
   std::int64_t SumMults = 0;
@@ -44,6 +50,7 @@ struct SumRecord {
   // Distinct texts met while counting; slot 0 stays empty so that an empty
   // text never counts. No size limit.
   std::vector<std::string> seen{std::string()};
+  FieldDayValues fd;
 
   void clearSeen() { seen.assign(1, std::string()); }
   // Stores `text` when it is new and says whether it was.
@@ -72,10 +79,12 @@ class Sheets {
   // ---- the parts of the sheet --------------------------------------------------
   void scoreMessage();
   void writeHeader(Lines& l);
+  void writeStationLines(Lines& l);
   void writeBandTable(Lines& l);
   void writeNoteLines(Lines& l);
   void writeScoreLines(Lines& l);
   void WriteClubNums(Lines& l);
+  void writeFieldDayBlock(Lines& l);
 
   // The sheet's file name: the own call and ".sum".
   std::string fileName() const;

@@ -3,6 +3,7 @@
 #include "logger/adif/adif.h"
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
+#include "logger/scoring/tallies.h"
 #include "logger/sheets/sheets.h"
 #include "platform/text.h"
 
@@ -141,6 +142,19 @@ void WriteMenu::run(const std::function<void()>& writer) {
 void WriteMenu::mwriteADIF_Click() { app.mod<adif::Adif>().mwriteADIF_Click(); }
 void WriteMenu::mWriteEDI_Click() { app.mod<adif::Adif>().WriteEDILog(); }
 void WriteMenu::mWrite185ADIF_Click() { app.mod<adif::Adif>().WriteOmissADIF(); }
+void WriteMenu::getFDData(long& emer, long& loca, long& med, long& nat, long& orig, long& relay, long& Sat,
+                          long& W1Mess, long& Disp, long& EducationActiv, long& VisitPts, long& gotaPts) {
+  const scoring::FieldDayBonus fd = scoring::loadFieldDayBonus(app.dataFile("FD_bonus.ini"));
+  if (!fd.present) return;
+  auto number = [](const std::string& item) { return isNumeric(trim(item)); };
+  if (number(fd.items[1])) app.st.PowerMultiplier = static_cast<float>(val(fd.items[1]));
+  long* values[] = {&emer, &loca, &med, &nat, &orig, &relay, &Sat, &W1Mess, &Disp, &EducationActiv, &VisitPts, &gotaPts};
+  for (std::size_t i = 0; i < 12; ++i) {
+    const std::string& item = fd.items[i + 2];
+    *values[i] = number(item) ? roundHalfEven(val(item)) : 0;
+  }
+}
+
 void WriteMenu::wSum_Click() { app.mod<sheets::Sheets>().wSum_Click(); }
 
 }  // namespace tov

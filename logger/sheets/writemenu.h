@@ -56,6 +56,12 @@ class WriteMenu : public plat::Form {
   // multiplier captions; with an argument other than 1 also its summary file.
   void CN_CQWE(int& arg) { (void)arg; }
 
+  // Reads "FD_bonus.ini" into PowerMultiplier and the twelve bonus values.
+  // An empty file changes nothing; a missing or non-number bonus item reads
+  // 0, a missing or non-number power item leaves PowerMultiplier as it was.
+  void getFDData(long& emer, long& loca, long& med, long& nat, long& orig, long& relay, long& Sat, long& W1Mess,
+                 long& Disp, long& EducationActiv, long& VisitPts, long& gotaPts);
+
   // Whether one of the window's writers runs (a new click is then ignored).
   bool busy() const { return busy_; }
 

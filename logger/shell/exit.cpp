@@ -56,8 +56,11 @@ void Exit::run() {
     if (st.ContestNumber != "230") return;
     std::vector<std::string> lines = {number230(m.TXExch.text(), "10x"), number230(m.CN62.text(), "070"),
                                       number230(m.LYear.text(), "EPC")};
-    if (!files::writeLinesAtomic(st.DataFolder / "10-10PSK_Numbers.dat", lines))
-      throw std::runtime_error("10-10PSK_Numbers.dat");
+    const fs::path path = app.dataFile(k1010PSKNumbersFile);
+    if (!files::writeLinesAtomic(path, lines)) {
+      app.msgBox(" The file " + path.string() + " cannot be written.", plat::mb::Exclamation);
+      throw std::runtime_error(k1010PSKNumbersFile);
+    }
   });
   step("empty log", [&] {
     if (st.LogFileName.empty()) return;

@@ -177,7 +177,10 @@ void DefaultControlIni(App& app) {
 void WriteControlIni(App& app) {
   // Always the options in memory: a file deleted while the program runs is
   // recreated with what the operator has set, not with the defaults.
-  files::writeLinesAtomic(app.dataFile(kControlIniName), controlIniLines(app.st.ControlOptions));
+  const auto path = app.dataFile(kControlIniName);
+  if (!files::writeLinesAtomic(path, controlIniLines(app.st.ControlOptions)))
+    app.msgBox(" The options file " + path.string() + " cannot be written.\n The options are kept in memory only.",
+               plat::mb::Exclamation);
 }
 
 void ReadControlIni(App& app) {

@@ -17,6 +17,9 @@ namespace tov::shell {
 
 inline constexpr const char* kControlIniName = "Tovrik_Control.Ini";
 inline constexpr const char* kControlIniTitle = "Tovrik Logger Ini file";
+// The own 10-10, 070 and EPC numbers of contest 230, one a line: written at
+// exit and read back by the contest's set-up.
+inline constexpr const char* k1010PSKNumbersFile = "10-10PSK_Numbers.dat";
 
 using OptionSlots = std::array<std::string, 51>;
 
@@ -45,7 +48,7 @@ void readControlIniLines(const std::vector<std::string>& lines, OptionSlots& slo
 
 // The three operations on the file in the logging folder.
 void ReadControlIni(App& app);     // creates a missing or empty file with the defaults first
-void WriteControlIni(App& app);    // rewrites the file from the options in memory
+void WriteControlIni(App& app);    // rewrites the file from the options in memory (a failure is told)
 void DefaultControlIni(App& app);  // the defaults into ControlOptions
 
 }  // namespace tov::shell

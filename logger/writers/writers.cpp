@@ -79,6 +79,11 @@ void Writers::sayWriteFailed(const std::string& fileName) {
 }
 
 bool Writers::writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill) {
+  return writeFile(fileName, rule, fill, {});
+}
+
+bool Writers::writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill,
+                        const std::function<void()>& beforeEditor) {
   const fs::path folder = app.st.DataFolder;
   const fs::path target = folder / fileName;
   const fs::path temp = folder / ("~" + fileName + ".part");
@@ -108,6 +113,7 @@ bool Writers::writeFile(const std::string& fileName, ColumnRule rule, const std:
     sayWriteFailed(fileName);
   }
   writing_.clear();
+  if (ok && beforeEditor) beforeEditor();
   if (ok) openInEditor(app, fileName);
   return ok;
 }

@@ -22,6 +22,9 @@ namespace tov::writers {
 namespace cab {
 struct Qso;
 }
+namespace cab3 {
+struct Qso;
+}
 
 // WorkFields slot of the contest-224 category text the older Cabrillo header
 // leaves behind for its category line and for later writers.
@@ -72,10 +75,11 @@ class Writers {
   bool busy() const { return busy_; }
 
   // ---- the other writers (built by their own work) ---------------------------------
-  virtual void wASCII3() {}
-  virtual void wASCII4() {}
-  virtual void wSTFFile() {}
-  virtual void wASCIIFile() {}
+  virtual void wASCII3();
+  // The All Asian e-log, the STF log and the plain ASCII log.
+  virtual void wASCII4();
+  virtual void wSTFFile();
+  virtual void wASCIIFile();
   // The "QSO: " lines of the older Cabrillo writer: one per log line from 3
   // to LastLogLine, by the layout of the contest.
   virtual void PrintCabQSOs(Out& out, RunContext& ctx);
@@ -88,6 +92,10 @@ class Writers {
   // the temporary file, leaves an older file whole, shows the failure message
   // and starts no editor. Returns whether the file was written.
   bool writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill);
+  // The same, running `beforeEditor` once the file is in place and before the
+  // editor starts (a hint the writer shows, the pointer it restores).
+  bool writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill,
+                 const std::function<void()>& beforeEditor);
   // The failure message naming `fileName` (none named when empty).
   void sayWriteFailed(const std::string& fileName);
 
@@ -116,6 +124,47 @@ class Writers {
   // Mode texts of the name layouts, rewritten in place.
   void NotmyNum124(std::string& myNumb);
   void myNum124(std::string& myNumb);
+
+  // ---- the newer Cabrillo writer --------------------------------------------------------
+  // The contest's Cabrillo name of the newer writer (`mode`: the mode text).
+  std::string newerCabrilloName(const std::string& mode) const;
+  // The header lines from "START-OF-LOG:" to "SOAPBOX: ", with the reminder.
+  void newerCabrilloHeader(Out& out, RunContext& ctx, const std::string& name);
+  // The category lines of the newer header, as written.
+  std::vector<std::string> newerCategoryLines(const RunContext& ctx, const std::string& name);
+  // The power word of the newer header; contest 178 sets a factor of 0 to 1.
+  std::string newerPowerWord(const std::string& cn, const std::string& letter);
+  // The "QSO: " lines of the newer writer, one per log line from 3 to
+  // LastLogLine, by the layout of the contest.
+  void PrintCab3QSOs(Out& out, RunContext& ctx);
+  // `DX1` stays when a line of "StatesProv.dat" begins with it, else "DX".
+  void checkStateProv(std::string& DX1);
+
+  // The QSO layouts of the newer writer; each writes one line.
+  void PrintFieldDay3(cab3::Qso& q);        // 01 254
+  void PrintTwoEachWay3(cab3::Qso& q);      // 02 12 258 260 268
+  void PrintSweepstakes3(cab3::Qso& q);     // 04
+  void PrintSerialGroup3(cab3::Qso& q);     // 202 212 223 239 251 267
+  void PrintNameExchange3(cab3::Qso& q);    // 208
+  void PrintNameNumber3(cab3::Qso& q);      // 257
+  void PrintVhfGroup3(cab3::Qso& q);        // 106 107 147 160 209 213 219 226 245 269 271
+  void PrintGridDip3(cab3::Qso& q);         // 160
+  void PrintRttyGroup3(cab3::Qso& q);       // 118 178 210 220 221 236 252 253 270
+  void PrintZoneGroup3(cab3::Qso& q);       // 112 211 214
+  void PrintMixedMode3(cab3::Qso& q);       // 78
+  void PrintSentSection3(cab3::Qso& q);   // 115
+  void PrintSchoolClub3(cab3::Qso& q);      // 122
+  void PrintPreviousSerial3(cab3::Qso& q);  // 130
+  void PrintSprintName3(cab3::Qso& q);      // 139
+  void PrintMemberNumber3(cab3::Qso& q);    // 171 222 259
+  void PrintLakesName3(cab3::Qso& q);       // 144
+  void PrintTenTen3(cab3::Qso& q);          // 123 255
+  void PrintMicrowave3(cab3::Qso& q);       // 229
+  void PrintConstantPS3(cab3::Qso& q);      // 125 231 263
+  void PrintSerialSection3(cab3::Qso& q);   // 129
+  void PrintStateGroup3(cab3::Qso& q);      // 240 241 242 244 247 248 262
+  void PrintQrpGroup3(cab3::Qso& q);        // the QRP ARCI group and 246
+  void PrintDigitalGroup3(cab3::Qso& q);    // 215 216 227 228 232
 
  protected:
   // The sink of an output file (tests put a failing one in its place).

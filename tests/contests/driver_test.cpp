@@ -123,7 +123,7 @@ TEST_F(DriverTest, DispatchDefaultsAndTail) {
       {"2026 RSGB IOTA Contest", "131", "Write Cabrillo Log [ W1AW.log ]"},
       {"2026 W/VE QSO Party", "133", "Write ASCII Log [ W1AW.log ]"},
       {"2026 Test Contest 233", "233", "Write Text Log [ W1AW.txt ]"},
-      {"2026 North American Sprint", "0", "Write Cabrillo Log [ W1AW.log ]"},
+      {"2026 North American Sprint", "139", "Write Cabrillo Log [ W1AW.log ]"},
       {"2025 ARRL Field Day", "0", "Write Cabrillo Log [ W1AW.log ]"},
       {"2026 Tovrik Logging", "0", "Write Cabrillo Log [ W1AW.log ]"},
   };

@@ -2,6 +2,7 @@
 // the band prompt of the VHF sprints and the ARCI number.
 #include <fstream>
 #include <optional>
+#include <set>
 
 #include "contests/contests_fixture.h"
 #include "logger/contests/logopen.h"
@@ -41,22 +42,26 @@ class Layouts100to153Test : public ContestsTest {
 
 TEST_F(Layouts100to153Test, EveryListValidatesAndEveryKeyGivesItsNumber) {
   const Registry& r = Registry::standard();
-  for (int n = 100; n <= 118; ++n) {
+  for (int n = 100; n <= 153; ++n) {
     const std::string id = std::to_string(n);
     EXPECT_NE(r.reopenList(id), nullptr) << id;
     EXPECT_NE(r.newList(id), nullptr) << id;
   }
   for (const std::string& p : r.validate(*app)) ADD_FAILURE() << p;
-  int keys = 0;
-  for (const KeyRow& k : r.keys(2)) {
-    const int n = std::stoi(k.number);
-    if (n < 100 || n > 118) continue;
-    ++keys;
-    const KeyRow* hit = r.match(2, k.keyFor(2026), 2026);
-    ASSERT_NE(hit, nullptr) << k.name;
-    EXPECT_EQ(hit->number, k.number) << k.name;
-  }
-  EXPECT_EQ(keys, 31);
+  // ContNum2 up to 124, ContNum3 125-134, ContNum4 135-153: every number has
+  // a key, and every key gives its number in its own range.
+  std::set<int> keyed;
+  for (int range = 2; range <= 4; ++range)
+    for (const KeyRow& k : r.keys(range)) {
+      const int n = std::stoi(k.number);
+      if (n < 100 || n > 153) continue;
+      EXPECT_EQ(range, n <= 124 ? 2 : n <= 134 ? 3 : 4) << k.name;
+      keyed.insert(n);
+      const KeyRow* hit = r.match(range, k.keyFor(2026), 2026);
+      ASSERT_NE(hit, nullptr) << k.name;
+      EXPECT_EQ(hit->number, k.number) << k.name;
+    }
+  for (int n = 100; n <= 153; ++n) EXPECT_TRUE(keyed.count(n)) << n;
 }
 
 TEST_F(Layouts100to153Test, SprintBandPrompt) {
@@ -97,6 +102,7 @@ TEST_F(Layouts100to153Test, ArciNumber) {
   std::ofstream(app->dataFile("MyARCI_MemNum.dat")) << "none\r\n";
   fp.dialogs.inputAnswers = {std::string("NONE")};
   choose("QRP ARCI Fireside SSB Sprint");
+  EXPECT_EQ(prop("frmBonus3.Label1.Caption"), "Power Mult.");
   ASSERT_EQ(fp.dialogs.inputDefaults.size(), 1u);
   EXPECT_EQ(fp.dialogs.inputDefaults[0], "none");
   EXPECT_EQ(prop("CN62.Text"), "5W");
@@ -134,6 +140,177 @@ TEST_F(Layouts100to153Test, EntriesOnBothSides) {
   app->st.PowerMultiplier = 1.5f;
   choose("QRP ARCI Milliwatt Field Day");
   EXPECT_EQ(app->st.PowerMultiplier, 1.5f);
+}
+
+TEST_F(Layouts100to153Test, KeysCarryModeAndBand) {
+  struct Case {
+    const char* key;
+    const char* band;
+    const char* mode;
+    const char* worked;  // StatesWorked caption, or empty: not checked
+  };
+  const std::vector<Case> cases = {
+      {"Anatolian 160m RTTY Contest", "160m", "RTY", "160m Mults"},
+      {"Anatolian WW RTTY Contest", "20m", "RTY", "20m Mults"},
+      {"Anatolian ATA PSK31 Contest", "20m", "PSK", "20m Mults"},
+      {"10-10 Fall QSO Party", "10m", "CW", ""},
+      {"10-10 Winter QSO Party", "10m", "PH", ""},
+      {"10-10 Day Sprint", "10m", "CW", ""},  // the favourite mode
+      {"North American RTTY Sprint", "", "RTY", ""},
+      {"070 Club 160m Great Pumpkin Sprint", "160m", "PSK", ""},
+      {"070 Club Jay Hudak Memorial Sprint", "80m", "PSK", ""},
+  };
+  for (const Case& c : cases) {
+    app->st.ContestNumber = "0";
+    choose(c.key);
+    if (*c.band) {
+      EXPECT_EQ(prop("Band.Text"), c.band) << c.key;
+    }
+    EXPECT_EQ(prop("Mode.Text"), c.mode) << c.key;
+    if (*c.worked) {
+      EXPECT_EQ(prop("StatesWorked.Caption"), c.worked) << c.key;
+    }
+  }
+  // a reopened log of an RTTY key shows PSK all the same
+  reopen("119", {"20m   RTY"});
+  EXPECT_EQ(prop("Mode.Text"), "PSK");
+}
+
+TEST_F(Layouts100to153Test, StationDataOnBothSides) {
+  auto& s = app->st.StationSetup;
+  s[15] = "KH6";
+  s[17] = "A";
+  choose("School Club Roundup");
+  EXPECT_EQ(prop("TXExch.Text"), "DX");
+  EXPECT_EQ(prop("LYear.Text"), " A");
+  ASSERT_FALSE(fp.dialogs.boxes.empty());
+  EXPECT_EQ(fp.dialogs.boxes.back().title, "Partial scoring");
+  reopen("122");
+  EXPECT_EQ(prop("TXExch.Text"), "CT");
+  EXPECT_EQ(prop("LYear.Text"), "I");
+
+  s[2] = "Al Smith";
+  choose("North American Sprint");
+  EXPECT_EQ(prop("NameBox.Text"), "AL");
+  choose("Great Lakes QSO Party");
+  EXPECT_EQ(prop("NameBox.Text"), "AL");
+  EXPECT_EQ(prop("WriteMenu.mglqp.Caption"), "Write GLQP summary  [W1AW.sum]");
+
+  struct Prefix {
+    const char* prefix;
+    const char* points;
+    const char* xchange;
+  };
+  for (const Prefix& p : std::vector<Prefix>{{"UA9", "1", "SN/Dist"}, {"UA", "1", "SN/Dist"}, {"DL", "10", "Dist"}}) {
+    s[15] = p.prefix;
+    choose("Russian District Award Contest");
+    EXPECT_EQ(prop("Points.Text"), p.points) << p.prefix;
+    EXPECT_EQ(prop("Xchange.Caption"), p.xchange) << p.prefix;
+  }
+  s[15] = "W";
+
+  // the own AGB number: none found, the option slot stands in
+  app->st.ControlOptions[29] = "AGB:";
+  choose("AGB NYSB Contest");
+  EXPECT_EQ(prop("TXExch.Text"), "");
+  app->st.ControlOptions[29] = "AGB: 77";
+  choose("AGB NYSB Contest");
+  EXPECT_EQ(prop("TXExch.Text"), "AGB: 77");
+
+  choose("Ukrainian Field Day");
+  for (int i : {28, 29, 30}) EXPECT_EQ(app->st.BandNames[static_cast<size_t>(i)], "1");
+  EXPECT_EQ(prop("Recip.Top"), "2150");
+  choose("IARU R1 VHF/UHF Contest");
+  EXPECT_EQ(prop("Recip.Top"), "2150");
+  EXPECT_EQ(prop("WriteMenu.mWriteEDI.Caption"), "Write EDI Log  [W1AW.log]");
+  reopen("147");
+  EXPECT_EQ(prop("Recip.Top"), "2050");
+}
+
+TEST_F(Layouts100to153Test, SentExchangeBackFromTheLog) {
+  struct Case {
+    const char* number;
+    std::string line;  // the last QSO line; empty: a log without QSOs
+    const char* control;
+    const char* expected;
+  };
+  const std::string pad47(47, ' ');
+  const std::vector<Case> cases = {
+      {"152", "", "TXExch.Text", "B"},
+      {"153", "", "TXExch.Text", "QRP"},
+      {"153", pad47 + "QRO ", "TXExch.Text", "QRO"},
+      {"133", std::string(44, ' ') + "AK001S", "TXExch.Text", "AK001S"},
+      {"127", std::string(44, ' ') + "ADAI", "TXExch.Text", "ADAI"},
+      {"127", "", "TXExch.Text", ""},
+      {"140", "", "LYear.Text", ""},
+      {"134", std::string(44, ' ') + "  BOB     ", "NameBox.Text", "BOB"},
+      {"134", "", "NameBox.Text", "HIRAM"},
+      {"144", std::string(39, ' ') + "NY", "TXExch.Text", "NY"},
+      {"148", std::string(44, ' ') + "JO22ab", "TXExch.Text", "JO22ab"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    if (!c.line.empty()) lines.push_back(c.line);
+    reopen(c.number, lines);
+    EXPECT_EQ(prop(c.control), c.expected) << c.number << " [" << c.line << "]";
+  }
+}
+
+TEST_F(Layouts100to153Test, ReferencePrompts) {
+  using Answers = std::vector<std::optional<std::string>>;
+  struct Case {
+    const char* key;
+    Answers answers;
+    size_t asked;
+    const char* tx;
+    bool txShown;
+    const char* xchange;
+  };
+  const std::vector<Case> cases = {
+      {"RSGB IOTA Contest", {"eu00", "eu0055", "eu005"}, 3, "EU005", true, "Serial#"},
+      {"RSGB IOTA Contest", {std::nullopt}, 1, "", false, "Serial#"},
+      {"W/VE QSO Party", {"abc", "abcdefg", "ak001s"}, 3, "AK001S", true, "Is#/SPC"},
+      {"W/VE QSO Party", {""}, 1, "CT", true, "Island #"},
+      {"DIE Contest", {"ss0", "ss-001"}, 2, "SS-001", true, "Is# / SN"},
+      {"DIE Contest", {""}, 1, "", false, "Island #"},
+  };
+  for (const Case& c : cases) {
+    app->st.ContestNumber = "0";
+    fp.dialogs.inputs.clear();
+    fp.dialogs.inputAnswers.assign(c.answers.begin(), c.answers.end());
+    choose(c.key);
+    EXPECT_EQ(fp.dialogs.inputs.size(), c.asked) << c.key;
+    EXPECT_EQ(prop("TXExch.Text"), c.tx) << c.key;
+    EXPECT_EQ(prop("TXExch.Visible"), c.txShown ? "True" : "False") << c.key;
+    EXPECT_EQ(prop("Xchange.Caption"), c.xchange) << c.key;
+  }
+  // a long island number switches the serial off
+  EXPECT_EQ(fp.dialogs.inputs.back().title, " Island # ex: SS-001");
+  fp.dialogs.inputAnswers = {std::string("ss-001")};
+  choose("DIE Contest");
+  EXPECT_EQ(prop("UseSN.Visible"), "False");
+  EXPECT_EQ(prop("UseSN.Value"), "0");
+  // reopened: the island number in the log is taken back without a question
+  fp.dialogs.inputs.clear();
+  reopen("142", {std::string(39, ' ') + " IT-01"});
+  EXPECT_TRUE(fp.dialogs.inputs.empty());
+  EXPECT_EQ(prop("TXExch.Text"), "IT-01");
+  // reopened 131 asks again
+  fp.dialogs.inputAnswers = {std::string("na001")};
+  reopen("131");
+  ASSERT_EQ(fp.dialogs.inputs.size(), 1u);
+  EXPECT_EQ(prop("TXExch.Text"), "NA001");
+}
+
+TEST_F(Layouts100to153Test, TopBandArciNumber) {
+  std::ofstream(app->dataFile("MyARCI_MemNum.dat")) << "None\r\n";
+  choose("QRP ARCI TopBand Sprint");
+  EXPECT_EQ(prop("CN62.Text"), "5W");
+  std::ofstream(app->dataFile("MyARCI_MemNum.dat")) << "1234\r\n";
+  fp.dialogs.inputDefaults.clear();
+  reopen("146");
+  EXPECT_TRUE(fp.dialogs.inputDefaults.empty());
+  EXPECT_EQ(prop("CN62.Text"), "1234");
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(Layouts43to99Test, EmptyLogsGiveAnEmptySentExchange) {
 }
 
 TEST_F(Layouts43to99Test, ChainLinksHandOnByValue) {
-  for (const char* n : {"125", "154", "300"}) {
+  for (const char* n : {"300", "abc"}) {
     m->Xchange.setCaption("kept");
     reopen(n);
     EXPECT_EQ(m->Xchange.caption(), "kept") << n;

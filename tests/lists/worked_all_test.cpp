@@ -1,6 +1,7 @@
 // The grid-map label lists and the worked counts of the general log and of
 // county hunting.
 #include "lists/lists_fixture.h"
+#include "logger/contests/logopen.h"
 #include "logger/core/bands.h"
 
 namespace tov::lists::testing {
@@ -91,6 +92,32 @@ TEST_F(WorkedAllTest, GeneralLogStatesPerBandAndWAS) {
   EXPECT_EQ(boxes()[0].title, " W A S");
   EXPECT_EQ(boxes()[0].icon(), plat::mb::Exclamation);
   EXPECT_EQ(m->mousePointer(), plat::Form::Pointer::Default);
+}
+
+TEST_F(WorkedAllTest, GeneralLogOpeningShowsStatesAndWAS) {
+  std::vector<std::string> states, log = {"2026 Tovrik Logging", "06/27/26       W1AW            09"};
+  for (int i = 0; i < 50; ++i) {
+    states.push_back(std::string{char('A' + i / 26), char('A' + i % 26)});
+    std::string q;
+    logline::setCol(q, 1, 5, i % 2 ? "20m" : "40m");
+    logline::setCol(q, 7, 3, "CW");
+    logline::setCol(q, 11, 8, "12/15/26");
+    logline::setCol(q, 21, 4, "1200");
+    logline::setCol(q, 27, 12, "K1ABC");
+    logline::setCol(q, 58, 2, states.back());
+    log.push_back(q);
+  }
+  listFile("States.dat", states);
+  listFile("gen.log", log);
+  app->mod<Bands>().InitBandList();
+  app->st.LogFileName = "gen.log";
+  app->st.LogPickedFromList = 1;
+  app->mod<contests::LogOpen>().files1();
+  EXPECT_EQ(m->List2.items(), (V{"   States", " 40m  25", " 20m  25"}));
+  EXPECT_EQ(m->Label14.caption(), "50 ");
+  bool was = false;
+  for (const auto& b : boxes()) was |= b.title == " W A S";
+  EXPECT_TRUE(was);
 }
 
 TEST_F(WorkedAllTest, GeneralLogWithoutStatesFileCountsNothing) {

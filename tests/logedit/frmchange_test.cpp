@@ -218,6 +218,33 @@ TEST_F(EditorTest, SearchAndNextCall) {
   EXPECT_EQ(lastBoxText(), "K1A not found");
 }
 
+TEST_F(EditorTest, BandAndExchangeChangesRemarkTheLog) {
+  auto line = [&](const std::string& band, const std::string& call, const std::string& x, const std::string& m) {
+    return wide(qso(band, "CW", "12/15/26", "1200", call), {{58, x}, {65, m}});
+  };
+  auto marks = [&] {
+    std::vector<std::string> v;
+    for (int i = 3; i <= app->st.LastLogLine; ++i) v.push_back(logline::colTrim(app->st.LogLines[i], 65, 7));
+    return v;
+  };
+  // The first 20m "A" moves to 40m: the other 20m "A" takes the mark.
+  contest("08");
+  setLog({line("20m", "K1AA", "A", "1-20m"), line("20m", "K2BB", "A", ""), line("40m", "K3CC", "B", "1-40m")});
+  auto& f = open();
+  pick(f, 0);
+  enter(f, f.tBand, "40m");
+  EXPECT_EQ(marks(), (std::vector<std::string>{"1-40m", "1-20m", "2-40m"}));
+  f.mExitNoSave_Click();
+
+  // An exchange change in a whole-log contest numbers the log afresh.
+  contest("21");
+  setLog({line("20m", "K1AA", "OH", "1"), line("40m", "K2BB", "MI", "2"), line("15m", "K3CC", "MI", "")});
+  auto& g = open();
+  pick(g, 1);
+  enter(g, g.tGrid, "OH");
+  EXPECT_EQ(marks(), (std::vector<std::string>{"1", "", "2"}));
+}
+
 TEST_F(EditorTest, AddInFrontOfTheFirstQSO) {
   contest("05");
   const std::string first = wide(qso("20m", "CW", "12/15/26", "1200", "K1AA")),

@@ -192,10 +192,248 @@ TEST_F(BonusFormsTest, NewPennsylvaniaLogStartsWithoutTheLastBonuses) {
   EXPECT_EQ(g.NovTech.value(), 0);
 }
 
+TEST_F(BonusFormsTest, PerContestWindowIsBuiltWithItsControls) {
+  app->st.ContestNumber = "30";
+  auto& f = app->form<frmBonus3>();
+  EXPECT_EQ(f.caption(), " Tovrik      Multi/Bonus");
+  EXPECT_EQ(f.Label1.caption(), "Multi/Bonus");
+  EXPECT_EQ(f.height(), 1800);
+  EXPECT_EQ(f.top(), (fp.ws.screenHeight() - 2190) / 2);
+  EXPECT_EQ(f.left(), (fp.ws.screenWidth() - 3945) / 2);
+  EXPECT_EQ(f.bonusPts.left(), 720);
+  EXPECT_EQ(f.bonusPts.top(), 600);
+  EXPECT_EQ(f.Mobile.left(), 480);
+  EXPECT_EQ(f.TCG.left(), 2520);
+  EXPECT_EQ(f.TCG.top(), 1680);
+  EXPECT_EQ(f.bonusPts.text(), "0");
+  EXPECT_EQ(f.bonusPts.listCount(), 20);
+  EXPECT_EQ(f.bonusPts.list(2), "1.5");
+  EXPECT_EQ(f.Mobile.listCount(), 6);
+  EXPECT_EQ(f.TCG.list(5), "500");
+  EXPECT_EQ(f.Label2.caption(), "HQ QSO points");
+  EXPECT_EQ(f.Label3.caption(), "Mobile Bonus");
+  EXPECT_EQ(f.mBonusHelp.caption(), "Help on Bonus");
+  EXPECT_EQ(f.cmdDone.caption(), "Done");
+  f.unload();
+
+  app->st.ContestNumber = "201";
+  auto& g = app->form<frmBonus3>();
+  EXPECT_EQ(g.caption(), " Tovrik      NM QSO Party");
+  EXPECT_EQ(g.height(), 2900);
+  EXPECT_FALSE(g.TCG.enabled());
+  EXPECT_FALSE(g.Label2.enabled());
+  g.unload();
+  app->st.ContestNumber = "28";
+  auto& h = app->form<frmBonus3>();
+  EXPECT_EQ(h.caption(), " Tovrik      TN QSO Party");
+  EXPECT_EQ(h.height(), 2900);
+  EXPECT_TRUE(h.TCG.enabled());
+}
+
+// Every contest of the window with a one-line file "3", loaded with
+// BonusPoints 0 and PowerMultiplier 7 beforehand.
+TEST_F(BonusFormsTest, PerContestLoadOverEveryContest) {
+  struct Row {
+    const char* contest;
+    const char* file;
+    const char* label;
+    float bonus, power;
+  };
+  const Row rows[] = {
+      {"18", "deqp_bonus.ini", "Power Mult.", 3, 3},
+      {"23", "fl_bonus.ini", "Power Mult", 0, 3},
+      {"25", "ne_bonus.ini", "Bonus Points", 3, 3},
+      {"26", "texbonus.ini", "Bonus Points", 3, 3},
+      {"28", "TN_bonus.ini", "Same County Mult.", 0, 7},
+      {"30", "nc_bonus.ini", "Bonus Points", 3, 3},
+      {"32", "ct_bonus.ini", "Bonus Points", 3, 3},
+      {"33", "wisbonus.ini", "Bonus Points", 3, 7},
+      {"38", "va_bonus.ini", "Bonus Points", 3, 3},
+      {"41", "HB9mults.ini", "HB9 DXCC mults", 3, 3},
+      {"52", "yu_dx.ini", "YU prefix mults", 3, 3},
+      {"54", "nh_bonus.ini", "Bonus Points", 3, 3},
+      {"55", "hawaii_bonus.ini", "Bonus Points", 3, 3},
+      {"56", "vt_bonus.ini", "Power Mult.", 3, 3},
+      {"60", "wv_bonus.ini", "Bonus Points", 3, 3},
+      {"72", "perry.ini", "Power Mult", 3, 3},
+      {"75", "ks_bonus.ini", "Bonus Points", 3, 3},
+      {"101", "QRP_pwr.ini", "Power Mult.", 3, 3},
+      {"102", "QRP_pwr.ini", "Power Mult.", 3, 3},
+      {"103", "QRP_pwr.ini", "Power Mult.", 3, 3},
+      {"104", "weight.ini", "Station weight", 3, 3},
+      {"108", "QRP_pwr.ini", "Power Mult.", 3, 3},
+      {"111", "wa_bonus.ini", "Bonus Points", 3, 3},
+      {"117", "QRP_pwr.ini", "Power Mult.", 3, 3},
+      {"121", "070bonus.ini", "Bonus Points", 3, 3},
+      {"124", "mdxbonus.ini", "Bonus Points", 3, 3},
+      {"125", "070bonus.ini", "W/VE/KL7/KH6 mults", 3, 3},
+      {"143", "pskbonus.ini", "Power Mult.", 3, 3},
+      {"144", "gl_bonus.ini", "Bonus Points", 3, 3},
+      {"146", "QRP_pwr.ini", "Power Mult.", 3, 3},
+      {"158", "mo_bonus.ini", "Bonus Points", 3, 7},
+      {"163", "ar_bonus.ini", "Bonus Points", 3, 3},
+      {"173", "QRP_pwr.ini", "Power Mult.", 3, 3},
+      {"178", "elecraft.ini", "Power Mult", 3, 3},
+      {"191", "naqcc_key.ini", "Bug/Straight Key Mult 0, 1.5 or 2", 3, 3},
+      {"193", "brtbonus.ini", "No. Continents worked", 3, 3},
+      {"194", "colmults.ini", "HK DXCC mults", 3, 3},
+      {"199", "foc_mara.ini", "Bonus Points", 3, 3},
+      {"200", "wae_bonus.ini", "Total Weighted Bonus", 3, 3},
+      {"201", "NM_bonus.ini", "Power Mult", 3, 3},
+      {"207", "TARA_Skirmish.ini", "Power Mult.", 3, 3},
+      {"217", "QRP_pwr.ini", "Power Mult.", 3, 3},
+      {"218", "co_bonus.ini", "Power Mult", 0, 3},
+      {"219", "UKSMG_6m.ini", "Callsign mults (15 max)", 3, 3},
+      {"229", "spar_winter.ini", "Multi/Bonus", 3, 3},
+      {"232", "nny_bonus.ini", "Bonus Points", 3, 3},
+      {"235", "mt_bonus.ini", "Power Mult", 3, 3},
+      {"244", "az_bonus.ini", "Bonus Points", 3, 3},
+      {"249", "brtbonus.ini", "No. Continents worked", 3, 3},
+      {"260", "naqcc_key.ini", "Bug/Straight Key Mult 0, 1.5 or 2", 3, 3},
+      {"261", "mcc-qp_bonus.ini", "Bonus Points", 3, 3},
+      {"263", "070-Jamboree.ini", "Mult by 2010, 2011 etc.", 3, 3},
+      {"265", "070bonus.ini", "Bonus Points", 3, 3},
+      {"270", "BCQP_bonus.ini", "Bonus Points", 3, 3},
+      {"271", "WSJT-Rally-Bonus.ini", "Multi/Bonus", 3, 3},
+  };
+  EXPECT_EQ(std::size(rows), 55u);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.contest);
+    EXPECT_EQ(bonusFileOf(r.contest), r.file);
+    write(r.file, {"3"});
+    app->st.ContestNumber = r.contest;
+    app->st.BonusPoints = 0;
+    app->st.PowerMultiplier = 7;
+    auto& f = app->form<frmBonus3>();
+    EXPECT_EQ(f.Label1.caption(), r.label);
+    EXPECT_EQ(f.bonusPts.text(), "3");
+    EXPECT_EQ(app->st.BonusPoints, r.bonus);
+    EXPECT_EQ(app->st.PowerMultiplier, r.power);
+    f.unload();
+  }
+  EXPECT_EQ(sc().AddedBonusPoints, 3);
+  EXPECT_EQ(app->main().lblTMults.caption(), "3");
+  EXPECT_EQ(bonusFileOf("73"), "");
+}
+
+TEST_F(BonusFormsTest, PerContestLoadAndBoxRules) {
+  write("fl_bonus.ini", {"2"});
+  app->st.ContestNumber = "23";
+  auto& a = app->form<frmBonus3>();
+  EXPECT_EQ(app->st.PowerMultiplier, 2);
+  EXPECT_EQ(app->st.BonusPoints, 0);
+  EXPECT_EQ(a.bonusPts.text(), "2");
+  a.unload();
+
+  // An empty file keeps the design text; 72 counts a multiplier of 0 as 1.
+  app->st.ContestNumber = "72";
+  app->st.PowerMultiplier = 0;
+  auto& b = app->form<frmBonus3>();
+  EXPECT_TRUE(std::filesystem::exists(dir / "perry.ini"));
+  EXPECT_EQ(b.bonusPts.text(), "0");
+  EXPECT_EQ(b.Label1.caption(), "Multi/Bonus");
+  EXPECT_EQ(app->st.PowerMultiplier, 1);
+  b.unload();
+
+  write("brtbonus.ini", {"0"});
+  app->st.ContestNumber = "193";
+  auto& c = app->form<frmBonus3>();
+  EXPECT_EQ(c.bonusPts.text(), "1");
+  EXPECT_EQ(app->st.BonusPoints, 1);
+  c.bonusPts.setListIndex(0);
+  EXPECT_EQ(c.bonusPts.text(), "1");
+  c.bonusPts.setListIndex(5);
+  EXPECT_EQ(c.bonusPts.text(), "4");
+  EXPECT_EQ(app->st.BonusPoints, 4);
+  EXPECT_EQ(app->st.PowerMultiplier, 4);
+  c.unload();
+
+  write("NM_bonus.ini", {"1.5", "300"});
+  app->st.ContestNumber = "201";
+  auto& d = app->form<frmBonus3>();
+  EXPECT_EQ(d.bonusPts.text(), "1.5");
+  EXPECT_FLOAT_EQ(app->st.PowerMultiplier, 1.5f);
+  EXPECT_EQ(sc().MobileBonus, 300);
+  EXPECT_EQ(d.Mobile.text(), "300");
+  d.Mobile.setText("x");
+  EXPECT_EQ(sc().MobileBonus, 300);
+  d.cmdDone.click();
+  EXPECT_EQ(lines("NM_bonus.ini"), (Lines{"1.5", "x"}));
+
+  // Contest 158's value is never a power multiplier.
+  write("mo_bonus.ini", {"5"});
+  app->st.ContestNumber = "158";
+  app->st.PowerMultiplier = 9;
+  auto& e = app->form<frmBonus3>();
+  EXPECT_EQ(app->st.BonusPoints, 5);
+  e.bonusPts.setText("6");
+  e.bonusPts_LostFocus();
+  e.cmdDone.click();
+  EXPECT_EQ(app->st.BonusPoints, 6);
+  EXPECT_EQ(app->st.PowerMultiplier, 9);
+
+  // A text that is no number is stored as typed and counts as 0.
+  app->st.ContestNumber = "30";
+  auto& g = app->form<frmBonus3>();
+  g.bonusPts.setText("abc");
+  g.cmdDone.click();
+  EXPECT_EQ(lines("nc_bonus.ini"), (Lines{"abc"}));
+  EXPECT_EQ(app->st.BonusPoints, 0);
+  EXPECT_EQ(app->st.PowerMultiplier, 0);
+  EXPECT_FALSE(g.loaded());
+}
+
+TEST_F(BonusFormsTest, PerContestDoneIsReadBackByTheNextLoad) {
+  app->st.ContestNumber = "28";
+  auto& f = app->form<frmBonus3>();
+  f.bonusPts.setText("2");
+  f.TCG.setText("100");
+  f.Mobile.setListIndex(3);
+  EXPECT_EQ(sc().MobileBonus, 300);
+  f.cmdDone.click();
+  EXPECT_EQ(lines("TN_bonus.ini"), (Lines{"2", "100", "300"}));
+  sc().AddedBonusPoints = sc().HQBonusPoints = sc().MobileBonus = 0;
+  auto& g = app->form<frmBonus3>();
+  EXPECT_EQ(g.bonusPts.text(), "2");
+  EXPECT_EQ(g.TCG.text(), "100");
+  EXPECT_EQ(g.Mobile.text(), "300");
+  EXPECT_EQ(sc().AddedBonusPoints, 2);
+  EXPECT_EQ(sc().HQBonusPoints, 100);
+  EXPECT_EQ(sc().MobileBonus, 300);
+  g.unload();
+
+  // The QRP sprints share one file.
+  app->st.ContestNumber = "101";
+  auto& h = app->form<frmBonus3>();
+  h.bonusPts.setText("1.5");
+  h.cmdDone.click();
+  app->st.ContestNumber = "117";
+  app->st.PowerMultiplier = 0;
+  auto& k = app->form<frmBonus3>();
+  EXPECT_EQ(k.bonusPts.text(), "1.5");
+  EXPECT_FLOAT_EQ(app->st.PowerMultiplier, 1.5f);
+  // The close box writes nothing.
+  k.bonusPts.setText("7");
+  k.unload(plat::UnloadMode::CloseBox);
+  EXPECT_EQ(lines("QRP_pwr.ini"), (Lines{"1.5"}));
+  EXPECT_EQ(app->st.PowerMultiplier, 7);
+}
+
+TEST_F(BonusFormsTest, PerContestHelpShowsTheBonusTopic) {
+  app->st.ContestNumber = "30";
+  auto& f = app->form<frmBonus3>();
+  f.mBonusHelp.click();
+  ASSERT_FALSE(fp.system.helps.empty());
+  EXPECT_EQ(fp.system.helps.back().key, "Bonus Points");
+  EXPECT_EQ(fp.system.helps.back().command, 257);
+}
+
 TEST_F(BonusFormsTest, BonusFileThatCannotBeWrittenKeepsTheWindowOpen) {
   auto& f = app->form<frmBonus>();
   auto& g = app->form<frmBonus2>();
-  for (const char* name : {"FD_bonus.ini", "PA_bonus.ini"}) {
+  app->st.ContestNumber = "30";
+  auto& h = app->form<frmBonus3>();
+  for (const char* name : {"FD_bonus.ini", "PA_bonus.ini", "nc_bonus.ini"}) {
     std::filesystem::remove(dir / name);
     std::filesystem::create_directory(dir / name);
   }
@@ -203,7 +441,12 @@ TEST_F(BonusFormsTest, BonusFileThatCannotBeWrittenKeepsTheWindowOpen) {
   f.cmdDone.click();
   g.PAEvents.setText("200");
   g.cmdDone.click();
-  ASSERT_EQ(fp.dialogs.boxes.size(), 2u);
+  h.bonusPts.setText("4");
+  h.cmdDone.click();
+  ASSERT_EQ(fp.dialogs.boxes.size(), 3u);
+  EXPECT_NE(fp.dialogs.boxes[2].text.find("nc_bonus.ini"), std::string::npos);
+  EXPECT_TRUE(h.loaded());
+  EXPECT_EQ(h.bonusPts.text(), "4");
   EXPECT_NE(fp.dialogs.boxes[0].text.find("FD_bonus.ini"), std::string::npos);
   EXPECT_NE(fp.dialogs.boxes[1].text.find("PA_bonus.ini"), std::string::npos);
   EXPECT_TRUE(f.loaded());

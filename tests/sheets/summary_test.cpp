@@ -66,6 +66,9 @@ class SummaryTest : public LoggerTest {
     st.StationSetup[3] = "1 Main St";
     st.StationSetup[4] = "Town, PA 12345";
     st.StationSetup[15] = "W";
+    st.StationSetup[6] = "FN20ab";
+    st.StationSetup[7] = "EPA";
+    st.StationSetup[10] = "PA";
     st.ContestName = "2026 Test Contest";
     st.LastLogLine = 2;
   }
@@ -115,7 +118,7 @@ TEST_F(SummaryTest, EmptyLogGoldenSheet) {
   app->st.ContestNumber = "250";
   app->form<WriteMenu>().wSum.Click();
   const std::string want = "    2026 Test Contest                       K3ZZ\r\n"
-                           "\r\n\r\n"
+                           "\r\n" + std::string(35, ' ') + "   QTH = PA\r\n\r\n"
                            "              QSOs          QSO pts.      Mults.\r\n" +
                            rule + rule +
                            "    TOTALS     0             0             0 \r\n"
@@ -143,7 +146,7 @@ TEST_F(SummaryTest, BandRowsWideNumbersAndNoRowWithoutQsos) {
     s.SumMults = 12;
   });
   const std::string want = "    2026 Test Contest                       K3ZZ\r\n"
-                           "\r\n\r\n"
+                           "\r\n" + std::string(35, ' ') + "Locator: FN20\r\n\r\n"
                            "    Band      QSOs          QSO pts.      Mults.\r\n" +
                            rule +
                            "    40m        3             40000         12 \r\n" + rule +
@@ -316,13 +319,14 @@ TEST_F(SummaryTest, HeaderLines) {
   app->st.StationSetup[13] = "K1AA K1BB";
   app->st.StationSetup[11] = "2A";
   run("01");
-  EXPECT_NE(sheetText().find("K3ZZ\r\n    Entry Class = 2A\r\n\r\n    Operators:\r\n    K1AA K1BB\r\n\r\n"),
+  EXPECT_NE(sheetText().find("K3ZZ\r\n    Entry Class = 2A\r\n\r\n    multi-op" + std::string(23, ' ') +
+                             "EPA Section\r\n    Operators:\r\n    K1AA K1BB\r\n\r\n"),
             std::string::npos)
       << sheetText();
   app->st.StationSetup[12] = "SINGLE-OP";
   app->st.PowerMultiplier = 2;
   run("104");
-  EXPECT_NE(sheetText().find("\r\n\r\n\r\n    Equip desc: Station weight = 2 \r\n\r\n\r\n"), std::string::npos)
+  EXPECT_NE(sheetText().find("QTH = PA\r\n\r\n    Equip desc: Station weight = 2 \r\n\r\n\r\n"), std::string::npos)
       << sheetText();
   EXPECT_EQ(app->st.BonusPoints, 2);
 }
@@ -380,6 +384,101 @@ TEST_F(SummaryTest, BonusAndNoteLines) {
   EXPECT_NE(sheetText().find("\r\n    Note: 40000 Oblast mults were added to DXCC mults.\r\n"), std::string::npos);
   run("45", [](sheets::SumRecord& s) { s.SumAddedMults = 3; });
   EXPECT_EQ(sheetText().find("Note:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tov::testing
+
+namespace tov::testing {
+namespace {
+
+TEST_F(SummaryTest, StationLines) {
+  State& st = app->st;
+  MainForm& m = app->main();
+  st.StationSetup[12] = "SO";
+  st.StationSetup[8] = "WAKE";
+  st.StationSetup[18] = "5";
+  const std::string pad = "    SO" + std::string(30, ' ');  // up to column 37
+  struct Case {
+    std::string contest;
+    std::function<void()> set;
+    std::string want;  // the line after the title's blank line
+  };
+  const Case cases[] = {
+      {"30", [&] { st.StationSetup[10] = "NC"; }, pad + "QTH = WAKE\r\n"},
+      {"30", [] {}, pad + "QTH = PA\r\n"},
+      {"30", [&] { st.StationSetup[15] = "VE"; st.StationSetup[7] = "ON"; }, pad + "QTH = ON\r\n"},
+      {"02", [&] { st.StationSetup[15] = "VE"; }, "    SO" + std::string(29, ' ') + "DXCC = VE\r\n"},
+      {"02", [] {}, "    SO" + std::string(29, ' ') + "EPA Section\r\n"},
+      {"145", [&] { m.TXExch.setText("AGB:1234"); },
+       pad + "QTH = PA\r\n" + std::string(19, ' ') + "AGB:1234\r\n"},
+      {"131", [&] { m.TXExch.setText("NA123"); }, pad + "QTH = NA-123\r\n"},
+      {"131", [&] { m.TXExch.setText("NA-123"); }, pad + "QTH = NA-123\r\n"},
+      {"133", [&] { m.TXExch.setText("EU-005"); }, "    SO" + std::string(25, ' ') + "Island # = EU-005\r\n"},
+      {"144", [&] { m.CN62.setVisible(true); m.CN62.setText("WAY"); m.TXExch.setText("MI"); },
+       pad + "QTH = WAY-MI\r\n"},
+      {"158", [&] { st.StationSetup[10] = "MO"; m.TXExch.setText("STL"); },
+       "    SO" + std::string(28, ' ') + "QTH Sent = STL\r\n"},
+      {"127", [&] { m.NameBox.setText("ANN"); }, pad + "QTH = PA\r\n" + std::string(17, ' ') + "Name sent = ANN\r\n"},
+      {"157", [&] { st.StationSetup[15] = "JA"; }, "    SO" + std::string(28, ' ') + "Prefecture: EPA\r\n"},
+      {"15", [] {}, "    SO" + std::string(29, ' ') + "Zone: 5\r\n"},
+      {"187", [] {}, "    Single-Op" + std::string(27, ' ') + "QTH = PA\r\n"},
+      {"62", [&] { st.StationSetup[15] = "DL"; st.LogLines[++st.LastLogLine] = std::string(44, ' ') + "QTH123"; },
+       "    SO" + std::string(29, ' ') + "   QTH = QTH123\r\n"},
+  };
+  for (const Case& c : cases) {
+    st.StationSetup[15] = "W";
+    st.StationSetup[10] = "PA";
+    st.StationSetup[7] = "EPA";
+    st.LastLogLine = 2;
+    m.TXExch.setText("");
+    c.set();
+    run(c.contest);
+    const std::string t = sheetText();
+    const std::size_t at = t.find("K3ZZ\r\n\r\n");
+    ASSERT_NE(at, std::string::npos) << c.contest;
+    EXPECT_EQ(t.substr(at + 8, c.want.size()), c.want) << c.contest << "\n" << t;
+  }
+}
+
+TEST_F(SummaryTest, FieldDayBlock) {
+  app->st.PowerMultiplier = 2;
+  run("109", [](sheets::SumRecord& s) {
+    s.fd.gotaPts = 1;
+    s.fd.emer = 2;
+    s.fd.orig = 3;
+    s.fd.W1Mess = 4;
+    s.fd.relay = 5;
+    s.fd.nat = 6;
+    s.fd.Sat = 7;
+    s.fd.med = 8;
+    s.fd.loca = 9;
+    s.fd.Disp = 10;
+    s.fd.EducationActiv = 11;
+    s.fd.VisitPts = 12;
+  });
+  const std::string want = "               USA\r\n"
+                           "\r\n"
+                           "  Multiplier and Bonus Points\r\n"
+                           "\r\n"
+                           "    Power level Multiplier:  2 \r\n"
+                           "    GOTA Station (400 QSOs):  1 \r\n"
+                           "    100% Emergency Power:  2 \r\n"
+                           "    Message Origination to SM/SEC:  3 \r\n"
+                           "    Received W1AW Bulletin:  4 \r\n"
+                           "    Message Handling:  5 \r\n"
+                           "    Alternate Power:  6 \r\n"
+                           "    Satellite QSO:  7 \r\n"
+                           "    Media Publicity:  8 \r\n"
+                           "    Location in public place:  9 \r\n"
+                           "    Public Information Table:  10 \r\n"
+                           "    Educational Activity:  11 \r\n"
+                           "    Site Visitation:  12 \r\n"
+                           "\r\n"
+                           "  Proof attached\r\n";
+  const std::string t = sheetText();
+  ASSERT_GE(t.size(), want.size());
+  EXPECT_EQ(t.substr(t.size() - want.size()), want) << t;
 }
 
 }  // namespace

@@ -197,5 +197,14 @@ TEST_F(OptionsTest, AFileDeletedWhileRunningIsWrittenFromMemory) {
   EXPECT_EQ(lines[31], "[My 070 Club number]");
 }
 
+TEST_F(OptionsTest, AFailedRewriteIsToldWithTheFileName) {
+  fs::create_directories(file() / "x");  // a folder of that name cannot be replaced by the file
+  fp.dialogs.boxes.clear();
+  shell::WriteControlIni(*app);
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find(file().string()), std::string::npos);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find("cannot be written"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tov::testing

@@ -23,6 +23,8 @@ struct CabrilloException {
   std::set<std::string> contestNames;     // names with blanks or small letters
   std::set<std::string> modeCodes;        // extra QSO mode codes
   std::set<std::string> bandTexts = {"30m", "17m", "12m", "60m"};
+  // Versions of the START-OF-LOG line accepted (a sponsor's own 2.0 header).
+  std::set<std::string> versions = {"3.0"};
 };
 
 inline std::vector<std::string> cabrilloProblems(const std::string& file, const CabrilloException& ex = {}) {
@@ -46,7 +48,8 @@ inline std::vector<std::string> cabrilloProblems(const std::string& file, const 
   for (const auto& l : lines)
     for (char c : l)
       if (static_cast<unsigned char>(c) < 32) bad.push_back("control character in [" + l + "]");
-  if (lines.empty() || lines.front() != "START-OF-LOG: 3.0") bad.push_back("first line is not START-OF-LOG: 3.0");
+  if (lines.empty() || lines.front().rfind("START-OF-LOG: ", 0) != 0 || !ex.versions.count(lines.front().substr(14)))
+    bad.push_back("first line is not START-OF-LOG: 3.0");
   if (lines.empty() || lines.back() != "END-OF-LOG:") bad.push_back("last line is not END-OF-LOG:");
 
   static const std::set<std::string> kTags = {

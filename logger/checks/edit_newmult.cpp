@@ -1,0 +1,401 @@
+// The log editor's multiplier re-check of an edited QSO line, its in-state
+// QSO-party variant and the band-and-grid test of a line being added. These
+// are the editor's own rules: they share nothing with the save-time decision.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "logger/checks/access.h"
+#include "logger/checks/checks.h"
+#include "logger/checks/edit_checks.h"
+#include "logger/core/app.h"
+#include "logger/core/contest_set.h"
+#include "logger/core/logline.h"
+#include "logger/logedit/frmchange.h"
+#include "logger/logedit/logedit.h"
+#include "logger/lookup/lookup.h"
+#include "logger/mainform/mainform.h"
+#include "platform/text.h"
+
+namespace tov::checks {
+
+namespace {
+
+using logline::col;
+using logline::colTrim;
+
+bool blankAt(const std::string& l, int c) {
+  const std::string x = col(l, c, 1);
+  return x.empty() || x == " ";
+}
+
+bool holdsDigit(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; });
+}
+
+// What the re-check knows while it runs.
+struct Ctx {
+  App& app;
+  State& st;
+  frmChange& f;
+  int edited;
+  std::string& own;  // the edited line
+  std::string E;     // the new exchange, trimmed (from step 7 on)
+  const std::string& cn() const { return st.ContestNumber; }
+  const std::string& ownState() const { return st.StationSetup[kStationState]; }
+  const std::string& ownPrefix() const { return st.StationSetup[kStationPrefix]; }
+  const std::string& ownContinent() const { return app.mod<lookup::Lookup>().OwnContinent; }
+};
+
+enum class Next { End, GoOn };
+
+// The checks before the scan, in their order: the first row whose contests
+// hold the current one and whose rule says End ends the re-check.
+struct PreRow {
+  const char* name;
+  ContestSet contests;
+  bool except;  // the row is for every contest but `contests`
+  Next (*rule)(Ctx&);
+};
+
+Next end(Ctx&) { return Next::End; }
+
+Next prefixThenEnd(Ctx& c) {
+  c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
+  return Next::End;
+}
+
+// Own-station rules: S the own state (or the own country prefix for the
+// last row), tested in this order.
+struct OwnRow {
+  const char* own;  // "" for any
+  ContestSet contests;
+  bool countryPrefix;
+  bool partyList;  // hand over to getQSOPartyMult; otherwise end
+};
+const OwnRow kOwnStationRows[] = {
+    {"WI", "33", false, false},  {"ND", "42", false, false},  {"CA", "22", false, true},   {"AL", "73", false, true},
+    {"", "232", false, true},    {"SC", "186", false, true},  {"HI", "55", false, false},  {"DE", "18", false, false},
+    {"NV", "35", false, false},  {"KS", "75", false, false},  {"GA", "34", false, true},   {"FL", "23", false, false},
+    {"ID", "204", false, false}, {"MS", "174", false, false}, {"EA", "44", true, false},
+};
+
+Next ownStation(Ctx& c) {
+  if (c.ownState() == "AR" && c.cn() == "163" && c.E.size() > 2) return Next::End;
+  for (const auto& r : kOwnStationRows) {
+    if (!r.contests.has(c.cn())) continue;
+    const std::string& s = r.countryPrefix ? c.ownPrefix() : c.ownState();
+    if (*r.own && s != r.own) continue;
+    if (r.partyList) c.app.mod<EditChecks>().getQSOPartyMult();
+    return Next::End;
+  }
+  return Next::GoOn;
+}
+
+const PreRow kBeforeScan[] = {
+    {"the PA QSO Party list", "06", false,
+     [](Ctx& c) {
+       c.app.mod<Checks>().CheckPAQPMultEdit(c.edited, c.f.tGrid.text());
+       return Next::End;
+     }},
+    {"own TRC line", "254", false, [](Ctx& c) { return colTrim(c.own, 58, 3) == "TRC" ? Next::End : Next::GoOn; }},
+    {"no re-check",
+     "09 19 72 124 130 141 142 147 148 185 190 199 203 205 206 208 209 210 211 222 223 226 234 235 236 245 247 "
+     "251 261 262",
+     false, end},
+    {"coastal title", "171", false,
+     [](Ctx& c) { return text::ucase(text::right(c.st.LogLines[1], 5)) == "COAST" ? Next::End : Next::GoOn; }},
+    {"no re-check", "66 187 188", false, end},
+    {"9K mark", "150", false, [](Ctx& c) { return col(c.own, 65, 2) == "9K" ? Next::End : Next::GoOn; }},
+    {"empty exchange", "", true,
+     [](Ctx& c) {
+       // The box is set to the trimmed text, the exchange from here on.
+       c.E = text::trim(c.f.tGrid.text());
+       if (c.E.empty()) return Next::End;
+       c.f.tGrid.setText(c.E);
+       return Next::GoOn;
+     }},
+    {"no re-check", "69 79 83 99 104 112 137 154 155", false, end},
+    {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},
+    {"DX exchange", "33 37 95 116 133 163 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
+    {"DX or two characters", "62", false, [](Ctx& c) { return c.E.size() == 2 ? Next::End : Next::GoOn; }},
+    {"DX exchange", "270", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
+    {"new prefix", "14 77 176", false, prefixThenEnd},
+    {"new prefix in South America", "78", false,
+     [](Ctx& c) { return c.ownContinent() == "SA" ? prefixThenEnd(c) : Next::End; }},
+    {"new prefix, then the scan", "161", false,
+     [](Ctx& c) {
+       if (c.ownContinent() != "AS") c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
+       return Next::GoOn;
+     }},
+};
+
+// Step of the scan: a line is passed over, is a hit, ends the whole re-check
+// with no change, or goes on to the next test.
+enum class Scan { Pass, Hit, Stop, On };
+
+struct ScanCtx {
+  Ctx& c;
+  const std::string& l;
+  int i;
+  int& stars;
+  int width;
+  std::string band() const { return colTrim(l, 1, 5); }
+  std::string mode() const { return colTrim(l, 7, 3); }
+  std::string exch() const { return colTrim(l, 58, 6); }
+  bool bandDiffers() const { return band() != c.f.tBand.text(); }
+  bool modeDiffers() const { return mode() != c.f.tMode.text(); }
+};
+
+struct ScanRow {
+  const char* name;
+  ContestSet contests;
+  bool except;  // the row is for every contest but `contests`
+  Scan (*test)(ScanCtx&);
+};
+
+constexpr ContestSet kWidthTest =
+    "04 10 16 21 22 25 26 27 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 90 95 96 111 115 116 121 122 "
+    "125 126 127 129 139 149 150 151 158 163 168 171 172 174 181 184 191 201 224 243 244 250 253 256 268";
+constexpr ContestSet kBandExchangeNone = "18 31 48 64 131 146 178 186 195 204 240 258 270";
+constexpr ContestSet kModeExchange = "02 23 34 73 94 113 195 204 218";
+constexpr ContestSet kFirstFour = "05 106 213 219 269 271";
+// Contests the last general test leaves out: those of the width test but 90,
+// and those with rules of their own.
+constexpr ContestSet kNotGeneral =
+    "04 10 16 21 22 25 26 27 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 96 111 115 116 121 122 "
+    "125 126 127 129 139 149 150 151 158 163 168 171 172 174 181 184 191 201 224 243 244 250 253 256 268 "
+    "144 02 23 34 73 94 113 195 204 218 20 63 196 05 106 213 219 269 271 31 64 131 132 175 186 197 207";
+
+Scan firstChars(ScanCtx& s, int n) {
+  if (s.bandDiffers() || col(s.l, 58, n) != text::left(s.c.E, n)) return Scan::Pass;
+  return Scan::On;
+}
+
+const ScanRow kScan[] = {
+    {"TRC line", "254", false,
+     [](ScanCtx& s) { return text::ucase(col(s.l, 49, 3)) == "TRC" ? Scan::Pass : Scan::On; }},
+    {"no exchange", "215 216", false, [](ScanCtx& s) { return blankAt(s.l, 58) ? Scan::Pass : Scan::On; }},
+    {"no exchange", "227", false, [](ScanCtx& s) { return blankAt(s.l, 57) ? Scan::Pass : Scan::On; }},
+    {"TRC line", "254", false, [](ScanCtx& s) { return colTrim(s.l, 49, 3) == "TRC" ? Scan::Pass : Scan::On; }},
+    {"DX line", "37 95 163 243 250", false,
+     [](ScanCtx& s) { return col(s.l, 58, 2) == "DX" ? Scan::Pass : Scan::On; }},
+    {"two-character exchange", "62", false,
+     [](ScanCtx& s) { return s.exch().size() == 2 ? Scan::Pass : Scan::On; }},
+    {"the edited line", "", true, [](ScanCtx& s) { return s.i == s.c.edited ? Scan::Pass : Scan::On; }},
+    {"twenty starred", "126", false,
+     [](ScanCtx& s) {
+       if (!text::startsWith(s.c.E, "*")) return Scan::On;
+       if (col(s.l, 58, 1) == "*" && !blankAt(s.l, 65)) ++s.stars;
+       return s.stars >= 20 ? Scan::Hit : Scan::On;
+     }},
+    {"exchange only", kWidthTest, false,
+     [](ScanCtx& s) { return colTrim(s.l, 58, s.width) != s.c.E ? Scan::Pass : Scan::On; }},
+    {"long exchange", "144", false,
+     [](ScanCtx& s) {
+       const std::string x = colTrim(s.l, 58, 7);
+       return x.size() < 5 || x != s.c.E ? Scan::Pass : Scan::On;
+     }},
+    {"band, none, mode and exchange", kBandExchangeNone, false,
+     [](ScanCtx& s) {
+       if (s.bandDiffers()) return Scan::Pass;
+       if (col(s.l, 58, 4) == "none") return Scan::Hit;
+       const std::string& cn = s.c.cn();
+       if ((cn == "31" || cn == "64") && holdsDigit(s.c.E)) return Scan::Stop;
+       return s.modeDiffers() || s.exch() != s.c.E ? Scan::Pass : Scan::On;
+     }},
+    {"band, exchange and points", "45", false,
+     [](ScanCtx& s) {
+       return s.bandDiffers() || col(s.l, 58, 4) != s.c.E || col(s.l, 73, 1) != s.c.f.tPoints.text() ? Scan::Pass
+                                                                                                      : Scan::On;
+     }},
+    {"mode and exchange", kModeExchange, false,
+     [](ScanCtx& s) { return s.exch() == "DX" || s.modeDiffers() || s.exch() != s.c.E ? Scan::Pass : Scan::On; }},
+    {"empty exchange", "90", false, [](ScanCtx& s) { return s.exch().empty() ? Scan::Pass : Scan::On; }},
+    {"first two characters", "20 63", false, [](ScanCtx& s) { return firstChars(s, 2); }},
+    {"first three characters", "196", false, [](ScanCtx& s) { return firstChars(s, 3); }},
+    {"first four characters", kFirstFour, false, [](ScanCtx& s) { return firstChars(s, 4); }},
+    {"band and exchange", kNotGeneral, true,
+     [](ScanCtx& s) {
+       const std::string& cn = s.c.cn();
+       if (cn == "254" && col(s.l, 58, 3) == "TRC") return Scan::Pass;
+       if (cn == "270" && colTrim(s.l, 58, 3) == "DX") return Scan::Pass;
+       if (cn == "114") {
+         const std::string& dx = s.c.app.main().DXser.text();
+         if ((!dx.empty() && dx.back() == '*') || blankAt(s.l, 58)) return Scan::Pass;
+       }
+       if (cn == "164" && blankAt(s.l, 65)) return Scan::Pass;
+       return s.bandDiffers() || s.exch() != s.c.E ? Scan::Pass : Scan::On;
+     }},
+    {"band and first character", "132", false,
+     [](ScanCtx& s) {
+       if (s.c.ownPrefix() != "DL") return s.bandDiffers() || col(s.l, 58, 1) != text::left(s.c.E, 1) ? Scan::Pass : Scan::On;
+       return s.bandDiffers() || s.exch() != s.c.E ? Scan::Pass : Scan::On;
+     }},
+};
+
+// What a new multiplier raises and writes, by contest.
+enum class Count { Band, Total, None, Both };
+enum class Text { CountBand, CountOnly, Mult };
+struct ResultRow {
+  ContestSet contests;
+  Count count;
+  Text text;
+};
+const ResultRow kResults[] = {
+    {"01 05 07 08 11 12 13 15 17 18 20 24 28 39 40 41 43 44 45 46 47 50 51 52 53 55 57 58 63 67 68 70 71 74 80 81 "
+     "84 85 86 87 88 89 91 92 93 97 100 101 102 103 105 106 107 108 109 110 114 117 118 119 120 123 128 133 134 "
+     "135 136 138 139 140 143 145 152 153 156 157 159 160 161 162 164 165 166 167 169 170 173 177 179 180 182 183 "
+     "189 193 194 196 198 200 202 212 213 214 215 216 217 219 220 221 225 228 229 230 231 233 237 238 239 241 242 "
+     "246 248 249 252 254 255 257 259 260 263 264 265 266 267 269 271",
+     Count::Band, Text::CountBand},
+    {"03 04 10 16 21 22 25 26 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 115 116 121 125 126 127 "
+     "129 144 149 158 168 171 172 174 175 181 184 191 197 201 207",
+     Count::Total, Text::CountOnly},
+    {"02 23 31 34 48 64 131 146 178 195 204 218 224 227 240 258 270", Count::Band, Text::Mult},
+    {"27 111 122 150 151 243 244 250 253 256", Count::Total, Text::Mult},
+    {"73 94 113 163 186 192 268", Count::None, Text::Mult},
+    {"90 98", Count::Both, Text::CountBand},
+    {"82", Count::Total, Text::CountBand},
+    {"96", Count::Both, Text::CountOnly},
+    // Raised and written as the save does it: the band's count, "-", the band.
+    {"132", Count::Band, Text::CountBand},
+};
+
+// The multiplier field a re-check writes, and the one a hit blanks.
+struct Field {
+  int from, width;
+};
+Field writtenField(const std::string& cn) {
+  if (cn == "144") return {66, 3};
+  if (cn == "171") return {65, 3};
+  if (cn == "215") return {67, 8};
+  return {65, 7};
+}
+Field blankedField(const std::string& cn) {
+  if (cn == "144") return {66, 3};
+  if (cn == "171") return {65, 3};
+  return {65, 7};
+}
+
+}  // namespace
+
+void EditChecks::CheckNewMult() {
+  State& st = app.st;
+  const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
+  if (edited < 3 || edited > st.LastLogLine) return;
+  auto& f = app.form<frmChange>();
+  Ctx c{app, st, f, edited, st.LogLines[edited], {}};
+  const std::string& cn = st.ContestNumber;
+
+  for (const auto& r : kBeforeScan)
+    if (r.contests.has(cn) != r.except && r.rule(c) == Next::End) return;
+
+  int stars = 0;
+  const int width = cn == "171" ? 3 : cn == "268" ? 4 : 6;
+  bool hit = false;
+  for (int i = 3; i <= st.LastLogLine && !hit; ++i) {
+    ScanCtx s{c, st.LogLines[i], i, stars, width};
+    Scan v = Scan::On;
+    for (const auto& r : kScan) {
+      if (r.contests.has(cn) == r.except) continue;
+      v = r.test(s);
+      if (v != Scan::On) break;
+    }
+    if (v == Scan::Stop) return;
+    hit = v == Scan::On || v == Scan::Hit;
+  }
+
+  std::string& own = st.LogLines[edited];
+  if (hit) {
+    const Field b = blankedField(cn);
+    logline::setCol(own, b.from, b.width, "");
+    return;
+  }
+  const ResultRow* row = nullptr;
+  for (const auto& r : kResults)
+    if (r.contests.has(cn)) {
+      row = &r;
+      break;
+    }
+  if (!row) return;
+  const int bandSlot = st.BandIndex >= 0 && st.BandIndex < static_cast<int>(st.BandMults.size()) ? st.BandIndex : 0;
+  int shown = 0;
+  if (row->count == Count::Total || row->count == Count::Both) {
+    shown = ++st.BandMults[0];
+    MultText = std::to_string(shown);
+  }
+  if (row->count == Count::Band || row->count == Count::Both) {
+    shown = ++st.BandMults[static_cast<std::size_t>(bandSlot)];
+    MultText = std::to_string(shown);
+  }
+  switch (row->text) {
+    case Text::CountBand: st.NewMultText = std::to_string(shown) + "-" + f.tBand.text(); break;
+    case Text::CountOnly: st.NewMultText = std::to_string(shown); break;
+    case Text::Mult: st.NewMultText = "mult"; break;
+  }
+  // A text longer than the field is written cut to it.
+  const Field w = writtenField(cn);
+  logline::setCol(own, w.from, w.width, st.NewMultText);
+}
+
+void EditChecks::getQSOPartyMult() {
+  State& st = app.st;
+  const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
+  if (edited < 3 || edited > st.LastLogLine) return;
+  auto& f = app.form<frmChange>();
+  const std::string& cn = st.ContestNumber;
+  const bool anyMode = cn == "22" || cn == "232";
+  const std::string& grid = f.tGrid.text();
+  const std::string& mode = f.tMode.text();
+  st.BandMults[0] = 0;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    if (i == edited) continue;
+    const std::string& l = st.LogLines[i];
+    const std::string x = colTrim(l, 58, 6);
+    const bool hit = anyMode ? x == grid : x != "DX" && colTrim(l, 7, 3) == mode && x == grid;
+    if (hit) {
+      logline::setCol(st.LogLines[edited], 65, 7, "");
+      return;
+    }
+  }
+  if (cn == "22") {
+    st.NewMultText = std::to_string(++st.BandMults[0]);
+  } else {
+    st.NewMultText = "mult";
+  }
+  logline::setCol(st.LogLines[edited], 65, 7, st.NewMultText);
+  if (cn != "22") return;
+  // California numbers its multipliers over the whole log.
+  st.BandMults[0] = 0;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    std::string& l = st.LogLines[i];
+    if (colTrim(l, 65, 6).empty()) continue;
+    logline::setCol(l, 65, 7, std::to_string(++st.BandMults[0]));
+  }
+}
+
+void EditChecks::CheckNew(const std::string& g, const plat::Control& band) {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  if (cn == "71" && g.size() == 1) return;
+  int& flag = st.Call.CheckFlag;
+  flag = 0;
+  const std::string& b = band.text();
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string& l = st.LogLines[i];
+    if (text::rtrim(col(l, 1, 5)) != b) continue;
+    bool hit;
+    if (cn == "20" || cn == "63")
+      hit = text::rtrim(col(l, 58, 2)) == text::left(g, 2);
+    else if (cn == "71")
+      hit = col(l, 58, 4) == text::left(g, 4);
+    else
+      hit = text::rtrim(col(l, 58, 6)) == g;
+    if (hit) return;
+  }
+  flag = 1;
+}
+
+}  // namespace tov::checks

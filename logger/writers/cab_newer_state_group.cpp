@@ -1,0 +1,55 @@
+// The newer Cabrillo writer's layouts of the VK Shires, John Moyle,
+// Remembrance Day, OSPOTA, UN DX, ZeroLand and Arizona contests, and of the
+// UBA Spring Contest.
+#include "logger/core/app.h"
+#include "logger/writers/cab_newer.h"
+#include "platform/text.h"
+
+namespace tov::writers {
+
+using namespace tov::text;
+using namespace cab3;
+
+namespace {
+
+constexpr Src kCallAsItStands = C(27, 38);
+
+// UN DX: the received number when it reads as one other than 0, else the
+// received exchange.
+std::string unDxReceived(Qso& q) {
+  return val(q.trimmed(76, 79)) != 0 ? q.trimmed(76, 79) : q.trimmed(58, 61);
+}
+
+Items group(Src received) {
+  return {{45, T(40, 42)}, {49, C(45, 48)}, {56, kCallAsItStands}, {70, T(52, 54)}, {74, received}};
+}
+
+const std::vector<Row> kStateGroup = {
+    {"Arizona", "244", nullptr,
+     {{44, K(Kind::NameBox)}, {55, C(40, 44)}, {61, kCallAsItStands}, {74, T(47, 56)}, {85, T(58, 62)}}},
+    {"ZeroLand: six received columns", "262", nullptr, group(T(58, 63))},
+    {"UN DX", "248", nullptr, group(F(unDxReceived))},
+    {"group", "240 241 242 247", nullptr, group(T(58, 61))},
+};
+
+// The section the serial caption ends with, for a Belgian station.
+std::string ubaSection(Qso& q) {
+  const std::string p = q.slot(15);
+  return p == "ON" || p == "ON!" ? right(q.run.nextSerial, 3) : std::string("-");
+}
+
+const Items kUba = {{45, T(45, 47)}, {49, C(39, 42), "000#"}, {54, F(ubaSection)}, {57, kCallAsItStands},
+                    {71, T(52, 54)}, {75, T(77, 80), "000#"}, {80, C(58, 61)}};
+
+}  // namespace
+
+void Writers::PrintStateGroup3(Qso& q) {
+  const std::string mode = q.run.contest == "247"
+                               ? convertMode(q.mode(), {{"SSB", "PH"}, {"DIG RTY PSK", "RY"}})
+                               : convertMode(q.mode(), {{"SSB FM AM", "PH"}, {"DIG RTY PSK", "RY"}});
+  if (const Row* r = pick(kStateGroup, q)) writeLine(q, mode, r->items);
+}
+
+void Writers::PrintSentSection3(Qso& q) { writeLine(q, convertMode(q.mode(), {{"SSB", "PH"}}), kUba); }
+
+}  // namespace tov::writers

@@ -1,0 +1,70 @@
+// The newer Cabrillo writer's layouts with two sent items, the worked call
+// and two received items: Field Day and the TRC DX Contest; the ARRL 10-Meter
+// and DX contests with SYLRA, the NAQCC European Sprint and the CIS QPSK63
+// contest; and the CQMMDX contest.
+#include "logger/core/app.h"
+#include "logger/writers/cab_newer.h"
+#include "platform/text.h"
+
+namespace tov::writers {
+
+using namespace tov::text;
+using namespace cab3;
+
+namespace {
+
+constexpr std::string_view kNorthAmerica = "W VE KL7 KH6";
+bool northAmerican(const Qso& q) { return isWordOfList(q.slot(15), kNorthAmerica); }
+
+// Contest 12's received item from abroad: columns 58-61 less a final "!".
+std::string dxReceived(Qso& q) {
+  std::string t = q.trimmed(58, 61);
+  if (endsWith(t, "!")) t.pop_back();
+  return t;
+}
+
+const std::vector<Row> kFieldDay = {
+    {"Field Day and TRC", "01 254", nullptr,
+     {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 61)}}},
+};
+
+bool tenMeterDx(const Qso& q) { return q.run.contest == "02" && !northAmerican(q); }
+bool dxFromNorthAmerica(const Qso& q) { return q.run.contest == "258" || northAmerican(q); }
+
+const std::vector<Row> kTwoEachWay = {
+    {"10 m abroad: sent item right-aligned", "02", tenMeterDx,
+     {{45, T(40, 42)}, {49, T(45, 47), nullptr, 6}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 60), nullptr, 4}}},
+    {"10 m", "02", nullptr,
+     {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 60), nullptr, 4}}},
+    {"DX from W, VE, KL7, KH6, and SYLRA", "12 258", dxFromNorthAmerica,
+     {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, T(76, 79)}, {81, L("0")}}},
+    {"DX abroad", "12", nullptr,
+     {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, F(dxReceived)}, {81, L("0")}}},
+    {"NAQCC Europe", "260", nullptr,
+     {{44, T(40, 42)}, {48, T(45, 47)}, {53, K(Kind::CN62)}, {59, kCall}, {72, T(52, 54)}, {76, T(58, 62)},
+      {81, T(76, 80)}}},
+    {"CIS QPSK63", "268", nullptr,
+     {{45, T(40, 42)}, {49, T(45, 48)}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 61)}}},
+};
+
+const Items kMixedMode = {{45, T(47, 49)}, {49, T(40, 43)}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 61)},
+                          {81, L("0")}};
+
+void writeRow(const std::vector<Row>& rows, Qso& q, const std::string& mode) {
+  if (const Row* r = pick(rows, q)) writeLine(q, mode, r->items);
+}
+
+}  // namespace
+
+void Writers::PrintFieldDay3(Qso& q) {
+  writeRow(kFieldDay, q, convertMode(q.mode(), {{"SSB", "PH"}, {"RTY DIG", "RY"}}));
+}
+
+void Writers::PrintTwoEachWay3(Qso& q) {
+  const std::string mode = q.run.contest == "268" ? std::string("RY") : convertMode(q.mode(), {{"SSB", "PH"}});
+  writeRow(kTwoEachWay, q, mode);
+}
+
+void Writers::PrintMixedMode3(Qso& q) { writeLine(q, q.mode3(), kMixedMode); }
+
+}  // namespace tov::writers
