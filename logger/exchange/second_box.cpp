@@ -39,11 +39,14 @@ std::string iotaList(const std::string& continent) {
   return "";
 }
 
-// Runs the distance and bearing procedure of the scoring module where that
-// module offers it.
-template <class S>
-void runDistHeading(S& s) {
-  if constexpr (requires { s.CalcDistHeading(); }) s.CalcDistHeading();
+// Runs the distance and bearing procedure, a member of the scoring module
+// (or of the main window) once it is there.
+template <class S, class F>
+void runDistHeading(S& s, F& f) {
+  if constexpr (requires { s.CalcDistHeading(); })
+    s.CalcDistHeading();
+  else if constexpr (requires { f.CalcDistHeading(); })
+    f.CalcDistHeading();
 }
 
 // fn20JK becomes FN20jk.
@@ -58,7 +61,7 @@ void Exchange::switchColour(plat::Control& box, bool on) {
 }
 
 void Exchange::distanceAndHeading() {
-  runDistHeading(app.mod<scoring::Scoring>());
+  runDistHeading(app.mod<scoring::Scoring>(), app.main());
 }
 
 void Exchange::DXSerKeyPress(int& KeyAscii, bool save) {
