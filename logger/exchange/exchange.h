@@ -12,7 +12,10 @@
 
 namespace tov {
 class App;
+namespace plat {
+class Control;
 }
+}  // namespace tov
 
 namespace tov::exchange {
 
@@ -84,6 +87,40 @@ class Exchange {
   void AbbrevNHCounty(std::string& county);
   void CkBelgianProvince(std::string& code);
 
+  // ---- the second exchange box and the DX switch ----------------------------
+  // Enter or Space in DXser; `save` false leaves out the move to the save.
+  void DXSerKeyPress(int& KeyAscii, bool save = true);
+  void DXSerChange();
+  void DXSerGotFocus();
+  void DXSerLostFocus();
+  void DXBoxClick();
+
+  // ---- the switches, contest-specific controls and hints --------------------
+  void DefReportClick();
+  void DefReportMouseMove();
+  void getDXCCClick();
+  void getDXCCMouseMove();
+  void InitialClick();
+  void cmdBonusClick();
+  void Label11MouseMove();
+  void XchangeMouseMove();
+  void ExchangeChange();
+  void checkCN19Click();
+  void CN112Click();
+  void CN230KeyPress(int& KeyAscii);
+  void CN62KeyPress();
+  void CN62LostFocus();
+
+  // ---- the pick lists ------------------------------------------------------------
+  void WorkedClick();
+  void Worked2Click();
+
+  // ---- the sent exchange and the serial numbers ----------------------------------
+  void TXExchGotFocus();
+  void TXExchKeyDown(int KeyCode);
+  void TXExchLostFocus();
+  void UseSNClick();
+
   // ---- state of the QSO being entered ---------------------------------------
   // The two locators of the distance and heading computation: the own one
   // (or the own sent exchange) and the worked station's.
@@ -111,7 +148,17 @@ class Exchange {
   bool readList(const std::string& name, std::vector<std::string>& lines, bool createMissing);
   // The member lists whose number stands before the call as a word.
   void wordListLookUp(const char* list, const std::string& call, std::string& own, const char* points, bool hasOwn);
+  // A switch's caption red while it is on (unless the default colours are
+  // chosen), black while it is off.
+  void switchColour(plat::Control& box, bool on);
+  // The distance and bearing between FromGrid and ToGrid.
+  void distanceAndHeading();
+  // Contest 06: the serial after the latest QSO sent from the county of
+  // TXExch, or 1, into SerialNum and NextSerial.
+  void countyRule();
   std::set<std::string> emptyListsSaid_;
+  std::vector<int> workedHits_;  // kept between keystrokes to spare allocations
+  bool asking_ = false;          // TXExchGotFocus is asking for the own number
   bool running_ = false;  // ExchangeKeyPress is running
 };
 

@@ -147,7 +147,7 @@ constexpr Rule kGroupA[] = {
 // ---- group B: contest 54's county names -------------------------------------
 
 Flow nhCountyAbbrev(RuleCtx& c) {
-  if (c.m.DXBox.checked()) return Flow::Continue;
+  if (c.m.DXBox.ticked()) return Flow::Continue;
   std::string s = c.t();
   AbbrevNHCounty(s);
   if (s != c.t()) c.setT(s);

@@ -10,34 +10,38 @@
 
 namespace tov {
 
-void MainForm::Label11_MouseMove(int, int, float, float) {}
-void MainForm::Xchange_MouseMove(int, int, float, float) {}
-void MainForm::Exchange_Change() {}
+namespace {
+exchange::Exchange& X(App& a) { return a.mod<exchange::Exchange>(); }
+}  // namespace
+
+void MainForm::Label11_MouseMove(int, int, float, float) { X(app).Label11MouseMove(); }
+void MainForm::Xchange_MouseMove(int, int, float, float) { X(app).XchangeMouseMove(); }
+void MainForm::Exchange_Change() { X(app).ExchangeChange(); }
 void MainForm::Exchange_GotFocus() { app.mod<exchange::Exchange>().ExchangeGotFocus(); }
 void MainForm::Exchange_LostFocus() { app.mod<exchange::Exchange>().ExchangeLostFocus(); }
 void MainForm::Exchange_KeyPress(int& KeyAscii) { app.mod<exchange::Exchange>().ExchangeKeyPress(KeyAscii); }
-void MainForm::CN230_KeyPress(int&) {}
-void MainForm::DXSer_Change() {}
-void MainForm::DXSer_GotFocus() {}
-void MainForm::DXSer_LostFocus() {}
-void MainForm::DXSer_KeyPress(int&) {}
-void MainForm::UseSN_Click() {}
-void MainForm::cmdBonus_Click() {}
-void MainForm::TXExch_GotFocus() {}
-void MainForm::TXExch_LostFocus() {}
-void MainForm::TXExch_KeyDown(int&, int) {}
-void MainForm::CN112_Click() {}
-void MainForm::CN62_LostFocus() {}
-void MainForm::CN62_KeyPress(int&) {}
-void MainForm::DXBox_Click() {}
-void MainForm::checkCN19_Click() {}
-void MainForm::Initial_Click() {}
-void MainForm::DefReport_Click() {}
-void MainForm::DefReport_MouseMove(int, int, float, float) {}
-void MainForm::getDXCC_Click() {}
-void MainForm::getDXCC_MouseMove(int, int, float, float) {}
-void MainForm::Worked_Click() {}
-void MainForm::Worked2_Click() {}
+void MainForm::CN230_KeyPress(int& KeyAscii) { X(app).CN230KeyPress(KeyAscii); }
+void MainForm::DXSer_Change() { X(app).DXSerChange(); }
+void MainForm::DXSer_GotFocus() { X(app).DXSerGotFocus(); }
+void MainForm::DXSer_LostFocus() { X(app).DXSerLostFocus(); }
+void MainForm::DXSer_KeyPress(int& KeyAscii) { X(app).DXSerKeyPress(KeyAscii); }
+void MainForm::UseSN_Click() { X(app).UseSNClick(); }
+void MainForm::cmdBonus_Click() { X(app).cmdBonusClick(); }
+void MainForm::TXExch_GotFocus() { X(app).TXExchGotFocus(); }
+void MainForm::TXExch_LostFocus() { X(app).TXExchLostFocus(); }
+void MainForm::TXExch_KeyDown(int& KeyCode, int) { X(app).TXExchKeyDown(KeyCode); }
+void MainForm::CN112_Click() { X(app).CN112Click(); }
+void MainForm::CN62_LostFocus() { X(app).CN62LostFocus(); }
+void MainForm::CN62_KeyPress(int&) { X(app).CN62KeyPress(); }
+void MainForm::DXBox_Click() { X(app).DXBoxClick(); }
+void MainForm::checkCN19_Click() { X(app).checkCN19Click(); }
+void MainForm::Initial_Click() { X(app).InitialClick(); }
+void MainForm::DefReport_Click() { X(app).DefReportClick(); }
+void MainForm::DefReport_MouseMove(int, int, float, float) { X(app).DefReportMouseMove(); }
+void MainForm::getDXCC_Click() { X(app).getDXCCClick(); }
+void MainForm::getDXCC_MouseMove(int, int, float, float) { X(app).getDXCCMouseMove(); }
+void MainForm::Worked_Click() { X(app).WorkedClick(); }
+void MainForm::Worked2_Click() { X(app).Worked2Click(); }
 void MainForm::mAuto_Click() { app.mod<RefLists>().flipQsoAcc(); }
 
 // ---- the grid, received-number and time boxes ----------------------------

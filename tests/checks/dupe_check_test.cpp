@@ -313,7 +313,7 @@ TEST_F(DupeCheck, LocatorContestsStartNoSave) {
   log("147", {{.call = "OK1AB", .more = {{65, "JO60AB"}}}});
   m->mAuto.setChecked(true);
   check("OK1AB");
-  EXPECT_EQ(m->DXser.text(), "JO60AB");
+  EXPECT_EQ(m->DXser.text(), "JO60ab");
   EXPECT_EQ(app->st.LastLogLine, 3);
   EXPECT_EQ(lastBox()->title, " Dupe notice - Rover.");
   EXPECT_EQ(ck->EarlierQSOs.at(0).exchange, "JO60AB");

@@ -75,7 +75,6 @@ class NewMult : public tov::testing::LoggerTest {
     st.StationSetup[kStationSection] = c.section;
     st.BandMults = {};
     st.BandIndex = bandIndex(c.band);
-    st.lookupMark() = c.mark;
     MainForm& m = app->main();
     m.Band.setText(c.band);
     m.Mode.setText("CW");
@@ -83,6 +82,8 @@ class NewMult : public tov::testing::LoggerTest {
     m.Exchange.setText(c.exchange);
     m.DXser.setText(c.dxser);
     m.Points.setText(c.points);
+    // The mark after the boxes: a change of the exchange box drops it in 234.
+    st.lookupMark() = c.mark;
     st.NewMultText.clear();
     app->mod<Checks>().CheckNewMult();
   }
@@ -159,9 +160,12 @@ TEST_F(NewMult, FiltersAndOutcomes) {
                    .text = "1-20m", .slotBand = 1});
   cases.push_back({.what = "last row", .cn = "08", .exchange = "ABC", .text = "1-20m", .slotBand = 1});
   cases.push_back({.what = "205 new", .cn = "205", .exchange = "ABC"});
-  cases.push_back({.what = "234 DX repeat", .cn = "234", .exchange = "x", .earlier = {ex("DL*")}, .dxser = "DL",
+  // In 234 a change of the exchange box drops the DX mark, so the mark is
+  // still there only while the box holds what the prefix look-up left (the
+  // worked entity, as DXser does).
+  cases.push_back({.what = "234 DX repeat", .cn = "234", .exchange = "DL", .earlier = {ex("DL*")}, .dxser = "DL",
                    .mark = "DX", .exchangeAfter = "DL*"});
-  cases.push_back({.what = "234 DX new", .cn = "234", .exchange = "x", .dxser = "DL", .mark = "DX", .text = "mult",
+  cases.push_back({.what = "234 DX new", .cn = "234", .exchange = "DL", .dxser = "DL", .mark = "DX", .text = "mult",
                    .slot0 = 1, .exchangeAfter = "DL*"});
   cases.push_back({.what = "28 new", .cn = "28", .exchange = "ABC", .slot0 = 1, .slotBand = 1});
   cases.push_back({.what = "per log", .cn = "04", .exchange = "ABC", .earlier = {ex("ABC", "40m")}});

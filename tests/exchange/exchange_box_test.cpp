@@ -245,7 +245,7 @@ TEST_F(ExchangeRulesTest, GroupsAToC) {
       {"236", "123", "123", "1", nullptr, "", false},
       {"54", "belk", "BEL", nullptr, nullptr, "", false},
       {"54", "hils", "HILS", nullptr, nullptr, "", false},
-      {"54", "belk", "BELK", nullptr, nullptr, "", false, [this] { m->DXBox.setChecked(true); }},
+      {"54", "belk", "BELK", nullptr, nullptr, "", false, [this] { m->DXBox.setValue(1); }},
       {"216", "fh01", "FH01", nullptr, nullptr, "Use the FH0001 format...", true},
       {"215", "epc01", "EPC01", "5", nullptr, "Use the 8-character format EPC00001", true},
       {"215", "epc00001", "EPC00001", "5", nullptr, "", false},
