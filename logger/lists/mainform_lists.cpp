@@ -3,6 +3,7 @@
 #include "logger/lists/lists.h"
 #include "logger/logedit/frmcounty.h"
 #include "logger/mainform/mainform.h"
+#include "logger/totals/totals.h"
 
 namespace tov {
 
@@ -73,16 +74,24 @@ void MainForm::Log_DblClick() {}
 void MainForm::Log_MouseDown(int, int, float, float) {}
 void MainForm::mViewList_Click() {}
 void MainForm::mIndex_Click(int) {}
-void MainForm::mDXCC_Click() {}
+void MainForm::mDXCC_Click() {
+  auto& t = app.mod<totals::Totals>();
+  if (app.st.ContestNumber == "14" || app.st.ContestNumber == "176") t.ViewDXCCWorked();
+  else t.ListDXCCWorked(false);
+}
 void MainForm::mStates_Click() {}
 void MainForm::mStates2_Click() {}
-void MainForm::mpDXCC_Click() {}
+void MainForm::mpDXCC_Click() {
+  auto& t = app.mod<totals::Totals>();
+  if (app.st.ContestNumber == "14" || app.st.ContestNumber == "176") t.PrintDXCCWorked();
+  else t.ListDXCCWorked(true);
+}
 void MainForm::mpStates_Click() {}
 void MainForm::mpStates2_Click() {}
-void MainForm::QSLDXCC_Click() {}
+void MainForm::QSLDXCC_Click() { app.mod<totals::Totals>().ListDXCCConfirmed(false); }
 void MainForm::QSLStates_Click() {}
 void MainForm::QSLStatesBand_Click() {}
-void MainForm::QSLpDXCC_Click() {}
+void MainForm::QSLpDXCC_Click() { app.mod<totals::Totals>().ListDXCCConfirmed(true); }
 void MainForm::QSLpStates_Click() {}
 void MainForm::QSLpStatesP_Click() {}
 void MainForm::m19Counties_Click() {}
