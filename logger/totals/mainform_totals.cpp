@@ -8,8 +8,8 @@ namespace tov {
 
 void MainForm::GridMap_Click() {}
 void MainForm::GridMap_MouseMove(int, int, float, float) {}
-void MainForm::mvGrids_Click() {}
-void MainForm::mpGrids_Click() {}
+void MainForm::mvGrids_Click() { app.mod<totals::Totals>().GridTally(false); }
+void MainForm::mpGrids_Click() { app.mod<totals::Totals>().GridTally(true); }
 void MainForm::mGridUS_Click() {}
 void MainForm::mGridEast_Click() {}
 void MainForm::mGridEur_Click() {}

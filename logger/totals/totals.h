@@ -90,6 +90,10 @@ class Totals {
   void ViewDXCCWorked();
   void PrintDXCCWorked();
 
+  // "View Grids" (into List1) and "Print Grids": the open log's grid squares
+  // band by band, tallied for the grid contests, listed for the others.
+  void GridTally(bool print);
+
   // Ascending by character code; the gap halved to the nearest whole number,
   // halves to even.
   static void shellSort(std::vector<std::string>& v);
