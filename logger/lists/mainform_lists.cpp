@@ -1,12 +1,17 @@
 // The main window's handlers of the worked and to-work lists.
 #include "logger/core/app.h"
+#include "logger/core/contest_set.h"
 #include "logger/lists/lists.h"
 #include "logger/logedit/frmcounty.h"
 #include "logger/mainform/mainform.h"
+#include "logger/totals/totals.h"
 
 namespace tov {
 
 namespace {
+
+// The prefix logs, whose DXCC list is built from the prefixes they hold.
+constexpr ContestSet kPrefixLogDXCC = "14 176";
 
 // The tool tips of the abbreviations label by its caption; any other caption
 // shows the county hint.
@@ -73,16 +78,24 @@ void MainForm::Log_DblClick() { app.mod<lists::Lists>().StateFromLogRow(true); }
 void MainForm::Log_MouseDown(int button, int, float, float) { app.mod<lists::Lists>().NextSearchMatch(button); }
 void MainForm::mViewList_Click() { app.mod<lists::Lists>().StatesListView(); }
 void MainForm::mIndex_Click(int index) { app.mod<lists::Lists>().GreatLakesCounties(index); }
-void MainForm::mDXCC_Click() {}
+void MainForm::mDXCC_Click() {
+  auto& t = app.mod<totals::Totals>();
+  if (kPrefixLogDXCC.has(app.st.ContestNumber)) t.ViewDXCCWorked();
+  else t.ListDXCCWorked(false);
+}
 void MainForm::mStates_Click() { app.mod<lists::Lists>().ListStatesWorked(false); }
 void MainForm::mStates2_Click() { app.mod<lists::Lists>().ListSectionsWorked(false); }
-void MainForm::mpDXCC_Click() {}
+void MainForm::mpDXCC_Click() {
+  auto& t = app.mod<totals::Totals>();
+  if (kPrefixLogDXCC.has(app.st.ContestNumber)) t.PrintDXCCWorked();
+  else t.ListDXCCWorked(true);
+}
 void MainForm::mpStates_Click() { app.mod<lists::Lists>().ListStatesWorked(true); }
 void MainForm::mpStates2_Click() { app.mod<lists::Lists>().ListSectionsWorked(true); }
-void MainForm::QSLDXCC_Click() {}
+void MainForm::QSLDXCC_Click() { app.mod<totals::Totals>().ListDXCCConfirmed(false); }
 void MainForm::QSLStates_Click() { app.mod<lists::Lists>().ListStatesConfirmed(false); }
 void MainForm::QSLStatesBand_Click() { app.mod<lists::Lists>().ListStatesConfirmedBand(false); }
-void MainForm::QSLpDXCC_Click() {}
+void MainForm::QSLpDXCC_Click() { app.mod<totals::Totals>().ListDXCCConfirmed(true); }
 void MainForm::QSLpStates_Click() { app.mod<lists::Lists>().ListStatesConfirmed(true); }
 void MainForm::QSLpStatesP_Click() { app.mod<lists::Lists>().ListStatesConfirmedBand(true); }
 void MainForm::m19Counties_Click() { app.mod<lists::Lists>().ListCountiesByBand(false); }

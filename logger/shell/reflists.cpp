@@ -5,6 +5,7 @@
 #include "logger/core/app.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/shell/filebrowsers.h"
+#include "logger/totals/frmmerge.h"
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -123,6 +124,8 @@ void RefLists::place(int left, int top, int width, int height) {
 }
 
 void RefLists::add(const std::string& line) { m().List1.addItem(line); }
+
+void RefLists::showMerge() { app.form<frmMerge>().show(); }
 
 void RefLists::showSectionShortcuts() {
   place(1440, 480, 7572, 2500);

@@ -34,7 +34,7 @@ class RefLists {
   void flipQsoAcc();  // "Manual" and "Auto" of the QSO Acc menu
 
   // Windows of later subsystems, filled in there.
-  void showMerge() {}
+  void showMerge();
   void showStatesMap() {}
   void showWriteMenu();
 

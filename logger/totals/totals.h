@@ -67,6 +67,37 @@ class Totals {
   // Opens a totals file in the text editors, as the look-up finds it.
   void viewFile(const char* name);
 
+  // ---- views and prints of the totals files and of the open log's DXCC ----
+  // Each fills the main window's List1 and, with `print`, also prints; a
+  // view shows the list, a print leaves its visibility as it was.
+  void ListDXCCTotal(bool print);
+  void ListDXCCByBand(bool print);
+  void ListGridTotals(bool print);
+  void ListITUTotal(bool print);
+  void ListCQTotal(bool print);
+  void ListGridsByBand(bool print);
+  void ViewITUByBand();
+  void ViewCQByBand();
+  void PrintITUByBand();
+  void PrintCQByBand();
+  // The open log's QSOs entity by entity from the prefix table, with the mode
+  // totals; a print adds a document of the distinct entities.
+  void ListDXCCWorked(bool print);
+  // The general log's QSOs marked as QSL received, by entity.
+  void ListDXCCConfirmed(bool print);
+  // The countries of a log that keeps prefixes, not entities, found by a text
+  // search of the prefix table.
+  void ViewDXCCWorked();
+  void PrintDXCCWorked();
+
+  // "View Grids" (into List1) and "Print Grids": the open log's grid squares
+  // band by band, tallied for the grid contests, listed for the others.
+  void GridTally(bool print);
+
+  // Ascending by character code; the gap halved to the nearest whole number,
+  // halves to even.
+  static void shellSort(std::vector<std::string>& v);
+
   int UniqueDXCCCount = 0;
   int UniqueGridCount = 0;
   int UniqueITUZoneCount = 0;
@@ -78,6 +109,11 @@ class Totals {
   void count(const char* file, int col, int width, int limit, int& counter, const char* caption, int menu);
   bool readTotals(const char* file, std::vector<std::string>& lines);
   bool writeTotals(const char* file, const std::vector<std::string>& lines);
+  struct WholeFileView;
+  struct ByBandView;
+  void listWholeFile(const WholeFileView& v, bool print);
+  void listByBand(const ByBandView& v, bool print);
+  void countriesOfPrefixes(bool print);
 };
 
 }  // namespace tov::totals
