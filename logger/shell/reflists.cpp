@@ -6,6 +6,7 @@
 #include "logger/sheets/writemenu.h"
 #include "logger/shell/filebrowsers.h"
 #include "logger/mainform/mainform.h"
+#include "logger/totals/frmusamap.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -210,5 +211,6 @@ void RefLists::flipQsoAcc() {
 }
 
 void RefLists::showWriteMenu() { app.form<WriteMenu>().show(); }
+void RefLists::showStatesMap() { app.form<frmUSAMap>().show(); }
 
 }  // namespace tov
