@@ -6,6 +6,7 @@
 #include "logger/core/contest_set.h"
 #include "logger/mainform/mainform.h"
 #include "logger/save/save.h"
+#include "logger/totals/frmusamap.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -117,6 +118,6 @@ const std::vector<std::string>* Lists::ListLines(const std::string& name, View v
 }
 
 void Lists::SetCountyState(const std::string& state) { app.mod<save::Save>().CountyState = state; }
-void Lists::ShowUSAMap() {}
+void Lists::ShowUSAMap() { app.form<frmUSAMap>().show(); }
 
 }  // namespace tov::lists

@@ -385,7 +385,7 @@ void MainForm::mDataFiles_Click() { showFileBrowsers(app); }
 void MainForm::mKeyShortcuts_Click() { app.mod<RefLists>().showKeyShortcuts(); }
 void MainForm::mSin_Click() { app.mod<RefLists>().toggleSingleWindow(); }
 void MainForm::mDupeShow_Click() { app.mod<RefLists>().toggleDupeShow(); }
-void MainForm::mUSA_Click() {}
+void MainForm::mUSA_Click() { app.mod<RefLists>().showStatesMap(); }
 void MainForm::mARRLsc_Click() { app.mod<RefLists>().showSectionShortcuts(); }
 void MainForm::mARRLst_Click() { app.mod<RefLists>().showStateShortcuts(); }
 void MainForm::mUSMap_Click() { app.mod<RefLists>().showStatesMap(); }

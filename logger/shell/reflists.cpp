@@ -7,6 +7,7 @@
 #include "logger/shell/filebrowsers.h"
 #include "logger/totals/frmmerge.h"
 #include "logger/mainform/mainform.h"
+#include "logger/totals/frmusamap.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -213,5 +214,6 @@ void RefLists::flipQsoAcc() {
 }
 
 void RefLists::showWriteMenu() { app.form<WriteMenu>().show(); }
+void RefLists::showStatesMap() { app.form<frmUSAMap>().show(); }
 
 }  // namespace tov

@@ -35,7 +35,7 @@ class RefLists {
 
   // Windows of later subsystems, filled in there.
   void showMerge();
-  void showStatesMap() {}
+  void showStatesMap();
   void showWriteMenu();
 
  private:
