@@ -112,6 +112,12 @@ constexpr ContestSet kDXClearsMark = "22 94 95 113 116 158";
 constexpr ContestSet kDXClearsMarkThenChecks = "37 163";
 constexpr ContestSet kNoCheckNewMult = "01 07 09 11 18 91 92 109 122 148";
 constexpr ContestSet kNoRenumberOnMult = "01 07 09 11 17 18 31 33 77 79 91 92 94 109 113 122 186";
+constexpr ContestSet kFixedReport = "171 178";              // the report box stays off
+constexpr ContestSet kNoPointsBox = "09 19 85";             // the points box stays hidden
+constexpr ContestSet kWideAddedReport = "121 134";          // an added QSO's report takes 10 columns
+constexpr ContestSet kPaddedAddedPoints = "02 04";          // an added QSO's points take 3 blanks after
+constexpr ContestSet kPointsInCapitals = "162 203 226";     // the points column is written in capitals
+constexpr ContestSet kOneColumnDXTag = "09 19";             // the DX tag is one column at the line's end
 
 }  // namespace
 
@@ -429,12 +435,12 @@ void frmChange::QChange_Click() {
     tGrid.setWidth(2175);
     Label4.setWidth(2175);
   }
-  tRST.setEnabled(cn != "178" && cn != "171");
+  tRST.setEnabled(!kFixedReport.has(cn));
   applyCaptions(static_cast<int>(When::Selection));
   le.EditLineIndex = idx + 3;
   Command3.setEnabled(true);
   for (plat::ComboBox* b : {&tRST, &tTime, &tBand, &tCall, &tMode, &tDate}) b->setVisible(true);
-  const bool noPoints = cn == "85" || cn == "19" || cn == "09";
+  const bool noPoints = kNoPointsBox.has(cn);
   tPoints.setVisible(!noPoints);
   Label10.setVisible(!noPoints);
   for (plat::Label* h : {&Label5, &Label6, &Label14}) h->setVisible(false);
@@ -882,7 +888,7 @@ void frmChange::tRST_KeyPress(int& k) {
   t = logedit::formatReport(cn, text::left(t, 12));
   tRST.setText(t);
   if (e.EditorState == 1) {
-    const int width = kReportAgain.has(cn) || kFlagReportOnAccept.has(cn) ? 12 : (cn == "121" || cn == "134") ? 10 : 6;
+    const int width = kReportAgain.has(cn) || kFlagReportOnAccept.has(cn) ? 12 : kWideAddedReport.has(cn) ? 10 : 6;
     if (static_cast<int>(text::rtrim(t).size()) > width) {
       app.beep();
       return;
@@ -908,11 +914,11 @@ void frmChange::tPoints_KeyPress(int& k) {
   const std::string& cn = st.ContestNumber;
   const std::string t = tPoints.text();
   if (e.EditorState == 1) {
-    handOver(7, (cn == "02" || cn == "04") ? t + "   " : t, 7, DXTag.visible() ? &DXTag : nullptr);
+    handOver(7, kPaddedAddedPoints.has(cn) ? t + "   " : t, 7, DXTag.visible() ? &DXTag : nullptr);
     return;
   }
   const logedit::Field f = logedit::pointsField(cn);
-  const std::string v = (cn == "162" || cn == "226" || cn == "203") ? text::ucase(t) : t;
+  const std::string v = kPointsInCapitals.has(cn) ? text::ucase(t) : t;
   if (static_cast<int>(v.size()) > f.width) {
     app.beep();
     return;
@@ -1005,7 +1011,7 @@ void frmChange::DXTag_KeyPress(int& k) {
   if (k != kEnter && k != kSpace) return;
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
-  if ((cn == "09" || cn == "19") && k == kSpace) DXTag.setText(" ");
+  if (kOneColumnDXTag.has(cn) && k == kSpace) DXTag.setText(" ");
   k = 0;
   auto& e = ed();
   const logedit::DXTagLayout tag = logedit::dxTag(cn, st.StationSetup[kStationPrefix], line());
@@ -1016,10 +1022,10 @@ void frmChange::DXTag_KeyPress(int& k) {
     st.WorkFields[8] = t;
     if (tag.addLimit > 0 && static_cast<int>(typed.size()) > tag.addLimit) return;
     focusTo(tBand);
-    if (cn != "09" && cn != "19") cmdAccept.setVisible(true);
+    if (!kOneColumnDXTag.has(cn)) cmdAccept.setVisible(true);
     return;
   }
-  if (cn == "09" || cn == "19") {
+  if (kOneColumnDXTag.has(cn)) {
     if (!t.empty()) logedit::putField(line(), cn == "09" ? 76 : 77, 1, t, false);
   } else {
     if (!tag.shown) return;
