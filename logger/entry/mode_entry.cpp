@@ -129,7 +129,8 @@ const std::vector<Row>& earlyRules() {
        [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"}) ? "2" : "0"); }},
       {"270", "phone 2, PSK DIG RTY CW 4",
        [](Ctx& c) { c.points(c.mode() == "PH" ? "2" : oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"}) ? "4" : "0"); }},
-      {"266", "phone 1, DIG CW 2", [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"DIG", "CW"}) ? "2" : "0"); }},
+      {"266", "phone 1, DIG CW 2",
+       [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"DIG", "CW"}) ? "2" : "0"); }},
       {"55", "points by band and mode",
        [](Ctx& c) {
          // Points by band and mode; other bands and modes keep the points.
@@ -178,7 +179,8 @@ const std::vector<Row>& lateRules() {
       {"224", "2 points", fixedPoints("2")},
       {"178", "3 points", fixedPoints("3")},
       {"152 153 159", "2 points", fixedPoints("2")},
-      {"151", "points by own country", [](Ctx& c) { c.points(oneOf(c.st.StationSetup[15], {"UA", "UA9", "UA2"}) ? "1" : "10"); }},
+      {"151", "points by own country",
+       [](Ctx& c) { c.points(oneOf(c.st.StationSetup[15], {"UA", "UA9", "UA2"}) ? "1" : "10"); }},
       {"137 216", "5 points", fixedPoints("5")},
       {"114 150 161 198", "1 point", fixedPoints("1")},
       {"115 129", "3 points", fixedPoints("3")},

@@ -235,7 +235,8 @@ const LineStep kExtraTexts[] = {
            ucase(left(x.m.Contest.text(), 3)) == "MEM" ? " cqc" + x.m.DXser.text() : " " + x.m.DXser.text();
      }},
     {"210", false, "second exchange box", [](LineCtx& x) { x.w.ExtraText = x.m.CN62.text(); }},
-    {"150", false, "DX box after the exchange", [](LineCtx& x) { x.w.ExtraText = x.w.ExtraText + " " + x.m.DXser.text(); }},
+    {"150", false, "DX box after the exchange",
+     [](LineCtx& x) { x.w.ExtraText = x.w.ExtraText + " " + x.m.DXser.text(); }},
     {"178", false, "DX box cut to 7", [](LineCtx& x) { x.w.ExtraText = trim(left(x.m.DXser.text(), 7)); }},
 };
 

@@ -68,7 +68,8 @@ struct TailStep {
   void (*run)(App&, SaveWork&);
 };
 const TailStep kTailSteps[] = {
-    {"201 253", "new mult checked before the tail", [](App& app, SaveWork&) { app.mod<checks::Checks>().CheckNewMult(); }},
+    {"201 253", "new mult checked before the tail",
+     [](App& app, SaveWork&) { app.mod<checks::Checks>().CheckNewMult(); }},
     {kTailLineContests, "the line tail", [](App& app, SaveWork& w) { BuildLineTail(app, w); }},
     {"230", "new mult text emptied after the tail", [](App& app, SaveWork&) { app.st.NewMultText.clear(); }},
 };
@@ -104,7 +105,8 @@ struct ResetRow {
   void (*run)(Save&, MainForm&, const std::string& line);
 };
 const ResetRow kResetRows[] = {
-    {"01 02 30 38 60 127 168 204 205 251 253", false, "mode defaults again", [](Save&, MainForm& m, const std::string&) { m.Mode_Click(); }},
+    {"01 02 30 38 60 127 168 204 205 251 253", false, "mode defaults again",
+     [](Save&, MainForm& m, const std::string&) { m.Mode_Click(); }},
     {"06", false, "mode defaults again after no points",
      [](Save&, MainForm& m, const std::string&) {
        if (m.Points.text() == "0") m.Mode_Click();
@@ -158,8 +160,10 @@ const ResetRow kResetRows[] = {
      [](Save&, MainForm& m, const std::string& line) {
        if (trim(mid(line, 76, 1)) != "") m.cmdCN185.setEnabled(true);
      }},
-    {"187", true, "next serial", [](Save& s, MainForm&, const std::string&) { s.app.mod<entry::Entry>().SetNextSerial(); }},
-    {ContestSet{}, true, "QSO rate", [](Save& s, MainForm&, const std::string&) { s.app.mod<scoring::Scoring>().QSORate(); }},
+    {"187", true, "next serial",
+     [](Save& s, MainForm&, const std::string&) { s.app.mod<entry::Entry>().SetNextSerial(); }},
+    {ContestSet{}, true, "QSO rate",
+     [](Save& s, MainForm&, const std::string&) { s.app.mod<scoring::Scoring>().QSORate(); }},
     {"122", false, "report by mode, class emptied",
      [](Save&, MainForm& m, const std::string&) {
        m.Report.setText(m.Mode.text() == "SSB" || m.Mode.text() == "PH" ? "59" : "599");
@@ -167,9 +171,11 @@ const ResetRow kResetRows[] = {
      }},
     {"271", false, "points emptied", [](Save&, MainForm& m, const std::string&) { m.Points.setText(""); }},
     {"112", false, "25 points", [](Save&, MainForm& m, const std::string&) { m.Points.setText("25"); }},
-    {"89 123 152 172 173 191 260", false, "1 point", [](Save&, MainForm& m, const std::string&) { m.Points.setText("1"); }},
+    {"89 123 152 172 173 191 260", false, "1 point",
+     [](Save&, MainForm& m, const std::string&) { m.Points.setText("1"); }},
     {"98", false, "3 points", [](Save&, MainForm& m, const std::string&) { m.Points.setText("3"); }},
-    {"41 164 165 167 169 256", false, "exchange caption", [](Save&, MainForm& m, const std::string&) { m.Xchange.setCaption("RX Exch"); }},
+    {"41 164 165 167 169 256", false, "exchange caption",
+     [](Save&, MainForm& m, const std::string&) { m.Xchange.setCaption("RX Exch"); }},
 };
 
 bool applies(const ContestSet& contests, bool except, const std::string& c) { return contests.has(c) != except; }
