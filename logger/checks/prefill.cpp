@@ -57,6 +57,22 @@ struct Fill {
   }
 };
 
+// The DX box from columns 58-61, and the call prefix from the box.
+void dxBoxAsPrefix(Fill& f) {
+  f.set(f.m.DXser, f.c(58, 61));
+  f.callPrefix = f.m.DXser.text();
+}
+// The exchange from columns 76-80 where they hold one that does not begin
+// with a digit.
+void exchangeFromTail(Fill& f) {
+  if (!f.blank(76, 80) && !std::isdigit(static_cast<unsigned char>(logline::col(f.line, 76, 1)[0])))
+    f.set(f.m.Exchange, f.c(76, 80));
+}
+// The exchange from columns 58-61 where columns 76-80 are blank.
+void exchangeWithoutTail(Fill& f) {
+  if (f.blank(76, 80)) f.set(f.m.Exchange, f.c(58, 61));
+}
+
 struct FillRow {
   ContestSet contests;
   void (*fill)(Fill&);
@@ -103,11 +119,7 @@ const FillRow kPrefill[] = {
      }},
     {"54 243 250", [](Fill& f) { f.set(f.m.Exchange, f.c(58, 61)); }},
     {"71 88", [](Fill& f) { f.set(f.m.Points, "    "); }},
-    {"94 95 113 119 120 158 184",
-     [](Fill& f) {
-       f.set(f.m.DXser, f.c(58, 61));
-       f.callPrefix = f.m.DXser.text();
-     }},
+    {"94 95 113 119 120 158 184", dxBoxAsPrefix},
     {"105 139", [](Fill& f) { f.set(f.m.DXser, f.c(58, 61)); }},
     {"114 115 129 150",
      [](Fill& f) {
@@ -115,14 +127,12 @@ const FillRow kPrefill[] = {
      }},
     {"118",
      [](Fill& f) {
-       f.set(f.m.DXser, f.c(58, 61));
-       f.callPrefix = f.m.DXser.text();
+       dxBoxAsPrefix(f);
        f.set(f.m.RXSer, f.c(45, 54));
      }},
     {"121",
      [](Fill& f) {
-       f.set(f.m.DXser, f.c(58, 61));
-       f.callPrefix = f.m.DXser.text();
+       dxBoxAsPrefix(f);
        f.set(f.m.Exchange, f.c(47, 56));
      }},
     {"124",
@@ -163,20 +173,12 @@ const FillRow kPrefill[] = {
        f.set(f.m.RXSer, f.c(44, 54));
      }},
     {"161", [](Fill& f) { f.callPrefix = f.c(76, 77); }},
-    {"164 179",
-     [](Fill& f) {
-       if (f.blank(76, 80)) f.set(f.m.Exchange, f.c(58, 61));
-     }},
-    {"165 169",
-     [](Fill& f) {
-       if (!f.blank(76, 80) && !std::isdigit(static_cast<unsigned char>(logline::col(f.line, 76, 1)[0])))
-         f.set(f.m.Exchange, f.c(76, 80));
-     }},
+    {"164 179", exchangeWithoutTail},
+    {"165 169", exchangeFromTail},
     {"167",
      [](Fill& f) {
-       if (!f.blank(76, 80) && !std::isdigit(static_cast<unsigned char>(logline::col(f.line, 76, 1)[0])))
-         f.set(f.m.Exchange, f.c(76, 80));
-       if (f.blank(76, 80)) f.set(f.m.Exchange, f.c(58, 61));
+       exchangeFromTail(f);
+       exchangeWithoutTail(f);
      }},
     {"181",
      [](Fill& f) {

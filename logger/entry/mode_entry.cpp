@@ -6,6 +6,7 @@
 
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
+#include "logger/entry/mode_rules.h"
 #include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
@@ -36,6 +37,7 @@ struct Ctx {
 using Rule = std::function<void(Ctx&)>;
 struct Row {
   ContestSet contests;
+  const char* name;  // what the row does
   Rule run;
 };
 
@@ -61,31 +63,31 @@ Rule pointsAndMode(const char* v, const char* mode) {
 // The early rules, tried before the report defaults.
 const std::vector<Row>& earlyRules() {
   static const std::vector<Row> rows = {
-      {"222 223 257", pointsAndMode("1", "CW")},
-      {"259", pointsAndMode("1", "HS")},
-      {"208", pointsAndMode("4", "CW")},
-      {"215 229 237 249 253", fixedPoints("1")},
-      {"212 213", pointsAndMode("1", "DIG")},
-      {"192 205", pointsAndMode("3", "CW")},
-      {"187 190 191 199 260 267", pointsAndMode("1", "CW")},
+      {"222 223 257", "1 point, CW forced", pointsAndMode("1", "CW")},
+      {"259", "1 point, HS forced", pointsAndMode("1", "HS")},
+      {"208", "4 points, CW forced", pointsAndMode("4", "CW")},
+      {"215 229 237 249 253", "1 point", fixedPoints("1")},
+      {"212 213", "1 point, DIG forced", pointsAndMode("1", "DIG")},
+      {"192 205", "3 points, CW forced", pointsAndMode("3", "CW")},
+      {"187 190 191 199 260 267", "1 point, CW forced", pointsAndMode("1", "CW")},
       {"42 43 45 118 121 123 134 135 139 143 145 160 164 165 169 170 172 173 176 181 185 200 207 210 211 256 "
        "264 265",
-       fixedPoints("1")},
-      {"125 167 263 268", pointsAndMode("1", "PSK")},
-      {"193 238", pointsAndMode("1", "RTY")},
-      {"214 221 251", fixedPoints("5")},
-      {"171",
+       "1 point", fixedPoints("1")},
+      {"125 167 263 268", "1 point, PSK forced", pointsAndMode("1", "PSK")},
+      {"193 238", "1 point, RTY forced", pointsAndMode("1", "RTY")},
+      {"214 221 251", "5 points", fixedPoints("5")},
+      {"171", "points by the coast in the log's title",
        [](Ctx& c) { c.points(text::endsWith(text::ucase(c.st.LogLines[1]), "COAST") ? "1" : "2"); }},
-      {"122 186",
+      {"122 186", "phone 1, other modes 2, reports by mode",
        [](Ctx& c) {
          bool ph = c.mode() == "PH";
          c.points(ph ? "1" : "2");
          c.reports(ph ? "59" : "599");
        }},
-      {"117 146 180 220", fixedPoints("2")},
-      {"166", fixedPoints("3")},
-      {"119 120 140", fixedPoints("5")},
-      {"126",
+      {"117 146 180 220", "2 points", fixedPoints("2")},
+      {"166", "3 points", fixedPoints("3")},
+      {"119 120 140", "5 points", fixedPoints("5")},
+      {"126", "phone 1, PSK DIG CW 2, reports by mode",
        [](Ctx& c) {
          if (c.mode() == "PH") {
            c.points("1");
@@ -95,7 +97,7 @@ const std::vector<Row>& earlyRules() {
            c.reports("599");
          }
        }},
-      {"127",
+      {"127", "phone 1, CW 2, report by mode",
        [](Ctx& c) {
          if (c.mode() == "PH") {
            c.points("1");
@@ -105,13 +107,13 @@ const std::vector<Row>& earlyRules() {
            c.report("599");
          }
        }},
-      {"182",
+      {"182", "1 point, reports by mode",
        [](Ctx& c) {
          c.points("1");
          if (oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"})) c.reports("599");
          else if (c.mode() == "PH") c.reports("59");
        }},
-      {"203",
+      {"203", "phone 2, CW 3, report by mode",
        [](Ctx& c) {
          if (c.mode() == "PH") {
            c.points("2");
@@ -121,14 +123,15 @@ const std::vector<Row>& earlyRules() {
            c.report("599");
          }
        }},
-      {"73 144 168",
+      {"73 144 168", "phone 1, PSK RTY CW 2",
        [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"PSK", "RTY", "CW"}) ? "2" : "0"); }},
-      {"244",
+      {"244", "phone 1, PSK DIG RTY CW 2",
        [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"}) ? "2" : "0"); }},
-      {"270",
+      {"270", "phone 2, PSK DIG RTY CW 4",
        [](Ctx& c) { c.points(c.mode() == "PH" ? "2" : oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"}) ? "4" : "0"); }},
-      {"266", [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"DIG", "CW"}) ? "2" : "0"); }},
-      {"55",
+      {"266", "phone 1, DIG CW 2",
+       [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"DIG", "CW"}) ? "2" : "0"); }},
+      {"55", "points by band and mode",
        [](Ctx& c) {
          // Points by band and mode; other bands and modes keep the points.
          static const std::vector<std::pair<std::string_view, ByMode>> table = {
@@ -144,7 +147,7 @@ const std::vector<Row>& earlyRules() {
          c.m.DefReport.setCaption(c.m.Report.text());
          c.m.RXSer.setText(c.m.Report.text());
        }},
-      {"141",
+      {"141", "points by VHF band, report by mode",
        [](Ctx& c) {
          c.points(c.band() == "144" ? "2" : c.band() == "432" ? "8" : "20");
          if (c.mode() == "PH") c.report("59");
@@ -152,19 +155,19 @@ const std::vector<Row>& earlyRules() {
          c.m.DefReport.setCaption(c.m.Report.text());
          c.m.RXSer.setText(c.m.Report.text());
        }},
-      {"269",
+      {"269", "points by VHF band",
        [](Ctx& c) { c.points(c.band() == "144" ? "1" : oneOf(c.band(), {"222", "432"}) ? "2" : "0"); }},
-      {"156",
+      {"156", "points by VHF band, report by mode",
        [](Ctx& c) {
          c.points(c.band() == "222" ? "3" : c.band() == "432" ? "10" : "1");
          c.report(c.mode() == "PH" ? "59" : "599");
          c.m.DefReport.setCaption(c.m.Report.text());
        }},
-      {"157",
+      {"157", "points by HF band",
        [](Ctx& c) {
          c.points(oneOf(c.band(), {"80m", "10m"}) ? "2" : oneOf(c.band(), {"40m", "15m", "20m"}) ? "1" : "0");
        }},
-      {"152 153", [](Ctx& c) { c.forceMode("CW"); }},
+      {"152 153", "CW forced", [](Ctx& c) { c.forceMode("CW"); }},
   };
   return rows;
 }
@@ -172,30 +175,31 @@ const std::vector<Row>& earlyRules() {
 // The late rules, tried after the report defaults.
 const std::vector<Row>& lateRules() {
   static const std::vector<Row> rows = {
-      {"188", fixedPoints("1")},
-      {"224", fixedPoints("2")},
-      {"178", fixedPoints("3")},
-      {"152 153 159", fixedPoints("2")},
-      {"151", [](Ctx& c) { c.points(oneOf(c.st.StationSetup[15], {"UA", "UA9", "UA2"}) ? "1" : "10"); }},
-      {"137 216", fixedPoints("5")},
-      {"114 150 161 198", fixedPoints("1")},
-      {"115 129", fixedPoints("3")},
-      {"91", pointsAndMode("1", "CW")},
-      {"99 104",
+      {"188", "1 point", fixedPoints("1")},
+      {"224", "2 points", fixedPoints("2")},
+      {"178", "3 points", fixedPoints("3")},
+      {"152 153 159", "2 points", fixedPoints("2")},
+      {"151", "points by own country",
+       [](Ctx& c) { c.points(oneOf(c.st.StationSetup[15], {"UA", "UA9", "UA2"}) ? "1" : "10"); }},
+      {"137 216", "5 points", fixedPoints("5")},
+      {"114 150 161 198", "1 point", fixedPoints("1")},
+      {"115 129", "3 points", fixedPoints("3")},
+      {"91", "1 point, CW forced", pointsAndMode("1", "CW")},
+      {"99 104", "no points, received report empty",
        [](Ctx& c) {
          c.points(" ");
          c.m.RXSer.setText("");
        }},
-      {"85 86", [](Ctx&) {}},
-      {"65 77 79", fixedPoints("3")},
-      {"51 92", fixedPoints("1")},
-      {"31 64", fixedPoints("10")},
-      {"106 107 130 209", fixedPoints("1")},
-      {"133", fixedPoints("5")},
-      {"131 132", fixedPoints("3")},
-      {"62 63 66 80 105 108 136 142 154 155 184", fixedPoints("1")},
-      {"100", fixedPoints("2")},
-      {"81",
+      {"85 86", "points left as they are", [](Ctx&) {}},
+      {"65 77 79", "3 points", fixedPoints("3")},
+      {"51 92", "1 point", fixedPoints("1")},
+      {"31 64", "10 points", fixedPoints("10")},
+      {"106 107 130 209", "1 point", fixedPoints("1")},
+      {"133", "5 points", fixedPoints("5")},
+      {"131 132", "3 points", fixedPoints("3")},
+      {"62 63 66 80 105 108 136 142 154 155 184", "1 point", fixedPoints("1")},
+      {"100", "2 points", fixedPoints("2")},
+      {"81", "points by band, report by mode",
        [](Ctx& c) {
          static const std::vector<std::pair<std::string_view, const char*>> byBand = {
              {"160m", "20"}, {"80m", "10"}, {"40m", "5"}, {"20m", "1"}, {"15m", "2"}, {"10m", "3"}};
@@ -210,53 +214,109 @@ const std::vector<Row>& lateRules() {
 
 bool digitalOrCw(std::string_view mode) { return oneOf(mode, {"CW", "RTY", "PSK", "DIG"}); }
 
+// The reports and forced modes a points row sets after the points, by the
+// mode the row began with.
+using Extras = void (*)(Ctx&, const std::string& mode);
+
+void reportsWithTV(Ctx& c, const std::string& mode) {
+  if (oneOf(mode, {"STV", "PH", "SSB", "FM", "AM"})) c.report("59");
+  else if (oneOf(mode, {"PSK", "RTY", "DIG", "CW", "P31", "P63"})) c.report("599");
+  else if (mode == "ATV") c.report("P5");
+}
+void rttyPskReport(Ctx& c, const std::string& mode) {
+  if (mode == "RTY" || mode == "PSK") c.report("599");
+}
+void reportsDigitalForced(Ctx& c, const std::string& mode) {
+  if (mode == "PH") c.report("59");
+  else if (mode == "CW") c.report("599");
+  else if (oneOf(mode, {"RTY", "PSK", "DIG"})) {
+    c.forceMode("DIG");
+    c.report("599");
+  }
+}
+void digitalOrCwReport(Ctx& c, const std::string& mode) {
+  if (digitalOrCw(mode)) c.report("599");
+}
+void phoneOrCwReport(Ctx& c, const std::string& mode) {
+  if (mode == "PH") c.report("59");
+  else if (mode == "CW") c.report("599");
+}
+void rttyReport(Ctx& c, const std::string& mode) {
+  if (mode == "RTY") c.report("599");
+}
+void digitalReportLowBandsDouble(Ctx& c, const std::string& mode) {
+  if (digitalOrCw(mode)) c.report("599");
+  if (c.band() == "80m" || c.band() == "160m") c.points(text::formatNumber(2.0 * text::valInt(c.m.Points.text())));
+}
+void phoneOrDigitalReport(Ctx& c, const std::string& mode) {
+  if (mode == "PH") c.report("59");
+  else if (digitalOrCw(mode)) c.report("599");
+}
+void report59OrDigital(Ctx& c, const std::string& mode) {
+  c.report("59");
+  if (digitalOrCw(mode)) c.report("599");
+}
+void phoneForced(Ctx& c, const std::string&) {
+  if (c.mode() != "PH") c.forceMode("PH");
+}
+void cwReport(Ctx& c, const std::string& mode) {
+  if (mode == "CW") c.report("599");
+}
+
 struct PointsRow {
   ContestSet contests;
-  ByMode points;            // "" where the row decides otherwise
+  const char* name;            // what the row does
+  ByMode points;               // "" where the row decides otherwise
   const char* band = nullptr;  // the band the row sets before the points
+  Extras extras = nullptr;     // what the row sets after the points
 };
 
-// Points of the next QSO by contest and mode.
+// Points of the next QSO by contest and mode: PH, CW, RTY, PSK, DIG, other.
 const std::vector<PointsRow>& pointsRows() {
   static const std::vector<PointsRow> rows = {
-      {"01 23 25 29 38 49 59 94 109 116 158 163 179 201 218 235", {{"1", "2", "2", "2", "2", "0"}}},
-      {"02", {{"2", "4", "0", "0", "0", "0"}}, "10m"},
-      {"03", {{"0", "", "0", "0", "0", "0"}}, "160m"},
-      {"04 16 37 93 262", {{"2", "2", "2", "2", "2", "2"}}},
-      {"06", {{"1", "2", "2", "2", "2", "2"}}},
-      {"07 08 148", {{"100", "100", "100", "100", "100", "100"}}},
-      {"09 206", {{"0", "0", "0", "0", "0", "0"}}},
-      {"10 197", {{"0", "0", "1", "1", "0", "0"}}},
-      {"12 15 24 183 189", {{"3", "3", "3", "3", "3", "3"}}},
-      {"13 14 17 40 47 52 53 57 58 67 70 74 83 89 95 128 194", {{"1", "1", "1", "1", "1", "1"}}},
-      {"18 250", {{"1", "2", "2", "2", "2", "0"}}},
-      {"19", {{"0", "0", "0", "0", "0", "0"}}},
-      {"21", {{"2", "3", "0", "0", "0", "0"}}},
-      {"22 26 30 196", {{"2", "3", "0", "0", "0", "0"}}},
-      {"27 32 33 35 36 56 60 90 96", {{"1", "2", "2", "2", "2", "0"}}},
-      {"28", {{"2", "3", "2", "3", "3", "2"}}},
-      {"34 68 261", {{"1", "2", "0", "0", "0", "0"}}},
-      {"39 41", {{"3", "3", "3", "3", "3", "3"}}},
-      {"44 202", {{"0", "1", "0", "0", "0", "0"}}},
-      {"46 50 84 124", {{"", "", "", "", "", ""}}},
-      {"48", {{"2", "4", "0", "0", "0", "0"}}},
-      {"54", {{"1", "2", "2", "2", "2", ""}}},
-      {"61", {{"1", "2", "2", "2", "2", "0"}}},
-      {"75", {{"2", "3", "3", "3", "3", "0"}}},
-      {"76", {{"2", "4", "4", "4", "4", "2"}}},
-      {"82", {{"5", "5", "5", "5", "5", "5"}}},
-      {"87", {{"1", "2", "2", "2", "2", "1"}}},
-      {"97", {{" ", " ", " ", " ", " ", " "}}},
-      {"98", {{"3", "3", "3", "3", "3", "3"}}},
-      {"111", {{"2", "3", "0", "0", "3", "0"}}},
-      {"112", {{"0", "25", "0", "0", "0", "0"}}},
-      {"113", {{"1", "2", "1", "1", "1", "1"}}},
-      {"149", {{"2", "3", "0", "3", "3", "0"}}},
-      {"174", {{"1", "1", "0", "0", "0", "0"}}},
-      {"204", {{"", "2", "2", "2", "2", ""}}},
-      {"234", {{"1", "2", "0", "0", "0", "0"}}},
-      {"243", {{"1", "2", "3", "3", "3", "1"}}},
-      {"254", {{"1", "1", "0", "0", "0", "0"}}},
+      {"01 23 25 29 38 49 59 94 109 116 158 163 179 201 218 235", "phone 1, CW and digital 2",
+       {{"1", "2", "2", "2", "2", "0"}}},
+      {"02", "10m, phone 2, CW 4", {{"2", "4", "0", "0", "0", "0"}}, "10m"},
+      {"03", "160m, CW by own country", {{"0", "", "0", "0", "0", "0"}}, "160m"},
+      {"04 16 37 93 262", "2 points", {{"2", "2", "2", "2", "2", "2"}}},
+      {"06", "phone 1, other modes 2", {{"1", "2", "2", "2", "2", "2"}}},
+      {"07 08 148", "100 points", {{"100", "100", "100", "100", "100", "100"}}},
+      {"09 206", "no points, reports by mode", {{"0", "0", "0", "0", "0", "0"}}, nullptr, reportsWithTV},
+      {"10 197", "RTTY and PSK 1", {{"0", "0", "1", "1", "0", "0"}}, nullptr, rttyPskReport},
+      {"12 15 24 183 189", "3 points", {{"3", "3", "3", "3", "3", "3"}}},
+      {"13 14 17 40 47 52 53 57 58 67 70 74 83 89 95 128 194", "1 point", {{"1", "1", "1", "1", "1", "1"}}},
+      {"18 250", "phone 1, CW and digital 2, digital forced", {{"1", "2", "2", "2", "2", "0"}}, nullptr,
+       reportsDigitalForced},
+      {"19", "no points, CW and digital report", {{"0", "0", "0", "0", "0", "0"}}, nullptr, digitalOrCwReport},
+      {"21", "phone 2, CW 3", {{"2", "3", "0", "0", "0", "0"}}, nullptr, phoneOrCwReport},
+      {"22 26 30 196", "phone 2, CW 3", {{"2", "3", "0", "0", "0", "0"}}},
+      {"27 32 33 35 36 56 60 90 96", "phone 1, CW and digital 2, report by mode", {{"1", "2", "2", "2", "2", "0"}},
+       nullptr, digitalOrCwReport},
+      {"28", "phone and RTTY 2, CW and digital 3", {{"2", "3", "2", "3", "3", "2"}}},
+      {"34 68 261", "phone 1, CW 2", {{"1", "2", "0", "0", "0", "0"}}},
+      {"39 41", "3 points, RTTY report", {{"3", "3", "3", "3", "3", "3"}}, nullptr, rttyReport},
+      {"44 202", "CW 1", {{"0", "1", "0", "0", "0", "0"}}},
+      {"46 50 84 124", "points by band", {{"", "", "", "", "", ""}}},
+      {"48", "phone 2, CW 4", {{"2", "4", "0", "0", "0", "0"}}},
+      {"54", "phone 1, CW and digital 2, other modes by phone", {{"1", "2", "2", "2", "2", ""}}},
+      {"61", "phone 1, CW and digital 2, double on 80m and 160m", {{"1", "2", "2", "2", "2", "0"}}, nullptr,
+       digitalReportLowBandsDouble},
+      {"75", "phone 2, CW and digital 3", {{"2", "3", "3", "3", "3", "0"}}, nullptr, phoneOrDigitalReport},
+      {"76", "phone 2, CW and digital 4", {{"2", "4", "4", "4", "4", "2"}}},
+      {"82", "5 points", {{"5", "5", "5", "5", "5", "5"}}},
+      {"87", "phone 1, CW and digital 2", {{"1", "2", "2", "2", "2", "1"}}, nullptr, report59OrDigital},
+      {"97", "points left blank", {{" ", " ", " ", " ", " ", " "}}},
+      {"98", "3 points, phone forced", {{"3", "3", "3", "3", "3", "3"}}, nullptr, phoneForced},
+      {"111", "phone 2, CW and DIG 3", {{"2", "3", "0", "0", "3", "0"}}},
+      {"112", "CW 25", {{"0", "25", "0", "0", "0", "0"}}},
+      {"113", "CW 2, other modes 1", {{"1", "2", "1", "1", "1", "1"}}},
+      {"149", "phone 2, CW PSK DIG 3", {{"2", "3", "0", "3", "3", "0"}}},
+      {"174", "phone and CW 1", {{"1", "1", "0", "0", "0", "0"}}, nullptr, cwReport},
+      {"204", "CW and digital 2, phone by band", {{"", "2", "2", "2", "2", ""}}, nullptr, phoneOrDigitalReport},
+      {"234", "phone 1, CW 2", {{"1", "2", "0", "0", "0", "0"}}, nullptr, phoneOrCwReport},
+      {"243", "phone 1, CW and digital 3, other modes 1", {{"1", "2", "3", "3", "3", "1"}}, nullptr,
+       report59OrDigital},
+      {"254", "phone and CW 1", {{"1", "1", "0", "0", "0", "0"}}},
   };
   return rows;
 }
@@ -273,48 +333,6 @@ std::string openPoints(Ctx& c, std::string_view cn, const std::string& mode) {
   if (cn == "54") return oneOf(mode, {"SSB", "AM", "FM"}) ? "1" : "0";
   if (cn == "204") return oneOf(band, {"40m", "80m", "160m"}) ? "2" : "1";
   return "0";
-}
-
-// The extra settings of the points rows, by contest, with the mode the row
-// began with.
-void pointsRowExtras(Ctx& c, std::string_view cn, const std::string& mode) {
-  if (ContestSet("09 206").has(cn)) {
-    if (oneOf(mode, {"STV", "PH", "SSB", "FM", "AM"})) c.report("59");
-    else if (oneOf(mode, {"PSK", "RTY", "DIG", "CW", "P31", "P63"})) c.report("599");
-    else if (mode == "ATV") c.report("P5");
-  } else if (ContestSet("10 197").has(cn)) {
-    if (mode == "RTY" || mode == "PSK") c.report("599");
-  } else if (ContestSet("18 250").has(cn)) {
-    if (mode == "PH") c.report("59");
-    else if (mode == "CW") c.report("599");
-    else if (oneOf(mode, {"RTY", "PSK", "DIG"})) {
-      c.forceMode("DIG");
-      c.report("599");
-    }
-  } else if (cn == "19") {
-    if (digitalOrCw(mode)) c.report("599");
-  } else if (ContestSet("21 234").has(cn)) {
-    if (mode == "PH") c.report("59");
-    else if (mode == "CW") c.report("599");
-  } else if (ContestSet("27 32 33 35 36 56 60 90 96").has(cn)) {
-    if (digitalOrCw(mode)) c.report("599");
-  } else if (ContestSet("39 41").has(cn)) {
-    if (mode == "RTY") c.report("599");
-  } else if (cn == "61") {
-    if (digitalOrCw(mode)) c.report("599");
-    if (c.band() == "80m" || c.band() == "160m")
-      c.points(text::formatNumber(2.0 * text::valInt(c.m.Points.text())));
-  } else if (cn == "75" || cn == "204") {
-    if (mode == "PH") c.report("59");
-    else if (digitalOrCw(mode)) c.report("599");
-  } else if (cn == "87" || cn == "243") {
-    c.report("59");
-    if (digitalOrCw(mode)) c.report("599");
-  } else if (cn == "98") {
-    if (c.mode() != "PH") c.forceMode("PH");
-  } else if (cn == "174") {
-    if (mode == "CW") c.report("599");
-  }
 }
 
 }  // namespace
@@ -336,6 +354,14 @@ bool is228SubMode(std::string_view mode) {
 }
 
 bool is233SubMode(std::string_view mode) { return oneOf(mode, {"B12", "Q63", "B63", "Q31", "B31"}); }
+
+std::vector<NamedRow> modeRuleRows() {
+  std::vector<NamedRow> out;
+  for (const Row& r : earlyRules()) out.push_back({"mode: before the reports", r.name, r.contests});
+  for (const Row& r : lateRules()) out.push_back({"mode: after the reports", r.name, r.contests});
+  for (const PointsRow& r : pointsRows()) out.push_back({"mode: points by mode", r.name, r.contests});
+  return out;
+}
 
 bool Entry::modeEarlyRules() {
   Ctx c{mf(), app.st};
@@ -365,7 +391,7 @@ void Entry::modePointsTable() {
     const std::string mode = c.mode();
     std::string pts = r.points.of(mode);
     c.points(pts.empty() ? openPoints(c, cn(), mode) : pts);
-    pointsRowExtras(c, cn(), mode);
+    if (r.extras) r.extras(c, mode);
     return;
   }
 }

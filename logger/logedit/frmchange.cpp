@@ -112,6 +112,12 @@ constexpr ContestSet kDXClearsMark = "22 94 95 113 116 158";
 constexpr ContestSet kDXClearsMarkThenChecks = "37 163";
 constexpr ContestSet kNoCheckNewMult = "01 07 09 11 18 91 92 109 122 148";
 constexpr ContestSet kNoRenumberOnMult = "01 07 09 11 17 18 31 33 77 79 91 92 94 109 113 122 186";
+constexpr ContestSet kFixedReport = "171 178";              // the report box stays off
+constexpr ContestSet kNoPointsBox = "09 19 85";             // the points box stays hidden
+constexpr ContestSet kWideAddedReport = "121 134";          // an added QSO's report takes 10 columns
+constexpr ContestSet kPaddedAddedPoints = "02 04";          // an added QSO's points take 3 blanks after
+constexpr ContestSet kPointsInCapitals = "162 203 226";     // the points column is written in capitals
+constexpr ContestSet kOneColumnDXTag = "09 19";             // the DX tag is one column at the line's end
 
 }  // namespace
 
@@ -320,7 +326,7 @@ void frmChange::refill() {
   for (int i = 3; i <= st.LastLogLine; ++i) QChange.addItem(st.LogLines[i]);
 }
 
-void frmChange::cRefresh_Click() {
+void frmChange::clearChoice() {
   Command2.setEnabled(false);
   // Emptying the boxes shows the change notice; the message line is hidden
   // after it.
@@ -332,21 +338,15 @@ void frmChange::cRefresh_Click() {
   cmdAdd.setEnabled(false);
   cmdDel.setEnabled(false);
   ed().EditorState = 0;
+}
+
+void frmChange::cRefresh_Click() {
+  clearChoice();
   refill();
 }
 
 void frmChange::Command4_Click() {
-  Command2.setEnabled(false);
-  // Emptying the boxes shows the change notice; the message line is hidden
-  // after it.
-  for (plat::ComboBox* b : {&tBand, &tCall, &tGrid, &tTime}) b->setText("");
-  Dupe.setVisible(false);
-  ClearInputBoxes();
-  cmdAccept.setVisible(false);
-  Add3.setVisible(false);
-  cmdAdd.setEnabled(false);
-  cmdDel.setEnabled(false);
-  ed().EditorState = 0;
+  clearChoice();
   applyCaptions(static_cast<int>(When::Reset));
   app.p.doEvents();
   refill();
@@ -435,12 +435,12 @@ void frmChange::QChange_Click() {
     tGrid.setWidth(2175);
     Label4.setWidth(2175);
   }
-  tRST.setEnabled(cn != "178" && cn != "171");
+  tRST.setEnabled(!kFixedReport.has(cn));
   applyCaptions(static_cast<int>(When::Selection));
   le.EditLineIndex = idx + 3;
   Command3.setEnabled(true);
   for (plat::ComboBox* b : {&tRST, &tTime, &tBand, &tCall, &tMode, &tDate}) b->setVisible(true);
-  const bool noPoints = cn == "85" || cn == "19" || cn == "09";
+  const bool noPoints = kNoPointsBox.has(cn);
   tPoints.setVisible(!noPoints);
   Label10.setVisible(!noPoints);
   for (plat::Label* h : {&Label5, &Label6, &Label14}) h->setVisible(false);
@@ -479,6 +479,26 @@ void frmChange::showAccept(int lastSlot) {
   bool v = false;
   for (int i = 0; i <= lastSlot; ++i) v = fe[static_cast<std::size_t>(i)];
   cmdAccept.setVisible(v);
+}
+
+void frmChange::writeListener(int col, int width, const std::string& t) {
+  logedit::putField(line(), col, width, text::left(t, width), true);
+  edited();
+  cRefresh_Click();
+}
+
+void frmChange::handOver(int slot, const std::string& v, int acceptUpTo, plat::Control* next) {
+  auto& e = ed();
+  app.st.WorkFields[static_cast<std::size_t>(slot)] = v;
+  e.FieldEntered[static_cast<std::size_t>(slot)] = true;
+  showAccept(acceptUpTo);
+  if (next) focusTo(*next);
+}
+
+void frmChange::writeField(int slot, int col, int width, const std::string& v, bool padded) {
+  logedit::putField(line(), col, width, v, padded);
+  ed().FieldEntered[static_cast<std::size_t>(slot)] = true;
+  edited();
 }
 
 // ---- search, save, exit, help ----------------------------------------------
@@ -738,10 +758,7 @@ void frmChange::tBand_KeyPress(int& k) {
       tRST.setText(logline::col(l, 45, 4));
       break;
     }
-    st.WorkFields[0] = text::padRight(t, 6);
-    e.FieldEntered[0] = true;
-    showAccept(7);
-    focusTo(tMode);
+    handOver(0, text::padRight(t, 6), 7, &tMode);
     return;
   }
   int flag = 0;
@@ -774,16 +791,11 @@ void frmChange::tMode_KeyPress(int& k) {
     return;
   }
   if (e.EditorState == 1) {
-    st.WorkFields[4] = text::padRight(t, 4);
-    e.FieldEntered[4] = true;
-    showAccept(7);
-    focusTo(tDate);
+    handOver(4, text::padRight(t, 4), 7, &tDate);
     return;
   }
   if (flag == 1) return;
-  logedit::putField(line(), 7, 4, t, true);
-  e.FieldEntered[4] = true;
-  edited();
+  writeField(4, 7, 4, t, true);
   ReFill();
 }
 
@@ -799,15 +811,10 @@ void frmChange::fixedWidthEntry(plat::ComboBox& box, std::size_t width, int slot
     return;
   }
   if (e.EditorState == 1) {
-    app.st.WorkFields[slot] = t;
-    e.FieldEntered[slot] = true;
-    showAccept(7);
-    focusTo(next);
+    handOver(slot, t, 7, &next);
     return;
   }
-  logedit::putField(line(), col, static_cast<int>(width), t, false);
-  e.FieldEntered[slot] = true;
-  edited();
+  writeField(slot, col, static_cast<int>(width), t, false);
   if (clearAfter) ClearInputBoxes();
   ReFill();
 }
@@ -834,10 +841,7 @@ void frmChange::tCall_KeyPress(int& k) {
   Dupe.setVisible(false);
   std::string t = text::ucase(tCall.text());
   if (cn == "85" && e.EditorState == 0) {
-    t = text::left(t, 20);
-    logedit::putField(line(), 27, 20, t, true);
-    edited();
-    cRefresh_Click();
+    writeListener(27, 20, t);
     return;
   }
   const bool badLength = t.size() < 3 || t.size() > 12;
@@ -861,15 +865,10 @@ void frmChange::tCall_KeyPress(int& k) {
   if (flag == 1) return;
   const logedit::Field f = logedit::callField(cn);
   if (e.EditorState == 1) {
-    st.WorkFields[1] = text::padRight(t, f.width);
-    e.FieldEntered[1] = true;
-    showAccept(7);
-    focusTo(tRST);
+    handOver(1, text::padRight(t, f.width), 7, &tRST);
     return;
   }
-  logedit::putField(line(), f.from, f.width, t, true);
-  e.FieldEntered[1] = true;
-  edited();
+  writeField(1, f.from, f.width, t, true);
   if (kPrefixMultCalls.has(cn) || (cn == "81" && app.mod<lookup::Lookup>().OwnContinent == "OC"))
     app.mod<checks::EditChecks>().CkNewPrefix(t);
   ClearInputBoxes();
@@ -883,23 +882,18 @@ void frmChange::tRST_KeyPress(int& k) {
   const std::string& cn = st.ContestNumber;
   std::string t = tRST.text();
   if (cn == "85" && e.EditorState == 0) {
-    logedit::putField(line(), 47, 9, text::left(t, 9), true);
-    edited();
-    cRefresh_Click();
+    writeListener(47, 9, t);
     return;
   }
   t = logedit::formatReport(cn, text::left(t, 12));
   tRST.setText(t);
   if (e.EditorState == 1) {
-    const int width = kReportAgain.has(cn) || kFlagReportOnAccept.has(cn) ? 12 : (cn == "121" || cn == "134") ? 10 : 6;
+    const int width = kReportAgain.has(cn) || kFlagReportOnAccept.has(cn) ? 12 : kWideAddedReport.has(cn) ? 10 : 6;
     if (static_cast<int>(text::rtrim(t).size()) > width) {
       app.beep();
       return;
     }
-    st.WorkFields[6] = text::padRight(text::left(t, width), width);
-    e.FieldEntered[6] = true;
-    showAccept(6);
-    focusTo(tGrid);
+    handOver(6, text::padRight(text::left(t, width), width), 6, &tGrid);
     return;
   }
   const logedit::Field f = logedit::reportField(cn);
@@ -909,9 +903,7 @@ void frmChange::tRST_KeyPress(int& k) {
     return;
   }
   const std::string v = cn == "181" ? text::ucase(t) : t;
-  logedit::putField(line(), f.from, f.width, text::left(v, f.width), false);
-  e.FieldEntered[6] = true;
-  edited();
+  writeField(6, f.from, f.width, text::left(v, f.width), false);
   ReFill();
 }
 
@@ -922,21 +914,16 @@ void frmChange::tPoints_KeyPress(int& k) {
   const std::string& cn = st.ContestNumber;
   const std::string t = tPoints.text();
   if (e.EditorState == 1) {
-    st.WorkFields[7] = (cn == "02" || cn == "04") ? t + "   " : t;
-    e.FieldEntered[7] = true;
-    showAccept(7);
-    if (DXTag.visible()) focusTo(DXTag);
+    handOver(7, kPaddedAddedPoints.has(cn) ? t + "   " : t, 7, DXTag.visible() ? &DXTag : nullptr);
     return;
   }
   const logedit::Field f = logedit::pointsField(cn);
-  const std::string v = (cn == "162" || cn == "226" || cn == "203") ? text::ucase(t) : t;
+  const std::string v = kPointsInCapitals.has(cn) ? text::ucase(t) : t;
   if (static_cast<int>(v.size()) > f.width) {
     app.beep();
     return;
   }
-  logedit::putField(line(), f.from, f.width, v, true);
-  e.FieldEntered[7] = true;
-  edited();
+  writeField(7, f.from, f.width, v, true);
   ReFill();
 }
 
@@ -950,9 +937,7 @@ void frmChange::tGrid_KeyPress(int& k) {
   auto& checks = app.mod<checks::EditChecks>();
   std::string t = text::ucase(tGrid.text());
   if (cn == "85" && e.EditorState == 0) {
-    logedit::putField(line(), 56, 25, text::left(t, 25), true);
-    edited();
-    cRefresh_Click();
+    writeListener(56, 25, t);
     return;
   }
   if (kLocatorMult.has(cn)) t = logedit::locatorForm(t);
@@ -1026,7 +1011,7 @@ void frmChange::DXTag_KeyPress(int& k) {
   if (k != kEnter && k != kSpace) return;
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
-  if ((cn == "09" || cn == "19") && k == kSpace) DXTag.setText(" ");
+  if (kOneColumnDXTag.has(cn) && k == kSpace) DXTag.setText(" ");
   k = 0;
   auto& e = ed();
   const logedit::DXTagLayout tag = logedit::dxTag(cn, st.StationSetup[kStationPrefix], line());
@@ -1037,10 +1022,10 @@ void frmChange::DXTag_KeyPress(int& k) {
     st.WorkFields[8] = t;
     if (tag.addLimit > 0 && static_cast<int>(typed.size()) > tag.addLimit) return;
     focusTo(tBand);
-    if (cn != "09" && cn != "19") cmdAccept.setVisible(true);
+    if (!kOneColumnDXTag.has(cn)) cmdAccept.setVisible(true);
     return;
   }
-  if (cn == "09" || cn == "19") {
+  if (kOneColumnDXTag.has(cn)) {
     if (!t.empty()) logedit::putField(line(), cn == "09" ? 76 : 77, 1, t, false);
   } else {
     if (!tag.shown) return;

@@ -116,6 +116,16 @@ class frmChange : public plat::Form {
   void applyCaptions(int when);
   bool found(int i) const;
   bool addFull();
+  // Back to no line chosen: the edit boxes emptied and hidden, adding off.
+  void clearChoice();
+  // A listener-log field written into the line as typed (cut to its
+  // columns), then the list refreshed.
+  void writeListener(int col, int width, const std::string& t);
+  // While adding: a value into its hand-over slot, counted as entered; the
+  // accept button by the slots up to `acceptUpTo`, then the focus to `next`.
+  void handOver(int slot, const std::string& v, int acceptUpTo, plat::Control* next);
+  // Outside adding: a value into the chosen line, counted as entered.
+  void writeField(int slot, int col, int width, const std::string& v, bool padded);
 };
 
 }  // namespace tov

@@ -1,5 +1,7 @@
 #include "logger/save/qsoline.h"
 
+#include <iterator>
+
 #include "logger/checks/checks.h"
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
@@ -135,15 +137,128 @@ constexpr ContestSet kExtraPlain = "20 54 72 80 92 100 101 102 103 105 108 146 1
 
 }  // namespace
 
+namespace {
+
+// The contests with a layout of their own, first matching row; every other
+// contest writes the general line.
+struct LayoutRow {
+  ContestSet contests;
+  const char* name;
+  std::string (*build)(App&, SaveWork&, const std::string& start);
+};
+const LayoutRow kLayouts[] = {
+    {"85", "listener line", [](App& a, SaveWork&, const std::string& s) { return CN85Set(a, s); }},
+    {"231", "own line", [](App& a, SaveWork&, const std::string& s) { return get231QLine(a, s); }},
+    {"239", "number and code line", [](App& a, SaveWork&, const std::string& s) { return get239QLine(a, s); }},
+    {kSprintLineContests, "sprint and QSO-party line", sprintLine},
+    {"121 190 208 265", "070-Club line", club070Line},
+    {"19", "county hunting line", [](App& a, SaveWork&, const std::string& s) { return countyLine(a, s); }},
+    {"136", "own line", line136},
+};
+
+// What the general line's steps work on.
+struct LineCtx {
+  App& app;
+  MainForm& m;
+  State& st;
+  lookup::Lookup& lk;
+  SaveWork& w;
+  bool tx;  // the sent box is shown
+};
+struct LineStep {
+  ContestSet contests;
+  bool except;
+  const char* name;
+  void (*run)(LineCtx&);
+};
+
+// The boxes and work values made ready before the widths, in order.
+const LineStep kPreparation[] = {
+    {"130", false, "received serial and sent exchange emptied",
+     [](LineCtx& x) {
+       x.m.RXSer.setText("");
+       x.w.SentExchText.clear();
+     }},
+    {"161", false, "sent box as sent serial", [](LineCtx& x) { x.w.SentSerial = x.m.TXExch.text(); }},
+    {"142", false, "sent box as sent serial while shown",
+     [](LineCtx& x) {
+       if (x.tx) x.w.SentSerial = x.m.TXExch.text();
+     }},
+    {"83 266", false, "exchange cut to 10", [](LineCtx& x) { cut(x.m.Exchange, 10); }},
+    {"09 83 134 203 206 215 230 266 267", true, "exchange cut to 6", [](LineCtx& x) { cut(x.m.Exchange, 6); }},
+    {"215", false, "exchange cut to 8", [](LineCtx& x) { cut(x.m.Exchange, 8); }},
+    {"203 206", false, "exchange cut to 9", [](LineCtx& x) { cut(x.m.Exchange, 9); }},
+    {"06", false, "Pennsylvania stations: DX or region mark after the points",
+     [](LineCtx& x) {
+       if (x.st.StationSetup[kStationState] != "PA") return;
+       const long L = len(x.w.PointsText);
+       if (x.lk.CallPrefix == "DX") {
+         x.w.PointsText += blanks(3 - L) + blanks(5 - L) + "DX";
+       } else {
+         std::string mark;
+         auto& pa = x.app.mod<PABonus>();
+         if (pa.EPAWorked == 0 || pa.WPAWorked == 0) CkPAQPRegion(x.app, mark);
+         x.w.PointsText = field(x.w.PointsText, 5) + mark;
+       }
+     }},
+    {"11", false, "no points column", [](LineCtx& x) { x.w.PointsText.clear(); }},
+    {"114 115", false, "prefix as exchange when the DX box is empty, new mult checked",
+     [](LineCtx& x) {
+       if (x.m.DXser.text().empty()) x.m.Exchange.setText(x.lk.CallPrefix);
+       x.app.mod<checks::Checks>().CheckNewMult();
+     }},
+    {"150", false, "exchange as extra text, prefix as exchange, new mult checked",
+     [](LineCtx& x) {
+       x.w.ExtraText = x.m.Exchange.text();
+       x.m.Exchange.setText(x.lk.CallPrefix);
+       if (x.lk.CallPrefix == "9K") x.m.DXser.setText(x.lk.CallPrefix);
+       x.app.mod<checks::Checks>().CheckNewMult();
+     }},
+    {"104", false, "DX box as points", [](LineCtx& x) { x.w.PointsText = x.m.DXser.text(); }},
+    {"140", false, "school class as extra text",
+     [](LineCtx& x) {
+       if (trim(x.m.LYear.text()).empty() || len(x.m.LYear.text()) > 1) x.m.LYear.setText("H");
+       x.w.ExtraText = x.m.SchClass.text();
+       x.m.SchClass.setText("");
+     }},
+};
+
+// The extra texts written after the points, in order.
+const LineStep kExtraTexts[] = {
+    {"20 72", false, "distance", [](LineCtx& x) { x.w.ExtraText = std::to_string(x.app.mod<Save>().QSODistance); }},
+    {"80", false, "call prefix", [](LineCtx& x) { x.w.ExtraText = x.lk.CallPrefix; }},
+    {"100 101 102 103 108 146 173 191 217 246 260", false, "DX box",
+     [](LineCtx& x) { x.w.ExtraText = " " + x.m.DXser.text(); }},
+    {"192", false, "DX box with the member mark",
+     [](LineCtx& x) {
+       x.w.ExtraText =
+           ucase(left(x.m.Contest.text(), 3)) == "MEM" ? " cqc" + x.m.DXser.text() : " " + x.m.DXser.text();
+     }},
+    {"210", false, "second exchange box", [](LineCtx& x) { x.w.ExtraText = x.m.CN62.text(); }},
+    {"150", false, "DX box after the exchange",
+     [](LineCtx& x) { x.w.ExtraText = x.w.ExtraText + " " + x.m.DXser.text(); }},
+    {"178", false, "DX box cut to 7", [](LineCtx& x) { x.w.ExtraText = trim(left(x.m.DXser.text(), 7)); }},
+};
+
+void runSteps(const LineStep* begin, const LineStep* end, LineCtx& x, const std::string& c) {
+  for (const LineStep* r = begin; r != end; ++r)
+    if (r->contests.has(c) != r->except) r->run(x);
+}
+
+}  // namespace
+
+std::vector<NamedRow> lineRuleRows() {
+  std::vector<NamedRow> out;
+  for (const LayoutRow& r : kLayouts) out.push_back({"line layouts", r.name, r.contests});
+  for (const LineStep& r : kPreparation) out.push_back({"line preparation", r.name, r.contests, r.except});
+  for (const LineStep& r : kExtraTexts) out.push_back({"line extra text", r.name, r.contests, r.except});
+  return out;
+}
+
 std::string BuildQSOLine(App& app, SaveWork& w, const std::string& start) {
   const std::string& c = app.st.ContestNumber;
-  if (c == "85") return CN85Set(app, start);
-  if (c == "231") return get231QLine(app, start);
-  if (c == "239") return get239QLine(app, start);
-  if (kSprintLineContests.has(c)) return sprintLine(app, w, start);
-  if (ContestSet("121 190 208 265").has(c)) return club070Line(app, w, start);
-  if (c == "19") return countyLine(app, start);
-  if (c == "136") return line136(app, w, start);
+  for (const LayoutRow& r : kLayouts)
+    if (r.contests.has(c)) return r.build(app, w, start);
   return generalLine(app, w, start);
 }
 
@@ -158,43 +273,8 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
   const bool tx = m.TXExch.visible();
 
   // ---- preparation ----
-  if (c == "130") {
-    m.RXSer.setText("");
-    w.SentExchText.clear();
-  }
-  if (c == "161" || (c == "142" && tx)) w.SentSerial = m.TXExch.text();
-  if (ContestSet("83 266").has(c)) cut(Exchange, 10);
-  if (!ContestSet("09 83 134 203 206 215 230 266 267").has(c)) cut(Exchange, 6);
-  if (c == "215") cut(Exchange, 8);
-  if (ContestSet("203 206").has(c)) cut(Exchange, 9);
-  if (c == "06" && st.StationSetup[kStationState] == "PA") {
-    const long L = len(w.PointsText);
-    if (lk.CallPrefix == "DX") {
-      w.PointsText += blanks(3 - L) + blanks(5 - L) + "DX";
-    } else {
-      std::string mark;
-      auto& pa = app.mod<PABonus>();
-      if (pa.EPAWorked == 0 || pa.WPAWorked == 0) CkPAQPRegion(app, mark);
-      w.PointsText = field(w.PointsText, 5) + mark;
-    }
-  }
-  if (c == "11") w.PointsText.clear();
-  if (ContestSet("114 115 150").has(c)) {
-    if (c != "150") {
-      if (DXser.text().empty()) Exchange.setText(lk.CallPrefix);
-    } else {
-      w.ExtraText = Exchange.text();
-      Exchange.setText(lk.CallPrefix);
-      if (lk.CallPrefix == "9K") DXser.setText(lk.CallPrefix);
-    }
-    app.mod<checks::Checks>().CheckNewMult();
-  }
-  if (c == "104") w.PointsText = DXser.text();
-  if (c == "140") {
-    if (trim(m.LYear.text()).empty() || len(m.LYear.text()) > 1) m.LYear.setText("H");
-    w.ExtraText = m.SchClass.text();
-    m.SchClass.setText("");
-  }
+  LineCtx x{app, m, st, lk, w, tx};
+  runSteps(std::begin(kPreparation), std::end(kPreparation), x, c);
   const bool ua151 = c == "151" && isUA(own);
   const long extraBefore151 = len(w.ExtraText);
   if (ua151) {
@@ -202,14 +282,7 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
     else w.ExtraText = serialDigits(w.ExtraText, 4);
   }
   // The extra texts.
-  if (ContestSet("20 72").has(c)) w.ExtraText = std::to_string(app.mod<Save>().QSODistance);
-  if (c == "80") w.ExtraText = lk.CallPrefix;
-  if (ContestSet("100 101 102 103 108 146 173 191 217 246 260").has(c)) w.ExtraText = " " + DXser.text();
-  if (c == "192")
-    w.ExtraText = ucase(left(m.Contest.text(), 3)) == "MEM" ? " cqc" + DXser.text() : " " + DXser.text();
-  if (c == "210") w.ExtraText = m.CN62.text();
-  if (c == "150") w.ExtraText = w.ExtraText + " " + DXser.text();
-  if (c == "178") w.ExtraText = trim(left(DXser.text(), 7));
+  runSteps(std::begin(kExtraTexts), std::end(kExtraTexts), x, c);
 
   // ---- widths ----
   LineWidths lw;

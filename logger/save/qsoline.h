@@ -63,6 +63,9 @@ std::string line136(App& app, SaveWork& w, const std::string& start);
 
 // Every row of the general line's width table, for readers of the rules.
 std::vector<NamedRow> lineWidthRows();
+// Every row of the layouts, of the general line's preparation and of its
+// extra texts, for readers of the rules.
+std::vector<NamedRow> lineRuleRows();
 
 inline constexpr ContestSet kSprintLineContests = "17 218 37 117 118 123 124 139 144 160 171 181 207 222 255 263";
 

@@ -27,6 +27,159 @@ namespace {
 
 constexpr const char* kCRLF = "\r\n";
 
+// The contests of the save's yes-or-no decisions, by what they decide.
+constexpr ContestSet kDXBoxFirst = "181";            // no save, silently, while the DX box is empty
+constexpr ContestSet kDXBoxRequired = "187 188";     // no save, with a beep, while the DX box is empty
+constexpr ContestSet kNestedSave = "206";            // the call check saves the QSO itself
+constexpr ContestSet kKeepsCN230 = "171 222";        // the second sent box stays after a save
+constexpr ContestSet kKeepsGSquare = "185 187 188";  // the square box stays after a save
+constexpr ContestSet kGridDefaultW = "192";          // the grid box starts as "W"
+constexpr ContestSet kWorkedAllList = "19";          // the worked-all list is brought up to date
+constexpr ContestSet kNoChangeLabel = "19";          // the change label stays off
+constexpr ContestSet kNoOneCheck = "04";             // the one-call check stays off
+constexpr ContestSet kNoSheetChecks = "09 206 222";  // the check and mult sheets stay off
+constexpr ContestSet kNoBackup = "85";               // no back-up copy
+constexpr ContestSet kListenerBand = "85";           // the listener band box as the band
+
+struct Decision {
+  const char* name;
+  ContestSet contests;
+  bool except = false;
+};
+constexpr Decision kDecisions[] = {
+    {"DX box required, no beep", kDXBoxFirst},
+    {"DX box required", kDXBoxRequired},
+    {"the call check saves the QSO", kNestedSave},
+    {"second sent box kept", kKeepsCN230},
+    {"square box kept", kKeepsGSquare},
+    {"grid box starts as W", kGridDefaultW},
+    {"worked-all list brought up to date", kWorkedAllList},
+    {"change label stays off", kNoChangeLabel},
+    {"one-call check stays off", kNoOneCheck},
+    {"check and mult sheets stay off", kNoSheetChecks},
+    {"no back-up copy", kNoBackup},
+    {"listener band as the band", kListenerBand},
+};
+
+// The steps of the tail-line contests, in order.
+struct TailStep {
+  ContestSet contests;
+  const char* name;
+  void (*run)(App&, SaveWork&);
+};
+const TailStep kTailSteps[] = {
+    {"201 253", "new mult checked before the tail",
+     [](App& app, SaveWork&) { app.mod<checks::Checks>().CheckNewMult(); }},
+    {kTailLineContests, "the line tail", [](App& app, SaveWork& w) { BuildLineTail(app, w); }},
+    {"230", "new mult text emptied after the tail", [](App& app, SaveWork&) { app.st.NewMultText.clear(); }},
+};
+
+// The questions for the own number before a save, in order.
+struct PreSaveRow {
+  ContestSet contests;
+  const char* name;
+  void (*run)(Save&, MainForm&);
+};
+const PreSaveRow kPreSaveRows[] = {
+    {"128", "DX box marks removed", [](Save& s, MainForm&) { s.CN128(); }},
+    {"121 265", "070 number asked for",
+     [](Save& s, MainForm& m) {
+       if (m.TXExch.text() != "000") return;
+       s.app.msgBox("Change the 000 to your 070 Num.", plat::mb::Exclamation, " What`s your 070 Number?");
+       focusIfCan(m.TXExch);
+     }},
+    {"208", "area code asked for",
+     [](Save& s, MainForm& m) {
+       if (!startsWith(m.TXExch.text(), "000")) return;
+       s.app.msgBox("Change 000 to your area code number.", plat::mb::Exclamation, " What`s your area code ?");
+       focusIfCan(m.TXExch);
+     }},
+};
+
+// What a save leaves for the next QSO, by contest, in order; a row with
+// `except` is for every contest but its own.
+struct ResetRow {
+  ContestSet contests;
+  bool except;
+  const char* name;
+  void (*run)(Save&, MainForm&, const std::string& line);
+};
+const ResetRow kResetRows[] = {
+    {"01 02 30 38 60 127 168 204 205 251 253", false, "mode defaults again",
+     [](Save&, MainForm& m, const std::string&) { m.Mode_Click(); }},
+    {"06", false, "mode defaults again after no points",
+     [](Save&, MainForm& m, const std::string&) {
+       if (m.Points.text() == "0") m.Mode_Click();
+     }},
+    {"171 222", false, "sent reports 599",
+     [](Save&, MainForm& m, const std::string&) {
+       m.SerialNum.setText("599");
+       m.CN230.setText("599");
+     }},
+    {"43 45 136 170", false, "1 point", [](Save&, MainForm& m, const std::string&) { m.Points.setText("1"); }},
+    {"07", false, "100 points", [](Save&, MainForm& m, const std::string&) { m.Points.setText("100"); }},
+    {"62", false, "exchange caption and last QSO",
+     [](Save&, MainForm& m, const std::string&) {
+       m.Xchange.setCaption("StCounty");
+       m.LastQ_Click();
+     }},
+    {"175", false, "last QSO", [](Save&, MainForm& m, const std::string&) { m.LastQ_Click(); }},
+    {"187", false, "call after its digit as square",
+     [](Save&, MainForm& m, const std::string&) {
+       const std::string& call = m.CallSign.text();
+       std::string after;
+       for (size_t i = 1; i < call.size(); ++i)
+         if (call[i] >= '0' && call[i] <= '9') {
+           after = call.substr(i + 1);
+           break;
+         }
+       m.GSquare.setText(after);
+     }},
+    {"144", false, "points by mode and the county state",
+     [](Save& s, MainForm& m, const std::string& line) {
+       const std::string& md = m.Mode.text();
+       m.Points.setText(md == "PH" ? "1" : (md == "CW" || md == "RTY" || md == "PSK") ? "2" : "0");
+       m.PACoun.setCaption("Counties");
+       const std::string t = mid(line, 58, 7);
+       const long pos = inStr(t, "-", 3);
+       if (pos > 0) {
+         s.CountyState = mid(t, pos + 1, 2);
+         m.PACoun.setCaption(s.CountyState + " Co`s");
+       }
+     }},
+    {"141", false, "serial by band",
+     [](Save& s, MainForm& m, const std::string&) {
+       State& st = s.app.st;
+       const int slot = m.Band.text() == "432" ? 29 : m.Band.text() == "1296" ? 30 : 28;
+       const std::string next = str(valInt(st.BandNames[slot]) + 1);
+       st.BandNames[slot] = next;
+       m.SerialNum.setText(next);
+       m.NextSerial.setCaption(m.SerialNum.text());
+     }},
+    {"185", false, "button on for a marked line",
+     [](Save&, MainForm& m, const std::string& line) {
+       if (trim(mid(line, 76, 1)) != "") m.cmdCN185.setEnabled(true);
+     }},
+    {"187", true, "next serial",
+     [](Save& s, MainForm&, const std::string&) { s.app.mod<entry::Entry>().SetNextSerial(); }},
+    {ContestSet{}, true, "QSO rate",
+     [](Save& s, MainForm&, const std::string&) { s.app.mod<scoring::Scoring>().QSORate(); }},
+    {"122", false, "report by mode, class emptied",
+     [](Save&, MainForm& m, const std::string&) {
+       m.Report.setText(m.Mode.text() == "SSB" || m.Mode.text() == "PH" ? "59" : "599");
+       m.SchClass.setText("");
+     }},
+    {"271", false, "points emptied", [](Save&, MainForm& m, const std::string&) { m.Points.setText(""); }},
+    {"112", false, "25 points", [](Save&, MainForm& m, const std::string&) { m.Points.setText("25"); }},
+    {"89 123 152 172 173 191 260", false, "1 point",
+     [](Save&, MainForm& m, const std::string&) { m.Points.setText("1"); }},
+    {"98", false, "3 points", [](Save&, MainForm& m, const std::string&) { m.Points.setText("3"); }},
+    {"41 164 165 167 169 256", false, "exchange caption",
+     [](Save&, MainForm& m, const std::string&) { m.Xchange.setCaption("RX Exch"); }},
+};
+
+bool applies(const ContestSet& contests, bool except, const std::string& c) { return contests.has(c) != except; }
+
 // Appends lines with CR LF; synced before it returns when `sync` is set. A
 // failed append leaves the file as it was.
 bool appendTo(const fs::path& file, const std::vector<std::string>& lines, bool sync) {
@@ -91,6 +244,15 @@ std::string headerLine2(std::string_view date, std::string_view ownCall, std::st
   return std::string(date) + "       " + field(ownCall, 15) + std::string(contest);
 }
 
+std::vector<NamedRow> saveDecisionRows() {
+  std::vector<NamedRow> out;
+  for (const Decision& d : kDecisions) out.push_back({"save: decisions", d.name, d.contests, d.except});
+  for (const TailStep& r : kTailSteps) out.push_back({"save: tail line", r.name, r.contests});
+  for (const PreSaveRow& r : kPreSaveRows) out.push_back({"save: before the save", r.name, r.contests});
+  for (const ResetRow& r : kResetRows) out.push_back({"save: after the save", r.name, r.contests, r.except});
+  return out;
+}
+
 std::string backupPath(std::string_view folder, std::string_view logName) {
   std::string f(folder);
   while (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
@@ -149,7 +311,7 @@ bool Save::runSave() {
   const std::string c = cn();
 
   // 1. Guards.
-  if (c == "181" && m.DXser.text().empty()) {
+  if (kDXBoxFirst.has(c) && m.DXser.text().empty()) {
     focusIfCan(m.DXser);
     return false;
   }
@@ -168,7 +330,7 @@ bool Save::runSave() {
     m.F_name_Click();
     return false;
   }
-  if ((c == "187" || c == "188") && m.DXser.text().empty()) {
+  if (kDXBoxRequired.has(c) && m.DXser.text().empty()) {
     app.beep();
     focusIfCan(m.DXser);
     return false;
@@ -195,7 +357,7 @@ bool Save::runSave() {
     // the call again.
     if (app.st.Call.CallChecked != 1 && !inCallCheck_) {
       const int before = SavesDone;
-      nestedAllowed_ = (c == "206");
+      nestedAllowed_ = kNestedSave.has(c);
       inCallCheck_ = true;
       struct Reset {
         bool& f;
@@ -216,9 +378,8 @@ bool Save::runSave() {
     CountAndSentColumns(w);
   } else {
     // 10. The line tails of the seven contests.
-    if (c == "201" || c == "253") app.mod<checks::Checks>().CheckNewMult();
-    BuildLineTail(app, w);
-    if (c == "230") st.NewMultText.clear();
+    for (const TailStep& r : kTailSteps)
+      if (r.contests.has(c)) r.run(app, w);
   }
 
   if (!writeQSO(w)) {
@@ -248,7 +409,7 @@ bool Save::writeQSO(SaveWork& w) {
   const std::uintmax_t logLen = files::size(logPath);
 
   // 12. The back-up copy, brought in step with the log before the line.
-  const bool backup = st.StationSetup[19] != "OFF" && c != "85";
+  const bool backup = st.StationSetup[19] != "OFF" && !kNoBackup.has(c);
   fs::path buPath;
   bool buFailed = false;
   if (backup) {
@@ -284,7 +445,7 @@ bool Save::writeQSO(SaveWork& w) {
 
   // 14, 15. The line.
   if (m.UTCTime.text() == "2400" || m.UTCTime.text() == "0000") m.UTCTime.setText("0001");
-  if (c == "85") m.Band.setText(m.SWLBand.text());
+  if (kListenerBand.has(c)) m.Band.setText(m.SWLBand.text());
   const std::string start = lineStart(m.Band.text(), m.Mode.text(), m.QDate.text(), m.UTCTime.text());
   const std::string line = BuildQSOLine(app, w, start);
   lines.push_back(line);
@@ -344,24 +505,24 @@ void Save::afterSave(const std::string& line) {
   st.WorkFields[kWorkKeptExchange].clear();
   m.DXser.setText("");
   QSODistance = 0;
-  if (c != "171" && c != "222") m.CN230.setText("");
-  if (c != "185" && c != "187" && c != "188") m.GSquare.setText("");
+  if (!kKeepsCN230.has(c)) m.CN230.setText("");
+  if (!kKeepsGSquare.has(c)) m.GSquare.setText("");
   m.RXSer.setText(m.DefReport.ticked() ? m.Report.text() : std::string());
-  m.Grid.setText(c == "192" ? "W" : "");
+  m.Grid.setText(kGridDefaultW.has(c) ? "W" : "");
   m.Worked.setVisible(false);
   m.Worked2.setVisible(false);
   const bool realTime = m.RealTime.value() == 1;
   if (realTime) m.QDate.setText(st.UTCDate);
   // 17.13 to 17.15.
-  if (c == "19") app.mod<lists::Lists>().CheckWorkedAll();
+  if (kWorkedAllList.has(c)) app.mod<lists::Lists>().CheckWorkedAll();
   if (st.LastLogLine > 2) {
     m.mnewLog.setEnabled(false);
     m.LogF.setEnabled(true);
-    if (c != "19") m.ChangeLabel.setEnabled(true);
+    if (!kNoChangeLabel.has(c)) m.ChangeLabel.setEnabled(true);
   }
-  m.pOneCheck.setEnabled(c != "04");
+  m.pOneCheck.setEnabled(!kNoOneCheck.has(c));
   m.pLogOrder.setEnabled(true);
-  const bool sheets = !(c == "09" || c == "206" || c == "222");
+  const bool sheets = !kNoSheetChecks.has(c);
   m.pCheck.setEnabled(sheets);
   m.pMults.setEnabled(sheets);
   // 17.16 to 17.18.
@@ -376,62 +537,9 @@ void Save::afterSave(const std::string& line) {
 
 void Save::ContestResets(const std::string& line) {
   MainForm& m = mf();
-  State& st = app.st;
   const std::string c = cn();
-
-  if (ContestSet("01 02 30 38 60 127 168 204 205 251 253").has(c)) m.Mode_Click();
-  if (c == "06" && m.Points.text() == "0") m.Mode_Click();
-  if (c == "171" || c == "222") {
-    m.SerialNum.setText("599");
-    m.CN230.setText("599");
-  }
-  if (ContestSet("43 45 136 170").has(c)) m.Points.setText("1");
-  if (c == "07") m.Points.setText("100");
-  if (c == "62") {
-    m.Xchange.setCaption("StCounty");
-    m.LastQ_Click();
-  }
-  if (c == "175") m.LastQ_Click();
-  if (c == "187") {
-    const std::string& call = m.CallSign.text();
-    std::string after;
-    for (size_t i = 1; i < call.size(); ++i)
-      if (call[i] >= '0' && call[i] <= '9') {
-        after = call.substr(i + 1);
-        break;
-      }
-    m.GSquare.setText(after);
-  }
-  if (c == "144") {
-    const std::string& md = m.Mode.text();
-    m.Points.setText(md == "PH" ? "1" : (md == "CW" || md == "RTY" || md == "PSK") ? "2" : "0");
-    m.PACoun.setCaption("Counties");
-    const std::string s = mid(line, 58, 7);
-    const long pos = inStr(s, "-", 3);
-    if (pos > 0) {
-      CountyState = mid(s, pos + 1, 2);
-      m.PACoun.setCaption(CountyState + " Co`s");
-    }
-  }
-  if (c == "141") {
-    const int slot = m.Band.text() == "432" ? 29 : m.Band.text() == "1296" ? 30 : 28;
-    const std::string next = str(valInt(st.BandNames[slot]) + 1);
-    st.BandNames[slot] = next;
-    m.SerialNum.setText(next);
-    m.NextSerial.setCaption(m.SerialNum.text());
-  }
-  if (c == "185" && trim(mid(line, 76, 1)) != "") m.cmdCN185.setEnabled(true);
-  if (c != "187") app.mod<entry::Entry>().SetNextSerial();
-  app.mod<scoring::Scoring>().QSORate();
-  if (c == "122") {
-    m.Report.setText(m.Mode.text() == "SSB" || m.Mode.text() == "PH" ? "59" : "599");
-    m.SchClass.setText("");
-  }
-  if (c == "271") m.Points.setText("");
-  if (c == "112") m.Points.setText("25");
-  if (ContestSet("89 123 152 172 173 191 260").has(c)) m.Points.setText("1");
-  if (c == "98") m.Points.setText("3");
-  if (ContestSet("41 164 165 167 169 256").has(c)) m.Xchange.setCaption("RX Exch");
+  for (const ResetRow& r : kResetRows)
+    if (applies(r.contests, r.except, c)) r.run(*this, m, line);
 }
 
 // ---- messages -----------------------------------------------------------------------
@@ -491,15 +599,8 @@ void Save::CN128() {
 void Save::PreSave() {
   MainForm& m = mf();
   const std::string c = cn();
-  if (c == "128") CN128();
-  const std::string& tx = m.TXExch.text();
-  if ((c == "265" || c == "121") && tx == "000") {
-    app.msgBox("Change the 000 to your 070 Num.", plat::mb::Exclamation, " What`s your 070 Number?");
-    focusIfCan(m.TXExch);
-  } else if (c == "208" && startsWith(tx, "000")) {
-    app.msgBox("Change 000 to your area code number.", plat::mb::Exclamation, " What`s your area code ?");
-    focusIfCan(m.TXExch);
-  }
+  for (const PreSaveRow& r : kPreSaveRows)
+    if (r.contests.has(c)) r.run(*this, m);
 }
 
 void Save::get252QPoints() {

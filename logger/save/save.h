@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "logger/core/contest_set.h"
 
@@ -52,6 +53,11 @@ int numberWidth(int qsoNumber);
 std::string headerLine2(std::string_view date, std::string_view ownCall, std::string_view contest);
 // The back-up copy's path: the back-up folder joined with the log's name.
 std::string backupPath(std::string_view folder, std::string_view logName);
+
+// Every per-contest row and decision of the save itself (its guards, the
+// tail-line steps, the questions before and the resets after a save), for
+// readers of the rules.
+std::vector<NamedRow> saveDecisionRows();
 
 class Save {
  public:

@@ -58,6 +58,7 @@ TEST(IsWordOf, MatchesWholeWordsOnly) {
 
 #include "logger/checks/newmult_rules.h"
 #include "logger/entry/call_rules.h"
+#include "logger/entry/mode_rules.h"
 #include "logger/exchange/exchange_rules.h"
 #include "logger/lookup/placement.h"
 #include "logger/save/save_rules.h"
@@ -74,6 +75,9 @@ std::vector<std::string> rowsNaming(int contest) {
   for (const auto& r : lookup::Placement::rules()) all.push_back({"placement", r.label, r.contests, r.except});
   for (const auto& r : save::saveRuleRows()) all.push_back(r);
   for (const auto& r : save::lineWidthRows()) all.push_back(r);
+  for (const auto& r : save::lineRuleRows()) all.push_back(r);
+  for (const auto& r : save::saveDecisionRows()) all.push_back(r);
+  for (const auto& r : entry::modeRuleRows()) all.push_back(r);
   for (const auto& r : entry::callRules()) all.push_back({"call", r.name, r.contests});
   for (const auto& r : checks::newMultRuleRows()) all.push_back(r);
   for (const auto& r : exchange::exchangeRuleRows()) all.push_back(r);
@@ -101,6 +105,26 @@ TEST(RuleRows, ListsEveryRowNamingAContest) {
   // Everything contest 222 does on the call field names its club station.
   const auto w222 = rowsNaming(222);
   EXPECT_NE(std::find(w222.begin(), w222.end(), "call: club station points and SKCC look-up"), w222.end());
+}
+
+TEST(RuleRows, TheLineTheSaveAndTheModeRulesListTheirRows) {
+  auto names = [](int contest, const std::string& row) {
+    const auto rows = rowsNaming(contest);
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+  };
+  EXPECT_TRUE(names(142, "line preparation: sent box as sent serial while shown"));
+  EXPECT_TRUE(names(85, "line layouts: listener line"));
+  EXPECT_TRUE(names(150, "line extra text: DX box after the exchange"));
+  EXPECT_TRUE(names(222, "save: decisions: check and mult sheets stay off"));
+  EXPECT_TRUE(names(265, "save: before the save: 070 number asked for"));
+  EXPECT_TRUE(names(141, "save: after the save: serial by band"));
+  EXPECT_TRUE(names(222, "mode: before the reports: 1 point, CW forced"));
+  EXPECT_TRUE(names(75, "mode: points by mode: phone 2, CW and digital 3"));
+  // A row for every contest but some names none of them.
+  EXPECT_FALSE(names(187, "save: after the save: next serial"));
+  EXPECT_FALSE(names(83, "line preparation: exchange cut to 6"));
+  for (const auto& rows : {save::lineRuleRows(), save::saveDecisionRows(), entry::modeRuleRows()})
+    for (const NamedRow& r : rows) EXPECT_NE(std::string(r.name), "") << r.table;
 }
 
 }  // namespace
