@@ -246,6 +246,39 @@ TEST_F(Reopen154to271Test, OwnNumbersAskedOnlyWhileNoneIsStored) {
   EXPECT_EQ(prop("Label11.Caption"), "Year");
 }
 
+// The OMISS number and the SEANET flag of a reopened log come from the lists
+// in the logging folder, each list read again at every reopening.
+TEST_F(Reopen154to271Test, OwnStationInTheFolderLists) {
+  auto list = [&](const char* name, const std::vector<std::string>& lines) {
+    std::ofstream f(dir / name, std::ios::binary | std::ios::trunc);
+    for (const auto& l : lines) f << l << "\r\n";
+  };
+  struct Row {
+    const char* prefix;
+    std::vector<std::string> omiss, seanet;
+    const char* gsquare;
+    const char* flag;
+  };
+  const std::vector<Row> rows = {
+      {"9M2", {"0456   K1XX        Other        NJ", "0123   W1AW        Hiram Maxim  CT"}, {"9M2", "HS"}, "0123",
+       "SEANET"},
+      {"W", {"0123   W1AWX       Someone      NJ"}, {"9M2", "HS"}, "", ""},
+      {"W", {}, {}, "", ""},
+  };
+  for (const Row& r : rows) {
+    list("omiss_m.txt", r.omiss);
+    list("SEANET_Prefixes.dat", r.seanet);
+    app->st.StationSetup[15] = r.prefix;
+    m->GSquare.setText("before");
+    reopen("185", {qso("K1ABC")});
+    EXPECT_EQ(prop("GSquare.Text"), r.gsquare) << r.prefix;
+    EXPECT_EQ(prop("GSquare.Visible"), "True");
+    app->st.BandNames[28] = "SEANET";
+    reopen("182", {qso("K1ABC")});
+    EXPECT_EQ(app->st.BandNames[28], r.flag) << r.prefix;
+  }
+}
+
 TEST_F(Reopen154to271Test, LocatorWarningAndNames) {
   app->st.StationSetup[6] = "FN31";
   fp.dialogs.boxes.clear();

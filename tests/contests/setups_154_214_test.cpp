@@ -162,12 +162,20 @@ TEST_F(Setups154to214Test, SideEffects) {
   EXPECT_TRUE(m->cmdCN185.visible());
   EXPECT_TRUE(writeMenu().mWrite185ADIF.visible());
   EXPECT_EQ(prop("GSquare.Text"), "");  // not listed
-  // the list's own additions to the mode list (the finishing steps rebuild the list after it)
+  // the list's own additions to the mode list; the finishing step then gives
+  // the contest the general list, whose modes the mode box keeps
+  auto added = [&] {
+    int n = 0;
+    for (int i = 0; i < m->Mode.listCount(); ++i) n += m->Mode.list(i) == "HCW" || m->Mode.list(i) == "441";
+    return n;
+  };
   SetupContext ctx(*app, "2026 NA Meteor Scatter Contest", 2026);
   run(Registry::standard(), ctx, *Registry::standard().newList("156"), passErrorsOn);
-  int added = 0;
-  for (int i = 0; i < m->Mode.listCount(); ++i) added += m->Mode.list(i) == "HCW" || m->Mode.list(i) == "441";
-  EXPECT_EQ(added, 2);
+  EXPECT_EQ(added(), 2);
+  choose("NA Meteor Scatter Contest");
+  EXPECT_EQ(added(), 0);
+  EXPECT_EQ(m->Mode.listCount(), 14);
+  EXPECT_EQ(prop("Mode.Text"), "DIG");
   choose("All Austrian 160m Contest");
   ASSERT_EQ(m->Log.listCount(), 3);
   EXPECT_EQ(m->Log.list(0), "");
@@ -234,6 +242,38 @@ TEST_F(Setups154to214Test, OwnClubNumbers) {
     if (r.list) r.list();
     choose(r.name);
     for (const auto& [p, v] : r.want) EXPECT_EQ(prop(p), v) << r.name << (r.list ? " listed " : " not listed ") << p;
+  }
+}
+
+// The OMISS number and the SEANET flag come from the lists the operator
+// keeps in the logging folder.
+TEST_F(Setups154to214Test, OwnStationInTheFolderLists) {
+  auto list = [&](const char* name, const std::vector<std::string>& lines) {
+    std::ofstream f(dir / name, std::ios::binary | std::ios::trunc);
+    for (const auto& l : lines) f << l << "\r\n";
+  };
+  struct Row {
+    const char* prefix;
+    std::vector<std::string> omiss, seanet;
+    const char* gsquare;
+    const char* flag;
+  };
+  const std::vector<Row> rows = {
+      {"HS", {"0123   W1AW        Hiram Maxim  CT"}, {"9M2", "HS"}, "0123", "SEANET"},
+      // the call is compared whole: a longer call or one in another column is no match
+      {"W", {"0123   W1AWX       Someone      NJ", "0456 W1AW           Someone      NJ"}, {"9M2", "HS"}, "", ""},
+  };
+  for (const Row& r : rows) {
+    list("omiss_m.txt", r.omiss);
+    list("SEANET_Prefixes.dat", r.seanet);
+    station(r.prefix);
+    choose("OMISS QSO Party");
+    EXPECT_EQ(prop("GSquare.Text"), r.gsquare) << r.prefix;
+    EXPECT_EQ(prop("GSquare.Visible"), "True");
+    EXPECT_EQ(prop("DXser.Text"), "");
+    app->st.BandNames[28] = "SEANET";  // left by an earlier set-up
+    choose("SEANET Contest");
+    EXPECT_EQ(app->st.BandNames[28], r.flag) << r.prefix;
   }
 }
 

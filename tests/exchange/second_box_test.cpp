@@ -185,6 +185,25 @@ TEST_F(SecondBoxTest, AutoSavesExceptFromTheDupeCheck) {
   EXPECT_EQ(s->SavesDone, 1);
 }
 
+TEST_F(SecondBoxTest, LocatorContestsComputeTheDistance) {
+  // FN20jk to JO01aa is 5712.6 km: cut to whole km in 141 and 147, rounded in 219 and 245.
+  for (auto [cn, km] : {std::pair{"141", 5712}, {"147", 5712}, {"219", 5713}, {"245", 5713}}) {
+    SCOPED_TRACE(cn);
+    useContest(cn);
+    type("G4ABC");
+    s->QSODistance = 0;
+    m->Heading.setCaption("");
+    m->TXExch.setText("FN20jk");
+    m->DXser.setText("jo01aa");
+    fp.dialogs.inputAnswers.push_back(std::string());
+    int key = 13;
+    m->DXSer_KeyPress(key);
+    EXPECT_EQ(m->DXser.text(), "JO01aa");
+    EXPECT_EQ(s->QSODistance, km);
+    EXPECT_FALSE(m->Heading.caption().empty());
+  }
+}
+
 TEST_F(SecondBoxTest, MemberNumberAskedAfterTheLocator) {
   useContest("219");
   type("G4ABC");
