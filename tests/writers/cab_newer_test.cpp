@@ -30,13 +30,6 @@ std::string qsoLine(const std::string& mode, const Cols& items, const std::strin
   return qsoLineOf(mode, items, "DL1XYZ", freq);
 }
 
-std::vector<std::string> qsos(const std::string& file) {
-  std::vector<std::string> out;
-  for (const std::string& l : crlfLines(file))
-    if (l.rfind("QSO: ", 0) == 0) out.push_back(l);
-  return out;
-}
-
 bool has(const std::vector<std::string>& lines, const std::string& l) {
   return std::find(lines.begin(), lines.end(), l) != lines.end();
 }
@@ -97,10 +90,7 @@ class NewerCabTest : public MainWindowTest {
     if (!title.empty()) st().LogLines[1] = title;
     st().ContestName = st().LogLines[1];
     m->Contest.setText(st().LogLines[1]);
-    std::string& l2 = st().LogLines[2];
-    l2 = "12-15-2026       " + st().StationSetup[1];
-    l2.resize(17 + 15, ' ');
-    l2 += cn;
+    st().LogLines[2] = secondLogLine(st().StationSetup[1], cn);
     m->Mode.setText("CW");
     m->wASCII.setCaption("Write Cabrillo Log [ " + st().StationSetup[1] + ".log ]");
     if (cn == "01") fp.dialogs.msgAnswers.push_back(plat::mb::Yes);
@@ -119,7 +109,7 @@ class NewerCabTest : public MainWindowTest {
     log.insert(log.end(), qsoLines.begin(), qsoLines.end());
     setLog(log);
     last = write();
-    return qsos(last);
+    return qsoLinesOf(last);
   }
   std::vector<std::string> header() {
     const auto all = crlfLines(write());
@@ -165,7 +155,7 @@ void checkGolden(NewerCabTest& t, const Golden& c, void (*boxes)(NewerCabTest&))
   const fs::path golden = kWritersDir / "golden" / c.golden;
   EXPECT_EQ(got, slurp(golden)) << c.cn << " " << c.golden;
   EXPECT_EQ(cabrilloProblems(got, sponsorsOwn()), std::vector<std::string>{}) << c.cn;
-  EXPECT_EQ(qsos(got).size(), 10u) << c.cn;
+  EXPECT_EQ(qsoLinesOf(got).size(), 10u) << c.cn;
 }
 
 void fixedBoxes(NewerCabTest& t) {
@@ -233,7 +223,7 @@ TEST_F(NewerCabTest, EveryContestHasItsLayout) {
     fresh();
     contest(cn, cn == "147" ? "2026 Generic 6-Digit" : "");
     const std::string got = write();
-    EXPECT_EQ(qsos(got).size(), 10u) << cn;
+    EXPECT_EQ(qsoLinesOf(got).size(), 10u) << cn;
     EXPECT_TRUE(got.ends_with("\r\nEND-OF-LOG:\r\n")) << cn;
   }
   EXPECT_EQ(n, 76);
@@ -487,7 +477,7 @@ TEST_F(NewerCabTest, FrequenciesCenturyAndWorkingLine) {
   setLog({st().LogLines[1], st().LogLines[2]});
   contest("02");
   const std::string f = write();
-  EXPECT_TRUE(qsos(f).empty());
+  EXPECT_TRUE(qsoLinesOf(f).empty());
   EXPECT_TRUE(f.ends_with("SOAPBOX: \r\nEND-OF-LOG:\r\n"));
 }
 

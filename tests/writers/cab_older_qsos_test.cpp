@@ -64,10 +64,7 @@ class CabQsoTest : public MainWindowTest {
   }
   void contest(const std::string& cn, const std::string& tx = "") {
     st().ContestNumber = cn;
-    std::string& l2 = st().LogLines[2];
-    l2 = "12-15-2026       " + st().StationSetup[1];
-    l2.resize(17 + 15, ' ');
-    l2 += cn;
+    st().LogLines[2] = secondLogLine(st().StationSetup[1], cn);
     m->Mode.setText("CW");
     m->TXExch.setText(tx);
     m->wASCII.setCaption("Write Cabrillo Log [ " + st().StationSetup[1] + ".log ]");
@@ -83,18 +80,6 @@ class CabQsoTest : public MainWindowTest {
     m->wASCII_Click();
     return slurp(dir / fileName());
   }
-  static std::vector<std::string> qsos(const std::string& file) {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    while (i < file.size()) {
-      std::size_t e = file.find("\r\n", i);
-      if (e == std::string::npos) e = file.size();
-      std::string l = file.substr(i, e - i);
-      if (l.rfind("QSO: ", 0) == 0) out.push_back(l);
-      i = e + 2;
-    }
-    return out;
-  }
   // The lines written for a log of the given QSO lines.
   std::vector<std::string> linesFor(const std::vector<std::string>& qsoLines) {
     std::vector<std::string> log{st().LogLines[1], st().LogLines[2]};
@@ -102,7 +87,7 @@ class CabQsoTest : public MainWindowTest {
     setLog(log);
     contest(st().ContestNumber, m->TXExch.text());
     last = write();
-    return qsos(last);
+    return qsoLinesOf(last);
   }
   std::string last;  // the file the last linesFor wrote
   writers::Writers& w() { return app->mod<writers::Writers>(); }
@@ -148,13 +133,13 @@ TEST_F(CabQsoTest, NoQsosAndContestsOfNoList) {
   setLog({st().LogLines[1], st().LogLines[2]});
   contest("15");
   std::string f = write();
-  EXPECT_TRUE(qsos(f).empty());
+  EXPECT_TRUE(qsoLinesOf(f).empty());
   EXPECT_NE(f.find("SOAPBOX: \r\nEND-OF-LOG:\r\n"), std::string::npos);
   for (const char* cn : {"19", "46", "57", "99"}) {
     freshLogger();
     contest(cn);
     f = write();
-    EXPECT_TRUE(qsos(f).empty()) << cn;
+    EXPECT_TRUE(qsoLinesOf(f).empty()) << cn;
     EXPECT_NE(f.find("SOAPBOX: \r\nEND-OF-LOG:\r\n"), std::string::npos) << cn;
   }
 }
@@ -451,7 +436,7 @@ TEST_F(CabQsoTest, GoldenFiles) {
     std::string checked = got;
     if (std::string(c.cn) == "47") checked.replace(0, checked.find("\r\n"), "START-OF-LOG: 3.0");
     EXPECT_EQ(cabrilloProblems(checked, ex), std::vector<std::string>{}) << c.cn;
-    EXPECT_EQ(qsos(got).size(), 10u) << c.cn;
+    EXPECT_EQ(qsoLinesOf(got).size(), 10u) << c.cn;
   }
 }
 

@@ -1,6 +1,6 @@
 // What the writer tests share: the folder of their fixtures and golden
-// files, log and "QSO: " lines built by plain column padding, and writers
-// whose output file fails part-way.
+// files, log and "QSO: " lines built by plain column padding, the "QSO: "
+// lines of a written file, and writers whose output file fails part-way.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "logger/core/app.h"
 #include "logger/mainform/mainform.h"
 #include "logger/writers/writers.h"
+#include "support/file_text.h"
 
 namespace tov::testing {
 
@@ -49,6 +50,22 @@ inline std::string qsoLineOf(const std::string& mode, const Cols& items, const s
   if (mode.size() == 3 && mode[2] != ' ')
     return at(items, at({{1, "QSO: "}, {6, freq}, {12, mode}, {16, "2026-12-05"}, {27, "1200"}, {32, own}}));
   return at(items, at({{1, "QSO: "}, {6, freq}, {12, mode}, {15, "2026-12-05"}, {26, "1200"}, {31, own}}));
+}
+
+// Log line 2 of a contest log: the date, the own call from column 18 and the
+// contest number from column 33.
+inline std::string secondLogLine(const std::string& ownCall, const std::string& cn) {
+  std::string l2 = "12-15-2026       " + ownCall;
+  l2.resize(17 + 15, ' ');
+  return l2 + cn;
+}
+
+// The "QSO: " lines of a written file, in order.
+inline std::vector<std::string> qsoLinesOf(const std::string& file) {
+  std::vector<std::string> out;
+  for (const std::string& l : crlfLines(file))
+    if (l.rfind("QSO: ", 0) == 0) out.push_back(l);
+  return out;
 }
 
 // Writers whose output sink throws "disk full" at the first write `failsAt`

@@ -169,10 +169,7 @@ class WritersTest : public MainWindowTest {
   }
   void contest(const std::string& cn, const std::string& mode = "CW", const std::string& tx = "") {
     st().ContestNumber = cn;
-    std::string& l2 = st().LogLines[2];
-    l2 = "12-15-2026       " + st().StationSetup[1];
-    l2.resize(17 + 15, ' ');
-    l2 += cn;
+    st().LogLines[2] = secondLogLine(st().StationSetup[1], cn);
     m->Mode.setText(mode);
     m->TXExch.setText(tx);
     m->wASCII.setCaption("Write Cabrillo Log [ " + st().StationSetup[1] + ".log ]");
