@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_fixture.h"
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
 #include "logger/mainform/mainform.h"
@@ -25,19 +26,9 @@ namespace {
 
 const char* const kBands[] = {"160m", "80m", "40m", "20m", "15m", "10m"};
 
-std::vector<std::string> tablePrefixes() {
-  std::vector<std::string> v;
-  for (const auto& l : files::readLines(std::filesystem::path(TOVRIK_DATA_DIR) / "dxcc_pre.dat")) {
-    std::string p = l.size() >= 4 ? l.substr(l.size() - 4) : l;
-    while (!p.empty() && p.front() == ' ') p.erase(0, 1);
-    if (!p.empty()) v.push_back(p);
-  }
-  return v;
-}
-
 void fillLog(App& app, const char* contest) {
   auto& st = app.st;
-  const auto prefixes = tablePrefixes();
+  const auto prefixes = bench::dxccMainPrefixes();
   st.ContestNumber = contest;
   st.LogLines[1] = "title";
   st.LogLines[2] = "header";

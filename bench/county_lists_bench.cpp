@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 
+#include "bench/bench_fixture.h"
 #include "logger/core/app.h"
 #include "logger/core/bands.h"
 #include "logger/core/logline.h"
@@ -20,34 +21,15 @@ using namespace tov;
 
 namespace {
 
-struct Folder {
-  fs::path dir = fs::temp_directory_path() / ("tov_county_bench_" + std::to_string(std::random_device{}()));
-  Folder() { fs::create_directories(dir); }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-};
-
-std::string line(int i, const char* band) {
-  std::string l;
-  logline::setCol(l, 1, 5, band);
-  logline::setCol(l, 7, 3, "CW");
-  logline::setCol(l, 11, 8, "12/15/26");
-  logline::setCol(l, 21, 4, "1200");
-  logline::setCol(l, 27, 12, "W" + std::to_string(i) + "XYZ");
-  return l;
-}
-
 void BM_CountyHuntingWorkedCount(benchmark::State& state) {
   plat::fake::FakePlatform fp;
-  Folder f;
+  bench::TempFolder f("tov_county_bench_");
   App app(fp.platform, f.dir);
   app.mod<Bands>().InitBandList();
   app.st.ContestNumber = "19";
   app.st.LastLogLine = 2;
   for (int i = 0; i < 5000; ++i) {
-    std::string l = line(i, i % 3 ? "20m" : "40m");
+    std::string l = bench::numberedQso(i, i % 3 ? "20m" : "40m");
     logline::setCol(l, 48, 2, "OH");
     logline::setCol(l, 52, 24, "County " + std::to_string(i % 3000));
     app.st.LogLines[++app.st.LastLogLine] = l;
@@ -62,7 +44,7 @@ void BM_CountyHuntingWorkedCount(benchmark::State& state) {
 
 void BM_County167ToWork(benchmark::State& state) {
   plat::fake::FakePlatform fp;
-  Folder f;
+  bench::TempFolder f("tov_county_bench_");
   App app(fp.platform, f.dir);
   app.st.ContestNumber = "167";
   std::vector<std::string> file = {"EU PSK DX"};
@@ -70,7 +52,7 @@ void BM_County167ToWork(benchmark::State& state) {
   files::writeLinesAtomic(f.dir / "eu_pskdx.dat", file);
   app.st.LastLogLine = 2;
   for (int i = 0; i < 5000; ++i) {
-    std::string l = line(i, "20m");
+    std::string l = bench::numberedQso(i, "20m");
     logline::setCol(l, 76, 6, "X" + std::to_string(i));
     app.st.LogLines[++app.st.LastLogLine] = l;
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_fixture.h"
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
 #include "logger/mainform/mainform.h"
@@ -22,19 +23,9 @@ using namespace tov;
 
 namespace {
 
-std::vector<std::string> mainPrefixes() {
-  std::vector<std::string> v;
-  for (const auto& l : files::readLines(std::filesystem::path(TOVRIK_DATA_DIR) / "dxcc_pre.dat")) {
-    std::string p = l.size() >= 4 ? l.substr(l.size() - 4) : l;
-    while (!p.empty() && p.front() == ' ') p.erase(0, 1);
-    if (!p.empty()) v.push_back(p);
-  }
-  return v;
-}
-
 void fillLog(App& app, const char* contest) {
   auto& st = app.st;
-  const auto prefixes = mainPrefixes();
+  const auto prefixes = bench::dxccMainPrefixes();
   st.ContestNumber = contest;
   st.ContestName = "title";
   st.LogLines[1] = "title";

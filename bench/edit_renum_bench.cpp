@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "bench/bench_fixture.h"
 #include "logger/checks/edit_checks.h"
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
@@ -19,19 +20,13 @@ namespace {
 
 void renumber(benchmark::State& state, const char* cn) {
   plat::fake::FakePlatform fp;
-  const fs::path dir = fs::temp_directory_path() / ("tov_renum_bench_" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
+  bench::TempFolder folder("tov_renum_bench_");
   {
-    App app(fp.platform, dir);
+    App app(fp.platform, folder.dir);
     app.st.ContestNumber = cn;
     app.st.LastLogLine = 2;
     for (int i = 0; i < 5000; ++i) {
-      std::string l;
-      logline::setCol(l, 1, 5, i % 2 ? "20m" : "40m");
-      logline::setCol(l, 7, 3, "CW");
-      logline::setCol(l, 11, 8, "12/15/26");
-      logline::setCol(l, 21, 4, "1200");
-      logline::setCol(l, 27, 12, "W" + std::to_string(i) + "XYZ");
+      std::string l = bench::numberedQso(i, i % 2 ? "20m" : "40m");
       logline::setCol(l, 58, 6, "X" + std::to_string(i));
       app.st.LogLines[++app.st.LastLogLine] = l;
     }
@@ -43,8 +38,6 @@ void renumber(benchmark::State& state, const char* cn) {
     }
     if (logline::colTrim(app.st.LogLines[4], 65, 7).empty()) state.SkipWithError("no mark written");
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 void BM_EditRenumberWholeLog(benchmark::State& state) { renumber(state, "21"); }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "bench/bench_fixture.h"
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
 #include "logger/mainform/mainform.h"
@@ -18,18 +19,12 @@ namespace {
 
 void rebuild(benchmark::State& state, const char* font) {
   plat::fake::FakePlatform fp;
-  const fs::path dir = fs::temp_directory_path() / ("tov_logview_bench_" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
+  bench::TempFolder folder("tov_logview_bench_");
   {
-    App app(fp.platform, dir);
+    App app(fp.platform, folder.dir);
     app.st.LastLogLine = 2;
     for (int i = 0; i < 5000; ++i) {
-      std::string l;
-      logline::setCol(l, 1, 5, "40m");
-      logline::setCol(l, 7, 3, "CW");
-      logline::setCol(l, 11, 8, "12/15/26");
-      logline::setCol(l, 21, 4, "1200");
-      logline::setCol(l, 27, 12, "W" + std::to_string(i) + "XYZ");
+      std::string l = bench::numberedQso(i, "40m");
       logline::setCol(l, 58, 6, "MA");
       app.st.LogLines[++app.st.LastLogLine] = l;
     }
@@ -42,7 +37,6 @@ void rebuild(benchmark::State& state, const char* font) {
       benchmark::DoNotOptimize(m.Log.listCount());
     }
   }
-  fs::remove_all(dir);
 }
 
 void BM_LogListNumbered(benchmark::State& s) { rebuild(s, "8"); }

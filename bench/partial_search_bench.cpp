@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_fixture.h"
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
 #include "logger/entry/partial_search.h"
@@ -42,8 +43,6 @@ std::string randomCall(std::mt19937& rng) {
 // A logger with the search file and the log, built once.
 struct World {
   World() {
-    dir = fs::temp_directory_path() / ("tov_psbench_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
     std::mt19937 rng(326);
     std::vector<std::string> lines;
     lines.reserve(kFileCalls);
@@ -74,13 +73,10 @@ struct World {
     ps = &app->mod<entry::PartialSearch>();
     ps->File.refresh(dir / "master.dta");
   }
-  ~World() {
-    app.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  ~World() { app.reset(); }
   plat::fake::FakePlatform fp;
-  fs::path dir;
+  bench::TempFolder folder{"tov_psbench_"};
+  const fs::path& dir = folder.dir;
   std::unique_ptr<App> app;
   MainForm* m = nullptr;
   entry::PartialSearch* ps = nullptr;

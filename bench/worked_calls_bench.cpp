@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_fixture.h"
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
 #include "logger/exchange/exchange.h"
@@ -28,8 +29,6 @@ constexpr int kLogQsos = 5000;
 
 struct World {
   World() {
-    dir = fs::temp_directory_path() / ("tov_wkbench_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
     app = std::make_unique<App>(fp.platform, dir);
     auto& st = app->st;
     st.ContestNumber = "14";
@@ -53,13 +52,10 @@ struct World {
     m = &app->main();
     m->mApp.setChecked(true);
   }
-  ~World() {
-    app.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  ~World() { app.reset(); }
   plat::fake::FakePlatform fp;
-  fs::path dir;
+  bench::TempFolder folder{"tov_wkbench_"};
+  const fs::path& dir = folder.dir;
   std::unique_ptr<App> app;
   MainForm* m = nullptr;
 };

@@ -179,12 +179,7 @@ void Adif::mwriteADIF_Click() {
                plat::mb::Exclamation, " Export ADIF file");
     return;
   }
-  WriteMenu& wm = app.form<WriteMenu>();
-  wm.setMousePointer(plat::Form::Pointer::Hourglass);
-  struct Restore {
-    WriteMenu& w;
-    ~Restore() { w.setMousePointer(plat::Form::Pointer::Default); }
-  } restore{wm};
+  WriteMenu::Hourglass busy(app.form<WriteMenu>());
   app.mod<writers::Writers>().writeFile(name, writers::ColumnRule::Plain, [&](writers::Out& out) {
     for (const std::string& l : headerLines()) out.line(l);
     const int last = std::min(st.LastLogLine, kMaxLogLines);

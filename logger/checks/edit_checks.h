@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "logger/core/logline.h"
+
 namespace tov {
 class App;
 namespace plat {
@@ -17,6 +19,13 @@ class Control;
 }  // namespace tov
 
 namespace tov::checks {
+
+// Column `c` of a log line is a blank, or lies past the end of the line (a
+// short line reads its missing columns as empty).
+inline bool blankAt(const std::string& l, int c) {
+  const std::string x = logline::col(l, c, 1);
+  return x.empty() || x == " ";
+}
 
 class EditChecks {
  public:

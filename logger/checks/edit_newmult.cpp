@@ -25,11 +25,6 @@ namespace {
 using logline::col;
 using logline::colTrim;
 
-bool blankAt(const std::string& l, int c) {
-  const std::string x = col(l, c, 1);
-  return x.empty() || x == " ";
-}
-
 bool holdsDigit(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; });
 }

@@ -22,11 +22,6 @@ namespace {
 using logline::col;
 using logline::colTrim;
 
-bool blankAt(const std::string& l, int c) {
-  const std::string x = col(l, c, 1);
-  return x.empty() || x == " ";
-}
-
 // Contests whose marks GrCkRenum leaves as they are.
 constexpr ContestSet kNoRenumber =
     "02 09 14 18 19 23 27 31 34 48 64 66 69 72 73 78 79 81 83 87 94 99 111 112 113 123 124 130 131 137 141 142 146 "

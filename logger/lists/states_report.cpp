@@ -108,11 +108,7 @@ void Lists::ListStatesWorked(bool print) {
   if (cn == "06")
     for (const char* f : {"PAQP-EPA.dat", "PAQP-WPA.dat"}) files::touch(files::resolve(st.DataFolder, f));
   if (!print) m.List1.setVisible(true);
-  struct Busy {
-    plat::Form& f;
-    ~Busy() { f.setMousePointer(plat::Form::Pointer::Default); }
-  } busy{m};
-  m.setMousePointer(plat::Form::Pointer::Hourglass);
+  printing::Hourglass busy(app);
   m.List1.setForeColor(plat::colour::black);
   m.List1.setTop(480);
   m.List1.setWidth(6732);

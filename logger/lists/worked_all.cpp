@@ -12,6 +12,7 @@
 #include "logger/entry/entry.h"
 #include "logger/lists/lists.h"
 #include "logger/mainform/mainform.h"
+#include "logger/printing/printing.h"
 #include "logger/scoring/scoring.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -22,16 +23,6 @@ namespace {
 
 constexpr int kLastBand09 = 25;  // the general log counts every band
 constexpr int kLastBand19 = 16;  // county hunting counts the HF and VHF bands
-
-// The hourglass over the main window while a count runs, the arrow again
-// however the run ends.
-struct Busy {
-  plat::Form& f;
-  explicit Busy(plat::Form& form) : f(form) { f.setMousePointer(plat::Form::Pointer::Hourglass); }
-  ~Busy() { f.setMousePointer(plat::Form::Pointer::Default); }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-};
 
 // The state of a general-log QSO and the state and county of a
 // county-hunting QSO.
@@ -119,7 +110,7 @@ void Lists::ShowUBAList() {
 
 void Lists::ShowStatesList() {
   MainForm& m = app.main();
-  Busy busy(m);
+  printing::Hourglass busy(app);
   app.p.doEvents();
   m.List2.clear();
   m.List2.addItem("   States");
@@ -149,7 +140,7 @@ void Lists::ShowStatesList() {
 void Lists::RefreshWorkedList() {
   MainForm& m = app.main();
   {
-    Busy busy(m);
+    printing::Hourglass busy(app);
     m.List2.clear();
     m.List2.addItem("Counties wrkd");
     app.mod<scoring::Scoring>().MarkBandsUsed();
@@ -177,7 +168,7 @@ void Lists::RefreshWorkedList() {
 
 void Lists::CheckWorkedAll() {
   MainForm& m = app.main();
-  Busy busy(m);
+  printing::Hourglass busy(app);
   WorkedRows.clear();
   m.Label14.setCaption("");
   const auto& st = app.st;

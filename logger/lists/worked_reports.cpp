@@ -27,12 +27,6 @@ using text::trim;
 
 constexpr const char* kClickToClose = "       Click text to close...";
 
-struct Busy {
-  explicit Busy(plat::Form& form) : f(form) { f.setMousePointer(plat::Form::Pointer::Hourglass); }
-  ~Busy() { f.setMousePointer(plat::Form::Pointer::Default); }
-  plat::Form& f;
-};
-
 // The confirmed-states run: the items of "states.dat" read once, the mode
 // counts, and the lines in both forms.
 struct Confirmed {
@@ -121,7 +115,7 @@ void Lists::ListSectionsWorked(bool print) {
   auto& pr = app.mod<printing::Printing>();
   using printing::Tab;
   if (!print) m.List1.setVisible(true);
-  Busy busy(m);
+  printing::Hourglass busy(app);
   prepareList1(m, 1440, 480, 6732, true);
   m.List1.addItem("  States worked " + st.ContestName);
   m.List1.addItem("");
@@ -190,7 +184,7 @@ void Lists::statesConfirmed(bool print, bool perBand) {
   const State& st = app.st;
   auto& pr = app.mod<printing::Printing>();
   if (!print) m.List1.setVisible(true);
-  Busy busy(m);
+  printing::Hourglass busy(app);
   prepareList1(m, 1440, 480, 6732, true);
   const std::string heading = "  States confirmed in " + st.LogFileName;
   m.List1.addItem(heading);
@@ -208,26 +202,19 @@ void Lists::statesConfirmed(bool print, bool perBand) {
     bool listed = false;
     for (int i = 3; i <= st.LastLogLine; ++i)
       if (!run.qso(st.LogLines[static_cast<std::size_t>(i)], listed)) return fail();
-    if (print) {
-      pr.printer.print({});
-      pr.printer.print({run.totals()});
-      pr.printer.endDoc();
-    }
-    m.List1.addItem("");
-    m.List1.addItem(run.totals() + kClickToClose);
-    return;
-  }
-  for (int b = 1; b <= 20; ++b) {
-    const std::string band = trim(st.BandNames[static_cast<std::size_t>(b)]);
-    bool listed = false;
-    for (int i = 3; i <= st.LastLogLine; ++i) {
-      const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
-      if (trim(col(l, 1, 5)) != band) continue;
-      if (!run.qso(l, listed)) return fail();
-    }
-    if (listed) {
-      m.List1.addItem("");
-      if (print) pr.printer.print({});
+  } else {
+    for (int b = 1; b <= 20; ++b) {
+      const std::string band = trim(st.BandNames[static_cast<std::size_t>(b)]);
+      bool listed = false;
+      for (int i = 3; i <= st.LastLogLine; ++i) {
+        const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+        if (trim(col(l, 1, 5)) != band) continue;
+        if (!run.qso(l, listed)) return fail();
+      }
+      if (listed) {
+        m.List1.addItem("");
+        if (print) pr.printer.print({});
+      }
     }
   }
   if (print) {
@@ -235,6 +222,8 @@ void Lists::statesConfirmed(bool print, bool perBand) {
     pr.printer.print({run.totals()});
     pr.printer.endDoc();
   }
+  // The per-band list goes straight from its last band to the totals.
+  if (!perBand) m.List1.addItem("");
   m.List1.addItem(run.totals() + kClickToClose);
 }
 
@@ -264,7 +253,7 @@ void Lists::ListCountiesByBand(bool print) {
     pr.printer.print({});
   }
   if (!print) m.List1.setVisible(true);
-  Busy busy(m);
+  printing::Hourglass busy(app);
   prepareList1(m, 400, 100, 8500, true);
   for (int b = 1; b <= 16; ++b) {
     int cw = 0, ph = 0, rty = 0, psk = 0;
@@ -317,7 +306,7 @@ void Lists::countiesTotal(bool print, bool qslOnly) {
   auto& pr = app.mod<printing::Printing>();
   using printing::Tab;
   if (!print) m.List1.setVisible(true);
-  Busy busy(m);
+  printing::Hourglass busy(app);
   prepareList1(m, 400, 100, 8500, false);
   const std::string heading =
       "Total Unique Counties all bands  -  " + st.ContestName + (qslOnly ? "  -  QSL rcvd" : "");

@@ -69,12 +69,7 @@ void Sheets::WriteDupeSheet() {
   State& st = app.st;
   const std::string cn = st.ContestNumber;
   if (cn == "09" || cn == "19") return;
-  WriteMenu& wm = app.form<WriteMenu>();
-  wm.setMousePointer(plat::Form::Pointer::Hourglass);
-  struct Restore {
-    WriteMenu& w;
-    ~Restore() { w.setMousePointer(plat::Form::Pointer::Default); }
-  } restore{wm};
+  WriteMenu::Hourglass busy(app.form<WriteMenu>());
   app.mod<scoring::Scoring>().MarkBandsUsed();
   if (cn == "233")
     app.msgBox("The dupe sheet is a simple reference only. A call can\r\nappear in the file up to 5 times - once per mode.");

@@ -99,11 +99,7 @@ void Sheets::wSum_Click(bool noEditor) {
     return;
   }
   WriteMenu& wm = app.form<WriteMenu>();
-  wm.setMousePointer(plat::Form::Pointer::Hourglass);
-  struct Restore {
-    WriteMenu& w;
-    ~Restore() { w.setMousePointer(plat::Form::Pointer::Default); }
-  } restore{wm};
+  WriteMenu::Hourglass busy(wm);
   sum = SumRecord{};
   bandTableDone_ = false;
   printedScore_ = static_cast<long>(val(st.ClaimedScore));

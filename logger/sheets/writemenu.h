@@ -71,6 +71,19 @@ class WriteMenu : public plat::Form {
   // Whether one of the window's writers runs (a new click is then ignored).
   bool busy() const { return busy_; }
 
+  // The hourglass over the window while a writer of it runs; the arrow
+  // again however the writer ends.
+  class Hourglass {
+   public:
+    explicit Hourglass(WriteMenu& w) : w_(w) { w_.setMousePointer(plat::Form::Pointer::Hourglass); }
+    ~Hourglass() { w_.setMousePointer(plat::Form::Pointer::Default); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+
+   private:
+    WriteMenu& w_;
+  };
+
  private:
   // Runs a writer unless one runs already.
   void run(const std::function<void()>& writer);

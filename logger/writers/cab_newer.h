@@ -78,6 +78,9 @@ constexpr Src Slot(int n) { return {Kind::Slot, n}; }
 constexpr Src L(const char* s) { return {Kind::Text, 0, 0, Val::S1, s}; }
 constexpr Src F(TextFn f) { return {Kind::Fn, 0, 0, Val::S1, "", f}; }
 inline constexpr Src kCall = T(27, 38);
+// The received call with its trailing blanks, for layouts that write the
+// call column at its full width.
+inline constexpr Src kCallAsItStands = C(27, 38);
 
 struct Item {
   int col;

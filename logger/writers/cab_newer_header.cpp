@@ -42,11 +42,6 @@ struct Cat {
   std::string category, powerLine, transmitter, station, assisted, band;
 };
 
-std::string dropFinal(std::string s, std::string_view word) {
-  if (endsWith(s, word)) s = trim(s.substr(0, s.size() - word.size()));
-  return s;
-}
-
 bool arrlGroup(const Cat& c) { return startsWith(c.cabName, "ARRL") || contestIs(c.cn, "01 02 04 78"); }
 bool statePark(const Cat& c) { return c.cn == "247" && c.tx.size() > 2; }
 bool fallParty(const Cat& c) { return c.cn == "101" && c.cabName == "ARCI-FALL-QSO-PARTY"; }
@@ -198,9 +193,7 @@ void Writers::newerCabrilloHeader(Out& out, RunContext& ctx, const std::string& 
     r.push_back("Notes: This file is named { urCall.cbr } not .log");
     if (cn == "215") r.push_back("CATEGORY is <SOAB>, Mode is <RY> per sponsor.");
   }
-  std::string text;
-  for (std::size_t i = 0; i < r.size(); ++i) text += (i ? "\r\n" : "") + r[i];
-  app.msgBox(text, plat::mb::OKOnly | plat::mb::Exclamation, " Reminder to check your log...");
+  showCabrilloReminder(r);
   app.p.doEvents();
 
   const std::string score = trim(formatPattern(st.ClaimedScore, "########"));

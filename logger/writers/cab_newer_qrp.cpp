@@ -13,8 +13,6 @@ using namespace cab3;
 
 namespace {
 
-constexpr Src kCallAsItStands = C(27, 38);
-
 // Contest 101's third received item: a power ending in "W" as it is, else a
 // number in five digits.
 std::string arciReceived(Qso& q) {
@@ -22,16 +20,17 @@ std::string arciReceived(Qso& q) {
   return endsWith(t, "W") ? t : formatPattern(t, "0####");
 }
 
+// The layout of the group: sent report, sent number, the further item of
+// the entry line, received call, report, exchange and number.
+Items qrpGroup(Src sentNumber, Src received) {
+  return {{44, T(40, 42)}, {48, sentNumber}, {53, K(Kind::CN62)}, {59, kCallAsItStands}, {72, T(52, 54)},
+          {76, C(58, 61)}, {81, received}};
+}
+
 const std::vector<Row> kQrpLayouts = {
-    {"Fall QSO Party and the sprints", "101", nullptr,
-     {{44, T(40, 42)}, {48, C(45, 48)}, {53, K(Kind::CN62)}, {59, kCallAsItStands}, {72, T(52, 54)},
-      {76, C(58, 61)}, {81, F(arciReceived)}}},
-    {"Run For The Bacon", "246", nullptr,
-     {{44, T(40, 42)}, {48, K(Kind::TXExch)}, {53, K(Kind::CN62)}, {59, kCallAsItStands}, {72, T(52, 54)},
-      {76, C(58, 61)}, {81, C(76, 80)}}},
-    {"QRP ARCI", "102 103 108 109 146 173 217", nullptr,
-     {{44, T(40, 42)}, {48, C(45, 48)}, {53, K(Kind::CN62)}, {59, kCallAsItStands}, {72, T(52, 54)},
-      {76, C(58, 61)}, {81, C(76, 80)}}},
+    {"Fall QSO Party and the sprints", "101", nullptr, qrpGroup(C(45, 48), F(arciReceived))},
+    {"Run For The Bacon", "246", nullptr, qrpGroup(K(Kind::TXExch), C(76, 80))},
+    {"QRP ARCI", "102 103 108 109 146 173 217", nullptr, qrpGroup(C(45, 48), C(76, 80))},
 };
 
 // The sent exchange of 228: the box while it is shown, else the log's number.

@@ -16,12 +16,7 @@ std::string Qso::cols(int a, int b) const { return mid(w, a, b - a + 1); }
 std::string Qso::trimmed(int a, int b) const { return trim(cols(a, b)); }
 std::string Qso::slot(int n) const { return st.StationSetup[static_cast<std::size_t>(n)]; }
 
-std::string Qso::date() const {
-  const bool dayFirst = run.dateOrder == "DDMMYY";
-  const std::string month = dayFirst ? mid(w, 14, 2) : mid(w, 11, 2);
-  const std::string day = dayFirst ? mid(w, 11, 2) : mid(w, 14, 2);
-  return run.century + mid(w, 17, 2) + "-" + month + "-" + day;
-}
+std::string Qso::date() const { return cabrilloDate(w, run.century, run.dateOrder); }
 
 const Row* pick(const std::vector<Row>& rows, const Qso& q) {
   for (const Row& r : rows)
@@ -62,7 +57,7 @@ std::string itemText(Qso& q, const Item& it) {
 }
 
 void writeCommon(Qso& q, const std::string& mode) {
-  q.out.at(1, "QSO: ").at(6, q.freq).at(12, mode).at(15, q.date()).at(26, q.cols(21, 24)).at(31, q.run.ownCall);
+  writeQsoStart(q.out, q.w, q.freq, mode, q.date(), q.run.ownCall);
 }
 
 void writeLine(Qso& q, const std::string& mode, const Items& items) {
@@ -76,12 +71,6 @@ void writeLine(Qso& q, const std::string& mode, const Items& items) {
 
 namespace {
 
-struct KhzRow {
-  const char* band;
-  const char* khz;
-};
-constexpr KhzRow kHf[] = {{"160m", " 1800"}, {"80m", " 3500"}, {"40m", " 7000"},
-                          {"20m", "14000"},  {"15m", "21000"}, {"10m", "28000"}};
 // The bands whose texts contest 229's gigahertz table and contest 209's VHF
 // table right-align in five; the Cabrillo band token takes their place.
 constexpr std::string_view kGigahertz229 = "1296 2304 3456 5760 10368 24192 47000 MMW LASER";
@@ -92,8 +81,7 @@ std::string bandKey(const std::string& band) { return iequals(band, "LASER") ? "
 }  // namespace
 
 std::string frequencyText(const std::string& band, const std::string& contest) {
-  for (const KhzRow& r : kHf)
-    if (band == r.band) return r.khz;
+  if (std::string khz = cabrilloHfKhz(band); !khz.empty()) return khz;
   const std::string token = cabrilloBandToken(bandKey(band));
   if (token.empty()) return band;
   if (contest == "229" && isWordOfList(bandKey(band), kGigahertz229)) return padLeft(token, 5);

@@ -12,8 +12,6 @@ using namespace cab3;
 
 namespace {
 
-constexpr Src kCallAsItStands = C(27, 38);
-
 // UN DX: the received number when it reads as one other than 0, else the
 // received exchange.
 std::string unDxReceived(Qso& q) {

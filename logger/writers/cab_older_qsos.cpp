@@ -17,12 +17,7 @@ namespace cab {
 std::string Qso::cols(int a, int b) const { return mid(w, a, b - a + 1); }
 std::string Qso::trimmed(int a, int b) const { return trim(cols(a, b)); }
 
-std::string Qso::date() const {
-  const bool dayFirst = run.dateOrder == "DDMMYY";
-  const std::string month = dayFirst ? mid(w, 14, 2) : mid(w, 11, 2);
-  const std::string day = dayFirst ? mid(w, 11, 2) : mid(w, 14, 2);
-  return century + mid(w, 17, 2) + "-" + month + "-" + day;
-}
+std::string Qso::date() const { return cabrilloDate(w, century, run.dateOrder); }
 
 const Row* pick(const std::vector<Row>& rows, const std::string& cn, const Qso& q) {
   for (const Row& r : rows)
@@ -58,7 +53,7 @@ void writeItems(Qso& q, const Items& items) {
 }
 
 void writeCommon(Qso& q, const std::string& mode) {
-  q.out.at(1, "QSO: ").at(6, q.freq).at(12, mode).at(15, q.date()).at(26, mid(q.w, 21, 4)).at(31, q.ownCall);
+  writeQsoStart(q.out, q.w, q.freq, mode, q.date(), q.ownCall);
 }
 
 std::string standardMode(std::string m) {
@@ -73,18 +68,9 @@ std::string phoneOnlyMode(std::string m) { return m == "SSB" ? "PH" : m; }
 
 namespace {
 
-// Band text to frequency text, tested in order. HF bands are written in kHz;
-// from 50 MHz up a row takes the Cabrillo band token, right-aligned in five.
-struct BandRow {
-  const char* band;
-  const char* khz;  // nullptr: the band token
-};
-constexpr BandRow kBandRows[] = {
-    {"160m", " 1800"}, {"80m", " 3500"}, {"40m", " 7000"}, {"20m", "14000"}, {"15m", "21000"},
-    {"10m", "28000"},  {"50", nullptr},  {"144", nullptr}, {"222", nullptr}, {"432", nullptr},
-    {"903", nullptr},  {"1296", nullptr}, {"2304", nullptr}, {"3456", nullptr}, {"5760", nullptr},
-    {"10368", nullptr}, {"24192", nullptr}, {"47000", nullptr}, {"MMW", nullptr}, {"LASER", nullptr},
-};
+// The bands from 50 MHz up whose Cabrillo band token is written,
+// right-aligned in five; HF bands are written in kHz.
+constexpr std::string_view kTokenBands = "50 144 222 432 903 1296 2304 3456 5760 10368 24192 47000 MMW LASER";
 
 // The contests of each layout, tested in order.
 struct LayoutRow {
@@ -110,13 +96,9 @@ const LayoutRow kLayouts[] = {
 
 std::string frequencyText(const std::string& line) {
   const std::string band = trim(left(line, 5));
-  std::string freq = band;
-  for (const BandRow& r : kBandRows) {
-    const bool match = std::string_view(r.band) == "LASER" ? ucase(band) == r.band : band == r.band;
-    if (!match) continue;
-    freq = r.khz ? std::string(r.khz) : padLeft(cabrilloBandToken(r.band), 5);
-  }
-  return freq;
+  if (std::string khz = cabrilloHfKhz(band); !khz.empty()) return khz;
+  const std::string key = ucase(band) == "LASER" ? "LASER" : band;
+  return isWordOfList(key, kTokenBands) ? padLeft(cabrilloBandToken(key), 5) : band;
 }
 
 }  // namespace cab

@@ -104,11 +104,6 @@ struct CategoryRule {
   void (*apply)(Cat&);
 };
 
-std::string dropFinal(std::string s, std::string_view word) {
-  if (endsWith(s, word)) s = trim(s.substr(0, s.size() - word.size()));
-  return s;
-}
-
 constexpr CategoryRule kCategoryRules[] = {
     {"72", "category text alone", false, [](Cat& c) { c.category = "CATEGORY: " + c.text; }},
     {"14", "all bands, power and mode", false,
@@ -386,9 +381,7 @@ void Writers::cabrilloHeader(Out& out, RunContext& ctx) {
                           "[ 48plus.dat ] is tagged `DX` in the Cabrillo file.",
                           "Verify that the S/P/Cs are spelled correctly."})
       r.push_back(l);
-  std::string text;
-  for (std::size_t i = 0; i < r.size(); ++i) text += (i ? "\r\n" : "") + r[i];
-  app.msgBox(text, plat::mb::OKOnly | plat::mb::Exclamation, " Reminder to check your log...");
+  showCabrilloReminder(r);
 
   out.line("CLAIMED-SCORE: " + (cn == "11" || cn == "80" ? std::string() : trim(formatPattern(st.ClaimedScore, "########"))));
   out.line("OPERATORS: " + operatorText(ctx));
@@ -409,6 +402,12 @@ void Writers::cabrilloHeader(Out& out, RunContext& ctx) {
   out.line("ADDRESS-COUNTRY: " + app.mod<lookup::Lookup>().GetMyCountryName());
   if (cn == "41" && ctx.ownPrefix == "HB") helvetiaTable(out);
   out.line("SOAPBOX: ");
+}
+
+void Writers::showCabrilloReminder(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
+  app.msgBox(text, plat::mb::OKOnly | plat::mb::Exclamation, " Reminder to check your log...");
 }
 
 // ---- the Helvetia band table ---------------------------------------------------------------

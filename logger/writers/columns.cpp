@@ -121,6 +121,30 @@ std::string cabrilloBandToken(std::string_view band) {
   return {};
 }
 
+std::string cabrilloHfKhz(std::string_view band) {
+  struct Row {
+    const char* band;
+    const char* khz;
+  };
+  static constexpr Row rows[] = {{"160m", " 1800"}, {"80m", " 3500"}, {"40m", " 7000"},
+                                 {"20m", "14000"},  {"15m", "21000"}, {"10m", "28000"}};
+  for (const Row& r : rows)
+    if (band == r.band) return r.khz;
+  return {};
+}
+
+std::string cabrilloDate(std::string_view line, std::string_view century, std::string_view dateOrder) {
+  const bool dayFirst = dateOrder == "DDMMYY";
+  const std::string month = dayFirst ? mid(line, 14, 2) : mid(line, 11, 2);
+  const std::string day = dayFirst ? mid(line, 11, 2) : mid(line, 14, 2);
+  return std::string(century) + mid(line, 17, 2) + "-" + month + "-" + day;
+}
+
+void writeQsoStart(Out& out, std::string_view line, std::string_view freq, std::string_view mode,
+                   std::string_view date, std::string_view ownCall) {
+  out.at(1, "QSO: ").at(6, freq).at(12, mode).at(15, date).at(26, mid(line, 21, 4)).at(31, ownCall);
+}
+
 // ---- Cabrillo 3.0 category values -------------------------------------------------
 
 namespace {
@@ -185,6 +209,11 @@ bool isWordOfList(std::string_view word, std::string_view list) {
     i = j;
   }
   return false;
+}
+
+std::string dropFinal(std::string s, std::string_view word) {
+  if (endsWith(s, word)) s = trim(s.substr(0, s.size() - word.size()));
+  return s;
 }
 
 std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built) {

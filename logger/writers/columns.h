@@ -90,9 +90,27 @@ std::string slashCall(std::string_view stored);
 // `word` is one of the blank-separated words of `list`, exactly.
 bool isWordOfList(std::string_view word, std::string_view list);
 
+// `s` without a final `word`, trimmed; `s` as it stands when it does not end
+// with it.
+std::string dropFinal(std::string s, std::string_view word);
+
 // The Cabrillo frequency token of a band from 50 MHz up ("50", "144",
 // "1.2G", "LIGHT"); empty for an HF band, which the layouts write in kHz.
 std::string cabrilloBandToken(std::string_view band);
+
+// The kHz text of an HF band in a Cabrillo "QSO: " line ("160m" -> " 1800",
+// "20m" -> "14000"); empty for any other band.
+std::string cabrilloHfKhz(std::string_view band);
+
+// The date of a log line as a Cabrillo "QSO: " line writes it: century,
+// year, "-", month, "-", day. The line holds month and day at columns 11 and
+// 14, or day and month where the date order is "DDMMYY".
+std::string cabrilloDate(std::string_view line, std::string_view century, std::string_view dateOrder);
+
+// The start of a Cabrillo "QSO: " line: "QSO: ", frequency, mode, date, time
+// (columns 21-24 of the log line) and own call at 1, 6, 12, 15, 26, 31.
+void writeQsoStart(Out& out, std::string_view line, std::string_view freq, std::string_view mode,
+                   std::string_view date, std::string_view ownCall);
 
 // The category lines a header builds ("CATEGORY-OPERATOR: SOQRP",
 // "CATEGORY-POWER: LOW", "CATEGORY: SINGLE-OP LOW") as the Cabrillo 3.0

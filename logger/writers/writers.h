@@ -112,6 +112,9 @@ class Writers {
   void getSezioni(std::string& name);
   // The operator text of the OPERATORS line.
   std::string operatorText(const RunContext& ctx) const;
+  // The reminder box shown while a Cabrillo header is written: `lines`
+  // joined by CR LF.
+  void showCabrilloReminder(const std::vector<std::string>& lines);
 
   // The QSO layouts of the older Cabrillo writer; each writes one line.
   void PrintSerialQSO(cab::Qso& q);

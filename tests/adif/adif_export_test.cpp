@@ -14,34 +14,14 @@
 #include "logger/mainform/mainform.h"
 #include "logger/sheets/writemenu.h"
 #include "support/adif31_checker.h"
+#include "support/file_text.h"
 #include "support/logger_test.h"
+#include "support/qso_line.h"
 
 namespace tov::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
-// A log line: `parts` placed at their columns, blanks between.
-std::string qso(std::initializer_list<std::pair<int, std::string>> parts) {
-  std::string l;
-  for (auto& [col, text] : parts) {
-    if (l.size() < static_cast<std::size_t>(col - 1)) l.resize(static_cast<std::size_t>(col - 1), ' ');
-    l.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  }
-  return l;
-}
 
 // The usual head of a line: 20m CW, 12/05/26 at 1234, the call.
 std::string head(const std::string& call = "W1AW", const std::string& band = "20m", const std::string& mode = "CW") {

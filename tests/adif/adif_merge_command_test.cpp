@@ -17,22 +17,14 @@
 #include "logger/mainform/mainform.h"
 #include "logger/sheets/writemenu.h"
 #include "platform/text.h"
+#include "support/file_text.h"
 
 namespace tov::logedit::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-void spit(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
+using tov::testing::slurp;
+using tov::testing::spit;
 
 const std::string kOld = "20m   CW  12/01/26  1200  K1OLD        599         599   MA   BOB          Y";
 

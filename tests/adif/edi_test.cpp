@@ -11,6 +11,7 @@
 #include "logger/adif/adif.h"
 #include "logger/sheets/writemenu.h"
 #include "shell/mainform_fixture.h"
+#include "support/file_text.h"
 #include "support/reg1test_reader.h"
 
 namespace tov::testing {
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 
 const fs::path kWriters = fs::path(TOVRIK_TEST_DIR) / "writers";
 const fs::path kHere = fs::path(TOVRIK_TEST_DIR) / "adif";
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A VHF QSO line: band, mode, date, time, call, sent number, reports,
 // received number, locator and points (columns 73-77, the line's end).

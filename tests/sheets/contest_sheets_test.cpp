@@ -14,6 +14,7 @@
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/writemenu.h"
 #include "support/cabrillo3_checker.h"
+#include "support/file_text.h"
 #include "support/logger_test.h"
 
 namespace tov::testing {
@@ -41,10 +42,7 @@ class ContestSheetsTest : public LoggerTest {
   }
   void companies(const std::string& text) { std::ofstream(dir / "CQ-WE-Bell-Mults.dat") << text; }
   std::string sheet() {
-    std::ifstream in(dir / "K8ZZ.sum", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return slurp(dir / "K8ZZ.sum");
   }
   int cqweCall(int x) {
     app->st.ContestNumber = "239";
@@ -153,10 +151,7 @@ TEST_F(ContestSheetsTest, GreatLakesSheet) {
       "Total multiplier points:  4 \r\n"
       "(Total QSO Points) 20 X  4  (Total Multiplier Points)\r\n"
       " = Grand Total of  580  points including 500 bonus points.\r\n";
-  std::ifstream in(dir / "K8ZZ.sum", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  EXPECT_EQ(ss.str(), want);
+  EXPECT_EQ(slurp(dir / "K8ZZ.sum"), want);
   EXPECT_EQ(fp.system.editors.size(), 2u);
 
   // An empty log, another bonus, class D and no comma in the name.
@@ -166,10 +161,7 @@ TEST_F(ContestSheetsTest, GreatLakesSheet) {
   st.StationSetup[17] = "D";
   m.CN62.setVisible(false);
   app->form<WriteMenu>().mglqp.Click();
-  std::ifstream in2(dir / "K8ZZ.sum", std::ios::binary);
-  std::stringstream s2;
-  s2 << in2.rdbuf();
-  const std::string t = s2.str();
+  const std::string t = slurp(dir / "K8ZZ.sum");
   EXPECT_NE(t.find("Name: " + std::string(28, ' ') + "Call Sign"), std::string::npos) << t;
   EXPECT_NE(t.find("Club Name or Multi Ops:\r\nQth Address: 1 Main St  State/Prov: MI\r\n"), std::string::npos);
   EXPECT_NE(t.find("Entry Class: D   Power Level: 0.0 Watts\r\n"), std::string::npos);
@@ -200,10 +192,7 @@ TEST_F(ContestSheetsTest, PennsylvaniaSheet) {
   sc.PAEventBonus = 30000;
   st.ContestNumber = "06";
   app->form<WriteMenu>().wSum.Click();
-  std::ifstream in(dir / "K8ZZ.sum", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string t = ss.str();
+  const std::string t = slurp(dir / "K8ZZ.sum");
   for (const std::string& want : {
            std::string("CALL: K8ZZ         ARRL SECTION: EPA      COUNTY: Centre           TIME ZONE________\r\n"),
            std::string("           QSOs               Points      Multipliers (incl. EPA & WPA)\r\n"
@@ -233,10 +222,7 @@ class Cabrillo3Test : public ContestSheetsTest {
   std::string write(const std::string& contest) {
     app->st.ContestNumber = contest;
     app->form<WriteMenu>().mWriteCab.Click();
-    std::ifstream in(dir / (app->st.StationSetup[1] + ".log"), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return slurp(dir / (app->st.StationSetup[1] + ".log"));
   }
   void SetUp() override {
     ContestSheetsTest::SetUp();

@@ -12,6 +12,8 @@
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/writemenu.h"
 #include "shell/mainform_fixture.h"
+#include "support/file_text.h"
+#include "support/qso_line.h"
 
 namespace tov::testing {
 namespace {
@@ -20,34 +22,6 @@ namespace fs = std::filesystem;
 
 const fs::path kGolden = fs::path(TOVRIK_TEST_DIR) / "sheets" / "golden";
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t e = text.find("\r\n", at);
-    out.push_back(text.substr(at, e == std::string::npos ? std::string::npos : e - at));
-    if (e == std::string::npos) break;
-    at = e + 2;
-  }
-  return out;
-}
-
-// A log line with texts at their columns.
-std::string qso(std::initializer_list<std::pair<int, std::string>> items) {
-  std::string l;
-  for (const auto& [col, text] : items) {
-    if (l.size() < static_cast<std::size_t>(col - 1)) l.resize(static_cast<std::size_t>(col - 1), ' ');
-    l.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  }
-  return l;
-}
 std::string call(const std::string& band, const std::string& c) {
   return qso({{1, band}, {7, "CW"}, {11, "12-05-26"}, {21, "1200"}, {27, c}, {45, "599"}});
 }
@@ -77,7 +51,7 @@ class WriteListsTest : public MainWindowTest {
     for (std::size_t i = 0; i < qsos.size(); ++i) st.LogLines[i + 3] = qsos[i];
     st.LastLogLine = static_cast<int>(qsos.size()) + 2;
   }
-  std::vector<std::string> file(const std::string& name) { return linesOf(slurp(dir / name)); }
+  std::vector<std::string> file(const std::string& name) { return crlfLines(slurp(dir / name)); }
   sheets::Sheets& sheets() { return app->mod<sheets::Sheets>(); }
   WriteMenu& menu() { return app->form<WriteMenu>(); }
 };

@@ -14,6 +14,7 @@
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/shell/utcclock.h"
+#include "support/file_text.h"
 #include "support/logger_test.h"
 
 namespace tov::testing {
@@ -78,10 +79,7 @@ class SummaryTest : public LoggerTest {
     st.LogLines[++st.LastLogLine] = std::string(26, ' ') + call;
   }
   std::string sheetText() {
-    std::ifstream in(dir / (app->st.StationSetup[1] + ".sum"), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return slurp(dir / (app->st.StationSetup[1] + ".sum"));
   }
   // Runs the command with a hand-filled record in place of the tallies.
   void run(const std::string& contest, const std::function<void(sheets::SumRecord&)>& fill = {}, bool noEditor = false) {

@@ -13,31 +13,12 @@
 #include "logger/totals/totals.h"
 #include "platform/files.h"
 #include "shell/mainform_fixture.h"
+#include "totals/totals_fixture.h"
 
 namespace tov::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-void put(std::string& line, int col, const std::string& s) {
-  const auto at = static_cast<std::size_t>(col - 1);
-  if (line.size() < at + s.size()) line.resize(at + s.size(), ' ');
-  line.replace(at, s.size(), s);
-}
-
-// A QSO line with the given fields (column, text) over band, mode and call.
-std::string qso(const std::string& band, const std::string& mode, const std::string& call,
-                std::vector<std::pair<int, std::string>> fields = {}) {
-  std::string l;
-  put(l, 1, band);
-  put(l, 7, mode);
-  put(l, 11, "12-15-26");
-  put(l, 21, "1200");
-  put(l, 27, call);
-  put(l, 40, "599 001");
-  for (const auto& [c, t] : fields) put(l, c, t);
-  return l;
-}
 
 const Lines kTable = {
     "DA.DB.DC.DD.DE.DF.DG.DH.DI.DJ.DK.DL.DM.DN.DO.DP.DQ.DR[Germany]<EU>28  DL",

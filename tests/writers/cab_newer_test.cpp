@@ -17,64 +17,17 @@
 #include "platform/files.h"
 #include "shell/mainform_fixture.h"
 #include "support/cabrillo3_checker.h"
+#include "support/file_text.h"
+#include "writers/writers_fixture.h"
 
 namespace tov::testing {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kHere = fs::path(TOVRIK_TEST_DIR) / "writers";
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-using Cols = std::vector<std::pair<int, std::string>>;
-
-// Texts at their columns, each padded to with blanks.
-std::string at(const Cols& items, std::string s = {}) {
-  for (const auto& [col, text] : items) {
-    if (s.size() < static_cast<std::size_t>(col - 1)) s.resize(static_cast<std::size_t>(col - 1), ' ');
-    s += text;
-  }
-  return s;
-}
-
-// A 20 m QSO at 1200 on 5 December 2026 with `call`, and further fields.
-std::string logLine(const std::string& mode, const std::string& call, const Cols& more, const std::string& band = "20m") {
-  Cols c{{1, band}, {7, mode}, {11, "12-05-26"}, {21, "1200"}, {27, call}};
-  c.insert(c.end(), more.begin(), more.end());
-  return at(c);
-}
 
 // The expected line: the common columns of DL1XYZ and the items.
 std::string qsoLine(const std::string& mode, const Cols& items, const std::string& freq = "14000") {
-  // A three-letter mode is kept apart from the date, which moves the time
-  // and the call on by one column each.
-  if (mode.size() == 3 && mode[2] != ' ')
-    return at(items, at({{1, "QSO: "}, {6, freq}, {12, mode}, {16, "2026-12-05"}, {27, "1200"}, {32, "DL1XYZ"}}));
-  return at(items, at({{1, "QSO: "}, {6, freq}, {12, mode}, {15, "2026-12-05"}, {26, "1200"}, {31, "DL1XYZ"}}));
-}
-
-std::vector<std::string> split(const std::string& file) {
-  std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < file.size()) {
-    std::size_t e = file.find("\r\n", i);
-    if (e == std::string::npos) e = file.size();
-    out.push_back(file.substr(i, e - i));
-    i = e + 2;
-  }
-  return out;
-}
-
-std::vector<std::string> qsos(const std::string& file) {
-  std::vector<std::string> out;
-  for (const std::string& l : split(file))
-    if (l.rfind("QSO: ", 0) == 0) out.push_back(l);
-  return out;
+  return qsoLineOf(mode, items, "DL1XYZ", freq);
 }
 
 bool has(const std::vector<std::string>& lines, const std::string& l) {
@@ -92,12 +45,12 @@ class NewerCabTest : public MainWindowTest {
     reset();
   }
   void reset() {
-    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    fs::copy_file(kWritersDir / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
     m = &app->main();
     fp.dialogs.boxes.clear();
     fp.dialogs.msgAnswers.clear();
     std::vector<std::string> lines;
-    ASSERT_TRUE(files::readLines(kHere / "fixtures" / "fixture.log", lines));
+    ASSERT_TRUE(files::readLines(kWritersDir / "fixtures" / "fixture.log", lines));
     setLog(lines);
     app->mod<scoring::Scoring>().ThousandsSeparator = ',';
     app->mod<scoring::Scoring>().DecimalSeparator = '.';
@@ -137,10 +90,7 @@ class NewerCabTest : public MainWindowTest {
     if (!title.empty()) st().LogLines[1] = title;
     st().ContestName = st().LogLines[1];
     m->Contest.setText(st().LogLines[1]);
-    std::string& l2 = st().LogLines[2];
-    l2 = "12-15-2026       " + st().StationSetup[1];
-    l2.resize(17 + 15, ' ');
-    l2 += cn;
+    st().LogLines[2] = secondLogLine(st().StationSetup[1], cn);
     m->Mode.setText("CW");
     m->wASCII.setCaption("Write Cabrillo Log [ " + st().StationSetup[1] + ".log ]");
     if (cn == "01") fp.dialogs.msgAnswers.push_back(plat::mb::Yes);
@@ -159,10 +109,10 @@ class NewerCabTest : public MainWindowTest {
     log.insert(log.end(), qsoLines.begin(), qsoLines.end());
     setLog(log);
     last = write();
-    return qsos(last);
+    return qsoLinesOf(last);
   }
   std::vector<std::string> header() {
-    const auto all = split(write());
+    const auto all = crlfLines(write());
     std::vector<std::string> h;
     for (const std::string& l : all) {
       if (l.rfind("QSO: ", 0) == 0 || l == "END-OF-LOG:") break;
@@ -202,10 +152,10 @@ void checkGolden(NewerCabTest& t, const Golden& c, void (*boxes)(NewerCabTest&))
   t.contest(c.cn, c.title);
   if (boxes) boxes(t);
   const std::string got = t.write();
-  const fs::path golden = kHere / "golden" / c.golden;
+  const fs::path golden = kWritersDir / "golden" / c.golden;
   EXPECT_EQ(got, slurp(golden)) << c.cn << " " << c.golden;
   EXPECT_EQ(cabrilloProblems(got, sponsorsOwn()), std::vector<std::string>{}) << c.cn;
-  EXPECT_EQ(qsos(got).size(), 10u) << c.cn;
+  EXPECT_EQ(qsoLinesOf(got).size(), 10u) << c.cn;
 }
 
 void fixedBoxes(NewerCabTest& t) {
@@ -273,7 +223,7 @@ TEST_F(NewerCabTest, EveryContestHasItsLayout) {
     fresh();
     contest(cn, cn == "147" ? "2026 Generic 6-Digit" : "");
     const std::string got = write();
-    EXPECT_EQ(qsos(got).size(), 10u) << cn;
+    EXPECT_EQ(qsoLinesOf(got).size(), 10u) << cn;
     EXPECT_TRUE(got.ends_with("\r\nEND-OF-LOG:\r\n")) << cn;
   }
   EXPECT_EQ(n, 76);
@@ -527,7 +477,7 @@ TEST_F(NewerCabTest, FrequenciesCenturyAndWorkingLine) {
   setLog({st().LogLines[1], st().LogLines[2]});
   contest("02");
   const std::string f = write();
-  EXPECT_TRUE(qsos(f).empty());
+  EXPECT_TRUE(qsoLinesOf(f).empty());
   EXPECT_TRUE(f.ends_with("SOAPBOX: \r\nEND-OF-LOG:\r\n"));
 }
 
@@ -795,28 +745,13 @@ TEST_F(NewerCabTest, FurtherLayouts) {
 
 // ---- failures ----------------------------------------------------------------------------
 
-class FailingSink : public writers::Sink {
- public:
-  explicit FailingSink(std::unique_ptr<writers::Sink> s) : inner(std::move(s)) {}
-  void write(std::string_view b) override {
-    if (b.find("W1AW") != std::string_view::npos) throw std::runtime_error("disk full");
-    inner->write(b);
-  }
-  std::unique_ptr<writers::Sink> inner;
-};
-class FailingWriters : public writers::Writers {
- public:
-  using Writers::Writers;
-  std::unique_ptr<writers::Sink> openSink(const fs::path& temp) override {
-    return std::make_unique<FailingSink>(Writers::openSink(temp));
-  }
-  void finishSink(writers::Sink& s) override { Writers::finishSink(*static_cast<FailingSink&>(s).inner); }
-};
+// The file fails at the first QSO with W1AW.
+bool failsAtW1aw(std::string_view b, int) { return b.find("W1AW") != std::string_view::npos; }
 
 TEST_F(NewerCabTest, AFailureInTheQsoLinesKeepsTheOlderFile) {
   const std::string older = "older file\r\n";
   std::ofstream(dir / "DL1XYZ.log", std::ios::binary) << older;
-  app->install<writers::Writers>(std::make_unique<FailingWriters>(*app));
+  app->install<writers::Writers>(std::make_unique<FailingWriters>(*app, failsAtW1aw));
   contest("02");
   m->wASCII_Click();
   int said = 0;

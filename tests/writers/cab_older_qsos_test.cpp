@@ -14,46 +14,18 @@
 #include "platform/files.h"
 #include "shell/mainform_fixture.h"
 #include "support/cabrillo3_checker.h"
+#include "support/file_text.h"
+#include "writers/writers_fixture.h"
 
 namespace tov::testing {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kHere = fs::path(TOVRIK_TEST_DIR) / "writers";
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-using Cols = std::vector<std::pair<int, std::string>>;
-
-// Texts at their columns, each padded to with blanks.
-std::string at(const Cols& items, std::string s = {}) {
-  for (const auto& [col, text] : items) {
-    if (s.size() < static_cast<std::size_t>(col - 1)) s.resize(static_cast<std::size_t>(col - 1), ' ');
-    s += text;
-  }
-  return s;
-}
-
-// A 20 m QSO at 1200 on 5 December 2026 with `call`, and further fields.
-std::string logLine(const std::string& mode, const std::string& call, const Cols& more) {
-  Cols c{{1, "20m"}, {7, mode}, {11, "12-05-26"}, {21, "1200"}, {27, call}};
-  c.insert(c.end(), more.begin(), more.end());
-  return at(c);
-}
 
 // The expected line: the common columns of DL1XYZ (or `own`) and the items.
 std::string qsoLine(const std::string& mode, const Cols& items, const std::string& own = "DL1XYZ",
                     const std::string& freq = "14000") {
-  // A three-letter mode is kept apart from the date, which moves the time
-  // and the call on by one column each.
-  if (mode.size() == 3 && mode[2] != ' ')
-    return at(items, at({{1, "QSO: "}, {6, freq}, {12, mode}, {16, "2026-12-05"}, {27, "1200"}, {32, own}}));
-  return at(items, at({{1, "QSO: "}, {6, freq}, {12, mode}, {15, "2026-12-05"}, {26, "1200"}, {31, own}}));
+  return qsoLineOf(mode, items, own, freq);
 }
 
 class CabQsoTest : public MainWindowTest {
@@ -64,12 +36,12 @@ class CabQsoTest : public MainWindowTest {
   using MainWindowTest::m;
   void SetUp() override {
     LoggerTest::SetUp();
-    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    fs::copy_file(kWritersDir / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
     m = &app->main();
     fp.dialogs.boxes.clear();
     fp.dialogs.msgAnswers.clear();
     std::vector<std::string> lines;
-    ASSERT_TRUE(files::readLines(kHere / "fixtures" / "fixture.log", lines));
+    ASSERT_TRUE(files::readLines(kWritersDir / "fixtures" / "fixture.log", lines));
     setLog(lines);
     st().ClaimedScore = "1234";
     station("DL1XYZ", "DL");
@@ -92,10 +64,7 @@ class CabQsoTest : public MainWindowTest {
   }
   void contest(const std::string& cn, const std::string& tx = "") {
     st().ContestNumber = cn;
-    std::string& l2 = st().LogLines[2];
-    l2 = "12-15-2026       " + st().StationSetup[1];
-    l2.resize(17 + 15, ' ');
-    l2 += cn;
+    st().LogLines[2] = secondLogLine(st().StationSetup[1], cn);
     m->Mode.setText("CW");
     m->TXExch.setText(tx);
     m->wASCII.setCaption("Write Cabrillo Log [ " + st().StationSetup[1] + ".log ]");
@@ -111,18 +80,6 @@ class CabQsoTest : public MainWindowTest {
     m->wASCII_Click();
     return slurp(dir / fileName());
   }
-  static std::vector<std::string> qsos(const std::string& file) {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    while (i < file.size()) {
-      std::size_t e = file.find("\r\n", i);
-      if (e == std::string::npos) e = file.size();
-      std::string l = file.substr(i, e - i);
-      if (l.rfind("QSO: ", 0) == 0) out.push_back(l);
-      i = e + 2;
-    }
-    return out;
-  }
   // The lines written for a log of the given QSO lines.
   std::vector<std::string> linesFor(const std::vector<std::string>& qsoLines) {
     std::vector<std::string> log{st().LogLines[1], st().LogLines[2]};
@@ -130,7 +87,7 @@ class CabQsoTest : public MainWindowTest {
     setLog(log);
     contest(st().ContestNumber, m->TXExch.text());
     last = write();
-    return qsos(last);
+    return qsoLinesOf(last);
   }
   std::string last;  // the file the last linesFor wrote
   writers::Writers& w() { return app->mod<writers::Writers>(); }
@@ -176,13 +133,13 @@ TEST_F(CabQsoTest, NoQsosAndContestsOfNoList) {
   setLog({st().LogLines[1], st().LogLines[2]});
   contest("15");
   std::string f = write();
-  EXPECT_TRUE(qsos(f).empty());
+  EXPECT_TRUE(qsoLinesOf(f).empty());
   EXPECT_NE(f.find("SOAPBOX: \r\nEND-OF-LOG:\r\n"), std::string::npos);
   for (const char* cn : {"19", "46", "57", "99"}) {
     freshLogger();
     contest(cn);
     f = write();
-    EXPECT_TRUE(qsos(f).empty()) << cn;
+    EXPECT_TRUE(qsoLinesOf(f).empty()) << cn;
     EXPECT_NE(f.find("SOAPBOX: \r\nEND-OF-LOG:\r\n"), std::string::npos) << cn;
   }
 }
@@ -468,7 +425,7 @@ TEST_F(CabQsoTest, GoldenFiles) {
     m->CN62.setText("XY");
     contest(c.cn, c.tx);
     const std::string got = write();
-    EXPECT_EQ(got, slurp(kHere / "golden" / c.golden)) << c.cn << " " << c.golden;
+    EXPECT_EQ(got, slurp(kWritersDir / "golden" / c.golden)) << c.cn << " " << c.golden;
     CabrilloException ex;
     // The sponsors' mode codes these layouts keep, and names the header gives.
     ex.modeCodes = {"PK", "ST", "RTY", "DIG", "PSK", "SSB", "31", "63"};
@@ -479,7 +436,7 @@ TEST_F(CabQsoTest, GoldenFiles) {
     std::string checked = got;
     if (std::string(c.cn) == "47") checked.replace(0, checked.find("\r\n"), "START-OF-LOG: 3.0");
     EXPECT_EQ(cabrilloProblems(checked, ex), std::vector<std::string>{}) << c.cn;
-    EXPECT_EQ(qsos(got).size(), 10u) << c.cn;
+    EXPECT_EQ(qsoLinesOf(got).size(), 10u) << c.cn;
   }
 }
 

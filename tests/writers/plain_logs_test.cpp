@@ -13,45 +13,14 @@
 #include "logger/writers/writers.h"
 #include "platform/files.h"
 #include "shell/mainform_fixture.h"
+#include "support/file_text.h"
+#include "support/qso_line.h"
+#include "writers/writers_fixture.h"
 
 namespace tov::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kHere = fs::path(TOVRIK_TEST_DIR) / "writers";
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t e = text.find("\r\n", at);
-    if (e == std::string::npos) {
-      out.push_back(text.substr(at));
-      break;
-    }
-    out.push_back(text.substr(at, e - at));
-    at = e + 2;
-  }
-  return out;
-}
-
-// A log line with texts at their columns.
-std::string qso(std::initializer_list<std::pair<int, std::string>> items) {
-  std::string l;
-  for (const auto& [col, text] : items) {
-    if (l.size() < static_cast<std::size_t>(col - 1)) l.resize(static_cast<std::size_t>(col - 1), ' ');
-    l.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  }
-  return l;
-}
 
 // A QSO line of the usual columns: band, mode, date, time, call, sent serial
 // (40), sent report (45), received report (52), received exchange (58),
@@ -88,11 +57,11 @@ class PlainLogsTest : public MainWindowTest {
  public:
   void SetUp() override {
     LoggerTest::SetUp();
-    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    fs::copy_file(kWritersDir / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
     m = &app->main();
     fp.dialogs.boxes.clear();
     std::vector<std::string> lines;
-    ASSERT_TRUE(files::readLines(kHere / "fixtures" / "fixture.log", lines));
+    ASSERT_TRUE(files::readLines(kWritersDir / "fixtures" / "fixture.log", lines));
     setLog(lines);
     fp.system.editors.clear();
     st().ClaimedScore = "1234";
@@ -128,10 +97,7 @@ class PlainLogsTest : public MainWindowTest {
   }
   void contest(const std::string& cn, const std::string& mode = "CW", const std::string& tx = "") {
     st().ContestNumber = cn;
-    std::string& l2 = st().LogLines[2];
-    l2 = "12-15-2026       " + st().StationSetup[1];
-    l2.resize(17 + 15, ' ');
-    l2 += cn;
+    st().LogLines[2] = secondLogLine(st().StationSetup[1], cn);
     m->Mode.setText(mode);
     m->TXExch.setText(tx);
     m->wASCII.setCaption("Write ASCII Log [ " + st().StationSetup[1] + ".log ]");
@@ -139,7 +105,7 @@ class PlainLogsTest : public MainWindowTest {
   // Runs the command and gives the lines of `file`.
   std::vector<std::string> run(const std::string& file) {
     m->wASCII_Click();
-    return linesOf(slurp(dir / file));
+    return crlfLines(slurp(dir / file));
   }
   bool has(const std::vector<std::string>& lines, const std::string& l) {
     return std::find(lines.begin(), lines.end(), l) != lines.end();
@@ -219,7 +185,7 @@ TEST_F(PlainLogsTest, GoldenFiles) {
     c.setup(*this);
     m->wASCII_Click();
     const std::string got = slurp(dir / c.file);
-    EXPECT_EQ(got, slurp(kHere / "golden" / c.golden)) << c.what;
+    EXPECT_EQ(got, slurp(kWritersDir / "golden" / c.golden)) << c.what;
     ASSERT_FALSE(fp.system.editors.empty()) << c.what;
     EXPECT_EQ(fp.system.editors.back().second, c.file) << c.what;
     EXPECT_FALSE(fs::exists(dir / ("~" + std::string(c.file) + ".part"))) << c.what;
@@ -481,26 +447,8 @@ TEST_F(PlainLogsTest, AllAsianLogSheetLines) {
 
 // ---- failures ---------------------------------------------------------------------------
 
-class FailingSink : public writers::Sink {
- public:
-  explicit FailingSink(std::unique_ptr<writers::Sink> s) : inner(std::move(s)) {}
-  void write(std::string_view b) override {
-    if (++writes == 5) throw std::runtime_error("disk full");
-    inner->write(b);
-  }
-  std::unique_ptr<writers::Sink> inner;
-  int writes = 0;
-};
-class FailingWriters : public writers::Writers {
- public:
-  using Writers::Writers;
-  std::unique_ptr<writers::Sink> openSink(const fs::path& temp) override {
-    pointerAtOpen = app.main().mousePointer();
-    return std::make_unique<FailingSink>(Writers::openSink(temp));
-  }
-  void finishSink(writers::Sink& s) override { Writers::finishSink(*static_cast<FailingSink&>(s).inner); }
-  plat::Form::Pointer pointerAtOpen = plat::Form::Pointer::Default;
-};
+// A file that fails at its fifth write.
+bool failsAtTheFifthWrite(std::string_view, int write) { return write == 5; }
 
 TEST_F(PlainLogsTest, FailuresKeepTheOlderFile) {
   const std::string older = "older file\r\n";
@@ -516,7 +464,7 @@ TEST_F(PlainLogsTest, FailuresKeepTheOlderFile) {
         std::ofstream(dir / file / "x").close();
       } else {
         std::ofstream(dir / file, std::ios::binary) << older;
-        failing = &static_cast<FailingWriters&>(app->install<writers::Writers>(std::make_unique<FailingWriters>(*app)));
+        failing = &static_cast<FailingWriters&>(app->install<writers::Writers>(std::make_unique<FailingWriters>(*app, failsAtTheFifthWrite)));
       }
       m->wASCII_Click();
       int said = 0;

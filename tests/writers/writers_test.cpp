@@ -13,6 +13,8 @@
 #include "platform/files.h"
 #include "shell/mainform_fixture.h"
 #include "support/cabrillo3_checker.h"
+#include "support/file_text.h"
+#include "writers/writers_fixture.h"
 
 namespace tov::testing {
 namespace {
@@ -21,15 +23,6 @@ namespace fs = std::filesystem;
 using writers::ColumnRule;
 using writers::Out;
 using writers::StringSink;
-
-const fs::path kHere = fs::path(TOVRIK_TEST_DIR) / "writers";
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // ---- the column engine ----------------------------------------------------------
 
@@ -135,7 +128,7 @@ class WritersTest : public MainWindowTest {
   void SetUp() override {
     // The prefix table is in place before the main window loads.
     LoggerTest::SetUp();
-    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    fs::copy_file(kWritersDir / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
     m = &app->main();
     fp.dialogs.boxes.clear();
     fp.dialogs.msgAnswers.clear();
@@ -148,7 +141,7 @@ class WritersTest : public MainWindowTest {
   State& st() { return app->st; }
   void loadLog(int qsos = -1) {
     std::vector<std::string> lines;
-    ASSERT_TRUE(files::readLines(kHere / "fixtures" / "fixture.log", lines));
+    ASSERT_TRUE(files::readLines(kWritersDir / "fixtures" / "fixture.log", lines));
     if (qsos >= 0) lines.resize(2 + static_cast<std::size_t>(qsos));
     setLog(lines);
   }
@@ -176,16 +169,13 @@ class WritersTest : public MainWindowTest {
   }
   void contest(const std::string& cn, const std::string& mode = "CW", const std::string& tx = "") {
     st().ContestNumber = cn;
-    std::string& l2 = st().LogLines[2];
-    l2 = "12-15-2026       " + st().StationSetup[1];
-    l2.resize(17 + 15, ' ');
-    l2 += cn;
+    st().LogLines[2] = secondLogLine(st().StationSetup[1], cn);
     m->Mode.setText(mode);
     m->TXExch.setText(tx);
     m->wASCII.setCaption("Write Cabrillo Log [ " + st().StationSetup[1] + ".log ]");
   }
   std::string file(const std::string& name) { return slurp(dir / name); }
-  std::string golden(const std::string& name) { return slurp(kHere / "golden" / name); }
+  std::string golden(const std::string& name) { return slurp(kWritersDir / "golden" / name); }
   writers::Writers& w() { return app->mod<writers::Writers>(); }
   std::vector<std::string> headerLines(const std::string& name) {
     std::vector<std::string> l;
@@ -231,20 +221,20 @@ TEST_F(WritersTest, GoldenFilesOfTheOlderWriter) {
       {"195 with its section missing from sezioni.txt",
        [](WritersTest& t) {
          t.station("I2XYZ", "I", "Carla Test", "Via Roma 1", "20100 Milano");
-         fs::copy_file(kHere / "fixtures" / "sezioni.txt", t.folder() / "sezioni.txt", fs::copy_options::overwrite_existing);
+         fs::copy_file(kWritersDir / "fixtures" / "sezioni.txt", t.folder() / "sezioni.txt", fs::copy_options::overwrite_existing);
          t.contest("195", "CW", "MI");
        },
        "I2XYZ.log", "195.log", {}},
       {"131 with an island file",
        [](WritersTest& t) {
-         fs::copy_file(kHere / "fixtures" / "iota_eu.dat", t.folder() / "iota_eu.dat", fs::copy_options::overwrite_existing);
+         fs::copy_file(kWritersDir / "fixtures" / "iota_eu.dat", t.folder() / "iota_eu.dat", fs::copy_options::overwrite_existing);
          t.contest("131", "CW", "EU-005");
        },
        "DL1XYZ.log", "131.log", CabrilloException{{"IOTA-ISLAND-NAME"}, {}, {}}},
       {"41 from an HB station",
        [](WritersTest& t) {
          t.station("HB9XYZ", "HB", "Dora Test", "Bahnhofstr 1", "8001 Zuerich");
-         fs::copy_file(kHere / "fixtures" / "Swiss_cantons.dat", t.folder() / "Swiss_cantons.dat",
+         fs::copy_file(kWritersDir / "fixtures" / "Swiss_cantons.dat", t.folder() / "Swiss_cantons.dat",
                        fs::copy_options::overwrite_existing);
          t.st().StationSetup[17] = "B";
          auto q = [](const char* band, const char* call, char mark, char points) {
@@ -272,7 +262,7 @@ TEST_F(WritersTest, GoldenFilesOfTheOlderWriter) {
     m->wASCII_Click();
     const std::string got = file(c.file);
     EXPECT_EQ(got, golden(c.golden)) << c.what;
-    EXPECT_EQ(got, slurp(kHere / "golden" / c.golden)) << c.what;
+    EXPECT_EQ(got, slurp(kWritersDir / "golden" / c.golden)) << c.what;
     // "PK", the PSK code these sponsors take, is on the QSO lines.
     CabrilloException ex = c.ex;
     ex.modeCodes.insert("PK");
@@ -337,7 +327,7 @@ TEST_F(WritersTest, Dispatch) {
   };
   for (const Case& c : cases) {
     freshLogger();
-    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    fs::copy_file(kWritersDir / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
     usStation();
     loadLog();
     std::vector<std::string> ran;
@@ -391,7 +381,7 @@ TEST_F(WritersTest, FileNames) {
       {"165", "W1XYZ_P", "W1XYZ_P.cbr"}};
   for (auto [cn, call, name] : cases) {
     freshLogger();
-    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    fs::copy_file(kWritersDir / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
     loadLog();
     germanStation();
     st().StationSetup[1] = call;
@@ -622,7 +612,7 @@ TEST_F(WritersTest, CabrilloNames) {
 }
 
 TEST_F(WritersTest, IslandAndSectionNames) {
-  fs::copy_file(kHere / "fixtures" / "iota_eu.dat", dir / "iota_eu.dat", fs::copy_options::overwrite_existing);
+  fs::copy_file(kWritersDir / "fixtures" / "iota_eu.dat", dir / "iota_eu.dat", fs::copy_options::overwrite_existing);
   const std::pair<const char*, const char*> cases[] = {
       {"EU-005", "Great Britain"}, {"EU-115", "Ireland"}, {"EU-999", "EU-999"}, {"AF-001", "AF-001"}, {"XX-1", "XX-1"}};
   for (auto [ref, want] : cases) {
@@ -648,7 +638,7 @@ TEST_F(WritersTest, IslandAndSectionNames) {
   w().getSezioni(sez);
   EXPECT_TRUE(fs::exists(dir / "sezioni.txt"));
   EXPECT_EQ(sez, "");
-  fs::copy_file(kHere / "fixtures" / "sezioni.txt", dir / "sezioni.txt", fs::copy_options::overwrite_existing);
+  fs::copy_file(kWritersDir / "fixtures" / "sezioni.txt", dir / "sezioni.txt", fs::copy_options::overwrite_existing);
   w().getSezioni(sez);
   EXPECT_EQ(sez, "Roma");
 }
@@ -664,30 +654,14 @@ TEST_F(WritersTest, HelvetiaTableOnlyFromSwitzerland) {
 
 // ---- failures ----------------------------------------------------------------------------
 
-// A sink that fails once the header is written.
-class FailingSink : public writers::Sink {
- public:
-  explicit FailingSink(std::unique_ptr<writers::Sink> s) : inner(std::move(s)) {}
-  void write(std::string_view b) override {
-    if (b.rfind("END-OF-LOG:", 0) == 0) throw std::runtime_error("disk full");
-    inner->write(b);
-  }
-  std::unique_ptr<writers::Sink> inner;
-};
-class FailingWriters : public writers::Writers {
- public:
-  using Writers::Writers;
-  std::unique_ptr<writers::Sink> openSink(const fs::path& temp) override {
-    return std::make_unique<FailingSink>(Writers::openSink(temp));
-  }
-  void finishSink(writers::Sink& s) override { Writers::finishSink(*static_cast<FailingSink&>(s).inner); }
-};
+// A file that fails once the header is written.
+bool failsAtTheEnd(std::string_view b, int) { return b.rfind("END-OF-LOG:", 0) == 0; }
 
 TEST_F(WritersTest, FailuresLeaveTheOlderFileAndStartNoEditor) {
   const std::string older = "older file\r\n";
   for (int kind = 0; kind < 3; ++kind) {
     freshLogger();
-    fs::copy_file(kHere / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
+    fs::copy_file(kWritersDir / "fixtures" / "dxcc_pre.dat", dir / "dxcc_pre.dat", fs::copy_options::overwrite_existing);
     loadLog();
     germanStation();
     contest("07");
@@ -697,7 +671,7 @@ TEST_F(WritersTest, FailuresLeaveTheOlderFileAndStartNoEditor) {
     } else {
       std::ofstream(dir / "DL1XYZ.log", std::ios::binary) << older;
     }
-    if (kind == 1) app->install<writers::Writers>(std::make_unique<FailingWriters>(*app));
+    if (kind == 1) app->install<writers::Writers>(std::make_unique<FailingWriters>(*app, failsAtTheEnd));
     if (kind == 2) fs::remove(dir / "dxcc_pre.dat");
     m->wASCII_Click();
     int said = 0;

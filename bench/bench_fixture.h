@@ -1,0 +1,58 @@
+// What the benchmarks share: a logging folder of their own for one run, the
+// QSO lines of their large logs and the main prefixes of the shipped prefix
+// table.
+#pragma once
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "logger/core/logline.h"
+#include "platform/files.h"
+
+namespace tov::bench {
+
+// A new folder under the temporary folder, named `stem` and a random number,
+// removed with all it holds at the end of the run.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& stem)
+      : dir(std::filesystem::temp_directory_path() / (stem + std::to_string(std::random_device{}()))) {
+    std::filesystem::create_directories(dir);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path dir;
+};
+
+// The `i`-th QSO line of a large log: a CW QSO on `band` at 1200 on
+// 15 December 2026 with the call "W<i>XYZ".
+inline std::string numberedQso(int i, const char* band) {
+  std::string l;
+  logline::setCol(l, 1, 5, band);
+  logline::setCol(l, 7, 3, "CW");
+  logline::setCol(l, 11, 8, "12/15/26");
+  logline::setCol(l, 21, 4, "1200");
+  logline::setCol(l, 27, 12, "W" + std::to_string(i) + "XYZ");
+  return l;
+}
+
+// The main prefixes of the shipped "dxcc_pre.dat" (the last four characters
+// of each line, leading blanks dropped), in its order.
+inline std::vector<std::string> dxccMainPrefixes() {
+  std::vector<std::string> v;
+  for (const auto& l : files::readLines(std::filesystem::path(TOVRIK_DATA_DIR) / "dxcc_pre.dat")) {
+    std::string p = l.size() >= 4 ? l.substr(l.size() - 4) : l;
+    while (!p.empty() && p.front() == ' ') p.erase(0, 1);
+    if (!p.empty()) v.push_back(p);
+  }
+  return v;
+}
+
+}  // namespace tov::bench
