@@ -505,10 +505,14 @@ void applyText(FormView& fv, View& v) {
     case Kind::Frame:
       static_cast<QGroupBox*>(v.w)->setTitle(shownText(c));
       break;
-    case Kind::Menu:
-      v.action->setText(shownText(c));
-      v.action->setSeparator(static_cast<Menu&>(c).separator());
+    case Kind::Menu: {
+      // A separator has no text: some styles draw a separator's text as a
+      // section title beside the line, which would show the "-" caption.
+      bool sep = static_cast<Menu&>(c).separator();
+      v.action->setText(sep ? QString() : shownText(c));
+      v.action->setSeparator(sep);
       break;
+    }
     default:
       break;
   }

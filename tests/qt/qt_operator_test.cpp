@@ -22,6 +22,7 @@
 #include "logger/core/app.h"
 #include "logger/scoring/bonus_forms.h"
 #include "logger/sheets/writemenu.h"
+#include "logger/totals/frmmerge.h"
 #include "logger/shell/about.h"
 #include "logger/shell/filebrowsers.h"
 #include "logger/shell/frmsetup.h"
@@ -155,7 +156,9 @@ TEST_F(QtOperator, EveryWindowHoldsItsDesignedControlsInItsInnerArea) {
       {"data files", [&]() -> Form& { return app.form<tov::frmDataFiles>(); }},
       {"clock", [&]() -> Form& { return app.form<tov::UTCfrm>(); }},
       {"bonus", [&]() -> Form& { return app.form<tov::frmBonus>(); }},
+      {"bonus 2", [&]() -> Form& { return app.form<tov::frmBonus2>(); }},
       {"bonus 3", [&]() -> Form& { return app.form<tov::frmBonus3>(); }},
+      {"merge", [&]() -> Form& { return app.form<tov::frmMerge>(); }},
       {"write menu", [&]() -> Form& { return app.form<tov::WriteMenu>(); }},
   };
   for (auto& [what, get] : windows) {
@@ -170,6 +173,9 @@ TEST_F(QtOperator, EveryWindowHoldsItsDesignedControlsInItsInnerArea) {
     EXPECT_GE(s->width(), qt->ws.px(f.width()) - 1);
     EXPECT_GE(s->height(), qt->ws.px(f.height()) - 1);
     expectControlsInside(f);
+    // The one-value bonus window keeps its designed height: the row it
+    // leaves out does not stretch it.
+    if (std::string(what) == "bonus 3") EXPECT_LE(s->height(), qt->ws.px(f.height()) + 1);
     if (QtWindowSystem::menuBar(f)) {
       EXPECT_LE(QtWindowSystem::menuBar(f)->geometry().bottom(), s->geometry().top());
     }
