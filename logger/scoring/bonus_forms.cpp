@@ -455,6 +455,10 @@ void frmBonus3::design() {
   fillList(TCG, {"0", "100", "200", "300", "400", "500"});
   TCG.setText("0");
   mBonusHelp.setCaption("Help on Bonus");
+  // The second row is out of sight until a contest that uses it is loaded.
+  for (plat::Control* c : {static_cast<plat::Control*>(&Label3), static_cast<plat::Control*>(&Mobile),
+                           static_cast<plat::Control*>(&Label2), static_cast<plat::Control*>(&TCG)})
+    c->setVisible(false);
 }
 
 std::string bonusFileOf(const std::string& contestNumber) {

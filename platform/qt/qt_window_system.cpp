@@ -1225,8 +1225,11 @@ void QtWindowSystem::formLoaded(Form& f) {
     }
   }
 
+  // Hidden controls take no room until they are shown (makeRoomFor), so a
+  // window cut to leave a row out of sight keeps its designed size.
   for (auto& v : fv.views)
-    if (v->ctrl) fv.need = fv.need.expandedTo(QSize(roomOf(*this, *v->ctrl).right() + 1, roomOf(*this, *v->ctrl).bottom() + 1));
+    if (v->ctrl && v->ctrl->visible())
+      fv.need = fv.need.expandedTo(QSize(roomOf(*this, *v->ctrl).right() + 1, roomOf(*this, *v->ctrl).bottom() + 1));
   fv.building = true;
   for (auto& v : fv.views) applyAll(fv, *v);
   fv.building = false;
