@@ -455,6 +455,10 @@ void frmBonus3::design() {
   fillList(TCG, {"0", "100", "200", "300", "400", "500"});
   TCG.setText("0");
   mBonusHelp.setCaption("Help on Bonus");
+  // The second row is out of sight until a contest that uses it is loaded.
+  for (plat::Control* c : {static_cast<plat::Control*>(&Label3), static_cast<plat::Control*>(&Mobile),
+                           static_cast<plat::Control*>(&Label2), static_cast<plat::Control*>(&TCG)})
+    c->setVisible(false);
 }
 
 std::string bonusFileOf(const std::string& contestNumber) {
@@ -481,6 +485,13 @@ void frmBonus3::Form_Load() {
   setCaption(" Tovrik      Multi/Bonus");
   TCG.setEnabled(true);
   Label2.setEnabled(true);
+  // The row of the mobile and HQ boxes belongs to the three-value and
+  // two-value contests; the one-value height leaves it out of sight, and a
+  // window never cuts a shown control, so the row is hidden for the others.
+  bool secondRow = n == "28" || n == "201";
+  for (plat::Control* c : {static_cast<plat::Control*>(&Label3), static_cast<plat::Control*>(&Mobile),
+                           static_cast<plat::Control*>(&Label2), static_cast<plat::Control*>(&TCG)})
+    c->setVisible(secondRow);
 
   if (n == "28") {
     setCaption(" Tovrik      TN QSO Party");

@@ -121,6 +121,9 @@ void frmMerge::design() {
   Label2.setAlignment(plat::Align::Center);
   Label2.setBackColor(plat::colour::lightYellow);
   Label2.setCaption("Files that can be merged");
+  // In the bold design font the heading is wider than its box and wraps out
+  // of sight after "Files that can be"; the plain font keeps it on one line.
+  Label2.setFontBold(false);
   List1.move(120, 1320, 1935, 1230);
   List1.setSorted(true);
   List1.setToolTip(" Click file to see if a log exists ");

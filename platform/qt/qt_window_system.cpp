@@ -505,10 +505,14 @@ void applyText(FormView& fv, View& v) {
     case Kind::Frame:
       static_cast<QGroupBox*>(v.w)->setTitle(shownText(c));
       break;
-    case Kind::Menu:
-      v.action->setText(shownText(c));
-      v.action->setSeparator(static_cast<Menu&>(c).separator());
+    case Kind::Menu: {
+      // A separator has no text: some styles draw a separator's text as a
+      // section title beside the line, which would show the "-" caption.
+      bool sep = static_cast<Menu&>(c).separator();
+      v.action->setText(sep ? QString() : shownText(c));
+      v.action->setSeparator(sep);
       break;
+    }
     default:
       break;
   }
@@ -1221,8 +1225,11 @@ void QtWindowSystem::formLoaded(Form& f) {
     }
   }
 
+  // Hidden controls take no room until they are shown (makeRoomFor), so a
+  // window cut to leave a row out of sight keeps its designed size.
   for (auto& v : fv.views)
-    if (v->ctrl) fv.need = fv.need.expandedTo(QSize(roomOf(*this, *v->ctrl).right() + 1, roomOf(*this, *v->ctrl).bottom() + 1));
+    if (v->ctrl && v->ctrl->visible())
+      fv.need = fv.need.expandedTo(QSize(roomOf(*this, *v->ctrl).right() + 1, roomOf(*this, *v->ctrl).bottom() + 1));
   fv.building = true;
   for (auto& v : fv.views) applyAll(fv, *v);
   fv.building = false;

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -22,6 +24,7 @@
 #include "logger/core/app.h"
 #include "logger/scoring/bonus_forms.h"
 #include "logger/sheets/writemenu.h"
+#include "logger/totals/frmmerge.h"
 #include "logger/shell/about.h"
 #include "logger/shell/filebrowsers.h"
 #include "logger/shell/frmsetup.h"
@@ -130,7 +133,7 @@ void expectControlsInside(const Form& f) {
   QRect inner = s->rect();
   for (Control* c : f.controls()) {
     QWidget* w = QtWindowSystem::widget(*c);
-    if (!w || c->container() || c->kind() == Kind::Form) continue;
+    if (!w || c->container() || c->kind() == Kind::Form || !c->visible()) continue;
     if (c->kind() == Kind::Line || c->width() <= 0 || c->height() <= 0) continue;  // lines; controls not laid out
     // A control designed to start above or left of the window (a frame whose
     // top edge is hidden) keeps that part outside.
@@ -155,7 +158,9 @@ TEST_F(QtOperator, EveryWindowHoldsItsDesignedControlsInItsInnerArea) {
       {"data files", [&]() -> Form& { return app.form<tov::frmDataFiles>(); }},
       {"clock", [&]() -> Form& { return app.form<tov::UTCfrm>(); }},
       {"bonus", [&]() -> Form& { return app.form<tov::frmBonus>(); }},
+      {"bonus 2", [&]() -> Form& { return app.form<tov::frmBonus2>(); }},
       {"bonus 3", [&]() -> Form& { return app.form<tov::frmBonus3>(); }},
+      {"merge", [&]() -> Form& { return app.form<tov::frmMerge>(); }},
       {"write menu", [&]() -> Form& { return app.form<tov::WriteMenu>(); }},
   };
   for (auto& [what, get] : windows) {
@@ -170,6 +175,11 @@ TEST_F(QtOperator, EveryWindowHoldsItsDesignedControlsInItsInnerArea) {
     EXPECT_GE(s->width(), qt->ws.px(f.width()) - 1);
     EXPECT_GE(s->height(), qt->ws.px(f.height()) - 1);
     expectControlsInside(f);
+    // The one-value bonus window keeps its designed height: the row it
+    // leaves out does not stretch it.
+    if (std::string(what) == "bonus 3") {
+      EXPECT_LE(s->height(), qt->ws.px(f.height()) + 1);
+    }
     if (QtWindowSystem::menuBar(f)) {
       EXPECT_LE(QtWindowSystem::menuBar(f)->geometry().bottom(), s->geometry().top());
     }
@@ -186,6 +196,35 @@ TEST_F(QtOperator, EveryWindowHoldsItsDesignedControlsInItsInnerArea) {
   QWidget* list = widget(m.List1);
   EXPECT_TRUE(surface(m)->rect().contains(list->geometry()));
   EXPECT_EQ(surface(m)->children().last(), list);
+}
+
+// A label one line high shows its whole caption on that line.
+void expectOneLineLabelsWhole(const Form& f) {
+  for (Control* c : f.controls()) {
+    if (c->kind() != Kind::Label || !c->visible()) continue;
+    auto* label = qobject_cast<QLabel*>(QtWindowSystem::widget(*c));
+    if (!label || label->text().isEmpty()) continue;
+    QFontMetrics fm(label->font());
+    if (label->contentsRect().height() >= 2 * fm.lineSpacing()) continue;
+    EXPECT_LE(fm.horizontalAdvance(label->text()), label->contentsRect().width())
+        << f.name() << "." << c->fullName() << " \"" << label->text().toStdString() << "\" is cut";
+  }
+}
+
+TEST_F(QtOperator, TheMergeAndBonusWindowsShowTheirCaptionsWhole) {
+  tov::App app(*qt, dir);
+  for (const char* contest : {"30", "28"}) {
+    app.st.ContestNumber = contest;
+    auto& b = app.form<tov::frmBonus3>();
+    b.show();
+    settle();
+    expectOneLineLabelsWhole(b);
+    b.unload();
+  }
+  auto& m = app.form<tov::frmMerge>();
+  m.show();
+  settle();
+  expectOneLineLabelsWhole(m);
 }
 
 TEST_F(QtOperator, TheFocusAHandlerSetsInAClickIsTheLastWord) {

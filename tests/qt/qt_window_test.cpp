@@ -343,6 +343,7 @@ TEST_F(QtWindow, MenuBarFollowsTheMenuTree) {
   ASSERT_EQ(file->actions().size(), 3);
   EXPECT_EQ(file->actions().at(0)->text(), "Open");
   EXPECT_TRUE(file->actions().at(1)->isSeparator());
+  EXPECT_TRUE(file->actions().at(1)->text().isEmpty());  // no "-" beside the line
   EXPECT_EQ(file->actions().at(2)->text(), "Exit");
   EXPECT_TRUE(bar->findChild<QAction*>("mBright")->isChecked());
 }

@@ -214,6 +214,8 @@ TEST_F(BonusFormsTest, PerContestWindowIsBuiltWithItsControls) {
   EXPECT_EQ(f.Label3.caption(), "Mobile Bonus");
   EXPECT_EQ(f.mBonusHelp.caption(), "Help on Bonus");
   EXPECT_EQ(f.cmdDone.caption(), "Done");
+  // The one-value height leaves the mobile and HQ row out of the window.
+  EXPECT_FALSE(f.Mobile.visible() || f.TCG.visible() || f.Label2.visible() || f.Label3.visible());
   f.unload();
 
   app->st.ContestNumber = "201";
@@ -228,6 +230,7 @@ TEST_F(BonusFormsTest, PerContestWindowIsBuiltWithItsControls) {
   EXPECT_EQ(h.caption(), " Tovrik      TN QSO Party");
   EXPECT_EQ(h.height(), 2900);
   EXPECT_TRUE(h.TCG.enabled());
+  EXPECT_TRUE(h.Mobile.visible() && h.TCG.visible() && h.Label2.visible() && h.Label3.visible());
 }
 
 // Every contest of the window with a one-line file "3", loaded with

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 
@@ -31,7 +32,14 @@ struct ProgramsQt : ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    fs::remove_all(dir);
+    // A program that ended told the application to leave its event loops,
+    // which keeps any later loop of this process from running; entering and
+    // leaving the main loop once clears that.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+  }
 };
 
 TEST_F(ProgramsQt, TovSortWindowStarts) {
