@@ -103,6 +103,10 @@ void frmUSAMap::design() {
   keyPreview = true;
   Picture1.move(0, 0, 9315, 5835);
   Picture1.setBackColor(kSea);
+  // The texts lie on the picture, so that they show over the map.
+  for (plat::Control* c : {static_cast<plat::Control*>(&StatesWorked), static_cast<plat::Control*>(&Label1),
+                           static_cast<plat::Control*>(&Label2)})
+    c->setContainer(&Picture1);
   StatesWorked.setFont({"Arial", 12, true});
   StatesWorked.setAlignment(plat::Align::Center);
   StatesWorked.setTransparent(true);
@@ -118,6 +122,7 @@ void frmUSAMap::design() {
   Label2.move(7620, 5340, 1575, 255);
   for (std::size_t i = 0; i < kStates.size(); ++i) {
     plat::Label& l = *states[i];
+    l.setContainer(&Picture1);
     l.setCaption(kStates[i].code);
     l.setFont(labelFont(kStates[i].code));
     l.setTransparent(true);

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -538,7 +539,12 @@ void autoSizeLabel(FormView& fv, View& v) {
   int avail = room ? room->width() - fv.ws->px(c.left()) - 2 : 0;
   if (room && room->width() > 0 && avail > 0 && s.width() > avail) {
     label->setWordWrap(true);
-    s = QSize(avail, label->heightForWidth(avail));
+    // A label that cannot wrap (no height for the width) keeps its one line.
+    const int h = label->heightForWidth(avail);
+    if (h > 0)
+      s = QSize(avail, h);
+    else
+      label->setWordWrap(false);
   }
   fv.syncingGeometry = &c;
   c.setWidth(fv.ws->twips(s.width()));
@@ -765,9 +771,14 @@ QtWindowSystem::QtWindowSystem() {
   double dpi = 96;
   if (QScreen* s = QGuiApplication::primaryScreen()) dpi = s->logicalDotsPerInch();
   scale_ = dpi / 96.0 / 15.0;
+  stateWatch_ = new QObject;
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QObject::connect(app, &QGuiApplication::applicationStateChanged, stateWatch_, [this](Qt::ApplicationState s) {
+      if (s != Qt::ApplicationActive) programAway = true;
+    });
 }
 
-QtWindowSystem::~QtWindowSystem() = default;
+QtWindowSystem::~QtWindowSystem() { delete stateWatch_; }
 
 int QtWindowSystem::px(int t) const { return static_cast<int>(std::lround(t * scale_)); }
 int QtWindowSystem::twips(int p) const { return static_cast<int>(std::lround(p / scale_)); }
@@ -1331,6 +1342,8 @@ void QtWindowSystem::formShown(Form& f, bool modal) {
   }
   win->raise();
   win->activateWindow();
+  shownWindow = win;
+  shownAt = std::chrono::steady_clock::now();
   if (Control* a = f.activeControl())
     if (View* v = viewOf(*a); v && v->focusTarget()) v->focusTarget()->setFocus(Qt::OtherFocusReason);
   QPointer<Hub> hub = fv->hub;
@@ -1473,6 +1486,20 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
       return false;
     case QEvent::WindowActivate:
       if (o == fv->win) {
+        // The program getting the focus back from another program is no
+        // change of window inside it: the form active before stays so.
+        if (fv->ws->programAway) {
+          fv->ws->programAway = false;
+          return false;
+        }
+        // A window shown by code is the active one already; the activation
+        // of the window that was active before, arriving late from the
+        // window system, would take it back.
+        if (const void* shown = fv->ws->shownWindow) {
+          const auto now = std::chrono::steady_clock::now();
+          if (shown != fv->win && now - fv->ws->shownAt < std::chrono::seconds(1)) return false;
+          fv->ws->shownWindow = nullptr;
+        }
         Form* f = fv->form;
         if (f->shown()) run([&] { f->activate(); });
       }

@@ -29,6 +29,8 @@
 
 #include "logger/core/app.h"
 #include "logger/mainform/mainform.h"
+#include "logger/totals/frmnamap.h"
+#include "logger/totals/frmusamap.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/surface.h"
@@ -573,6 +575,10 @@ TEST_F(QtWindow, ActivateRunsForAnotherWindowOfTheProgramOnly) {
   b.show();
   EXPECT_EQ(activations, 1);
   QEvent activate(QEvent::WindowActivate);
+  // The late activation of the window active before b was shown.
+  QCoreApplication::sendEvent(QtWindowSystem::window(a), &activate);
+  EXPECT_EQ(activations, 1);
+  QCoreApplication::sendEvent(QtWindowSystem::window(b), &activate);
   QCoreApplication::sendEvent(QtWindowSystem::window(a), &activate);
   EXPECT_EQ(activations, 2);  // back from another window of the program
   // The program loses the focus to another program and gets it back.
@@ -580,6 +586,21 @@ TEST_F(QtWindow, ActivateRunsForAnotherWindowOfTheProgramOnly) {
   QCoreApplication::sendEvent(QtWindowSystem::window(a), &deactivate);
   QCoreApplication::sendEvent(QtWindowSystem::window(a), &activate);
   EXPECT_EQ(activations, 2);
+}
+
+TEST_F(QtWindow, BothMapsShowTheirDrawings) {
+  for (const char* name : {"usa_map.dat", "usa_labels.dat", "NTHAMER.MAP"})
+    fs::copy_file(fs::path(TOVRIK_SOURCE_DIR) / "data" / name, dir / name, fs::copy_options::overwrite_existing);
+  tov::App app(*qt, dir);
+  app.main().show();
+  auto& usa = app.form<tov::frmUSAMap>();
+  usa.show();
+  const QImage pic = widget(usa.Picture1)->grab().toImage();
+  EXPECT_GT(countColour(pic, pic.rect(), QColor(150, 100, 50)), 10000);  // the states in brown
+  auto& grid = app.form<tov::frmNaMap>();
+  grid.show();
+  const QImage img = QtWindowSystem::window(grid)->findChild<QWidget*>("frmNaMap_surface")->grab().toImage();
+  EXPECT_GT(countColour(img, img.rect(), Qt::black), 1000);  // the squares' names
 }
 
 }  // namespace
