@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/platform.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 
 namespace tov::plat {
@@ -66,6 +67,11 @@ bool Control::quiet() const { return form_ == nullptr || form_->designing_; }
 
 void Control::fire(const std::function<void()>& h) {
   if (h && !quiet()) h();
+}
+
+Surface& Control::drawing() {
+  if (!drawing_) drawing_ = std::make_unique<Surface>(this);
+  return *drawing_;
 }
 
 void Control::notify(Prop p) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ namespace tov::plat {
 
 class Form;
 class Platform;
+class Surface;  // platform/surface.h
 
 using Colour = std::uint32_t;  // blue-green-red, as the logger stores colours
 
@@ -84,6 +86,7 @@ enum class Prop {
   Style,
   Focus,
   MousePointer,  // of a form: default or hourglass
+  Drawing,       // what code drew on a form or picture box
 };
 
 // Thrown where the window system would raise a run-time error (focus on a
@@ -339,6 +342,12 @@ class Control {
   // Runs a handler (if any) unless the form is laying out its design.
   void fire(const std::function<void()>& h);
 
+  // What code has drawn on a form or picture box: kept while the window is
+  // covered and painted again by the window system (platform/surface.h).
+  Surface& drawing();
+  const Surface* drawingIfAny() const { return drawing_.get(); }
+  void drawingChanged() { notify(Prop::Drawing); }
+
   // Opaque slot for the window system's widget.
   void* view = nullptr;
 
@@ -385,6 +394,7 @@ class Control {
   std::string picture_;
   std::string path_, pattern_ = "*.*";
   int interval_ = 0;
+  std::unique_ptr<Surface> drawing_;
 
   friend class Form;
 };

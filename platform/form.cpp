@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/platform.h"
+#include "platform/surface.h"
 
 namespace tov::plat {
 
@@ -73,6 +74,10 @@ void Form::place(Control& c, int l, int t, int w, int h) {
 
 void Form::load() {
   if (loaded_) return;
+  // A form loads afresh: nothing of an earlier drawing is left on it.
+  for (Control* c : controls_)
+    if (c->drawing_) c->drawing_->clear();
+  if (drawing_) drawing_->clear();
   designing_ = true;
   try {
     design();

@@ -155,6 +155,10 @@ class Printer {
   virtual int textHeight(const std::string& s) = 0;
   virtual int textWidth(const std::string& s) = 0;
   virtual int page() = 0;
+  // The image of a window as it is shown on the screen, its drawing, pictures
+  // and visible controls included, printed at once as a document of one page,
+  // scaled to fit the page. A text document being printed is left as it is.
+  virtual void printWindow(Form& f) = 0;
 };
 
 // ---- serial lines -----------------------------------------------------------

@@ -82,30 +82,7 @@ int gridColumn(const std::string& contest) {
 
 }  // namespace
 
-std::vector<std::string> MapSurface::lines() const {
-  std::vector<std::string> out{""};
-  for (const auto& i : items_) {
-    std::string& l = out.back();
-    switch (i.kind) {
-      case MapItem::Kind::Column: {
-        const auto at = static_cast<std::size_t>(i.column - 1);
-        if (l.size() > at) {
-          out.emplace_back(at, ' ');
-        } else {
-          l.resize(at, ' ');
-        }
-        break;
-      }
-      case MapItem::Kind::Text: l += i.text; break;
-      case MapItem::Kind::Number: l += " " + i.text + " "; break;
-      case MapItem::Kind::LineEnd: out.emplace_back(); break;
-    }
-  }
-  if (out.back().empty()) out.pop_back();
-  return out;
-}
-
-frmNaMap::frmNaMap(App& a) : plat::Form(a.p, "frmNaMap"), app(a) {
+frmNaMap::frmNaMap(App& a) : plat::Form(a.p, "frmNaMap"), app(a), surface(drawing()) {
   Load = [this] { Form_Load(); };
   Activate = [this] { Form_Activate(); };
   // Every way out of the window, the close box included, ends the label's
@@ -327,12 +304,7 @@ void frmNaMap::Form_KeyPress(int& KeyAscii) {
 void frmNaMap::Form_MouseDown(int Button, int, float, float) {
   if (Button != 2) return;
   if (app.main().PrinterSw.value() == 1) {
-    plat::Printer& pr = app.p.printer;
-    pr.setFontName("Courier New");
-    pr.setFontBold(true);
-    pr.setFontSize(6);
-    for (const auto& l : surface.lines()) pr.print(l);
-    pr.endDoc();
+    app.p.printer.printWindow(*this);
     app.p.doEvents();
   } else {
     app.msgBox("Turn `On` printer check-box", 64, " Printer check-box Off...");

@@ -8,6 +8,7 @@
 #include "logger/core/app.h"
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 
 namespace tov {
@@ -102,6 +103,10 @@ void frmUSAMap::design() {
   keyPreview = true;
   Picture1.move(0, 0, 9315, 5835);
   Picture1.setBackColor(kSea);
+  // The texts lie on the picture, so that they show over the map.
+  for (plat::Control* c : {static_cast<plat::Control*>(&StatesWorked), static_cast<plat::Control*>(&Label1),
+                           static_cast<plat::Control*>(&Label2)})
+    c->setContainer(&Picture1);
   StatesWorked.setFont({"Arial", 12, true});
   StatesWorked.setAlignment(plat::Align::Center);
   StatesWorked.setTransparent(true);
@@ -117,6 +122,7 @@ void frmUSAMap::design() {
   Label2.move(7620, 5340, 1575, 255);
   for (std::size_t i = 0; i < kStates.size(); ++i) {
     plat::Label& l = *states[i];
+    l.setContainer(&Picture1);
     l.setCaption(kStates[i].code);
     l.setFont(labelFont(kStates[i].code));
     l.setTransparent(true);
@@ -194,6 +200,9 @@ void frmUSAMap::Form_Load() {
   setTop((app.p.ws.screenHeight() - height()) / 2 + 200);
   setLeft((app.p.ws.screenWidth() - width()) / 2);
   readPicture();
+  plat::Surface& d = Picture1.drawing();
+  d.clear();
+  for (const Polygon& p : picture) d.polygon(p.points, p.fill, p.border);
   placeLabels();
   for (std::size_t i = 0; i < kStates.size(); ++i)
     states[i]->setForeColor(offLand(kStates[i].code) ? plat::colour::white : kTan);
@@ -251,23 +260,13 @@ void frmUSAMap::Form_KeyPress(int& KeyAscii) {
   }
 }
 
-// Prints what the window shows: the title, the worked states, the total and
-// whatever other visible text the window carries.
+// Prints the window as it is shown, without the button and the hint.
 void frmUSAMap::Command1_Click() {
   if (app.main().PrinterSw.value() == 1) {
     Command1.setVisible(false);
     Label2.setVisible(false);
     app.p.doEvents();
-    plat::Printer& pr = app.p.printer;
-    pr.print(StatesWorked.caption());
-    std::string worked;
-    for (const auto* l : states)
-      if (l->foreColor() == plat::colour::black) worked += (worked.empty() ? "" : " ") + l->caption();
-    pr.print(worked);
-    pr.print(Label1.caption());
-    for (const plat::Control* c : {static_cast<plat::Control*>(&Command1), static_cast<plat::Control*>(&Label2)})
-      if (c->visible()) pr.print(c->caption());
-    pr.endDoc();
+    app.p.printer.printWindow(*this);
     Command1.setVisible(true);
     Label2.setVisible(true);
   } else {

@@ -121,6 +121,17 @@ void FakePrinter::endDoc() {
   current = {{}};
   y = 0;
 }
+void FakePrinter::printWindow(Form& f) {
+  WindowImage img{f.name(), f.caption(), f.width(), f.height(), {}, {}};
+  if (const Surface* d = f.drawingIfAny()) img.drawing = d->items();
+  for (const Control* c : f.controls()) {
+    if (c->kind() == Kind::Menu || c->kind() == Kind::Timer || !c->effectivelyVisible()) continue;
+    WindowImage::Shown s{c->fullName(), c->caption(), c->left(), c->top(), c->width(), c->height(), c->foreColor(), {}};
+    if (const Surface* d = c->drawingIfAny()) s.drawing = d->items();
+    img.controls.push_back(std::move(s));
+  }
+  images.push_back(std::move(img));
+}
 void FakePrinter::killDoc() {
   ++killed;
   current = {{}};

@@ -13,6 +13,7 @@
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/platform.h"
+#include "platform/surface.h"
 
 namespace tov::plat::fake {
 
@@ -150,6 +151,29 @@ class FakePrinter : public Printer {
   std::vector<std::vector<std::string>> current{{}};
   std::vector<std::vector<std::vector<std::string>>> documents;
   int killed = 0;
+  void printWindow(Form& f) override;
+  // A printed window image: the window, its size, the drawing on it and on
+  // its picture boxes, and the controls shown at the moment of printing.
+  struct WindowImage {
+    std::string form;
+    std::string caption;
+    int width = 0, height = 0;
+    std::vector<DrawItem> drawing;
+    struct Shown {
+      std::string name;  // with the array index, "Label1(0)"
+      std::string caption;
+      int left = 0, top = 0, width = 0, height = 0;
+      Colour fore = 0;
+      std::vector<DrawItem> drawing;
+    };
+    std::vector<Shown> controls;
+    const Shown* find(const std::string& name) const {
+      for (const auto& c : controls)
+        if (c.name == name) return &c;
+      return nullptr;
+    }
+  };
+  std::vector<WindowImage> images;
 };
 
 class FakeSerialLine;

@@ -14,6 +14,7 @@
 
 #include "platform/linux/linux.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_window_system.h"
 #include "platform/text.h"
 
 namespace tov::plat::qt {
@@ -67,7 +68,7 @@ int QtPrinter::columnsPerLine() {
 }
 
 void QtPrinter::print(const std::string& line) {
-  if (pages_.empty()) pages_.push_back({size_, font_, bold_, {}});
+  if (pages_.empty()) pages_.push_back({size_, font_, bold_, {}, {}});
   if (static_cast<int>(pages_.back().lines.size()) >= linesPerPage()) newPage();
   Page& pg = pages_.back();
   if (pg.lines.empty()) {
@@ -81,8 +82,8 @@ void QtPrinter::print(const std::string& line) {
 }
 
 void QtPrinter::newPage() {
-  if (pages_.empty()) pages_.push_back({size_, font_, bold_, {}});
-  pages_.push_back({size_, font_, bold_, {}});
+  if (pages_.empty()) pages_.push_back({size_, font_, bold_, {}, {}});
+  pages_.push_back({size_, font_, bold_, {}, {}});
   x_ = y_ = 0;
 }
 
@@ -102,6 +103,16 @@ bool QtPrinter::render(QPrinter& dev) {
   for (size_t i = 0; i < pages_.size(); ++i) {
     const Page& pg = pages_[i];
     if (i > 0) dev.newPage();
+    if (!pg.image.isNull()) {
+      // The window image, as large as the page allows, its proportions kept.
+      const QSizeF im = pg.image.size();
+      const double fit = std::min(w * k / im.width(), h * k / im.height());
+      const QSizeF sz = im * fit;
+      const QRectF target(QPointF(kMargin * k + (w * k - sz.width()) / 2, kMargin * k), sz);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawImage(target, pg.image);
+      continue;
+    }
     const double scale = std::min({1.0, w / (requiredColumns(pg.size) * cellTwips(pg.size)),
                                    h / (requiredLines() * pitchTwips(pg.size))});
     const double cell = cellTwips(pg.size) * scale, pitch = pitchTwips(pg.size) * scale;
@@ -141,9 +152,9 @@ void QtPrinter::tell(const std::string& message) {
 
 void QtPrinter::endDoc() {
   bool any = false;
-  for (const Page& p : pages_) any = any || !p.lines.empty();
+  for (const Page& p : pages_) any = any || !p.blank();
   // Pages left empty at the end give no sheet.
-  while (!pages_.empty() && pages_.back().lines.empty()) pages_.pop_back();
+  while (!pages_.empty() && pages_.back().blank()) pages_.pop_back();
   x_ = y_ = 0;
   if (!any) {
     pages_.clear();
@@ -190,6 +201,23 @@ void QtPrinter::endDoc() {
     tell("The printout could not be written to\n" + pdf.string() + "\nand is lost.");
   }
   pages_.clear();
+}
+
+void QtPrinter::printWindow(Form& f) {
+  QWidget* win = QtWindowSystem::window(f);
+  if (!win || !win->isVisible()) return;
+  Page pg{size_, font_, bold_, {}, win->grab().toImage()};
+  if (pg.image.isNull()) return;
+  // The image is a document of its own; a text document under way goes on
+  // afterwards.
+  std::vector<Page> held;
+  held.swap(pages_);
+  const int x = x_, y = y_;
+  pages_.push_back(std::move(pg));
+  endDoc();
+  pages_.swap(held);
+  x_ = x;
+  y_ = y;
 }
 
 void QtPrinter::killDoc() {

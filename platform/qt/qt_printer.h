@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include "platform/services.h"
 
 class QPrinter;
@@ -49,6 +51,7 @@ class QtPrinter : public Printer {
   int page() override { return static_cast<int>(pages_.size()); }
   int linesPerPage() override;
   int columnsPerLine() override;
+  void printWindow(Form& f) override;
 
   // The PDF file of the last document printed to a file (empty otherwise).
   const std::filesystem::path& lastPdf() const { return lastPdf_; }
@@ -67,6 +70,8 @@ class QtPrinter : public Printer {
     std::string font;
     bool bold = false;
     std::vector<std::string> lines;
+    QImage image;  // a window image page (no lines)
+    bool blank() const { return lines.empty() && image.isNull(); }
   };
   std::string setting(const std::string& key, const std::string& def);
   void setUpPaper(QPrinter& p);

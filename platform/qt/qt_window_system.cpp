@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -32,6 +34,7 @@
 
 #include "platform/files.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/surface.h"
 
 namespace tov::plat::qt {
 
@@ -39,11 +42,82 @@ namespace {
 
 // ---- widgets of their own -------------------------------------------------------
 
+// Paints what code drew on a form or picture box: polygons in the control's
+// pixels, and text items at print columns of the control's font with the
+// size and colour each item carries.
+void paintDrawing(QPainter& p, const Control& c) {
+  const Surface* d = c.drawingIfAny();
+  if (!d || d->items().empty()) return;
+  std::map<double, std::pair<QFont, QFontMetricsF>> fonts;
+  auto fontOf = [&](double size) -> const std::pair<QFont, QFontMetricsF>& {
+    auto it = fonts.find(size);
+    if (it == fonts.end()) {
+      Font f = c.font();
+      f.size = size;
+      QFont q = toQFont(f);
+      q.setStyleHint(QFont::TypeWriter);
+      it = fonts.emplace(size, std::make_pair(q, QFontMetricsF(q, p.device()))).first;
+    }
+    return it->second;
+  };
+  double x = 0, y = 0, lineHeight = 0;
+  auto newLine = [&](double size) {
+    y += std::max(lineHeight, fontOf(size).second.height());
+    x = 0;
+    lineHeight = 0;
+  };
+  for (const DrawItem& i : d->items()) {
+    switch (i.kind) {
+      case DrawItem::Kind::Polygon: {
+        QPolygon poly;
+        for (const auto& [px, py] : i.points) poly << QPoint(px, py);
+        p.setPen(toQColor(i.colour));
+        p.setBrush(toQColor(i.fill));
+        p.drawPolygon(poly);
+        break;
+      }
+      case DrawItem::Kind::Column: {
+        const auto& [font, fm] = fontOf(i.size);
+        const double at = std::max(0, i.column - 1) * fm.horizontalAdvance(QLatin1Char('0'));
+        if (x > at + 0.5) newLine(i.size);
+        x = at;
+        break;
+      }
+      case DrawItem::Kind::Text:
+      case DrawItem::Kind::Number: {
+        const auto& [font, fm] = fontOf(i.size);
+        const QString t = toQ(i.kind == DrawItem::Kind::Number ? " " + i.text + " " : i.text);
+        p.setFont(font);
+        p.setPen(toQColor(i.colour));
+        p.drawText(QPointF(x, y + fm.ascent()), t);
+        x += fm.horizontalAdvance(t);
+        lineHeight = std::max(lineHeight, fm.height());
+        break;
+      }
+      case DrawItem::Kind::LineEnd: newLine(i.size); break;
+    }
+  }
+}
+
+// A form's client area: its background and what code drew on it.
+class SurfaceView : public QWidget {
+ public:
+  SurfaceView(QWidget* parent, const Control& c) : QWidget(parent), ctrl(c) {}
+  const Control& ctrl;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    paintDrawing(p, ctrl);
+  }
+};
+
 // Pictures and picture boxes: the picture file, or a drawn stand-in for a
 // built-in picture name.
 class PictureView : public QWidget {
  public:
-  explicit PictureView(QWidget* parent) : QWidget(parent) {}
+  explicit PictureView(QWidget* parent, const Control* c = nullptr) : QWidget(parent), ctrl(c) {}
+  const Control* ctrl;
   QPixmap pixmap;
   QString builtIn;
   bool stretch = false;  // image controls fit their picture to their size
@@ -60,6 +134,7 @@ class PictureView : public QWidget {
     } else if (!builtIn.isEmpty()) {
       drawBuiltIn(p);
     }
+    if (ctrl) paintDrawing(p, *ctrl);
     if (border) {
       p.setPen(palette().color(QPalette::Dark));
       p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -464,7 +539,12 @@ void autoSizeLabel(FormView& fv, View& v) {
   int avail = room ? room->width() - fv.ws->px(c.left()) - 2 : 0;
   if (room && room->width() > 0 && avail > 0 && s.width() > avail) {
     label->setWordWrap(true);
-    s = QSize(avail, label->heightForWidth(avail));
+    // A label that cannot wrap (no height for the width) keeps its one line.
+    const int h = label->heightForWidth(avail);
+    if (h > 0)
+      s = QSize(avail, h);
+    else
+      label->setWordWrap(false);
   }
   fv.syncingGeometry = &c;
   c.setWidth(fv.ws->twips(s.width()));
@@ -695,9 +775,14 @@ QtWindowSystem::QtWindowSystem() {
   double dpi = 96;
   if (QScreen* s = QGuiApplication::primaryScreen()) dpi = s->logicalDotsPerInch();
   scale_ = dpi / 96.0 / 15.0;
+  stateWatch_ = new QObject;
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QObject::connect(app, &QGuiApplication::applicationStateChanged, stateWatch_, [this](Qt::ApplicationState s) {
+      if (s != Qt::ApplicationActive) programAway = true;
+    });
 }
 
-QtWindowSystem::~QtWindowSystem() = default;
+QtWindowSystem::~QtWindowSystem() { delete stateWatch_; }
 
 int QtWindowSystem::px(int t) const { return static_cast<int>(std::lround(t * scale_)); }
 int QtWindowSystem::twips(int p) const { return static_cast<int>(std::lround(p / scale_)); }
@@ -887,6 +972,7 @@ void apply(FormView& fv, View& v, Prop p) {
     case Prop::ListIndex: applyListIndex(fv, v); break;
     case Prop::Selection: applySelection(fv, v); break;
     case Prop::Style: applyStyle(fv, v); break;
+    case Prop::Drawing: v.w->update(); break;
     case Prop::Focus:
       if (QWidget* t = v.focusTarget()) {
         if (fv.inFocusEvent)
@@ -1038,7 +1124,7 @@ bool createWidget(FormView& fv, View& v, QWidget* parent) {
         break;
       }
       case Kind::PictureBox: case Kind::Image: {
-        auto* p = new PictureView(parent);
+        auto* p = new PictureView(parent, c);
         p->stretch = k == Kind::Image;
         p->setAutoFillBackground(k == Kind::PictureBox);
         v.w = p;
@@ -1098,6 +1184,7 @@ void QtWindowSystem::controlChanged(Control& c, Prop p) {
                                      toQColor(f.foreColor()));
         break;
       case Prop::Enabled: fv->win->setEnabled(f.enabled()); break;
+      case Prop::Drawing: fv->surface->update(); break;
       case Prop::MousePointer:
         if (f.mousePointer() == Form::Pointer::Hourglass)
           fv->win->setCursor(Qt::BusyCursor);
@@ -1158,7 +1245,7 @@ void QtWindowSystem::formLoaded(Form& f) {
   fv.win = new QMainWindow(nullptr, flags);
   fv.win->setObjectName(QString::fromStdString(f.name()));
   fv.win->setWindowTitle(toQ(f.caption()));
-  fv.surface = new QWidget(fv.win);
+  fv.surface = new SurfaceView(fv.win, f);
   fv.surface->setObjectName(QString::fromStdString(f.name()) + QStringLiteral("_surface"));
   fv.surface->setAutoFillBackground(true);
   setColours(fv.surface, QPalette::Window, toQColor(f.backColor()), QPalette::WindowText, toQColor(f.foreColor()));
@@ -1262,6 +1349,8 @@ void QtWindowSystem::formShown(Form& f, bool modal) {
   }
   win->raise();
   win->activateWindow();
+  shownWindow = win;
+  shownAt = std::chrono::steady_clock::now();
   if (Control* a = f.activeControl())
     if (View* v = viewOf(*a); v && v->focusTarget()) v->focusTarget()->setFocus(Qt::OtherFocusReason);
   QPointer<Hub> hub = fv->hub;
@@ -1404,6 +1493,20 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
       return false;
     case QEvent::WindowActivate:
       if (o == fv->win) {
+        // The program getting the focus back from another program is no
+        // change of window inside it: the form active before stays so.
+        if (fv->ws->programAway) {
+          fv->ws->programAway = false;
+          return false;
+        }
+        // A window shown by code is the active one already; the activation
+        // of the window that was active before, arriving late from the
+        // window system, would take it back.
+        if (const void* shown = fv->ws->shownWindow) {
+          const auto now = std::chrono::steady_clock::now();
+          if (shown != fv->win && now - fv->ws->shownAt < std::chrono::seconds(1)) return false;
+          fv->ws->shownWindow = nullptr;
+        }
         Form* f = fv->form;
         if (f->shown()) run([&] { f->activate(); });
       }

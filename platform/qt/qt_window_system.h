@@ -9,6 +9,7 @@
 // focus changes to Form::focus, the close box to Form::unload.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/form.h"
 #include "platform/services.h"
 
+class QObject;
 class QWidget;
 class QMenuBar;
 
@@ -60,6 +62,14 @@ class QtWindowSystem : public WindowSystem {
   struct View;
   struct FormView;
 
+  // Set while the program has no active window (another program has the
+  // focus); the window activated on the way back raises no Activate.
+  bool programAway = false;
+  // The window last shown by code and when: until its own activation comes
+  // (or a second has passed) no other window's activation raises Activate.
+  const void* shownWindow = nullptr;
+  std::chrono::steady_clock::time_point shownAt;
+
  private:
   void teardown(Form& f, bool now);
   void checkLastWindow();
@@ -67,6 +77,7 @@ class QtWindowSystem : public WindowSystem {
   double scale_;  // pixels per twip
   std::vector<Form*> forms_;  // the loaded forms
   bool lastCheckPending_ = false;
+  QObject* stateWatch_ = nullptr;  // the receiver of the program's focus changes
 };
 
 }  // namespace tov::plat::qt

@@ -4,6 +4,7 @@
 #include "platform/fake/fake.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/surface.h"
 
 using namespace tov::plat;
 namespace plat = tov::plat;
@@ -265,6 +266,34 @@ TEST(FakeServices, SerialControlOpensRecordsAndRefusesMissingPorts) {
   f.Comm1.setPortOpen(false);
   auto& ev = fp.serial.ports[2].events;
   EXPECT_EQ(ev, (std::vector<std::string>{"OPEN 1200,N,8,2", "DTR 0", "RTS 0", "DTR 1", "OUT \x13", "CLOSE"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlModel, DrawingKeepsItsItemsUntilClearedOrReloaded) {
+  plat::Surface& d = f.drawing();
+  d.setSize(6);
+  d.tab(3);
+  d.text("FN20");
+  d.tab(8);
+  d.setColour(colour::white);
+  d.text("FN31");
+  d.tab(5);  // passed: a new line at column 5
+  d.number(12);
+  d.lineEnd();
+  d.text("x");
+  d.polygon({{0, 0}, {4, 0}, {0, 4}}, colour::red, colour::yellow);
+  EXPECT_EQ(d.lines(), (std::vector<std::string>{"  FN20 FN31", "     12 ", "x"}));
+  ASSERT_EQ(d.items().size(), 9u);
+  EXPECT_EQ(d.items()[3].colour, colour::white);
+  EXPECT_EQ(d.items()[3].size, 6);
+  EXPECT_EQ(d.items()[8].fill, colour::red);
+  f.unload();
+  EXPECT_EQ(f.drawing().items().size(), 9u);  // what was drawn stays readable
+  f.load();
+  EXPECT_TRUE(f.drawing().items().empty());  // a fresh load starts blank
 }
 
 }  // namespace

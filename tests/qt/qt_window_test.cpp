@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,7 +29,11 @@
 
 #include "logger/core/app.h"
 #include "logger/mainform/mainform.h"
+#include "logger/totals/frmnamap.h"
+#include "logger/totals/frmusamap.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/surface.h"
 #include "support/qt_app.h"
 
 using namespace tov::plat;
@@ -483,6 +489,119 @@ TEST_F(QtWindow, PrintsIntoAPdfInTheLoggingFolderWithoutAPrintQueue) {
   fs::path pdf = qt->printer.lastPdf();
   EXPECT_EQ(pdf.parent_path(), dir);
   EXPECT_TRUE(fs::file_size(pdf) > 0);
+}
+
+// A window with a text drawing on its own surface and polygons in a picture box.
+struct Drawn : Form {
+  explicit Drawn(Platform& p) : Form(p, "Drawn") {}
+  PictureBox Pic{this, "Pic"};
+  Label Hint{this, "Hint"};
+  void design() override {
+    place(*this, 0, 0, 6000, 4500);
+    setFontName("Courier New");
+    setBackColor(colour::darkGrey);
+    place(Pic, 3000, 1500, 1500, 1500);
+    Pic.setBackColor(colour::blue);
+    place(Hint, 3000, 3300, 1500, 300);
+    Hint.setCaption("Hint");
+  }
+  void drawAll() {
+    Surface& d = drawing();
+    d.clear();
+    d.setSize(12);
+    d.setColour(colour::white);
+    d.tab(3);
+    d.text("WWWW");
+    d.lineEnd();
+    d.setColour(colour::black);
+    d.number(7);
+    Pic.drawing().clear();
+    Pic.drawing().polygon({{10, 10}, {80, 10}, {80, 80}, {10, 80}}, colour::red, colour::yellow);
+  }
+};
+
+int countColour(const QImage& img, const QRect& r, QColor c) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += img.pixelColor(x, y) == c;
+  return n;
+}
+
+TEST_F(QtWindow, DrawingsArePaintedAndKeptWhileCovered) {
+  Drawn f(*qt);
+  f.show();
+  f.drawAll();
+  QWidget* surface = QtWindowSystem::window(f)->findChild<QWidget*>("Drawn_surface");
+  ASSERT_NE(surface, nullptr);
+  QWidget* pic = widget(f.Pic);
+  ASSERT_NE(pic, nullptr);
+  for (int pass = 0; pass < 2; ++pass) {
+    // The first line's text stands from column 3 in white on the grey.
+    const QImage img = surface->grab().toImage();
+    const QFontMetricsF fm(tov::plat::qt::toQFont(Font{"Courier New", 12, true}), surface);
+    const int cell = static_cast<int>(fm.horizontalAdvance(QLatin1Char('0')));
+    EXPECT_EQ(countColour(img, QRect(0, 0, 2 * cell - 1, static_cast<int>(fm.height())), Qt::white), 0);
+    EXPECT_GT(countColour(img, QRect(2 * cell, 0, 4 * cell, static_cast<int>(fm.height())), Qt::white), 0);
+    // The polygon: red inside, yellow border, blue picture back beside it.
+    const QImage p = pic->grab().toImage();
+    EXPECT_EQ(p.pixelColor(40, 40), QColor(Qt::red));
+    EXPECT_EQ(p.pixelColor(10, 40), QColor(Qt::yellow));
+    EXPECT_EQ(p.pixelColor(90, 40), QColor(Qt::blue));
+    // Covered and shown again: painted again from the kept drawing.
+    f.hide();
+    f.show();
+  }
+}
+
+TEST_F(QtWindow, PrintsTheWindowImageOnOnePage) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a print queue is set up here";
+  Drawn f(*qt);
+  f.show();
+  f.drawAll();
+  qt->printer.print("a text document under way");
+  qt->printer.printWindow(f);
+  const fs::path pdf = qt->printer.lastPdf();
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_GT(fs::file_size(pdf), 0u);
+  EXPECT_EQ(qt->printer.page(), 1);  // the text document goes on
+  qt->printer.killDoc();
+}
+
+TEST_F(QtWindow, ActivateRunsForAnotherWindowOfTheProgramOnly) {
+  Drawn a(*qt);
+  Sample b(*qt);
+  int activations = 0;
+  a.Activate = [&] { ++activations; };
+  a.show();
+  b.show();
+  EXPECT_EQ(activations, 1);
+  QEvent activate(QEvent::WindowActivate);
+  // The late activation of the window active before b was shown.
+  QCoreApplication::sendEvent(QtWindowSystem::window(a), &activate);
+  EXPECT_EQ(activations, 1);
+  QCoreApplication::sendEvent(QtWindowSystem::window(b), &activate);
+  QCoreApplication::sendEvent(QtWindowSystem::window(a), &activate);
+  EXPECT_EQ(activations, 2);  // back from another window of the program
+  // The program loses the focus to another program and gets it back.
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(QtWindowSystem::window(a), &deactivate);
+  QCoreApplication::sendEvent(QtWindowSystem::window(a), &activate);
+  EXPECT_EQ(activations, 2);
+}
+
+TEST_F(QtWindow, BothMapsShowTheirDrawings) {
+  for (const char* name : {"usa_map.dat", "usa_labels.dat", "NTHAMER.MAP"})
+    fs::copy_file(fs::path(TOVRIK_SOURCE_DIR) / "data" / name, dir / name, fs::copy_options::overwrite_existing);
+  tov::App app(*qt, dir);
+  app.main().show();
+  auto& usa = app.form<tov::frmUSAMap>();
+  usa.show();
+  const QImage pic = widget(usa.Picture1)->grab().toImage();
+  EXPECT_GT(countColour(pic, pic.rect(), QColor(150, 100, 50)), 10000);  // the states in brown
+  auto& grid = app.form<tov::frmNaMap>();
+  grid.show();
+  const QImage img = QtWindowSystem::window(grid)->findChild<QWidget*>("frmNaMap_surface")->grab().toImage();
+  EXPECT_GT(countColour(img, img.rect(), Qt::black), 1000);  // the squares' names
 }
 
 }  // namespace

@@ -267,9 +267,10 @@ TEST_F(GridMapTest, RightClickPrintsOnlyWithThePrinterSwitch) {
   m->PrinterSw.setValue(1);
   f.Form_MouseDown(2, 0, 0, 0);
   f.Form_MouseDown(1, 0, 0, 0);
-  ASSERT_EQ(fp.printer.documents.size(), 1u);
-  EXPECT_EQ(fp.printer.documents[0].size(), 1u);
-  EXPECT_EQ(fp.printer.documents[0][0], f.surface.lines());
+  EXPECT_TRUE(fp.printer.documents.empty());
+  ASSERT_EQ(fp.printer.images.size(), 1u);  // the window's image, one page
+  EXPECT_EQ(fp.printer.images[0].form, "frmNaMap");
+  EXPECT_EQ(fp.printer.images[0].drawing, f.surface.items());
   EXPECT_NE(app->formIfLoaded<frmNaMap>(), nullptr);  // printing keeps the window open
 }
 

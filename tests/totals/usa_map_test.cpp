@@ -106,8 +106,16 @@ TEST_F(UsaMapTest, LabelColoursClosingAndPrint) {
   EXPECT_TRUE(fp.printer.documents.empty());
   m->PrinterSw.setValue(1);
   f.Command1.click();
-  ASSERT_EQ(fp.printer.documents.size(), 1u);
-  EXPECT_EQ(fp.printer.documents[0][0], (Lines{"States worked in [ test.log ]", "NJ", "Total = 1"}));
+  EXPECT_TRUE(fp.printer.documents.empty());
+  ASSERT_EQ(fp.printer.images.size(), 1u);
+  const auto& img = fp.printer.images[0];
+  EXPECT_EQ(img.find("Command1"), nullptr);  // neither the button nor the hint is printed
+  EXPECT_EQ(img.find("Label2"), nullptr);
+  ASSERT_NE(img.find("StatesWorked"), nullptr);
+  EXPECT_EQ(img.find("StatesWorked")->caption, "States worked in [ test.log ]");
+  EXPECT_EQ(img.find("Label1")->caption, "Total = 1");
+  EXPECT_EQ(img.find("NJersey")->fore, plat::colour::black);
+  EXPECT_NE(img.find("Picture1"), nullptr);
   EXPECT_TRUE(f.Command1.visible());
   EXPECT_TRUE(f.Label2.visible());
 
@@ -132,6 +140,13 @@ TEST_F(UsaMapTest, PictureAndLabelsFromTheirFiles) {
   EXPECT_EQ(f.picture[0].fill, 0xD2E1E6u);
   EXPECT_EQ(f.picture[1].fill, 0x326496u);
   EXPECT_EQ(f.picture[2].border, 0x00FFFFu);
+  // The same polygons are what the picture box shows.
+  const auto& drawn = f.Picture1.drawingIfAny()->items();
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[1].kind, plat::DrawItem::Kind::Polygon);
+  EXPECT_EQ(drawn[1].points, f.picture[1].points);
+  EXPECT_EQ(drawn[1].fill, 0x326496u);
+  EXPECT_EQ(drawn[1].colour, 0x00FFFFu);
   const plat::Label& nj = *f.stateLabel("NJ");
   EXPECT_EQ(nj.left() + nj.width() / 2, 1500);
   EXPECT_EQ(nj.top() + nj.height() / 2, 750);
