@@ -264,6 +264,13 @@ ConfigScrn::ConfigScrn(App& a) : Form(a.p, "ConfigScrn"), app(a) {
   Load = [this] { Form_Load(); };
   SwapCom.Click = [this] { SwapCom_Click(); };
   Addres.Change = [this] { Addres_Change(); };
+  Addres.LostFocus = [this] { Addres_Change(); };
+  otherPortName.LostFocus = [this] { otherPortName_LostFocus(); };
+  otherPortAddress.LostFocus = [this] { otherPortAddress_LostFocus(); };
+  K1ELcomPort.LostFocus = [this] { K1ELcomPort_LostFocus(); };
+  OKButton.Click = [this] { OKButton_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
   // Until its OK the window closes only through OK: the close box is refused.
   QueryUnload = [this](int& cancel, UnloadMode mode) {
     if (ConfigScrnPending && mode == UnloadMode::CloseBox) cancel = 1;
@@ -368,10 +375,14 @@ void ConfigScrn::ComPort_Click(int k) {
 }
 
 void ConfigScrn::SwapCom_Click() {
-  app.st.ControlOptions[kOptSwapDtrRts] = SwapCom.value() == 1 ? "Swap" : "";
+  const bool on = SwapCom.value() == 1;
+  app.st.ControlOptions[kOptSwapDtrRts] = on ? "Swap" : "";
+  SwapCom.setForeColor(on ? colour::red : colour::black);
 }
 
-void ConfigScrn::Addres_Change() { app.st.ControlOptions[kOptLptAddress] = Addres.text(); }
+void ConfigScrn::Addres_Change() {
+  if (!text::trim(Addres.text()).empty()) app.st.ControlOptions[kOptLptAddress] = Addres.text();
+}
 
 // ---- frmTX -------------------------------------------------------------------------------
 

@@ -134,6 +134,12 @@ class ConfigScrn : public plat::Form {
   void ComPort_Click(int k);
   void SwapCom_Click();
   void Addres_Change();
+  void otherPortName_LostFocus();
+  void otherPortAddress_LostFocus();
+  void K1ELcomPort_LostFocus();
+  void OKButton_Click();
+  void Command1_Click();
+  void Command2_Click();
 };
 
 // The transmit window shown while a message is sent (cw_forms.cpp).

@@ -195,9 +195,15 @@ class Keyers : public KeyerSettings {
   void sendChar(std::string& text, Timing& t);
   void cwFailure(const std::exception& e);
   int burstRemembered_ = -1;
-  void writePort(int address, int value);
   void portStep();
+
+ public:
+  // Writes a byte to the keying port's register (nothing at address 0).
+  void writePort(int address, int value);
+  // The line bytes of a COM port for CwPttOn and the DTR/RTS swap.
   void comLineBytes();
+
+ private:
   void newKeyerFile();
   std::unique_ptr<plat::SerialLine> commLines_;
 };
