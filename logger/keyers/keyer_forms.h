@@ -71,6 +71,8 @@ class CWSetup : public plat::Form {
   // or more than 25 items).
   void changeFilename(const std::string& oldName);
   void SpConstant_Change();
+  // The note on the speed constant, on its box's focus and its label.
+  void speedConstantNote();
   void Check3D1_Click();
   void Check3D2_Click();
   void Repeat_Click();
