@@ -269,6 +269,41 @@ TEST_F(VoiceKeysTest, TestPlaysInTheNormalModeAndPutsTheModeBack) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(w.fileLabel(i).backColor(), plat::colour::lightCyan);
 }
 
+TEST_F(VoiceKeysTest, AlphaNumericTestAsksFirstWithNoAsDefault) {
+  k->InitLetterTable();  // as the start-up fills it
+  auto& w = dvk();
+  w.DVKCallSign.setValue(1);
+  EXPECT_TRUE(w.cmdAlpha.enabled());
+  EXPECT_EQ(app->st.ControlOptions[16], "1");
+  fp.dialogs.msgAnswers.push_back(plat::mb::No);
+  w.cmdAlpha.click();
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].title, "Play Alpha-numeric files");
+  EXPECT_EQ(fp.dialogs.boxes[0].style, plat::mb::Question | plat::mb::YesNo | plat::mb::DefaultButton2);
+  EXPECT_TRUE(fp.sound.played.empty());
+  fp.dialogs.msgAnswers.push_back(plat::mb::Yes);
+  w.cmdAlpha.click();
+  const Names got = played();
+  ASSERT_EQ(got.size(), 36u);
+  EXPECT_EQ(got.front(), "A.wav");
+  EXPECT_EQ(got[25], "Z.wav");
+  EXPECT_EQ(got.back(), "9.wav");
+  w.DVKNormal.setValue(1);
+  EXPECT_FALSE(w.cmdAlpha.enabled());
+  EXPECT_EQ(app->st.ControlOptions[16], "0");
+  EXPECT_EQ(k->SendCallInVoice, 0);
+}
+
+TEST_F(VoiceKeysTest, AKeyWithNoFileInTheRigblasterModeLeavesNoFileBehind) {
+  app->st.ControlOptions[33] = "RIGblaster";
+  k->VoiceFileF11 = "-";
+  key(plat::key::F1 + 10);
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].title, " Wave files needed");
+  EXPECT_FALSE(std::filesystem::exists(dir / "-"));
+  EXPECT_EQ(k->Transmitting, 0);
+}
+
 TEST_F(VoiceKeysTest, VoiceSwitchOpensThePortThroughCwForHalfASecond) {
   dvk().DVKNorm.setValue(1);
   m->cmdDVK.setValue(1);
