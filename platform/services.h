@@ -205,8 +205,11 @@ inline constexpr int NoStop = 16;
 class Sound {
  public:
   virtual ~Sound() = default;
-  // Plays a WAV file; with snd::Sync returns when it has played. A new sound
-  // cuts the one playing. Returns false when the file cannot be played.
+  // Plays a WAV file; with snd::Sync returns when it has played, with
+  // snd::Async at once. A new play cuts the one in progress, also when the
+  // new file cannot be played; such a file stays silent (there is no default
+  // sound). PCM files of 8, 16, 24 and 32 bits play. Returns false when the
+  // file cannot be played.
   virtual bool play(const std::filesystem::path& file, int flags) = 0;
   virtual void stop() = 0;
   virtual bool playing() = 0;

@@ -13,6 +13,7 @@
 #include "logger/core/bands.h"
 #include "logger/core/logline.h"
 #include "logger/entry/entry.h"
+#include "logger/keyers/keyers.h"
 #include "logger/scoring/scoring.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/mainform/mainform.h"
@@ -584,15 +585,6 @@ void LogOpen::commonTail() {
 
 // ---- the contest state reset -------------------------------------------------
 
-void LogOpen::DVKCaptionReset() {
-  MainForm& f = m();
-  f.ShowLog.setBackColor(0x0000FF);
-  f.ShowLog.setLeft(8400);
-  f.ShowLog.setWidth(975);
-  f.ShowLog.setFontBold(true);
-  f.ShowLog.setCaption("Show Log");
-}
-
 void LogOpen::unloadBonusForms() {
   if (auto* f = app.formIfLoaded<frmBonus>()) f->unload();
   if (auto* f = app.formIfLoaded<frmBonus2>()) f->unload();
@@ -619,7 +611,7 @@ void LogOpen::ResetOthers() {
     st.PowerMultiplier = 0;
     st.BonusPoints = 0;
   }
-  DVKCaptionReset();
+  app.mod<keyers::Keyers>().DVKCaptionReset();
   SetupContext ctx(app);
   run(app.mod<Driver>().registry(), ctx, resetLayout(), passErrorsOn);
   // Items the write menu does not have (yet) are passed over.

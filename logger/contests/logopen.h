@@ -45,9 +45,6 @@ class LogOpen {
   // The notice of the save when the back-up copy of the log cannot be
   // written; the caller closes its file and goes on.
   void ErrorMsg1();
-  // The Show Log label back to its resting look after a voice message.
-  void DVKCaptionReset();
-
   // True from the start of an opening to its end.
   bool isOpening() const { return opening_; }
   // True while the log in memory is only the first part of a longer file.

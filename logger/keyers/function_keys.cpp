@@ -26,13 +26,14 @@ std::string upper(std::string s) {
 }
 }  // namespace
 
-void FunctionKeys::keyDown(int keyCode) {
+void FunctionKeys::keyDown(int& keyCode) {
   auto& m = app.main();
   auto& k = app.mod<Keyers>();
-  SpokenCall = m.CallSign.text();
+  k.SpokenCall = m.CallSign.text();
   k.CwMessageKey.clear();
   try {
     if (app.st.ControlOptions[1] == "CW") cwKey(keyCode);
+    if (app.st.ControlOptions[3] == "DVK") voiceKey(keyCode);
     if (keyCode == plat::key::Escape) escape();
   } catch (const std::exception&) {
     trap();
@@ -122,6 +123,149 @@ void FunctionKeys::keyboardWindow() {
   app.p.doEvents();
 }
 
+// ---- the voice keys ----------------------------------------------------------------
+
+void FunctionKeys::voiceKey(int& keyCode) {
+  // With no keying port set up, PTT goes to the modem-control register of
+  // COM1.
+  if (app.st.KeyPortAddress == 0) app.st.KeyPortAddress = 1020;
+  if (keyCode == plat::key::F1 + 8) {
+    voiceF9();
+  } else if (keyCode == plat::key::F1 + 9 || keyCode == plat::key::F1 + 10) {
+    voiceF10F11(keyCode);
+    if (keyCode == plat::key::F1 + 9) keyCode = 4;
+    app.mod<Keyers>().DoneDVK();
+  } else if (keyCode == plat::key::F1 + 11) {
+    voiceF12();
+  }
+}
+
+// Upper case, and a portable suffix dropped: the call ends before the first
+// "/" from its third character on.
+void FunctionKeys::cutSpokenCall() {
+  auto& k = app.mod<Keyers>();
+  k.SpokenCall = upper(k.SpokenCall);
+  const auto at = k.SpokenCall.find('/', 2);
+  if (at != std::string::npos) k.SpokenCall.resize(at);
+}
+
+void FunctionKeys::rigblasterStart(bool hideWorked) {
+  auto& m = app.main();
+  m.Timer4.setEnabled(true);
+  m.Timer6.setEnabled(false);
+  if (hideWorked) m.Worked.setVisible(false);
+  app.p.doEvents();
+  entry::focusIfCan(m.CallSign);
+  app.p.doEvents();
+}
+
+void FunctionKeys::voiceF9() {
+  auto& k = app.mod<Keyers>();
+  const std::string file = k.VoiceFileF9;
+  k.CwCancel = 0;
+  if (k.VoicePttOn == 1) {
+    raisePtt();
+    app.p.doEvents();
+  }
+  k.Transmitting = -1;
+  if (!k.rigblasterMode()) {
+    k.ShowDVKTX();
+    auto& tx = app.form<frmTX>();
+    if (k.SendCallInVoice == 0) tx.Label2.setCaption(file);
+    if (k.SendCallInVoice == 1) {
+      cutSpokenCall();
+      tx.Label2.setCaption(k.SpokenCall + " + " + file);
+    }
+    tx.show();
+    app.p.doEvents();
+    k.PlayDVKF9(file);
+  } else {
+    rigblasterStart(true);
+    if (k.SendCallInVoice == 1) cutSpokenCall();
+    if (!k.SpokenCall.empty() && k.SendCallInVoice == 1) {
+      for (const auto& f : k.SpellCallFiles()) {
+        k.getWaveDelay(f);
+        app.p.doEvents();
+        k.playWave(f, plat::snd::Sync);
+      }
+    }
+    k.getWaveDelay(file);
+    app.p.doEvents();
+    k.playWave(file, plat::snd::Async);
+    k.doWaveDelay();
+  }
+  k.DoneDVK();
+}
+
+void FunctionKeys::voiceF10F11(int keyCode) {
+  auto& k = app.mod<Keyers>();
+  const bool f10 = keyCode == plat::key::F1 + 9;
+  const std::string file = f10 ? k.VoiceFileF10 : k.VoiceFileF11;
+  k.CwCancel = 0;
+  k.Transmitting = -1;
+  if (k.VoicePttOn == 1) raisePtt();
+  if (!k.rigblasterMode()) {
+    k.ShowDVKTX();
+    auto& tx = app.form<frmTX>();
+    tx.Label2.setCaption(file);
+    tx.show();
+    app.p.doEvents();
+    if (f10)
+      k.PlayDVKF10(file);
+    else
+      k.PlayDVKF11(file);
+  } else {
+    k.getWaveDelay(file);
+    rigblasterStart(true);
+    k.playWave(file, plat::snd::Async);
+    k.doWaveDelay();
+  }
+}
+
+void FunctionKeys::voiceF12() {
+  auto& m = app.main();
+  auto& k = app.mod<Keyers>();
+  auto& o = app.st.ControlOptions;
+  const std::string file = k.VoiceFileF12;
+  k.CwCancel = 0;
+  k.Transmitting = -1;
+  if (!k.rigblasterMode()) {
+    k.ShowDVKTX();
+    if (k.VoicePttOn == 1) raisePtt();
+    auto& tx = app.form<frmTX>();
+    tx.Label2.setCaption(file);
+    tx.show();
+    app.p.doEvents();
+    k.RepeatDVKF12(file);
+  } else {
+    for (;;) {
+      k.getWaveDelay(file);
+      rigblasterStart(false);
+      if (k.VoicePttOn == 1) raisePtt();
+      m.Worked.clear();
+      m.Worked.setHeight(1820);
+      m.Worked.setVisible(true);
+      m.Worked.addItem("");
+      m.Worked.addItem(o[5] == "Repeat" ? "  Repeating <F12>" : "  Playing msg:");
+      m.Worked.addItem("  " + file);
+      m.Worked.addItem("");
+      m.Worked.addItem(k.VoicePttOn != 0 ? "     w/PTT" : "     w/VOX");
+      m.Worked.addItem("");
+      m.Worked.addItem("");
+      m.Worked.addItem(" Play time: " + text::format(k.WavePlaySeconds, "##.##") + " sec.");
+      app.p.doEvents();
+      k.playWave(file, plat::snd::Async);
+      k.doWaveDelay();
+      if (o[5] != "Repeat") break;
+      k.DVKRepeatPause();
+      app.p.doEvents();
+      // An Esc during the message or the pause has reset the entry line.
+      if (k.Transmitting != -1) return;
+    }
+  }
+  k.DoneDVK();
+}
+
 void FunctionKeys::escape() {
   auto& m = app.main();
   auto& k = app.mod<Keyers>();
@@ -137,7 +281,7 @@ void FunctionKeys::escape() {
   k.ReleaseKeyingLines();
   m.Timer1.setEnabled(false);
   m.Timer1.setEnabled(true);
-  app.mod<contests::LogOpen>().DVKCaptionReset();
+  k.DVKCaptionReset();
   m.ResetQSO();
 }
 

@@ -1,6 +1,6 @@
 // The main window's function keys: F1 to F7 send the stored CW messages, F8
-// and Ctrl open the keyboard CW window, Esc restores the call label and puts
-// the keying lines to rest.
+// and Ctrl open the keyboard CW window, F9 to F12 play the voice messages,
+// Esc restores the call label and puts the keying lines to rest.
 #pragma once
 
 #include <string>
@@ -15,21 +15,28 @@ class FunctionKeys {
  public:
   explicit FunctionKeys(App& a) : app(a) {}
 
-  // Runs one key-down of the main window. The key code is left as it came.
-  void keyDown(int keyCode);
+  // Runs one key-down of the main window. The key code is left as it came,
+  // except after F10, which leaves 4.
+  void keyDown(int& keyCode);
 
   // Raises PTT on the keying port (or on the serial line of the USB port).
   void raisePtt();
 
   App& app;
-  // The call field's text at the last key-down, for the spoken call.
-  std::string SpokenCall;
 
  private:
   void cwKey(int keyCode);
   void messageKey(int k);
   void keyboardWindow();
   void callWindow();
+  void voiceKey(int& keyCode);
+  void voiceF9();
+  void voiceF10F11(int keyCode);
+  void voiceF12();
+  // The RIGblaster mode's start of a message: the cancel watch on, the pause
+  // display off, the focus on the call field.
+  void rigblasterStart(bool hideWorked);
+  void cutSpokenCall();
   void escape();
   void trap();
 };

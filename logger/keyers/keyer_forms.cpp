@@ -1,6 +1,7 @@
 #include "logger/keyers/keyer_forms.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <exception>
 
@@ -8,6 +9,7 @@
 #include "logger/core/guard.h"
 #include "logger/core/state.h"
 #include "logger/keyers/keyers.h"
+#include "logger/shell/help.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -36,6 +38,13 @@ CWSetup::CWSetup(App& a) : Form(a.p, "CWSetup"), app(a) {
   Unload = [this] { Form_Unload(); };
   SpConstant.Change = [this] { SpConstant_Change(); };
   SpConstant.LostFocus = [this] { SpConstant_Change(); };
+  SpConstant.GotFocus = [this] { speedConstantNote(); };
+  Label26.Click = [this] { speedConstantNote(); };
+  FKeyHelp.Click = [this] {
+    app.p.doEvents();
+    app.mod<shell::Help>().topicHelp(310, "CW <F1> thru <F3> setup");
+    app.p.doEvents();
+  };
   Check3D1.Click = [this] { Check3D1_Click(); };
   Check3D2.Click = [this] { Check3D2_Click(); };
   Repeat.Click = [this] { Repeat_Click(); };
@@ -212,13 +221,24 @@ void CWSetup::changeFilename(const std::string& oldName) {
 }
 
 void CWSetup::SpConstant_Change() {
-  if (text::val(SpConstant.text()) == 0) {
+  // A number that does not fit the 16-bit constant counts as none.
+  const double v = text::val(SpConstant.text());
+  if (v == 0 || std::round(v) < -32768 || std::round(v) > 32767) {
     SpConstant.setText("1000");
     return;
   }
   auto& k = app.mod<keyers::Keyers>();
   guarded([&] { k.SpeedConstant = text::cInt(text::val(SpConstant.text())); });
   app.st.ControlOptions[kOptCWCalibration] = SpConstant.text();
+}
+
+void CWSetup::speedConstantNote() {
+  app.msgBox(
+      "This constant is used to put the CW calibration in a useful range.\r\n"
+      "Processor speeds >1GHz may produce irratic sounding CW.\r\n"
+      "Try increasing the value until the CW sounds OK. You must\r\n"
+      "do a calibration after each change before testing it.",
+      plat::mb::Exclamation, " PC processor speed Constant");
 }
 
 void CWSetup::Check3D1_Click() {
@@ -264,6 +284,13 @@ ConfigScrn::ConfigScrn(App& a) : Form(a.p, "ConfigScrn"), app(a) {
   Load = [this] { Form_Load(); };
   SwapCom.Click = [this] { SwapCom_Click(); };
   Addres.Change = [this] { Addres_Change(); };
+  Addres.LostFocus = [this] { Addres_Change(); };
+  otherPortName.LostFocus = [this] { otherPortName_LostFocus(); };
+  otherPortAddress.LostFocus = [this] { otherPortAddress_LostFocus(); };
+  K1ELcomPort.LostFocus = [this] { K1ELcomPort_LostFocus(); };
+  OKButton.Click = [this] { OKButton_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
   // Until its OK the window closes only through OK: the close box is refused.
   QueryUnload = [this](int& cancel, UnloadMode mode) {
     if (ConfigScrnPending && mode == UnloadMode::CloseBox) cancel = 1;
@@ -368,10 +395,14 @@ void ConfigScrn::ComPort_Click(int k) {
 }
 
 void ConfigScrn::SwapCom_Click() {
-  app.st.ControlOptions[kOptSwapDtrRts] = SwapCom.value() == 1 ? "Swap" : "";
+  const bool on = SwapCom.value() == 1;
+  app.st.ControlOptions[kOptSwapDtrRts] = on ? "Swap" : "";
+  SwapCom.setForeColor(on ? colour::red : colour::black);
 }
 
-void ConfigScrn::Addres_Change() { app.st.ControlOptions[kOptLptAddress] = Addres.text(); }
+void ConfigScrn::Addres_Change() {
+  if (!text::trim(Addres.text()).empty()) app.st.ControlOptions[kOptLptAddress] = Addres.text();
+}
 
 // ---- frmTX -------------------------------------------------------------------------------
 

@@ -71,6 +71,8 @@ class CWSetup : public plat::Form {
   // or more than 25 items).
   void changeFilename(const std::string& oldName);
   void SpConstant_Change();
+  // The note on the speed constant, on its box's focus and its label.
+  void speedConstantNote();
   void Check3D1_Click();
   void Check3D2_Click();
   void Repeat_Click();
@@ -134,6 +136,12 @@ class ConfigScrn : public plat::Form {
   void ComPort_Click(int k);
   void SwapCom_Click();
   void Addres_Change();
+  void otherPortName_LostFocus();
+  void otherPortAddress_LostFocus();
+  void K1ELcomPort_LostFocus();
+  void OKButton_Click();
+  void Command1_Click();
+  void Command2_Click();
 };
 
 // The transmit window shown while a message is sent (cw_forms.cpp).

@@ -338,35 +338,16 @@ void Keyers::SaveKeyerFile() {
   }
 }
 
-// ---- the window stand-ins the start-up uses ---------------------------------------
+// ---- the voice files and the CW set-up window's boxes ---------------------------------------
 
-void Keyers::tickDVK(const std::string& control) {
-  auto& o = app.st.ControlOptions;
-  if (control == "cmdPTT") {
-    DVKPtt = true;
-    VoicePttOn = 1;
-    o[4] = "PTT";
-  } else if (control == "cmdRepeat") {
-    DVKRepeat = true;
-    o[5] = "Repeat";
-  } else if (control == "DVKNorm") {
-    DVKNormTick = true;
-    o[33] = "RIGblaster";
+std::string& Keyers::voiceFile(int i) {
+  switch (i) {
+    case 0: return VoiceFileF9;
+    case 1: return VoiceFileF10;
+    case 2: return VoiceFileF11;
+    default: return VoiceFileF12;
   }
 }
-
-bool Keyers::dvkTicked(const std::string& control) const {
-  if (control == "cmdPTT") return DVKPtt;
-  if (control == "cmdRepeat") return DVKRepeat;
-  if (control == "DVKNorm") return DVKNormTick;
-  return false;
-}
-
-void Keyers::setDVKText(const std::string& control, const std::string& text) {
-  if (control == "Combo1") app.st.ControlOptions[6] = text;
-}
-
-void Keyers::selectDVKNormal() { SendCallInVoice = 0; }
 
 void Keyers::setCWSetupText(const std::string& control, const std::string& text) {
   auto& w = app.form<CWSetup>();

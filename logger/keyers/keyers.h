@@ -61,15 +61,7 @@ class Keyers : public KeyerSettings {
   void LoadKeyerFile();
   void SaveKeyerFile();
 
-  // The voice-keyer window's switches and boxes that the start-up sets:
-  // "cmdPTT", "cmdRepeat", "DVKNorm" (ticks), "Combo1" (the repeat delay),
-  // "Label1", "Label4", "Label6", "Label8" (the voice files of F9 .. F12);
-  // the CW set-up window's "Label25" (the burst speed).
-  void tickDVK(const std::string& control);
-  bool dvkTicked(const std::string& control) const;
-  void setDVKText(const std::string& control, const std::string& text);
-  // Selects the voice keyer's "Normal" choice (the call is not sent).
-  void selectDVKNormal();
+  // The CW set-up window's "Label25" (the burst speed).
   void setCWSetupText(const std::string& control, const std::string& text);
 
   // ---- voice messages (voice_playback.cpp) ---------------------------------
@@ -95,6 +87,30 @@ class Keyers : public KeyerSettings {
   // the seconds left from the shared scratch text.
   void RigblasterPauseDisplay();
   long RigblasterStatus = 0;  // the last status read, kept between ticks
+  // True while slot 33 names the RIGblaster mode (any case).
+  bool rigblasterMode() const;
+  // Plays a voice file of the logging folder (found without regard to case);
+  // a file that cannot be played stays silent.
+  void playWave(const std::string& file, int flags);
+  // The normal mode's messages: F9 speaks SpokenCall first when asked; each
+  // releases the lines afterwards while the serial port is open.
+  void PlayDVKF9(const std::string& file);
+  void PlayDVKF10(const std::string& file);
+  void PlayDVKF11(const std::string& file);
+  // F12 in the normal mode, repeating with its pause while slot 5 is
+  // "Repeat", until cancelled from the transmit window.
+  void RepeatDVKF12(const std::string& file);
+  // The pause between two F12 messages, with its countdown.
+  void DVKRepeatPause();
+  // Shows the play time on the Show Log label and waits for it, letting
+  // events run.
+  void doWaveDelay();
+  // The transmit window as the voice keyer shows it.
+  void ShowDVKTX();
+  // The Show Log label back to its resting look.
+  void DVKCaptionReset();
+  // Lets events run, waiting briefly for them on the clock.
+  void yieldBriefly();
 
   // The serial port of all keying and of the WinKeyer: `Comm1` of the CW
   // set-up window. Output on a closed port fails, as the serial control
@@ -153,7 +169,10 @@ class Keyers : public KeyerSettings {
   int SendCallInVoice = 0;
   int BurstSpeed = 0;
   int SpeedConstant = 0;
-  std::array<std::string, 4> VoiceFiles{};  // F9 .. F12
+  // The file each voice key plays.
+  std::string VoiceFileF9, VoiceFileF10, VoiceFileF11, VoiceFileF12;
+  // VoiceFileF9 .. VoiceFileF12 by index 0 .. 3.
+  std::string& voiceFile(int i);
   std::string SpokenCall;       // the call the F9 message speaks first
   double WavePlaySeconds = 0;   // the play time of the voice file last measured
   // The sending state the entry line reads and its reset puts back.
@@ -165,7 +184,6 @@ class Keyers : public KeyerSettings {
   int CwCancel = 0;
   // The lines of `Comm1`, for the entry line's reset.
   plat::SerialLine* Comm1 = nullptr;
-  bool DVKPtt = false, DVKRepeat = false, DVKNormTick = false;
 
  private:
   struct Timing {
@@ -177,9 +195,15 @@ class Keyers : public KeyerSettings {
   void sendChar(std::string& text, Timing& t);
   void cwFailure(const std::exception& e);
   int burstRemembered_ = -1;
-  void writePort(int address, int value);
   void portStep();
+
+ public:
+  // Writes a byte to the keying port's register (nothing at address 0).
+  void writePort(int address, int value);
+  // The line bytes of a COM port for CwPttOn and the DTR/RTS swap.
   void comLineBytes();
+
+ private:
   void newKeyerFile();
   std::unique_ptr<plat::SerialLine> commLines_;
 };

@@ -2,6 +2,7 @@
 #include "logger/contests/logopen.h"
 #include "logger/core/app.h"
 #include "logger/core/guard.h"
+#include "logger/keyers/dvk_form.h"
 #include "logger/keyers/function_keys.h"
 #include "logger/keyers/keyer_forms.h"
 #include "logger/keyers/keyers.h"
@@ -11,7 +12,8 @@ namespace tov {
 
 // The window previews every key, so the function keys and Esc reach this
 // handler whatever box has the focus; the key goes on to that box afterwards.
-// F1 to F8 and Ctrl act while the CW keyer is on; Esc always: it drops the
+// F1 to F8 and Ctrl act while the CW keyer is on, F9 to F12 while the voice
+// keyer is on; Esc always: it drops the
 // keying lines, restarts the clock, puts the Show Log label back after a
 // voice message and resets the entry line.
 void MainForm::Form_KeyDown(int& KeyCode, int) { app.mod<keyers::FunctionKeys>().keyDown(KeyCode); }
@@ -42,7 +44,29 @@ void MainForm::cmdCW_Click() {
   if (app.st.LogLoaded == 1) CallSign.setFocus();
 }
 
-void MainForm::cmdDVK_Click() {}
+// The voice switch: option slot 3 "DVK" lets F9 to F12 play. In the
+// RIGblaster mode the keying port is opened by switching CW on for half a
+// second.
+void MainForm::cmdDVK_Click() {
+  auto& o = app.st.ControlOptions;
+  if (cmdDVK.ticked()) {
+    o[3] = "DVK";
+    cmdDVK.setCaption("DVK On");
+    cmdDVK.setForeColor(mColor.checked() ? 0 : 255);
+    mDVKSet.setEnabled(true);
+    if (app.form<frmDVK>().DVKNorm.ticked() && !cmdCW.ticked()) {
+      cmdCW.setValue(1);
+      Timer7.setEnabled(true);
+      app.p.doEvents();
+    }
+  } else {
+    o[3] = "no DVK";
+    cmdDVK.setCaption("DVK off");
+    cmdDVK.setForeColor(0);
+    mDVKSet.setEnabled(false);
+  }
+  if (app.st.LogLoaded == 1) guarded([&] { CallSign.setFocus(); });
+}
 void MainForm::Timer4_Timer() { app.mod<keyers::Keyers>().RigblasterPressWatch(); }
 void MainForm::Timer5_Timer() { app.mod<keyers::Keyers>().RigblasterReleaseWatch(); }
 void MainForm::Timer6_Timer() { app.mod<keyers::Keyers>().RigblasterPauseDisplay(); }
@@ -56,7 +80,10 @@ void MainForm::mCWSet_Click() {
   CallSign.setFocus();
   guarded([&] { app.form<CWSetup>().show(); });
 }
-void MainForm::mDVKSet_Click() {}
+void MainForm::mDVKSet_Click() {
+  guarded([&] { CallSign.setFocus(); });
+  guarded([&] { app.form<frmDVK>().show(); });
+}
 // The amplifier and tuner tables, read afresh from their files at each opening.
 void MainForm::mTuner_Click() {
   guarded([&] { app.form<Tuner>().open(); });

@@ -76,6 +76,20 @@ void Help::programHelp() {
   app.p.doEvents();
 }
 
+void Help::topicHelp(long context, const std::string& key) {
+  MainForm& m = app.main();
+  quietly([&] {
+    if (m.mHelpSet.checked()) {
+      app.p.system.showHelp(app.p.system.programFolder() / "Tovrik.chm", kHelpContext, context, "");
+    } else {
+      m.CommonDialog1.helpFile = app.dataFile("TOVRIK.HLP").string();
+      m.CommonDialog1.helpKey = key;
+      m.CommonDialog1.helpCommand = kHelpKey;
+      m.CommonDialog1.showHelp();
+    }
+  });
+}
+
 void Help::contestHelp() {
   MainForm& m = app.main();
   app.p.doEvents();

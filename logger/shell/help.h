@@ -31,6 +31,9 @@ class Help {
   void programHelp();  // "Tovrik Help"
   void contestHelp();  // "About this Contest"
   void switchKind();   // WinHelp <-> HTML
+  // The program help at a topic: its context number in the HTML help, its
+  // keyword in the classic one. Failures are ignored.
+  void topicHelp(long context, const std::string& key);
   App& app;
 };
 

@@ -1,6 +1,7 @@
 #include "logger/shell/options.h"
 
 #include "logger/core/app.h"
+#include "logger/keyers/dvk_form.h"
 #include "logger/keyers/keyers.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -170,8 +171,10 @@ void readControlIniLines(const std::vector<std::string>& lines, OptionSlots& slo
 void DefaultControlIni(App& app) {
   applyDefaultOptions(app.st.ControlOptions);
   // The keyer's timing constant follows the calibration slot; the voice-key
-  // labels follow slots 7 to 10 when the voice keyer's window loads.
+  // labels show the files of slots 7 to 10.
   app.mod<keyers::Keyers>().SpeedConstant = static_cast<int>(text::val(app.st.ControlOptions[kOptCWCalibration]));
+  auto& dvk = app.form<frmDVK>();
+  for (int i = 0; i < 4; ++i) dvk.fileLabel(i).setCaption(app.st.ControlOptions[7 + i]);
 }
 
 void WriteControlIni(App& app) {

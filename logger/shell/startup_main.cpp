@@ -6,6 +6,7 @@
 
 #include "logger/core/app.h"
 #include "logger/core/bands.h"
+#include "logger/keyers/dvk_form.h"
 #include "logger/keyers/keyers.h"
 #include "logger/lookup/lookup.h"
 #include "logger/printing/printing.h"
@@ -168,7 +169,7 @@ void MainStart::applyOptions() {
   // a: the voice keyer's push-to-talk.
   quietly([&] {
     if (o[4] != "PTT") return;
-    keyer.tickDVK("cmdPTT");
+    app.form<frmDVK>().cmdPTT.setValue(1);
     keyer.LoadKeyerFile();
     keyer.CwPttOn = 1;
     keyer.SaveKeyerFile();
@@ -190,18 +191,18 @@ void MainStart::applyOptions() {
   });
   // d: the repeat of the F12 voice message.
   quietly([&] {
-    if (o[5] == "Repeat") keyer.tickDVK("cmdRepeat");
+    if (o[5] == "Repeat") app.form<frmDVK>().cmdRepeat.setValue(1);
   });
   // e: the log font.
   quietly([&] { m.LogFonts.setText(o[14]); });
   // f: the repeat delay.
-  quietly([&] { keyer.setDVKText("Combo1", o[6]); });
+  quietly([&] { app.form<frmDVK>().Combo1.setText(o[6]); });
   // g: the voice files of F9 .. F12.
   quietly([&] {
-    const char* labels[] = {"Label1", "Label4", "Label6", "Label8"};
+    auto& w = app.form<frmDVK>();
     for (int i = 0; i < 4; ++i) {
-      keyer.setDVKText(labels[i], o[7 + i]);
-      keyer.VoiceFiles[i] = o[7 + i];
+      w.fileLabel(i).setCaption(o[7 + i]);
+      keyer.voiceFile(i) = o[7 + i];
     }
   });
   // h: the grey screen.
@@ -234,18 +235,20 @@ void MainStart::applyOptions() {
   });
   // l: the RIGblaster cancel modes.
   quietly([&] {
-    if (text::ucase(o[33]) == "RIGBLASTER") keyer.tickDVK("DVKNorm");
+    if (text::ucase(o[33]) == "RIGBLASTER") app.form<frmDVK>().DVKNorm.setValue(1);
   });
   // m: the voice keyer.
   quietly([&] {
     if (o[3] != "DVK") return;
     if (o[16] == "0") {
       keyer.SendCallInVoice = 0;
-      keyer.selectDVKNormal();
+      auto& w = app.form<frmDVK>();
+      w.DVKNormal.setValue(1);
+      w.DVKCallSign.setValue(0);
     }
     m.cmdDVK.setValue(1);
     redUnlessGrey(m.cmdDVK);
-    if (!m.cmdCW.ticked() && keyer.dvkTicked("DVKNorm")) {
+    if (!m.cmdCW.ticked() && app.form<frmDVK>().DVKNorm.ticked()) {
       m.cmdCW.setValue(1);
       m.Timer7.setEnabled(true);
     }

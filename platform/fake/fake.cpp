@@ -204,6 +204,8 @@ std::uint8_t FakePortIO::read(int address) {
 
 bool FakeSound::play(const std::filesystem::path& file, int flags) {
   played.emplace_back(file.string(), flags);
+  if ((flags & snd::NoStop) && isPlaying) return false;
+  isPlaying = false;  // a new play cuts the one in progress
   if (!playable) return false;
   isPlaying = (flags & snd::Async) != 0;
   return true;

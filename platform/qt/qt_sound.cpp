@@ -16,10 +16,13 @@ QtSound::QtSound() = default;
 QtSound::~QtSound() = default;
 
 bool QtSound::play(const std::filesystem::path& file, int flags) {
+  if ((flags & snd::NoStop) && playing()) return false;
+  // A new play cuts the sound in progress, also when the new file turns out
+  // not to be playable; such a file stays silent.
+  stop();
+  effect_.reset();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return false;
-  if ((flags & snd::NoStop) && playing()) return false;
-  stop();
   effect_ = std::make_unique<QSoundEffect>();
   QSoundEffect* e = effect_.get();
   e->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));

@@ -139,3 +139,24 @@ TEST_F(SetupEditTest, ChoosingAKeyerFileLoadsIt) {
 
 }  // namespace
 }  // namespace tov::testing
+
+namespace tov::testing {
+namespace {
+
+TEST_F(SetupEditTest, SpeedConstantAndItsNote) {
+  auto& w = cw();
+  for (const char* t : {"0", "letters", "40000"}) {
+    w.SpConstant.setText("2500");
+    w.SpConstant.setText(t);
+    EXPECT_EQ(w.SpConstant.text(), "1000") << t;
+    EXPECT_EQ(k->SpeedConstant, 1000) << t;
+  }
+  fp.dialogs.boxes.clear();
+  w.Label26.click();
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].title, " PC processor speed Constant");
+  EXPECT_EQ(fp.dialogs.boxes[0].style, plat::mb::Exclamation);
+}
+
+}  // namespace
+}  // namespace tov::testing

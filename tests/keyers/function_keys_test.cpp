@@ -5,6 +5,8 @@
 #include "logger/core/state.h"
 #include "logger/keyers/cw_forms.h"
 #include "logger/keyers/function_keys.h"
+#include "logger/keyers/keyer_forms.h"
+#include "platform/services.h"
 
 namespace tov::testing {
 namespace {
@@ -156,6 +158,31 @@ TEST_F(PortKeyTest, FirstEscPutsTheLinesToRest) {
   EXPECT_EQ(k->TuneKeyed, 0);
   EXPECT_EQ(fp.ports.writes, (Writes{{764, 1}, {764, 0}}));
   EXPECT_EQ(k->PortByte, 0);
+}
+
+// A failure inside a key takes the transmitter off the air before the
+// operator is told.
+TEST_F(PortKeyTest, TheErrorTrapReleasesTheLines) {
+  struct Failing : keyers::Keyers {
+    using Keyers::Keyers;
+    void ReleaseKeyingLines() override { throw plat::RuntimeError(5, "Invalid procedure call"); }
+  };
+  k = &app->install<keyers::Keyers>(std::make_unique<Failing>(*app));
+  k->PttByte = 1;
+  k->pttOn();
+  k->Transmitting = -1;
+  app->form<frmTX>().show();
+  m->Timer1.setEnabled(false);
+  int esc = plat::key::Escape;
+  m->Form_KeyDown(esc, 0);
+  EXPECT_EQ(fp.ports.writes, (Writes{{764, 1}, {764, 0}}));
+  EXPECT_EQ(k->Transmitting, 0);
+  EXPECT_TRUE(m->Timer1.enabled());
+  EXPECT_FALSE(app->form<frmTX>().shown());
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].title, " Click OK and continue");
+  EXPECT_EQ(fp.dialogs.boxes[0].text, "There is some error in the sequence\r\nor the message you are trying to send.");
+  EXPECT_EQ(fp.dialogs.boxes[0].style, plat::mb::Exclamation);
 }
 
 TEST_F(PortKeyTest, KeyboardWindowRaisesPtt) {
