@@ -9,6 +9,33 @@ namespace tov::tools {
 
 namespace {
 
+// A RIFF/WAVE file of silence: 16-bit mono PCM at `rate` samples a second.
+std::string silentWave(unsigned rate, unsigned samples) {
+  std::string w;
+  auto u32 = [&w](unsigned v) {
+    for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto u16 = [&w](unsigned v) {
+    w.push_back(static_cast<char>(v & 0xFF));
+    w.push_back(static_cast<char>((v >> 8) & 0xFF));
+  };
+  const unsigned data = samples * 2;
+  w += "RIFF";
+  u32(36 + data);
+  w += "WAVEfmt ";
+  u32(16);
+  u16(1);         // PCM
+  u16(1);         // mono
+  u32(rate);
+  u32(rate * 2);  // bytes a second
+  u16(2);         // bytes a sample
+  u16(16);        // bits a sample
+  w += "data";
+  u32(data);
+  w.append(data, '\0');
+  return w;
+}
+
 using K = PlaceKind;
 
 // US states and DC: the USPS two-letter codes, in the order of their names.
@@ -434,6 +461,8 @@ std::map<std::string, std::string> generateListFiles(const std::vector<std::stri
   files["counties.txt"] = joinCrLf(counties);
 
   for (const std::string& f : kEmpty) files[f] = "";
+  // The sound that ends a voice-keyer message: a tenth of a second of silence.
+  files["stop.wav"] = silentWave(8000, 800);
   return files;
 }
 

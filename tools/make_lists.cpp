@@ -1,6 +1,6 @@
 // make_lists: writes the shipped state, province, section and department
-// list files (and the lists that ship empty) into the data folder from the
-// table of tools/list_data.cpp. The Pennsylvania counties of "all_coun.dat"
+// list files (and the lists that ship empty, and the silent "stop.wav") into
+// the data folder from the table of tools/list_data.cpp. The Pennsylvania counties of "all_coun.dat"
 // are read from "PAQP-EPA.dat" and "PAQP-WPA.dat" of the same folder.
 //
 //   make_lists [--out DIR] [--check]
