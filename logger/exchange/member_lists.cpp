@@ -52,7 +52,8 @@ bool firstN(const std::string& line, const std::string& call, long n) { return t
 bool atColumn(const std::string& line, const std::string& call, long c) {
   return mid(line, c, lenOf(call) + 1) == call + " ";
 }
-// The line starts (R3) or ends (R4) with the call, L characters trimmed.
+// The line starts or ends with the call (as many characters as the call has,
+// trimmed).
 bool startsWithCall(const std::string& line, const std::string& call) {
   return trim(left(line, lenOf(call))) == call;
 }
