@@ -502,8 +502,10 @@ namespace tov::printing {
 namespace {
 
 // Two columns of one printed line: the left text in columns 1 to 34 (28 on
-// the bonus page), the right one from the next column on.
+// the bonus page), the right one from the next column on. A line with no
+// right text ends with the left one.
 std::string twoColumns(const std::string& leftText, std::size_t width, const std::string& rightText) {
+  if (rightText.empty()) return leftText;
   std::string l = leftText;
   if (l.size() < width) l.resize(width, ' ');
   return l + rightText;
@@ -597,13 +599,14 @@ void Printing::fieldDayForm() {
       "   __ Other: __________",       "",                            "10. Call of the Novice/Tech",
       "    station (2A and up):",      "    ____________",             "",
       "",                              ""};
-  const std::string rule = "+-----+----------+----------+----------+";
-  std::vector<std::string> table{"11.", rule, "|BAND |    CW    | DIGITAL  |  PHONE   |",
-                                 "|     |QSOs|PWR  |QSOs|PWR  |QSOs|PWR  |", "|     |    |OUT  |    |OUT  |    |OUT  |",
+  // The band table and the totals box span columns 35 to 75.
+  const std::string rule = "+------+----------+----------+----------+";
+  std::vector<std::string> table{"11.", rule, "|BAND  |    CW    | DIGITAL  |  PHONE   |",
+                                 "|      |QSOs|PWR  |QSOs|PWR  |QSOs|PWR  |", "|      |    |OUT  |    |OUT  |    |OUT  |",
                                  rule};
   for (const char* band : {"160", " 80", " 40", " 20", " 15", " 10", "  6", "  2", "OTHER", "OTHER"}) {
     std::string name = band;
-    name.resize(5, ' ');
+    name.resize(6, ' ');
     table.push_back("|" + name + "|    |     |    |     |    |     |");
     table.push_back(rule);
   }
@@ -615,10 +618,10 @@ void Printing::fieldDayForm() {
                                    "    x power multiplier ____",     "    (5 W or less x5,",
                                    "     150 W or less x2,",          "     over 150 W x1)",
                                    "    = claimed score less",        "      bonus points:    ______"};
-  const std::string box = "+----+-------+----+-------+----+-------+";
-  const std::vector<std::string> totals{box, "|    |CW     |    |DIG    |    |PHONE  |", box,
-                                        "|    |Nov CW |    |Nov DIG|    |Nov PH |", box,
-                                        "|    |Tot CW |    |Tot DIG|    |Tot PH |", box, "", "", "", "", ""};
+  const std::string box = "+----+-------+----+-------+----+--------+";
+  const std::vector<std::string> totals{box, "|    |CW     |    |DIG    |    |PHONE   |", box,
+                                        "|    |Nov CW |    |Nov DIG|    |Nov PH  |", box,
+                                        "|    |Tot CW |    |Tot DIG|    |Tot PH  |", box, "", "", "", "", ""};
   for (std::size_t i = 0; i < 12; ++i) out(twoColumns(kScore[i], 34, totals[i]));
   printer.newPage();
 

@@ -401,5 +401,31 @@ TEST_F(SummaryPrintTest, FieldDaySummaryScoreAndForm) {
   EXPECT_TRUE(fp.dialogs.boxes.empty());
 }
 
+Page goldenPage(const std::string& name) {
+  std::ifstream in(std::filesystem::path(TOVRIK_TEST_DIR) / "printing" / "golden" / name);
+  Page p;
+  for (std::string l; std::getline(in, l);) p.push_back(l);
+  EXPECT_FALSE(p.empty()) << name;
+  return p;
+}
+
+TEST_F(SummaryPrintTest, FieldDayFormWhole) {
+  auto& s = st().StationSetup;
+  s[1] = "W1XYZ";
+  s[2] = "Bob Test";
+  s[3] = "1 Main St";
+  s[4] = "Newington CT 06111";
+  s[5] = "Test Radio Club";
+  s[7] = "CT";
+  log("01", {pointsLine('2')});
+  fp.dialogs.msgAnswers.push_back(plat::mb::Yes);
+  m->pSummary_Click();
+  ASSERT_FALSE(fp.printer.documents.empty());
+  const auto& doc = fp.printer.documents.back();
+  ASSERT_EQ(doc.size(), 2u);
+  EXPECT_EQ(doc[0], goldenPage("fieldday_form_01_page1.txt"));
+  EXPECT_EQ(doc[1], goldenPage("fieldday_form_01_page2.txt"));
+}
+
 }  // namespace
 }  // namespace tov::testing
