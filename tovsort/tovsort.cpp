@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 #include "tovsort/compile.h"
 
@@ -12,15 +13,6 @@ namespace {
 
 constexpr const char* kProduct = "TOVSORT";
 constexpr const char* kTitle = " Tov Sort";
-
-// A number as the window surface prints it: a blank in place of a sign, then
-// the digits, then a blank.
-std::string printed(long n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " "; }
-
-// Pads `s` with blanks so that the next text starts at `column` (from 1).
-void tab(std::string& s, size_t column) {
-  if (s.size() < column - 1) s.append(column - 1 - s.size(), ' ');
-}
 
 std::string joined(std::initializer_list<const char*> lines) {
   std::string s;
@@ -107,7 +99,10 @@ frmQuillet::frmQuillet(TovSort& t) : plat::Form(t.p, "frmQuillet"), prog(t) {
 void frmQuillet::design() {
   using namespace plat;
   setCaption(" Tov Sort    v3.3");
-  move(0, 0, 8400, 6690);
+  move(0, 0, 8400, 6960);
+  // The progress lines of a compile are drawn on the window itself, in the
+  // strip above the frame.
+  setFont(Font{"Courier", 9, false});
   setBackColor(colour::grey);
   maxButton = false;
 
@@ -121,7 +116,7 @@ void frmQuillet::design() {
   mMakeFile.setText("Make master data files");
   mAbout.setText(" About ...");
 
-  Frame3D1.move(120, 60, 8040, 5220);
+  Frame3D1.move(120, 330, 8040, 5220);
   Frame3D1.setText("Log Files Compiler");
   Frame3D1.setBackColor(colour::grey);
   Frame3D1.setFont(Font{"Arial", 9, true});
@@ -171,21 +166,17 @@ void frmQuillet::design() {
   Image1.setPicture("exit");
   Image1.setToolTip("");
 
-  cmdDelete.move(180, 5370, 1215, 375);
+  cmdDelete.move(180, 5640, 1215, 375);
   cmdDelete.setText("Delete");
   cmdDelete.setEnabled(false);
-  cmdSort.move(1560, 5370, 1215, 375);
+  cmdSort.move(1560, 5640, 1215, 375);
   cmdSort.setText("Alpha Sort");
-  cmdReset.move(4320, 5370, 1215, 375);
+  cmdReset.move(4320, 5640, 1215, 375);
   cmdReset.setText("Reset");
   cmdReset.setEnabled(false);
-  cmdDoIt.move(5700, 5370, 1215, 375);
+  cmdDoIt.move(5700, 5640, 1215, 375);
   cmdDoIt.setText("OK");
   cmdDoIt.setEnabled(false);
-  Surface.move(180, 5790, 8040, 255);
-  Surface.setText("");
-  Surface.setTransparent(true);
-  Surface.setFont(Font{"Courier", 9, false});
 
   LogFile.setPattern("*.log");
   LogFile.setPath(prog.folder.string());
@@ -215,7 +206,6 @@ void frmQuillet::showCount() {
   Label4.setCaption("No. Call Signs = " + std::to_string(prog.calls.LastCallIndex() + 1));
 }
 
-void frmQuillet::surface(const std::string& line) { Surface.setCaption(line); }
 
 bool frmQuillet::writeList(const std::filesystem::path& file, bool skipBlank) {
   if (writeCalls(file, prog.calls.CallList, skipBlank)) return true;
@@ -279,9 +269,13 @@ void frmQuillet::cmdDoIt_Click() {
   };
   hooks.limitReached = [&] { dlg.msgBox("Max 4000 calls, remainder ignored.", plat::mb::OKOnly, ""); };
   hooks.callAdded = [&](const std::string& call, int added) {
-    std::string s = "    " + call + "   ";
-    tab(s, 20);
-    surface(s + printed(added) + " calls");
+    plat::Surface& d = drawing();
+    d.clear();
+    d.tab(5);
+    d.text(call + "   ");
+    d.tab(20);
+    d.number(added);
+    d.text(" calls");
   };
   hooks.entryAdded = [&](const std::string& entry) {
     ScrOutput.addItem(entry);
@@ -296,15 +290,20 @@ void frmQuillet::cmdDoIt_Click() {
 
   int added = static_cast<int>(r.entries.size());
   for (int i = 0; i < added; ++i) {  // the surface counts the entries as the file is written
-    std::string s = "    " + printed(i);
-    tab(s, 11);
-    surface(s + "/" + printed(added) + " calls");
+    plat::Surface& d = drawing();
+    d.clear();
+    d.tab(5);
+    d.number(i);
+    d.tab(11);
+    d.text("/");
+    d.number(added);
+    d.text(" calls");
   }
   prog.calls.CallList = std::move(r.entries);
   writeList(prog.callsFile(), true);
 
   Label4.setCaption("No. Call Signs = " + std::to_string(added));
-  surface("");
+  drawing().clear();
   prog.calls.CallListChanged = true;
   Files.clear();
   cmdReset.setEnabled(true);
@@ -338,7 +337,7 @@ void frmQuillet::cmdSort_Click() {
   ScrOutput.setFontName("Courier");
   for (const auto& e : calls)
     if (!blankEntry(e)) ScrOutput.addItem(e);
-  surface("");
+  drawing().clear();
   prog.calls.CallListChanged = true;
   cmdDelete.setEnabled(false);
 }

@@ -53,8 +53,6 @@ class frmQuillet : public plat::Form {
   plat::CommonDialog Source{this, "Source"};
   plat::Label Shape1{this, "Shape1"};  // red divider bars
   plat::Label Shape2{this, "Shape2"};
-  // The window's own text surface: the progress lines of the compile.
-  plat::Label Surface{this, "Surface"};
 
   plat::Menu mFile{this, "mFile"};
   plat::Menu mSep{this, "mSep", &mFile};
@@ -87,7 +85,6 @@ class frmQuillet : public plat::Form {
  private:
   void showCount();
   void fillView(bool gridOnly);
-  void surface(const std::string& line);
   bool writeList(const std::filesystem::path& file, bool skipBlank);
 };
 

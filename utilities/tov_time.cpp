@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/files.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 
 namespace tov::tovtime {
@@ -105,8 +106,11 @@ frmUTC::frmUTC(TovTime& t) : plat::Form(t.p, "frmUTC"), prog(t) {
 void frmUTC::design() {
   using namespace plat;
   setCaption("Tov Time    v3.2");
-  move(0, 0, 10200, 6300);
+  move(0, 0, 10200, 6570);
   setBackColor(colour::grey);
+  // The progress line of a shift is drawn on the window itself, in the strip
+  // above the frame.
+  setFont(Font{"Courier", 9, false});
   maxButton = false;
   mFile.setText("File");
   mSep1.setText("-");
@@ -114,7 +118,7 @@ void frmUTC::design() {
   mSep2.setText("-");
   mExit.setText("Exit");
 
-  Frame1.move(120, 60, 9840, 5160);
+  Frame1.move(120, 330, 9840, 5160);
   Frame1.setText("");
   Frame1.setBackColor(colour::grey);
   auto in = [this](Control& c, int l, int t, int w, int h) {
@@ -153,10 +157,6 @@ void frmUTC::design() {
   Label7.setEnabled(false);
   in(Image1, 8880, 4380, 480, 480);
   Image1.setPicture("exit");
-  Surface.move(180, 5340, 9840, 255);
-  Surface.setText("");
-  Surface.setTransparent(true);
-  Surface.setFont(Font{"Courier", 9, false});
   File1.setPattern("*.log");
   File1.setPath(prog.folder.string());
 }
@@ -183,7 +183,7 @@ void frmUTC::File1_Click() {
     return;
   }
   LogWindow.clear();
-  Surface.setCaption("");
+  drawing().clear();
   LogWindow.setFontName("Courier");
   ShiftLogName = name;
   Label2.setCaption("LOG filename = " + text::lcase(name));
@@ -210,9 +210,12 @@ void frmUTC::Label7_Click() {
   auto log = files::resolve(prog.folder, ShiftLogName);
 
   int hours = HourOffset < 0 ? -HourOffset : HourOffset;
-  Surface.setCaption("    " + (" " + std::to_string(hours) + " ") +
-                     (HourOffset > 0 ? " hour(s) being added to times in " : " hour(s) being subtracted from times in ") +
-                     ShiftLogName);
+  plat::Surface& d = drawing();
+  d.clear();
+  d.tab(5);
+  d.number(hours);
+  d.text((HourOffset > 0 ? " hour(s) being added to times in " : " hour(s) being subtracted from times in ") +
+         ShiftLogName);
   // The copy reaches the disk before the log is touched.
   if (!files::writeLinesAtomic(bak, ShiftLines)) {
     dlg.msgBox(bak.filename().string() + " could not be written; " + ShiftLogName + " was not changed.",

@@ -46,8 +46,6 @@ class frmUTC : public plat::Form {
   plat::TextBox Text1{this, "Text1"};
   plat::Label Label7{this, "Label7"};
   plat::Image Image1{this, "Image1"};
-  // The window's own text surface: the progress line of a shift.
-  plat::Label Surface{this, "Surface"};
   plat::Menu mFile{this, "mFile"};
   plat::Menu mSep1{this, "mSep1", &mFile};
   plat::Menu mAbout{this, "mAbout", &mFile};

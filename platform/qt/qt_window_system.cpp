@@ -230,6 +230,9 @@ class ListView : public QListWidget {
     // Every item of a list box is one line of its font: one height for all
     // keeps the layout of a long list a plain sum.
     setUniformItemSizes(true);
+    // A line wider than the box is cut at its right edge as it stands: no
+    // ellipsis (and a plain list has no horizontal scroll bar, applyColumns).
+    setTextElideMode(Qt::ElideNone);
   }
   void keyboardSearch(const QString&) override {}
 };
@@ -694,7 +697,7 @@ void applyColumns(FormView& fv, View& v) {
     l->setWrapping(false);
     l->setGridSize(QSize());
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
 }
 

@@ -23,6 +23,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -551,6 +552,30 @@ TEST_F(QtWindow, DrawingsArePaintedAndKeptWhileCovered) {
     f.hide();
     f.show();
   }
+}
+
+TEST_F(QtWindow, PlainListCutsWideLinesAtItsRightEdge) {
+  Sample f(*qt);
+  f.show();
+  f.Items.addItem("2 Weekends for 6 hours each, a line far wider than the box");
+  auto* list = widget<QListWidget>(f.Items);
+  ASSERT_NE(list, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+  // The wide line's glyphs reach the right edge in its upper half, where an
+  // ellipsis would leave the strip blank; the short first line leaves it blank.
+  QWidget* port = list->viewport();
+  const QImage img = port->grab().toImage();
+  const QRect wide = list->visualItemRect(list->item(3));
+  const QRect shortRow = list->visualItemRect(list->item(0));
+  const QColor back = img.pixelColor(port->width() - 2, shortRow.center().y());
+  auto marks = [&](const QRect& row) {
+    const QRect strip(port->width() - 8, row.top() + 1, 8, row.height() / 2);
+    return strip.width() * strip.height() - countColour(img, strip, back);
+  };
+  EXPECT_EQ(marks(shortRow), 0);
+  EXPECT_GT(marks(wide), 0);
 }
 
 TEST_F(QtWindow, PrintsTheWindowImageOnOnePage) {

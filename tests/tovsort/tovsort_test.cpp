@@ -7,6 +7,7 @@
 
 #include "platform/fake/fake.h"
 #include "platform/files.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 #include "tovsort/compile.h"
 #include "tovsort/tovsort.h"
@@ -112,7 +113,14 @@ TEST_F(TovSortTest, CompileWithGridsFirstLogWinsAndWritesCrLf) {
   choose(w, "b.log");
   choose(w, "c.log");
   EXPECT_EQ(w.Numfiles.caption(), "Files selected 3");
+  // The window's progress line as each new file starts: the last call added.
+  std::vector<std::vector<std::string>> progress;
+  fp.ws.onDoEvents = [&] { progress.push_back(w.drawing().lines()); };
   w.cmdDoIt.click();
+  ASSERT_GE(progress.size(), 3u);
+  EXPECT_EQ(progress[1], std::vector<std::string>{"    W9XYZ           2  calls"});
+  EXPECT_EQ(progress[2], std::vector<std::string>{"    G4AAA           3  calls"});
+  EXPECT_TRUE(w.drawing().lines().empty());
   std::vector<std::string> want{"K1ABC        FN42AB", "W9XYZ        ", "G4AAA        IO91", "DL1AA"};
   EXPECT_EQ(fileLines(), want);
   EXPECT_EQ(raw(dir / kCallsFile), "K1ABC        FN42AB\r\nW9XYZ        \r\nG4AAA        IO91\r\nDL1AA\r\n");

@@ -7,6 +7,7 @@
 
 #include "platform/fake/fake.h"
 #include "platform/files.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 #include "utilities/tov_time.h"
 
@@ -101,14 +102,14 @@ TEST_F(TovTimeTest, ShiftWritesBakAndLog) {
   EXPECT_EQ(after[3], "  " + qso("2026-12-15", "0130").substr(2) + ",a,b");
   EXPECT_EQ(after[4], qso("2026-12-16", "0510"));
   EXPECT_FALSE(w.Label7.enabled());
-  EXPECT_EQ(w.Surface.caption(), "     3  hour(s) being added to times in test.log");
+  EXPECT_EQ(w.drawing().lines(), std::vector<std::string>{"     3  hour(s) being added to times in test.log"});
   EXPECT_EQ(w.LogWindow.list(2), after[2]);
   // A second shift: the copy holds the lines as they were before it.
   offset(w, "-5");
   w.Label7.click();
   EXPECT_EQ(files::readLines(dir / "test.BAK"), after);
   EXPECT_EQ(logLines()[2], qso("2026-12-15", "2030"));
-  EXPECT_EQ(w.Surface.caption(), "     5  hour(s) being subtracted from times in test.log");
+  EXPECT_EQ(w.drawing().lines(), std::vector<std::string>{"     5  hour(s) being subtracted from times in test.log"});
 }
 
 TEST_F(TovTimeTest, NothingWithoutLogOrOffset) {

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_platform.h"
 #include "tovsort/tovsort.h"
 #include "utilities/tov_time.h"
@@ -23,6 +25,14 @@ bool windowTitled(const QString& title) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->windowTitle() == title) return true;
   return false;
+}
+
+// The progress line is drawn on the window itself from its top left: the
+// frame below it leaves room for one line of the window's font.
+void expectRoomForProgressLine(const tov::plat::Form& f, const tov::plat::Control& frame) {
+  QWidget* w = tov::plat::qt::QtWindowSystem::widget(frame);
+  ASSERT_NE(w, nullptr);
+  EXPECT_GE(w->geometry().top(), QFontMetrics(tov::plat::qt::toQFont(f.font())).height());
 }
 
 struct ProgramsQt : ::testing::Test {
@@ -50,6 +60,7 @@ TEST_F(ProgramsQt, TovSortWindowStarts) {
   QApplication::processEvents();
   EXPECT_TRUE(windowTitled(QStringLiteral(" Tov Sort    v3.3")));
   EXPECT_EQ(prog.main.ScrOutput.listCount(), 2);
+  expectRoomForProgressLine(prog.main, prog.main.Frame3D1);
   prog.main.mExit.click();
   QApplication::processEvents();
   EXPECT_FALSE(windowTitled(QStringLiteral(" Tov Sort    v3.3")));
@@ -62,6 +73,7 @@ TEST_F(ProgramsQt, TovTimeWindowStarts) {
   prog.start();
   QApplication::processEvents();
   EXPECT_TRUE(windowTitled(QStringLiteral("Tov Time    v3.2")));
+  expectRoomForProgressLine(prog.main, prog.main.Frame1);
   prog.main.mExit.click();
   EXPECT_TRUE(qt.ended());
 }
