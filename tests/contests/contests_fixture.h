@@ -33,6 +33,12 @@ class ContestsTest : public MainWindowTest {
   void contest(const char* cn) { app->st.ContestNumber = cn; }
   contests::Driver& driver() { return app->mod<contests::Driver>(); }
   WriteMenu& writeMenu() { return app->form<WriteMenu>(); }
+  // A property of a control named as a set-up step names it ("Band.Text").
+  std::string prop(const std::string& controlDotProp) {
+    size_t dot = controlDotProp.rfind('.');
+    return contests::resolve(contests::Registry::standard(), *app, controlDotProp.substr(0, dot))
+        .get(controlDotProp.substr(dot + 1));
+  }
   // A registry with the standard content and a few keys of the chained
   // ranges, so that the chain can be watched before those ranges are built.
   contests::Registry withChainKeys() {

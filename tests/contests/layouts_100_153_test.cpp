@@ -34,10 +34,6 @@ class Layouts100to153Test : public ContestsTest {
     st.ContestNumber = number;
     app->mod<LogOpen>().files2();
   }
-  std::string prop(const std::string& controlDotProp) {
-    size_t dot = controlDotProp.rfind('.');
-    return resolve(Registry::standard(), *app, controlDotProp.substr(0, dot)).get(controlDotProp.substr(dot + 1));
-  }
 };
 
 TEST_F(Layouts100to153Test, EveryListValidatesAndEveryKeyGivesItsNumber) {

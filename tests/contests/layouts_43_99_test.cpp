@@ -70,10 +70,6 @@ class Layouts43to99Test : public ContestsTest {
     app->st.LogPickedFromList = 1;
     app->mod<LogOpen>().files1();
   }
-  std::string prop(const std::string& controlDotProp) {
-    size_t dot = controlDotProp.rfind('.');
-    return resolve(Registry::standard(), *app, controlDotProp.substr(0, dot)).get(controlDotProp.substr(dot + 1));
-  }
   // A QSO line with `text` from column `from` on.
   static std::string qsoWith(int from, const std::string& text) {
     return std::string(static_cast<size_t>(from - 1), ' ').replace(0, 9, "40m   CW ") + text;

@@ -35,10 +35,6 @@ class Reopen154to271Test : public ContestsTest {
     st.ContestNumber = number;
     app->mod<LogOpen>().files2();
   }
-  std::string prop(const std::string& controlDotProp) {
-    size_t dot = controlDotProp.rfind('.');
-    return resolve(Registry::standard(), *app, controlDotProp.substr(0, dot)).get(controlDotProp.substr(dot + 1));
-  }
   // A QSO line whose worked call is `call` and whose sent exchange starts at column 40.
   static std::string qso(const std::string& call, const std::string& from40 = "") {
     std::string l = "20m   CW  06/27/26  1200  ";

@@ -29,10 +29,6 @@ class Setups01to48Test : public ContestsTest {
     app->st.ContestName = bare ? name : "2026 " + name;
     driver().ContNum(2026);
   }
-  std::string prop(const std::string& controlDotProp) {
-    size_t dot = controlDotProp.rfind('.');
-    return resolve(Registry::standard(), *app, controlDotProp.substr(0, dot)).get(controlDotProp.substr(dot + 1));
-  }
 };
 
 TEST_F(Setups01to48Test, EveryListNamesKnownControlsAndProcedures) {

@@ -65,10 +65,6 @@ class Setups154to214Test : public ContestsTest {
     app->st.ContestName = "2026 " + name;
     driver().ContNum(2026);
   }
-  std::string prop(const std::string& controlDotProp) {
-    size_t dot = controlDotProp.rfind('.');
-    return resolve(Registry::standard(), *app, controlDotProp.substr(0, dot)).get(controlDotProp.substr(dot + 1));
-  }
   ClubLists* clubs = nullptr;
 };
 

@@ -69,10 +69,6 @@ class Setups215to271Test : public ContestsTest {
     driver().ContNum(2026);
   }
   size_t asked() const { return fp.dialogs.inputs.size(); }
-  std::string prop(const std::string& controlDotProp) {
-    size_t dot = controlDotProp.rfind('.');
-    return resolve(Registry::standard(), *app, controlDotProp.substr(0, dot)).get(controlDotProp.substr(dot + 1));
-  }
   std::vector<std::string> iniLines() { return files::readLines(app->dataFile(shell::kControlIniName)); }
   ClubLists* clubs = nullptr;
 };
