@@ -14,6 +14,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/scoring.h"
+#include "tests/scoring/scoring_fixture.h"
 #include "tests/support/logger_test.h"
 
 namespace tov::scoring::testing {
@@ -35,52 +36,13 @@ std::string qso(const std::string& band, const std::string& call, const Cols& co
   return l;
 }
 
-std::size_t bandOf(const std::string& name) {
-  for (int b = 1; b <= kBandCount; ++b)
-    if (kBandTable[static_cast<std::size_t>(b)] == name) return static_cast<std::size_t>(b);
-  ADD_FAILURE() << "no band " << name;
-  return 0;
-}
-
-class TalliesTest : public tov::testing::LoggerTest {
+class TalliesTest : public ScoringTest {
  protected:
-  void SetUp() override {
-    LoggerTest::SetUp();
-    prepare();
-  }
-  void prepare() {
-    for (int b = 1; b <= kBandCount; ++b) app->st.BandNames[b] = std::string(kBandTable[static_cast<std::size_t>(b)]);
-    s = &app->mod<Scoring>();
-    s->ThousandsSeparator = ',';
-    s->DecimalSeparator = '.';
-    m = &app->main();
-  }
-  void fresh() {
-    freshLogger();
-    prepare();
-  }
-  void contest(const std::string& cn, const std::string& band = "20m") {
-    app->st.ContestNumber = cn;
-    app->st.BandIndex = static_cast<int>(bandOf(band));
-  }
-  void log(const std::vector<std::string>& lines) {
-    app->st.LogLines[1] = "title";
-    app->st.LogLines[2] = "header";
-    int i = 3;
-    for (const auto& l : lines) app->st.LogLines[static_cast<std::size_t>(i++)] = l;
-    app->st.LastLogLine = i - 1;
-  }
   void file(const std::string& name, const std::string& text) {
     std::ofstream(dir / name, std::ios::binary) << text;
   }
-  int qsos(const std::string& band) { return app->st.BandQSOs[bandOf(band)]; }
-  int mults(const std::string& band) { return app->st.BandMults[bandOf(band)]; }
   int points(const std::string& band) { return s->BandPoints[bandOf(band)]; }
   int perBand(const std::string& band) { return s->T.perBand[bandOf(band)]; }
-  void totals() { s->GetQTotals(); }
-
-  Scoring* s = nullptr;
-  MainForm* m = nullptr;
 };
 
 // ---- the second list --------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "logger/scoring/scoring.h"
 #include "logger/sheets/writemenu.h"
 #include "platform/text.h"
+#include "tests/scoring/scoring_fixture.h"
 #include "tests/support/logger_test.h"
 
 namespace tov::scoring::testing {
@@ -37,47 +38,7 @@ std::string qso(const std::string& band, const std::string& mode, const std::str
   return l;
 }
 
-int bandOf(const std::string& name) {
-  for (int b = 1; b <= kBandCount; ++b)
-    if (kBandTable[static_cast<std::size_t>(b)] == name) return b;
-  return 0;
-}
-
-class TotalsTest : public tov::testing::LoggerTest {
- protected:
-  void SetUp() override {
-    LoggerTest::SetUp();
-    prepare();
-  }
-  void prepare() {
-    for (int b = 1; b <= kBandCount; ++b) app->st.BandNames[b] = std::string(kBandTable[static_cast<std::size_t>(b)]);
-    s = &app->mod<Scoring>();
-    s->ThousandsSeparator = ',';
-    s->DecimalSeparator = '.';
-    m = &app->main();
-  }
-  void fresh() {
-    freshLogger();
-    prepare();
-  }
-  void contest(const std::string& cn, const std::string& band = "20m") {
-    app->st.ContestNumber = cn;
-    app->st.BandIndex = bandOf(band);
-  }
-  void log(const std::vector<std::string>& lines) {
-    app->st.LogLines[1] = "title";
-    app->st.LogLines[2] = "header";
-    int i = 3;
-    for (const auto& l : lines) app->st.LogLines[static_cast<std::size_t>(i++)] = l;
-    app->st.LastLogLine = i - 1;
-  }
-  int qsos(const std::string& band) { return app->st.BandQSOs[static_cast<std::size_t>(bandOf(band))]; }
-  int mults(const std::string& band) { return app->st.BandMults[static_cast<std::size_t>(bandOf(band))]; }
-  void totals() { s->GetQTotals(); }
-
-  Scoring* s = nullptr;
-  MainForm* m = nullptr;
-};
+using TotalsTest = ScoringTest;
 
 // ---- the frame and the tallies --------------------------------------------
 
