@@ -1,9 +1,9 @@
 // The open log's DXCC lists on a 5,000-line log with the shipped prefix
 // table. Goal: each under 1 s.
 //
-//   BM_CountriesOfPrefixes  contest 14: the text search of the table for the
-//                           prefix at column 67; every other line holds blanks
-//                           there, so it costs three full passes
+//   BM_CountriesOfPrefixes  contest 14: the country of every QSO's call, the
+//                           calls spread over the table's entities and every
+//                           other line carrying a new prefix at column 67
 //   BM_DXCCWorkedList       contest 09: the general log, every QSO listed
 #include <benchmark/benchmark.h>
 
@@ -37,7 +37,11 @@ void fillLog(App& app, const char* contest) {
     logline::setCol(l, 7, 3, i % 3 ? "CW" : "PH");
     logline::setCol(l, 11, 8, "12-15-26");
     logline::setCol(l, 21, 4, "1200");
-    logline::setCol(l, 27, 12, "K1ABC");
+    // A call of the line's entity: its main prefix, a digit unless it has
+    // one, and a suffix.
+    std::string call = p.back() == '!' ? p.substr(0, p.size() - 1) : p;
+    if (call.find_first_of("0123456789", 1) == std::string::npos) call += "1";
+    logline::setCol(l, 27, 12, call + "AB");
     logline::setCol(l, 40, 8, "599 " + std::to_string(i));
     const bool wpx = std::string(contest) == "14";
     logline::setCol(l, 58, 5, wpx ? "599" : p);

@@ -75,6 +75,10 @@ long wholeDegrees(double bearing) {
 double distanceKm(const Position& from, const Position& to) { return path(from, to).km; }
 
 Path path(const Position& from, const Position& to) {
+  // Two locators of one square share its centre: 0 km and bearing 0. The
+  // formula below would leave a rounding rest of a few centimetres there,
+  // which the distance contests take for a failed computation.
+  if (from.lon == to.lon && from.lat == to.lat) return Path{};
   const Ellipsoid e;
   const double lon1 = from.lon * e.DEG, lat1 = from.lat * e.DEG;
   const double lon2 = to.lon * e.DEG, lat2 = to.lat * e.DEG;
@@ -126,11 +130,9 @@ Path path(const Position& from, const Position& to) {
 long wholeKm(double km) { return static_cast<long>(km + 0.5); }
 
 std::optional<double> distanceKm(std::string_view fromLocator, std::string_view toLocator) {
-  const auto a = toPosition(fromLocator);
-  if (!a) return std::nullopt;
-  const auto b = toPosition(toLocator);
-  if (!b) return std::nullopt;
-  return distanceKm(*a, *b);
+  const auto p = CalcGridPath(fromLocator, toLocator);
+  if (!p) return std::nullopt;
+  return p->km;
 }
 
 }  // namespace tov::scoring::locator

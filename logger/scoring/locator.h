@@ -40,7 +40,7 @@ double distanceKm(const Position& from, const Position& to);
 
 // The distance in km and the initial bearing in radians (0 to 2 pi) from
 // one position to another; the bearing is 0 below 0.5 km and beyond
-// 20003.5 km.
+// 20003.5 km. A position to itself is exactly 0 km.
 struct Path {
   double km = 0;
   double bearing = 0;

@@ -85,8 +85,8 @@ class Totals {
   void ListDXCCWorked(bool print);
   // The general log's QSOs marked as QSL received, by entity.
   void ListDXCCConfirmed(bool print);
-  // The countries of a log that keeps prefixes, not entities, found by a text
-  // search of the prefix table.
+  // The distinct countries of a log that keeps WPX prefixes, not entities:
+  // each QSO's country is the one the DXCC look-up gives its call.
   void ViewDXCCWorked();
   void PrintDXCCWorked();
 

@@ -1,6 +1,6 @@
 // The views and prints of the lifetime totals files, and the open log's DXCC
 // lists: the QSOs by entity, the confirmed QSOs, and the countries of a log
-// that keeps prefixes.
+// that keeps WPX prefixes.
 //
 // A view and its print are one procedure: the list is filled in both modes
 // and shown only by a view. A run that fails part-way ends silently with the
@@ -9,13 +9,14 @@
 // the pages already sent.
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
 #include "logger/core/guard.h"
+#include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/printing/printing.h"
 #include "logger/totals/totals.h"
@@ -481,32 +482,6 @@ void Totals::ListDXCCConfirmed(bool print) {
 
 // ---- the countries of a prefix log -----------------------------------------------
 
-namespace {
-
-// A prefix-table line as the text search reads it.
-struct SearchLine {
-  std::string text;
-  std::size_t open = std::string::npos;  // the first "[" from column 3, 0-based
-  std::string name;                      // between that "[" and the next "]"
-};
-
-// Whether the w characters of the line from some start before its "[" equal
-// p; a window is shorter only where the line ends.
-bool windowMatches(const SearchLine& t, const std::string& p, std::size_t w) {
-  if (t.open == std::string::npos || p.empty()) return false;
-  const std::string_view s(t.text);
-  if (p.size() == w) {
-    const std::size_t reach = std::min(s.size(), t.open + w - 1);
-    const auto at = s.substr(0, reach).find(p);
-    return at != std::string_view::npos && at < t.open;
-  }
-  for (std::size_t k = 0; k < t.open; ++k)
-    if (s.substr(k, w) == p) return true;
-  return false;
-}
-
-}  // namespace
-
 void Totals::ViewDXCCWorked() { countriesOfPrefixes(false); }
 void Totals::PrintDXCCWorked() { countriesOfPrefixes(true); }
 
@@ -533,31 +508,17 @@ void Totals::countriesOfPrefixes(bool print) {
       m.List1.addItem("   Countries worked");
       m.List1.addItem("");
     }
-    std::vector<SearchLine> table;
-    for (auto& l : readOrFail(app, kPrefixTable)) {
-      SearchLine t;
-      t.text = std::move(l);
-      if (t.text.size() > 2) t.open = t.text.find('[', 2);
-      if (t.open != std::string::npos) {
-        const auto close = t.text.find(']', t.open + 1);
-        if (close != std::string::npos) t.name = t.text.substr(t.open + 1, close - t.open - 1);
-      }
-      table.push_back(std::move(t));
-    }
-    for (int i = 0; i <= last; ++i) {
-      const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
-      const SearchLine* found = nullptr;
-      for (std::size_t w = 3; w >= 1 && !found; --w) {
-        const std::string p = mid(l, 67, static_cast<long>(w));
-        for (const auto& t : table)
-          if (windowMatches(t, p, w)) {
-            found = &t;
-            break;
-          }
-      }
-      if (found && !found->name.empty() &&
-          std::find(countries.begin(), countries.end(), found->name) == countries.end())
-        countries.push_back(found->name);
+    // The saved multiplier is a WPX prefix ("DL1", "K1"), which names no
+    // entity: each QSO's country is the one the DXCC look-up gives its call.
+    auto& lk = app.mod<lookup::Lookup>();
+    const lookup::ResolveOptions options = lookup::ResolveOptions::dxPrefix();
+    std::unordered_set<std::string> seen;
+    for (int i = 3; i <= last; ++i) {
+      const std::string call = trim(mid(st.LogLines[static_cast<std::size_t>(i)], 27, 12));
+      if (call.empty()) continue;
+      const lookup::Resolution r = lk.resolveCall(call, options);
+      if (!r.matched() || r.line->name.empty()) continue;
+      if (seen.insert(r.line->name).second) countries.push_back(r.line->name);
     }
     shellSort(countries);
     const std::string total = "   Total countries worked = " + std::to_string(countries.size());

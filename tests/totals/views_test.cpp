@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/totals/totals.h"
 #include "platform/files.h"
@@ -42,7 +44,10 @@ class FailingPrinter : public plat::fake::FakePrinter {
 class TotalsViewsTest : public MainWindowTest {
  protected:
   totals::Totals& t() { return app->mod<totals::Totals>(); }
-  void write(const std::string& name, const Lines& lines) { ASSERT_TRUE(files::writeLinesAtomic(dir / name, lines)); }
+  void write(const std::string& name, const Lines& lines) {
+    ASSERT_TRUE(files::writeLinesAtomic(dir / name, lines));
+    app->mod<lookup::Lookup>().refreshFiles();  // the look-up reads it now, not after its check interval
+  }
   void openLog(const std::string& contest, const Lines& lines) {
     app->st.ContestNumber = contest;
     app->st.ContestName = "Test Contest";
@@ -360,23 +365,61 @@ TEST_F(TotalsViewsTest, CountriesOfPrefixesAskOnALongLog) {
   }
 }
 
-TEST_F(TotalsViewsTest, CountriesOfPrefixesByTextSearch) {
-  write("dxcc_pre.dat", {"W[NoBracket", "KA.KB]x[Alpha]<NA>01 KA", "DLX.DM[Germany]<EU>28  DL",
-                         "VK9.VKX[Norfolk]<OC>60 VK9", "ZZ[Unclosed<EU>01  ZZ", "W.K[USA]<NA>08   W"});
-  const auto line = [](const std::string& pfx) { return qso("20m", "CW", "X1X", {{65, "* " + pfx}}); };
-  openLog("176", {line("LX"), line("VK9"), line("W"), line("ZZ"), line("K"), qso("20m", "CW", "X1X")});
+TEST_F(TotalsViewsTest, CountriesOfPrefixesAreTheCountriesOfTheCalls) {
+  write("dxcc_pre.dat", kTable);
+  // The saved prefixes would name other lines of a text search ("LX" inside
+  // nothing, "H6" inside Hawaii's list); only the calls count, and only on
+  // QSO lines, each country once.
+  const auto line = [](const std::string& call, const std::string& pfx) {
+    return qso("20m", "CW", call, {{65, pfx.empty() ? "" : "* " + pfx}});
+  };
+  openLog("176", {line("DL1ABC", "LX"), line("W1AW", "H6"), line("KH6XX", "KH6"), line("ZZ9ZZ", "ZZ9"),
+                  line("DK2AA", ""), line("", "VE3"), line("3Y0X", "3Y0")});
+  app->st.LogLines[1] = "VE3AAA title";
   t().ViewDXCCWorked();
-  // "LX" inside "DLX", "VK9" in Norfolk, "W" in USA (the first line has
-  // no "[" from column 3), "K" alone in the first line holding a K, "ZZ"
-  // matches a name without "]" and adds nothing; the header lines and a line
-  // with nothing at 67 find nothing.
-  EXPECT_EQ(list(), (Lines{"   Countries worked", "", "   Alpha", "   Germany", "   Norfolk", "   USA", "",
-                           "   Total countries worked = 4"}));
+  const Lines want = {"   Bouvet", "   Germany", "   Hawaii", "   USA", "", "   Total countries worked = 4"};
+  Lines view = {"   Countries worked", ""};
+  view.insert(view.end(), want.begin(), want.end());
+  EXPECT_EQ(list(), view);
   EXPECT_EQ(m->List1.width(), 6132);
   t().PrintDXCCWorked();
   ASSERT_EQ(docs().size(), 1u);
-  EXPECT_EQ(docs()[0], (Lines{"   Countries worked in the Test Contest", "", "   Alpha", "   Germany", "   Norfolk",
-                              "   USA", "", "   Total countries worked = 4"}));
+  Lines printed = {"   Countries worked in the Test Contest", ""};
+  printed.insert(printed.end(), want.begin(), want.end());
+  EXPECT_EQ(docs()[0], printed);
+}
+
+TEST_F(TotalsViewsTest, CountriesOfAWPXLogWithTheShippedTables) {
+  for (const char* name : {"dxcc_pre.dat", "DXCC_Exceptions.dat"})
+    std::filesystem::copy_file(std::filesystem::path(TOVRIK_SOURCE_DIR) / "data" / name, dir / name,
+                               std::filesystem::copy_options::overwrite_existing);
+  app->mod<lookup::Lookup>().refreshFiles();
+  // 25 QSOs of 14 countries, the new prefixes marked as the save marks them.
+  struct Q {
+    const char* band;
+    const char* call;
+  };
+  const Q qsos[] = {
+      {"20m", "K1ABC"},  {"20m", "DL1ABC"}, {"20m", "JA1XYZ"}, {"20m", "VE3AAA"}, {"20m", "W9XYZ"},
+      {"20m", "G4ABC"},  {"20m", "F5XYZ"},  {"20m", "DK3XY"},  {"20m", "I2ABC"},  {"20m", "EA3XYZ"},
+      {"40m", "VE3AAA"}, {"40m", "K1ABC"},  {"40m", "OH2BH"},  {"40m", "SM5ABC"}, {"40m", "UA3ABC"},
+      {"40m", "JH4ABC"}, {"40m", "PY2XYZ"}, {"40m", "LU1ABC"}, {"40m", "VK2ABC"}, {"40m", "N0AX"},
+      {"15m", "VA7XX"},  {"15m", "G3XYZ"},  {"15m", "VK3ABC"}, {"15m", "W1AW"},   {"15m", "DL2ZZ"},
+  };
+  Lines lines;
+  std::vector<std::string> seen;
+  for (const Q& q : qsos) {
+    std::string call = q.call, pfx = call.substr(0, call.find_first_of("0123456789") + 1);
+    const bool isNew = std::find(seen.begin(), seen.end(), pfx) == seen.end();
+    if (isNew) seen.push_back(pfx);
+    lines.push_back(qso(q.band, "CW", call, {{58, "599"}, {65, isNew ? "* " + pfx : ""}}));
+  }
+  openLog("14", lines);
+  t().ViewDXCCWorked();
+  EXPECT_EQ(list(), (Lines{"   Countries worked", "", "   Argentina", "   Australia", "   Brazil", "   Canada",
+                           "   England", "   European Russia", "   Fed. Rep. of Germany", "   Finland", "   France",
+                           "   Italy", "   Japan", "   Spain", "   Sweden", "   United States of America", "",
+                           "   Total countries worked = 14"}));
 }
 
 TEST_F(TotalsViewsTest, ShellSortOrdersByCharacterCode) {
