@@ -375,10 +375,9 @@ bool Adif::stateListed(const std::string& st) {
 std::vector<Field> Adif::recordFields(const RecordInput& in) {
   const std::string& line = in.line;
   const std::string& cn = in.contest;
-  const bool swl = cn == "85";
-
-  std::vector<Field> f = recordHead(line, trim(swl ? cols(line, 27, 46) : cols(line, 27, 38)),
-                                    in.dateFormat == "DDMMYY", cn);
+  // The listener log's call takes columns 27-46.
+  const std::string call = trim(cn == "85" ? cols(line, 27, 46) : cols(line, 27, 38));
+  std::vector<Field> f = recordHead(line, call, in.dateFormat == "DDMMYY", cn);
   if (f.empty()) return f;
 
   // The layout, with the per-QSO choices of 17, 02 and 125.
@@ -455,7 +454,7 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
   }
   // The record end's prefix field.
   if (cn != "14" && cn != "225") {
-    const std::string p = ADIF_Prefixes(trim(swl ? cols(line, 27, 46) : cols(line, 27, 38)));
+    const std::string p = ADIF_Prefixes(call);
     if (!p.empty()) f.push_back({"pfx", p.substr(p.find('>') + 1)});
   }
   return f;
