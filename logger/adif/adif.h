@@ -51,6 +51,20 @@ bool listenerFrequency(std::string_view text, double& mhz);
 // A frequency in MHz as ADIF writes it: no exponent, no trailing zeros.
 std::string mhzText(double mhz);
 
+// Whether `value` is one ADIF accepts for the field `tag`: dates, times,
+// zones, IOTA references, grids and subdivision codes have a form of their
+// own; any other field, and an empty value, always holds.
+bool validValue(std::string_view tag, std::string_view value);
+// The head of the record of a log line: CALL (the given call), QSO_DATE,
+// TIME_ON, BAND (and FREQ for the listener log), MODE and SUBMODE. Empty when
+// the line has no call or no full date: such a line gives no record.
+std::vector<Field> recordHead(const std::string& line, const std::string& call, bool dayFirst,
+                              std::string_view contest);
+// The text of a record: its fields joined by blanks (a field "\n" breaks the
+// text line), every field whose value ADIF would not accept left out, then
+// " <eor>". Empty for no fields.
+std::string recordText(const std::vector<Field>& fields);
+
 // ---- the import ------------------------------------------------------------------
 // One field of a record read from a file: its name as written and its value.
 struct ReadField {
@@ -90,7 +104,8 @@ class Adif {
   virtual void WriteEDILog();
   // The OMISS text file of the log as an ADIF file (the converter's own work).
   virtual void WriteOmissADIF();
-  // One record of the converter for one line of the text file.
+  // One record of the converter for one line of the text file; empty for a
+  // line that gives no record.
   std::string omissRecord(const std::string& line, bool dayFirst);
 
   // "Import ADIF file": merges an ADIF file into the open log, all or nothing.
@@ -102,12 +117,14 @@ class Adif {
   // The file name the export writes for an answer of the name box; empty
   // when the answer ends the command without a file.
   static std::string exportFileName(const std::string& answer);
-  // The eleven free-text header lines and the ADIF header fields.
-  std::vector<std::string> headerLines();
+  // The eleven free-text header lines, naming the source file and the number
+  // of records, and the ADIF header fields.
+  std::vector<std::string> headerLines(const std::string& source, int records);
   // The text of one record (with its own line breaks, without the closing
-  // line end).
+  // line end); empty for a line that gives no record.
   std::string record(const std::string& line);
-  // The fields of one record, in output order, before the record end.
+  // The fields of one record, in output order, before the record end; none
+  // for a line without a call or a full date.
   std::vector<Field> recordFields(const RecordInput& in);
 
   // " <pfx:N>PREFIX" for a call, or empty.
@@ -118,6 +135,10 @@ class Adif {
   bool stateListed(const std::string& st);
 
   RecordInput inputFor(const std::string& line);
+
+  // The closing message of a file that left out `count` lines for want of a
+  // call or a full date; nothing for none.
+  void sayLinesLeftOut(int count, const std::string& title);
 };
 
 }  // namespace tov::adif

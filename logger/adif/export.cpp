@@ -27,13 +27,6 @@ std::string field(std::string_view tag, std::string_view value) {
   return "<" + std::string(tag) + ":" + std::to_string(value.size()) + ">" + std::string(value);
 }
 
-bool wholeNumber(std::string_view v) {
-  if (v.empty()) return true;
-  for (char c : v)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 // The contests whose layout runs the state check.
 constexpr ContestSet kStateCheck = "02 09 17 117 118 124 125 185 207 222 239 253 257";
 
@@ -79,7 +72,86 @@ constexpr ModeRow kModes[] = {
     {"JB", "JT65", "JT65B"}, {"JC", "JT65", "JT65C"}, {"JM", "JT6M", ""},        {"AX", "PKT", ""},
 };
 
+// ---- the forms of typed fields --------------------------------------------------
+
+bool allDigits(std::string_view v) {
+  if (v.empty()) return false;
+  for (char c : v)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+// STX and SRX: a whole number, or no value.
+bool wholeNumber(std::string_view v) { return v.empty() || allDigits(v); }
+int number(std::string_view v) { return std::stoi(std::string(v)); }
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// YYYYMMDD, a day of the calendar from 1930 on.
+bool isDate(std::string_view v) {
+  if (v.size() != 8 || !allDigits(v)) return false;
+  const int y = number(v.substr(0, 4)), m = number(v.substr(4, 2)), d = number(v.substr(6, 2));
+  if (y < 1930 || m < 1 || m > 12 || d < 1) return false;
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return d <= (m == 2 && !leap ? 28 : kDays[m - 1]);
+}
+
+// HHMM or HHMMSS.
+bool isTime(std::string_view v) {
+  if ((v.size() != 4 && v.size() != 6) || !allDigits(v)) return false;
+  return number(v.substr(0, 2)) < 24 && number(v.substr(2, 2)) < 60 && (v.size() == 4 || number(v.substr(4, 2)) < 60);
+}
+
+// A CQ zone, 1 to 40.
+bool isCqZone(std::string_view v) { return allDigits(v) && v.size() <= 2 && number(v) >= 1 && number(v) <= 40; }
+
+// An IOTA reference: a continent, "-" and an island group 001 to 999.
+bool isIota(std::string_view v) {
+  if (v.size() != 6 || v[2] != '-' || !allDigits(v.substr(3)) || number(v.substr(3)) < 1) return false;
+  const std::string cont{upper(v[0]), upper(v[1])};
+  for (const char* c : {"NA", "SA", "EU", "AF", "OC", "AS", "AN"})
+    if (cont == c) return true;
+  return false;
+}
+
+// A locator of 2, 4, 6 or 8 characters: a field A-R, a square 0-9, a
+// subsquare A-X and an extended square 0-9, letters in either case.
+bool isGrid(std::string_view v) {
+  if (v.size() % 2 != 0 || v.size() < 2 || v.size() > 8) return false;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const char c = upper(v[i]);
+    const bool ok = (i == 2 || i == 3 || i == 6 || i == 7) ? (c >= '0' && c <= '9')
+                    : i < 2                                ? (c >= 'A' && c <= 'R')
+                                                           : (c >= 'A' && c <= 'X');
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// A subdivision code: letters and digits.
+bool isSubdivision(std::string_view v) {
+  for (char c : v)
+    if (!((c >= '0' && c <= '9') || (upper(c) >= 'A' && upper(c) <= 'Z'))) return false;
+  return true;
+}
+
+// The fields whose values have a form of their own.
+struct TypedField {
+  const char* tag;
+  bool (*valid)(std::string_view);
+};
+constexpr TypedField kTypedFields[] = {
+    {"qso_date", isDate},   {"time_on", isTime},         {"cqz", isCqZone},          {"iota", isIota},
+    {"gridsquare", isGrid}, {"my_gridsquare", isGrid},   {"state", isSubdivision},   {"my_state", isSubdivision},
+};
+
 }  // namespace
+
+bool validValue(std::string_view tag, std::string_view value) {
+  if (value.empty()) return true;
+  for (const TypedField& t : kTypedFields)
+    if (tag == t.tag) return t.valid(value);
+  return true;
+}
 
 std::string adifBand(std::string_view logBand) {
   for (auto& [log, band] : kLogBands)
@@ -133,6 +205,62 @@ std::string mhzText(double mhz) {
   return s;
 }
 
+std::vector<Field> recordHead(const std::string& line, const std::string& call, bool dayFirst,
+                              std::string_view contest) {
+  const double y = val(cols(line, 17, 18));
+  const std::string century = (y > 49 && y <= 99) ? "19" : "20";
+  const std::string month = dayFirst ? cols(line, 14, 15) : cols(line, 11, 12);
+  const std::string day = dayFirst ? cols(line, 11, 12) : cols(line, 14, 15);
+  const std::string date = century + cols(line, 17, 18) + month + day;
+  if (call.empty() || !validValue("qso_date", date)) return {};
+  std::vector<Field> f{{"call", call}, {"qso_date", date}, {"time_on", cols(line, 21, 24)}};
+  if (contest == "85") {
+    // The listener log holds a frequency (or a band name) in columns 1-6.
+    double mhz = 0;
+    if (listenerFrequency(cols(line, 1, 6), mhz)) {
+      const std::string band = bandOfFrequency(mhz);
+      if (!band.empty()) f.push_back({"band", band});
+      f.push_back({"freq", mhzText(mhz)});
+    } else if (const std::string band = adifBand(trim(cols(line, 1, 6))); !band.empty()) {
+      f.push_back({"band", band});
+    }
+  } else {
+    const std::string logBand = trim(cols(line, 1, 5));
+    const std::string band = adifBand(logBand);
+    if (!band.empty() || logBand.empty()) f.push_back({"band", band});
+  }
+  const std::string logMode = trim(cols(line, 7, 9));
+  const AdifMode mode = adifMode(logMode, contest);
+  if (!mode.mode.empty() || logMode.empty()) f.push_back({"mode", mode.mode});
+  if (!mode.submode.empty()) f.push_back({"submode", mode.submode});
+  return f;
+}
+
+std::string recordText(const std::vector<Field>& fields) {
+  if (fields.empty()) return {};
+  std::string out;
+  bool lineStart = true;
+  for (const Field& x : fields) {
+    if (x.tag == "\n") {
+      out += " \n";
+      lineStart = true;
+      continue;
+    }
+    if (!validValue(x.tag, x.value)) continue;
+    // Every field but the first of a text line begins with a blank; so do
+    // the fields after the break of layout 6 but its zone and IOTA fields.
+    const bool first = out.empty() || (lineStart && (x.tag == "cqz" || x.tag == "iota"));
+    if (!first) out += ' ';
+    lineStart = false;
+    if (x.tag == "qso_date")
+      out += "<qso_date:" + std::to_string(x.value.size()) + ":d>" + x.value;
+    else
+      out += field(x.tag, x.value);
+  }
+  out += " <eor>";
+  return out;
+}
+
 // ---- the command --------------------------------------------------------------------
 
 std::string Adif::exportFileName(const std::string& answer) {
@@ -142,7 +270,7 @@ std::string Adif::exportFileName(const std::string& answer) {
   return ucase(name);
 }
 
-std::vector<std::string> Adif::headerLines() {
+std::vector<std::string> Adif::headerLines(const std::string& source, int records) {
   const State& st = app.st;
   const plat::DateTime now = app.p.clock.localNow();
   char date[32];
@@ -155,9 +283,9 @@ std::vector<std::string> Adif::headerLines() {
       "Operator: " + st.StationSetup[1],
       "Contest: " + st.ContestName,
       "",
-      "ASCII Log Source: " + st.LogFileName,
+      "ASCII Log Source: " + source,
       std::string("Export date: ") + date,
-      "Records exported: " + std::to_string(st.LastLogLine - 2),
+      "Records exported: " + std::to_string(records),
       "",
       field("adif_ver", kAdifVersion) + " " + field("programid", "Tovrik") + " " +
           field("programversion", version),
@@ -180,18 +308,39 @@ void Adif::mwriteADIF_Click() {
     return;
   }
   WriteMenu::Hourglass busy(app.form<WriteMenu>());
-  app.mod<writers::Writers>().writeFile(name, writers::ColumnRule::Plain, [&](writers::Out& out) {
-    for (const std::string& l : headerLines()) out.line(l);
-    const int last = std::min(st.LastLogLine, kMaxLogLines);
-    for (int i = 3; i <= last; ++i) {
-      std::string rec = record(st.LogLines[static_cast<std::size_t>(i)]);
-      // A record of two text lines gets CR LF inside it too.
-      std::size_t pos = 0;
-      for (std::size_t nl; (nl = rec.find('\n', pos)) != std::string::npos; pos = nl + 1)
-        out.line(rec.substr(pos, nl - pos));
-      out.line(rec.substr(pos));
-    }
-  });
+  std::vector<std::string> records;
+  int leftOut = 0;
+  const int last = std::min(st.LastLogLine, kMaxLogLines);
+  for (int i = 3; i <= last; ++i) {
+    std::string rec = record(st.LogLines[static_cast<std::size_t>(i)]);
+    if (rec.empty())
+      ++leftOut;
+    else
+      records.push_back(std::move(rec));
+  }
+  app.mod<writers::Writers>().writeFile(
+      name, writers::ColumnRule::Plain,
+      [&](writers::Out& out) {
+        for (const std::string& l : headerLines(st.LogFileName, static_cast<int>(records.size()))) out.line(l);
+        for (const std::string& rec : records) {
+          // A record of two text lines gets CR LF inside it too.
+          std::size_t pos = 0;
+          for (std::size_t nl; (nl = rec.find('\n', pos)) != std::string::npos; pos = nl + 1)
+            out.line(rec.substr(pos, nl - pos));
+          out.line(rec.substr(pos));
+        }
+      },
+      [&] {
+        app.form<WriteMenu>().setMousePointer(plat::Form::Pointer::Default);
+        sayLinesLeftOut(leftOut, " Export ADIF file");
+      });
+}
+
+void Adif::sayLinesLeftOut(int count, const std::string& title) {
+  if (count == 0) return;
+  app.msgBox(" " + std::to_string(count) + (count == 1 ? " line was" : " lines were") +
+                 " left out of the ADIF file: a record needs a call and a full date.",
+             plat::mb::Information, title);
 }
 
 // ---- one record -------------------------------------------------------------------------
@@ -226,36 +375,10 @@ bool Adif::stateListed(const std::string& st) {
 std::vector<Field> Adif::recordFields(const RecordInput& in) {
   const std::string& line = in.line;
   const std::string& cn = in.contest;
-  const bool swl = cn == "85";
-  std::vector<Field> f;
-
-  // The record head.
-  f.push_back({"call", trim(swl ? cols(line, 27, 46) : cols(line, 27, 38))});
-  const double y = val(cols(line, 17, 18));
-  const std::string century = (y > 49 && y <= 99) ? "19" : "20";
-  const bool dayFirst = in.dateFormat == "DDMMYY";
-  const std::string month = dayFirst ? cols(line, 14, 15) : cols(line, 11, 12);
-  const std::string day = dayFirst ? cols(line, 11, 12) : cols(line, 14, 15);
-  f.push_back({"qso_date", century + cols(line, 17, 18) + month + day});
-  f.push_back({"time_on", cols(line, 21, 24)});
-  if (swl) {
-    double mhz = 0;
-    if (listenerFrequency(cols(line, 1, 6), mhz)) {
-      const std::string band = bandOfFrequency(mhz);
-      if (!band.empty()) f.push_back({"band", band});
-      f.push_back({"freq", mhzText(mhz)});
-    } else if (const std::string band = adifBand(trim(cols(line, 1, 6))); !band.empty()) {
-      f.push_back({"band", band});  // a band name rather than a frequency
-    }
-  } else {
-    const std::string logBand = trim(cols(line, 1, 5));
-    const std::string band = adifBand(logBand);
-    if (!band.empty() || logBand.empty()) f.push_back({"band", band});
-  }
-  const std::string logMode = trim(cols(line, 7, 9));
-  const AdifMode mode = adifMode(logMode, cn);
-  if (!mode.mode.empty() || logMode.empty()) f.push_back({"mode", mode.mode});
-  if (!mode.submode.empty()) f.push_back({"submode", mode.submode});
+  // The listener log's call takes columns 27-46.
+  const std::string call = trim(cn == "85" ? cols(line, 27, 46) : cols(line, 27, 38));
+  std::vector<Field> f = recordHead(line, call, in.dateFormat == "DDMMYY", cn);
+  if (f.empty()) return f;
 
   // The layout, with the per-QSO choices of 17, 02 and 125.
   int layout = layoutOf(cn);
@@ -331,35 +454,13 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
   }
   // The record end's prefix field.
   if (cn != "14" && cn != "225") {
-    const std::string p = ADIF_Prefixes(trim(swl ? cols(line, 27, 46) : cols(line, 27, 38)));
+    const std::string p = ADIF_Prefixes(call);
     if (!p.empty()) f.push_back({"pfx", p.substr(p.find('>') + 1)});
   }
   return f;
 }
 
-std::string Adif::record(const std::string& line) {
-  const std::vector<Field> fields = recordFields(inputFor(line));
-  std::string out;
-  bool lineStart = true;
-  for (const Field& x : fields) {
-    if (x.tag == "\n") {
-      out += " \n";
-      lineStart = true;
-      continue;
-    }
-    // Every field but the first of a text line begins with a blank; so do
-    // the fields after the break of layout 6 but its zone and IOTA fields.
-    const bool first = out.empty() || (lineStart && (x.tag == "cqz" || x.tag == "iota"));
-    if (!first) out += ' ';
-    lineStart = false;
-    if (x.tag == "qso_date")
-      out += "<qso_date:" + std::to_string(x.value.size()) + ":d>" + x.value;
-    else
-      out += field(x.tag, x.value);
-  }
-  out += " <eor>";
-  return out;
-}
+std::string Adif::record(const std::string& line) { return recordText(recordFields(inputFor(line))); }
 
 // ---- the prefix field ------------------------------------------------------------------------
 

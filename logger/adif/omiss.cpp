@@ -16,32 +16,23 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string cols(const std::string& line, int a, int b) { return mid(line, a, b - a + 1); }
-std::string field(std::string_view tag, const std::string& value) {
-  return "<" + std::string(tag) + ":" + std::to_string(value.size()) + ">" + value;
-}
 }  // namespace
 
 std::string Adif::omissRecord(const std::string& line, bool dayFirst) {
-  const std::string mode = trim(cols(line, 7, 9));
-  const std::string yy = cols(line, 17, 18);
-  const double y = val(yy);
-  const std::string month = dayFirst ? cols(line, 14, 15) : cols(line, 11, 12);
-  const std::string day = dayFirst ? cols(line, 11, 12) : cols(line, 14, 15);
+  // The head as the export writes it: the same date, band and mode rules.
+  std::vector<Field> f = recordHead(line, trim(cols(line, 27, 38)), dayFirst, "185");
+  if (f.empty()) return {};
   std::string county = trim(mid(line, 80));
   county = trim(left(county, static_cast<long>(county.size()) - 3));
-  std::string r = field("call", trim(cols(line, 27, 38)));
-  r += " <qso_date:8:d>" + std::string(y > 49 && y <= 99 ? "19" : "20") + yy + month + day;
-  r += " " + field("time_on", cols(line, 21, 24));
-  r += " " + field("band", trim(cols(line, 1, 5)));
-  r += " " + field("mode", mode == "PH" ? "SSB" : mode);
-  r += " " + field("gridsquare", trim(cols(line, 73, 78)));
-  r += " " + field("name", trim(cols(line, 55, 66)));
-  r += " " + field("state", trim(cols(line, 69, 70)));
-  r += " " + field("cnty", county);
-  r += " " + field("rst_sent", trim(cols(line, 40, 42)));
-  r += " " + field("rst_rcvd", trim(cols(line, 52, 54)));
-  r += ADIF_Prefixes(trim(cols(line, 27, 32)));
-  return r + " <eor>";
+  f.insert(f.end(), {{"gridsquare", trim(cols(line, 73, 78))},
+                     {"name", trim(cols(line, 55, 66))},
+                     {"state", trim(cols(line, 69, 70))},
+                     {"cnty", county},
+                     {"rst_sent", trim(cols(line, 40, 42))},
+                     {"rst_rcvd", trim(cols(line, 52, 54))}});
+  if (const std::string p = ADIF_Prefixes(trim(cols(line, 27, 32))); !p.empty())
+    f.push_back({"pfx", p.substr(p.find('>') + 1)});
+  return recordText(f);
 }
 
 void Adif::WriteOmissADIF() {
@@ -68,17 +59,17 @@ void Adif::WriteOmissADIF() {
   const std::string outName = ucase(left(name, static_cast<long>(name.size()) - 4) + ".ADI");
   const fs::path target = source.parent_path() / outName;
 
-  std::vector<std::string> out = headerLines();
-  for (std::string& l : out) {
-    if (l.rfind("ASCII Log Source: ", 0) == 0) l = "ASCII Log Source: " + name;
-    if (l.rfind("Records exported: ", 0) == 0) l = "Records exported: " + std::to_string(lines.size());
-  }
   const bool dayFirst = ucase(trim(st.StationSetup[kStationDateFormat])) == "DDMMYY";
-  for (const std::string& l : lines) out.push_back(omissRecord(l, dayFirst));
+  std::vector<std::string> records;
+  for (const std::string& l : lines)
+    if (std::string r = omissRecord(l, dayFirst); !r.empty()) records.push_back(std::move(r));
+  std::vector<std::string> out = headerLines(name, static_cast<int>(records.size()));
+  out.insert(out.end(), records.begin(), records.end());
   if (!files::writeLinesAtomic(target, out)) {
     app.mod<writers::Writers>().sayWriteFailed(outName);
     return;
   }
+  sayLinesLeftOut(static_cast<int>(lines.size() - records.size()), " Write OMISS text file to ADIF");
   app.p.doEvents();
   std::error_code ec;
   const bool inLogFolder = fs::equivalent(target.parent_path(), st.DataFolder, ec);

@@ -164,18 +164,29 @@ TEST_F(AdifExportTest, RecordHead) {
   EXPECT_NE(recordOf("237", head("W1AW", "20m", "RTY")).find("<mode:3>PSK <submode:7>BPSK125"), std::string::npos);
 }
 
-TEST_F(AdifExportTest, EmptyLineAndFullLog) {
-  log("21", {""});
-  std::string text = exportAs(std::string("contest"));
-  EXPECT_NE(text.find("<eoh>\r\n<call:0> <qso_date:2:d>20 <time_on:0> <band:0> <mode:0> <eor>\r\n"),
-            std::string::npos);
+TEST_F(AdifExportTest, LinesWithoutCallOrDateWriteNoRecord) {
+  log("21", {"", with(head(), {{27, "    "}}), with(head(), {{11, "        "}}), head("K1AB"),
+             with(head(), {{11, "02/30/26"}}), with(head(), {{11, "12/05   "}}), with(head(), {{11, "1x/05/26"}})});
+  const std::string text = exportAs(std::string("contest"));
+  const AdifFile f = readAdif31(text);
+  EXPECT_TRUE(f.problems.empty()) << (f.problems.empty() ? "" : f.problems[0]);
+  ASSERT_EQ(f.records.size(), 1u);
+  EXPECT_EQ(f.records[0].at("CALL"), "K1AB");
+  EXPECT_NE(text.find("Records exported: 1\r\n"), std::string::npos);
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find(" 6 lines were left out"), std::string::npos) << fp.dialogs.boxes[0].text;
+  EXPECT_FALSE(fp.system.editors.empty());
+}
+
+TEST_F(AdifExportTest, FullLog) {
   std::vector<std::string> lines(5000, head());
   log("21", lines);
-  text = exportAs(std::string("contest"));
+  const std::string text = exportAs(std::string("contest"));
   const AdifFile f = readAdif31(text);
   EXPECT_TRUE(f.problems.empty());
   EXPECT_EQ(f.records.size(), 5000u);
   EXPECT_NE(text.find("Records exported: 5000\r\n"), std::string::npos);
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
 }
 
 TEST_F(AdifExportTest, PrefixField) {
@@ -266,9 +277,11 @@ TEST_F(AdifExportTest, Layouts) {
       // 14: its own prefix field from 67-71.
       {"14", with(head(), {{40, "001"}, {45, "599"}, {52, "599"}, {58, "002"}, {67, "W1"}}),
        kHead + " <stx:3>001 <rst_sent:3>599 <srx:3>002 <rst_rcvd:3>599 <pfx:2>W1 <eor>"},
-      // 135: the untrimmed grid.
+      // 135: the untrimmed grid, left out when it is no locator.
+      {"135", with(head(), {{40, "001"}, {45, "599"}, {52, "599"}, {58, "FN31"}, {76, "2"}}),
+       kHead + " <stx:3>001 <rst_sent:3>599 <srx:1>2 <rst_rcvd:3>599 <gridsquare:4>FN31" + r},
       {"135", with(head(), {{40, "001"}, {45, "599"}, {52, "599"}, {58, "FN3 "}, {76, "2"}}),
-       kHead + " <stx:3>001 <rst_sent:3>599 <srx:1>2 <rst_rcvd:3>599 <gridsquare:4>FN3 " + r},
+       kHead + " <stx:3>001 <rst_sent:3>599 <srx:1>2 <rst_rcvd:3>599" + r},
       // 19: state, comma, county; qsl_rcvd.
       {"19", with(head(), {{40, "599"}, {44, "599"}, {48, "PA"}, {52, "Bucks"}, {77, "Y"}}),
        "<call:4>W1AW <qso_date:8:d>20261205 <time_on:4>1234 <band:3>20m <mode:2>CW <rst_sent:3>599 "
@@ -293,12 +306,49 @@ TEST_F(AdifExportTest, Layouts) {
   EXPECT_TRUE(fs::exists(dir / "states.dat"));
 }
 
-TEST_F(AdifExportTest, IotaOfAShortLineDeclaresItsLength) {
-  log("131", {with(head(), {{40, "001"}, {45, "599"}, {52, "599"}, {58, "EU0"}})});
-  const std::string text = exportAs(std::string("contest"));
-  EXPECT_NE(text.find("\r\n<iota:6>EU-EU0 <pfx"), std::string::npos);
-  const AdifFile f = readAdif31(text);
-  EXPECT_TRUE(f.problems.empty());
+TEST_F(AdifExportTest, IotaOnlyForAReference) {
+  const std::string line = with(head(), {{40, "001"}, {45, "599"}, {52, "599"}});
+  const std::string fields = kHead + " <stx:3>001 <rst_sent:3>599 <srx:0> <rst_rcvd:3>599 \r\n";
+  struct Case {
+    const char* exchange;
+    std::string want;  // the record's second line
+  };
+  const Case cases[] = {
+      {"EU005", "<iota:6>EU-005 <pfx:2>W1 <eor>"},
+      {"oc123", "<iota:6>oc-123 <pfx:2>W1 <eor>"},
+      {"EU0", " <pfx:2>W1 <eor>"},    // a line ending at column 60
+      {"EU000", " <pfx:2>W1 <eor>"},  // no island group 000
+      {"XX123", " <pfx:2>W1 <eor>"},  // no continent XX
+      {"EUABC", " <pfx:2>W1 <eor>"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(recordOf("131", with(line, {{58, c.exchange}})), fields + c.want) << c.exchange;
+}
+
+// Fields of the layouts whose value is not of the field's ADIF form are left
+// out; an empty value stays.
+TEST_F(AdifExportTest, FieldsOfTheWrongFormAreLeftOut) {
+  struct Case {
+    std::string contest, line, want;
+  };
+  const std::string r = " <pfx:2>W1 <eor>";
+  const Case cases[] = {
+      {"211", with(head(), {{40, "001"}, {45, "599"}, {52, "599"}, {58, "14"}}),
+       kHead + " <stx:3>001 <rst_sent:3>599 <srx:0> <rst_rcvd:3>599 \r\n<cqz:2>14" + r},
+      {"211", with(head(), {{40, "001"}, {45, "599"}, {52, "599"}, {58, "41"}}),
+       kHead + " <stx:3>001 <rst_sent:3>599 <srx:0> <rst_rcvd:3>599 \r\n" + r},
+      {"148", with(head(), {{58, "JO22ab"}}), kHead + " <gridsquare:6>JO22ab" + r},
+      {"148", with(head(), {{58, "ZZ22AB"}}), kHead + r},
+      {"148", with(head(), {{58, "JO2"}}), kHead + r},
+      {"148", with(head(), {{58, "JO22AY"}}), kHead + r},
+      {"238", with(head(), {{40, "599"}, {45, "001"}, {52, "579"}}),
+       kHead + " <stx:3>001 <rst_sent:3>599 <srx:0> <rst_rcvd:3>579" + r},
+      {"48", with(head(), {{58, "ON"}}), kHead + " <rst_sent:0> <stx:0> <rst_rcvd:0> <state:2>ON" + r},
+      {"48", with(head(), {{58, "O-N"}}), kHead + " <rst_sent:0> <stx:0> <rst_rcvd:0>" + r},
+      {"21", with(head(), {{21, "2460"}}), "<call:4>W1AW <qso_date:8:d>20261205 <band:3>20m <mode:2>CW" + r},
+      {"21", with(head(), {{21, "12 4"}}), "<call:4>W1AW <qso_date:8:d>20261205 <band:3>20m <mode:2>CW" + r},
+  };
+  for (const Case& c : cases) EXPECT_EQ(recordOf(c.contest, c.line), c.want) << c.contest << " " << c.line;
 }
 
 TEST(ListenerFrequency, Texts) {
@@ -313,7 +363,9 @@ TEST(ListenerFrequency, Texts) {
 }
 
 TEST(Adif31Reader, RejectsWhatAStrictImporterRejects) {
-  const std::string ok = "x\r\n<eoh>\r\n<call:4>W1AW <qso_date:8:d>20261205 <band:3>20m <mode:2>CW <eor>\r\n";
+  const std::string ok =
+      "x\r\n<eoh>\r\n<call:4>W1AW <qso_date:8:d>20261205 <band:3>20m <mode:2>CW <iota:6>eu-005 "
+      "<gridsquare:6>FN31pr <cqz:2>40 <eor>\r\n";
   EXPECT_TRUE(readAdif31(ok).problems.empty());
   for (const char* badText : {
            "x<eoh><call:3>W1AW <eor>",                   // a length short of its value
@@ -324,6 +376,12 @@ TEST(Adif31Reader, RejectsWhatAStrictImporterRejects) {
            "x<eoh><stx:2>5W <eor>",                      // not a whole number
            "x<eoh><qth_sent:2>CT <eor>",                 // not a field
            "x<eoh><call:4>W1AW",                         // no record end
+           "x<eoh><iota:6>EU-EU0 <eor>",                 // not an IOTA reference
+           "x<eoh><iota:6>EU-000 <eor>",
+           "x<eoh><gridsquare:4>FN3  <eor>",             // not a locator
+           "x<eoh><gridsquare:6>FN31PZ <eor>",
+           "x<eoh><cqz:2>41 <eor>",                      // no such zone
+           "x<eoh><comment:4>a\r\nb <eor>",              // a line break in a one-line field
        })
     EXPECT_FALSE(readAdif31(badText).problems.empty()) << badText;
 }

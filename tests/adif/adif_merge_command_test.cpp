@@ -17,6 +17,7 @@
 #include "logger/mainform/mainform.h"
 #include "logger/sheets/writemenu.h"
 #include "platform/text.h"
+#include "support/adif31_checker.h"
 #include "support/file_text.h"
 
 namespace tov::logedit::testing {
@@ -231,9 +232,10 @@ class OmissConverterTest : public AdifMergeCommandTest {
   }
 };
 
-std::string member(const std::string& date, const std::string& mode, const std::string& county) {
+std::string member(const std::string& date, const std::string& mode, const std::string& county,
+                   const std::string& band = "20m") {
   std::string l;
-  logline::setCol(l, 1, 5, "20m");
+  logline::setCol(l, 1, 5, band);
   logline::setCol(l, 7, 3, mode);
   logline::setCol(l, 11, 8, date);
   logline::setCol(l, 21, 4, "1234");
@@ -249,18 +251,17 @@ std::string member(const std::string& date, const std::string& mode, const std::
 
 TEST_F(OmissConverterTest, RecordsPerLine) {
   openLog("185", {});
-  const auto out = convert({member("12/05/99", "PH", "HARTFORD Co."), member("12/05/05", "CW", ""), ""});
-  ASSERT_EQ(out.size(), 15u);
+  const auto out = convert({member("12/05/99", "PH", "HARTFORD Co."), member("12/05/05", "CW", "")});
+  ASSERT_EQ(out.size(), 14u);
   EXPECT_EQ(out[6], "ASCII Log Source: omiss.txt");
-  EXPECT_EQ(out[8], "Records exported: 3");
+  EXPECT_EQ(out[8], "Records exported: 2");
   EXPECT_EQ(out[11], "<eoh>");
   const std::string tail = " <gridsquare:6>FN31PR <name:5>HIRAM <state:2>CT";
   EXPECT_EQ(out[12], "<call:4>W1AW <qso_date:8:d>19991205 <time_on:4>1234 <band:3>20m <mode:3>SSB" + tail +
                          " <cnty:8>HARTFORD <rst_sent:3>599 <rst_rcvd:3>579 <pfx:2>W1 <eor>");
   EXPECT_EQ(out[13], "<call:4>W1AW <qso_date:8:d>20051205 <time_on:4>1234 <band:3>20m <mode:2>CW" + tail +
                          " <cnty:0> <rst_sent:3>599 <rst_rcvd:3>579 <pfx:2>W1 <eor>");
-  EXPECT_EQ(out[14], "<call:0> <qso_date:8:d>20 <time_on:0> <band:0> <mode:0> <gridsquare:0> <name:0> <state:0> "
-                     "<cnty:0> <rst_sent:0> <rst_rcvd:0> <eor>");
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
 
   // Day first: the record's date is still year, month, day.
   app->st.StationSetup[kStationDateFormat] = "DDMMYY";
@@ -268,6 +269,47 @@ TEST_F(OmissConverterTest, RecordsPerLine) {
 
   // More than 500 lines: one record each.
   EXPECT_EQ(convert(std::vector<std::string>(501, member("12/05/26", "CW", ""))).size(), 513u);
+}
+
+// The band and the mode as the export writes them.
+TEST_F(OmissConverterTest, BandAndModeAsTheExportWritesThem) {
+  openLog("185", {});
+  struct Case {
+    const char* band;
+    const char* mode;
+    const char* want;  // the record from its band field to the grid
+  };
+  const Case cases[] = {
+      {"144", "CW", " <band:2>2m <mode:2>CW <gridsquare"},
+      {"432", "RTY", " <band:4>70cm <mode:4>RTTY <gridsquare"},
+      {"40m", "PH", " <band:3>40m <mode:3>SSB <gridsquare"},
+      {"20m", "PSK", " <band:3>20m <mode:3>PSK <submode:5>PSK31 <gridsquare"},
+      {"laser", "FM", " <mode:2>FM <gridsquare"},
+      {"20m", "DIG", " <band:3>20m <gridsquare"},
+  };
+  for (const Case& c : cases) {
+    const std::string rec = convert({member("12/05/26", c.mode, "", c.band)})[12];
+    const std::size_t at = rec.find(" <time_on:4>1234") + 16;
+    EXPECT_EQ(rec.substr(at, rec.find("<gridsquare") + 11 - at), c.want) << c.band << " " << c.mode;
+  }
+}
+
+// A line without a call or a full date gives no record, and the closing
+// message counts it; every written record declares its own lengths.
+TEST_F(OmissConverterTest, LinesWithoutCallOrDateAreLeftOut) {
+  openLog("185", {});
+  std::string noCall = member("12/05/26", "CW", "");
+  logline::setCol(noCall, 27, 12, "");
+  const auto out = convert({"", member("12/05", "CW", ""), noCall, member("12/05/26", "CW", ""), "   ",
+                            member("13/05/26", "CW", "")});
+  ASSERT_EQ(out.size(), 13u);
+  EXPECT_EQ(out[8], "Records exported: 1");
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find(" 5 lines were left out"), std::string::npos) << fp.dialogs.boxes[0].text;
+  EXPECT_EQ(fp.dialogs.boxes[0].title, " Write OMISS text file to ADIF");
+  const tov::testing::AdifFile f = tov::testing::readAdif31(slurp(dir / "OMISS.ADI"));
+  EXPECT_EQ(f.problems, std::vector<std::string>{});
+  EXPECT_EQ(f.records.size(), 1u);
 }
 
 TEST_F(OmissConverterTest, UnreadableTextFileWritesNothing) {

@@ -104,7 +104,9 @@ inline AdifFile readAdif31(const std::string& text) {
     const std::string value = text.substr(pos, n);
     pos += n;
     if (!kFields.count(name)) bad("not an ADIF 3.1 field: " + name);
-    if (value.find_first_of("\r\n") != std::string::npos && name != "COMMENT") bad(name + " holds a line break");
+    // Every field the export writes is of a one-line type (String and its
+    // kin); only MultilineString fields such as NOTES may break lines.
+    if (value.find_first_of("\r\n") != std::string::npos) bad(name + " holds a line break");
     if (inHeader) {
       if (!kHeaderFields.count(name)) bad("QSO field in the header: " + name);
       f.header[name] = value;
@@ -132,6 +134,28 @@ inline AdifFile readAdif31(const std::string& text) {
       if (!ok) bad("TIME_ON not HHMM: " + value);
     }
     if ((name == "STX" || name == "SRX" || name == "CQZ") && !digits(value)) bad(name + " not an integer: " + value);
+    // CQZ: a PositiveInteger from 1 to 40.
+    if (name == "CQZ" && digits(value) && (value.size() > 2 || std::stoi(value) < 1 || std::stoi(value) > 40))
+      bad("CQZ out of 1-40: " + value);
+    // IOTA: CC-XXX, CC a Continent, XXX from 001 to 999.
+    if (name == "IOTA") {
+      static const std::set<std::string> kContinents = {"NA", "SA", "EU", "AF", "OC", "AS", "AN"};
+      const bool ok = value.size() == 6 && kContinents.count(upper(value.substr(0, 2))) && value[2] == '-' &&
+                      digits(value.substr(3)) && value.substr(3) != "000";
+      if (!ok) bad("IOTA not CC-XXX: " + value);
+    }
+    // GridSquare: 2, 4, 6 or 8 characters, pairs A-R, 0-9, A-X, 0-9 (case-insensitive).
+    if (name == "GRIDSQUARE" || name == "MY_GRIDSQUARE") {
+      const std::string g = upper(value);
+      bool ok = g.size() % 2 == 0 && g.size() <= 8;
+      for (std::size_t i = 0; ok && i < g.size(); ++i) {
+        const char c = g[i];
+        if (i % 4 >= 2) ok = std::isdigit(static_cast<unsigned char>(c));
+        else if (i < 2) ok = c >= 'A' && c <= 'R';
+        else ok = c >= 'A' && c <= 'X';
+      }
+      if (!ok) bad(name + " not a locator: " + value);
+    }
     if (name == "QSL_RCVD" && value != "Y" && value != "N" && value != "R" && value != "I" && value != "V")
       bad("QSL_RCVD not enumerated: " + value);
     if ((name == "STATE" || name == "MY_STATE"))
