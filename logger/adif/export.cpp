@@ -147,7 +147,9 @@ constexpr TypedField kTypedFields[] = {
 }  // namespace
 
 bool validValue(std::string_view tag, std::string_view value) {
-  if (value.empty()) return true;
+  // An empty field says "not known" and stays, but for IOTA, whose field is
+  // written only for a reference.
+  if (value.empty()) return tag != "iota";
   for (const TypedField& t : kTypedFields)
     if (tag == t.tag) return t.valid(value);
   return true;

@@ -243,7 +243,7 @@ TEST_F(AdifExportTest, Layouts) {
       {"131", with(head(), {{40, "001"}, {45, "599"}, {52, "599"}, {58, "EU005"}}),
        kHead + " <stx:3>001 <rst_sent:3>599 <srx:0> <rst_rcvd:3>599 \r\n<iota:6>EU-005" + r},
       {"131", with(head(), {{40, "001"}, {45, "599"}, {52, "599"}, {58, "0012"}}),
-       kHead + " <stx:3>001 <rst_sent:3>599 <srx:0> <rst_rcvd:3>599 \r\n<iota:0>" + r},
+       kHead + " <stx:3>001 <rst_sent:3>599 <srx:0> <rst_rcvd:3>599 \r\n" + r},
       {"215", with(head(), {{44, "00000001"}, {40, "599"}, {54, "599"}, {79, "0123"}}),
        kHead + " <stx:8>00000001 <rst_sent:3>599 <srx:4>0123 <rst_rcvd:3>599 \r\n" + r},
       // 228: "-" gives an empty srx.
