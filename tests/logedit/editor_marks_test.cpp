@@ -1,0 +1,168 @@
+// The multiplier marks after an edit in the log editor, driven through the
+// editor window as an operator does it: a line's multiplier is new when no
+// earlier line holds it, a change that leaves the multiplier alone leaves the
+// mark, and a mark the change takes from a line passes to the earliest line
+// that still holds that multiplier.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "logedit/logedit_fixture.h"
+#include "logger/checks/edit_checks.h"
+#include "logger/logedit/frmchange.h"
+#include "logger/logedit/logedit.h"
+#include "logger/mainform/mainform.h"
+#include "platform/text.h"
+
+namespace tov::logedit::testing {
+namespace {
+
+struct Row {
+  std::string band, call, exchange, mark, mode = "CW", points = "";
+};
+
+class EditorMarksTest : public LogEditTest {
+ protected:
+  static std::string line(const Row& q) {
+    std::string l = qso(q.band, q.mode, "12/15/26", "1200", q.call, "001");
+    logline::setCol(l, 58, 7, q.exchange);
+    logline::setCol(l, 65, 7, q.mark);
+    logline::setCol(l, 73, 3, q.points);
+    return text::padRight(l, 80);
+  }
+  void logOf(const std::string& cn, const std::vector<Row>& qsos) {
+    contest(cn);
+    std::vector<std::string> lines;
+    for (const auto& q : qsos) lines.push_back(line(q));
+    setLog(lines);
+  }
+  // Opens the editor, picks QSO `n` (0 the first) and types `text` with
+  // Enter into the box named `box`.
+  void edit(int n, const std::string& box, const std::string& text) {
+    m->ChangeLabel_Click();
+    auto& f = app->form<frmChange>();
+    f.QChange.setListIndex(n);
+    plat::Control& b = f.get(box);
+    b.setText(text);
+    f.keyPress(b, 13);
+  }
+  std::vector<std::string> marks(int from = 65, int width = 7) const {
+    std::vector<std::string> v;
+    for (int i = 3; i <= app->st.LastLogLine; ++i) v.push_back(logline::colTrim(app->st.LogLines[i], from, width));
+    return v;
+  }
+  using V = std::vector<std::string>;
+};
+
+TEST_F(EditorMarksTest, AnEditByTheCallsPrefixMovesItsMark) {
+  struct Case {
+    const char* what;
+    std::string contest, box, text;
+    int qso;
+    V want;
+  };
+  // The first VE3 on 40m, W1 on 20m, then VE3 again on 20m without a mark.
+  const std::vector<Row> log = {{"40m", "VE3AAA", "045", "* VE3"},
+                                {"20m", "W1AW", "012", "* W1"},
+                                {"20m", "VE3AAA", "077", ""}};
+  const Case cases[] = {
+      // The received serial is no part of the prefix: every mark stays.
+      {"serial", "14", "tGrid", "046", 0, {"* VE3", "* W1", ""}},
+      {"serial", "176", "tGrid", "046", 0, {"* VE3", "* W1", ""}},
+      {"serial", "81", "tGrid", "046", 0, {"* VE3", "* W1", ""}},
+      // A new prefix on the first line: VE3 passes to the later VE3AAA.
+      {"call to K1", "14", "tCall", "K1XYZ", 0, {"* K1", "* W1", "* VE3"}},
+      // The first line now holds W1 before the marked W1AW, which gives up
+      // its mark; VE3 passes on as well.
+      {"call to W1", "14", "tCall", "W1XYZ", 0, {"* W1", "", "* VE3"}},
+      // An earlier VE3 holds the prefix: W1 is gone from the log.
+      {"call to VE3", "14", "tCall", "VE3BBB", 1, {"* VE3", "", ""}},
+      // The unmarked line gets a prefix of its own.
+      {"call to OH2", "176", "tCall", "OH2AB", 2, {"* VE3", "* W1", "* OH2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contest + " " + c.what);
+    logOf(c.contest, log);
+    edit(c.qso, c.box, c.text);
+    EXPECT_EQ(marks(), c.want);
+    app->form<frmChange>().mExitNoSave_Click();
+  }
+}
+
+TEST_F(EditorMarksTest, AnExchangeEditMovesTheMarkOfItsMultiplier) {
+  struct Case {
+    const char* what;
+    std::string contest, state;
+    std::vector<Row> log;
+    int qso;
+    std::string exchange;
+    V want;
+  };
+  const Case cases[] = {
+      // Mode and exchange over the whole log, the marks kept as they are.
+      {"first MA edited", "02", "", {{"10m", "K1AA", "MA", "mult"}, {"10m", "K1AB", "CT", "mult"}, {"10m", "K1AC", "MA", ""}},
+       0, "NH", {"mult", "mult", "mult"}},
+      {"later MA gives up its mark", "02", "", {{"10m", "K1AA", "CT", "mult"}, {"10m", "K1AB", "MA", "mult"}}, 0, "MA",
+       {"mult", ""}},
+      {"another mode is another multiplier", "02", "",
+       {{"10m", "K1AA", "MA", "mult"}, {"10m", "K1AB", "MA", "mult", "PH"}}, 0, "CT", {"mult", "mult"}},
+      // Per band: the mark passes to the next line of the same band only.
+      {"per band", "48", "",
+       {{"20m", "K1AA", "OH", "mult"}, {"40m", "K1AB", "OH", "mult"}, {"20m", "K1AC", "OH", ""}}, 0, "MI",
+       {"mult", "mult", "mult"}},
+      // The renumbering family keeps the marked lines and numbers them.
+      {"numbered marks", "45", "",
+       {{"20m", "K1AA", "FN20", "1-50", "CW", "2"}, {"20m", "K1AB", "FN20", "", "CW", "2"},
+        {"40m", "K1AC", "FN31", "2-50", "CW", "2"}},
+       0, "FN21", {"1-50", "2-50", "3-50"}},
+      // An in-state party: the whole log numbered again.
+      {"in-state party", "22", "CA", {{"20m", "K1AA", "LA", "1"}, {"20m", "K1AB", "SF", "2"}, {"40m", "K1AC", "LA", ""}},
+       0, "SD", {"1", "2", "3"}},
+      {"in-state party, later line", "22", "CA", {{"20m", "K1AA", "LA", "1"}, {"20m", "K1AB", "SF", "2"}}, 0, "SF",
+       {"1", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contest + " " + c.what);
+    app->st.StationSetup[kStationState] = c.state;
+    logOf(c.contest, c.log);
+    edit(c.qso, "tGrid", c.exchange);
+    EXPECT_EQ(marks(), c.want);
+    app->form<frmChange>().mExitNoSave_Click();
+  }
+}
+
+TEST_F(EditorMarksTest, ABandChangeMovesAPerBandMark) {
+  struct Case {
+    std::string contest;
+    std::vector<Row> log;
+    V want;
+  };
+  const Case cases[] = {
+      // The first 20m OH moved to 40m: it is now the first OH there, the
+      // later 40m OH gives up its mark and the next 20m OH takes one.
+      {"48", {{"20m", "K1AA", "OH", "mult"}, {"40m", "K1AB", "OH", "mult"}, {"20m", "K1AC", "OH", ""}},
+       {"mult", "", "mult"}},
+      // An earlier 40m OH holds it: the moved line loses its mark to the
+      // next 20m OH.
+      {"48", {{"40m", "K1AB", "OH", "mult"}, {"20m", "K1AA", "OH", "mult"}, {"20m", "K1AC", "OH", ""}},
+       {"mult", "", "mult"}},
+      // A multiplier that takes no band keeps its mark where it is.
+      {"27", {{"20m", "K1AA", "OH", "mult"}, {"40m", "K1AB", "OH", ""}}, {"mult", ""}},
+      {"176", {{"20m", "VE3AAA", "045", "* VE3"}, {"40m", "VE3BBB", "077", ""}}, {"* VE3", ""}},
+      // Renumbered per band: both bands are re-marked.
+      {"08", {{"20m", "K1AA", "OH", "1-20m"}, {"40m", "K1AB", "OH", "1-40m"}, {"20m", "K1AC", "OH", ""}},
+       {"1-40m", "", "1-20m"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contest);
+    logOf(c.contest, c.log);
+    const int moved = c.log.front().band == "20m" ? 0 : 1;
+    edit(moved, "tBand", "40m");
+    EXPECT_EQ(marks(), c.want);
+    app->form<frmChange>().mExitNoSave_Click();
+  }
+}
+
+}  // namespace
+}  // namespace tov::logedit::testing
