@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
+#include "contests/contests_fixture.h"
 #include "logedit/logedit_fixture.h"
+#include "logger/contests/logopen.h"
+#include "logger/core/bands.h"
 #include "logger/checks/edit_checks.h"
 #include "logger/logedit/frmchange.h"
 #include "logger/logedit/logedit.h"
 #include "logger/mainform/mainform.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace tov::logedit::testing {
@@ -166,3 +172,82 @@ TEST_F(EditorMarksTest, ABandChangeMovesAPerBandMark) {
 
 }  // namespace
 }  // namespace tov::logedit::testing
+
+namespace tov::testing {
+namespace {
+
+// A WPX log opened from the folder, corrected in the editor and left with
+// "Done", as an operator does it: the score the main window shows.
+class EditorScoreTest : public ContestsTest {
+ protected:
+  void SetUp() override {
+    ContestsTest::SetUp();
+    app->mod<Bands>().InitBandList();
+  }
+  static std::string wpx(const std::string& band, const std::string& call, const std::string& rcvd,
+                         const std::string& mark) {
+    std::string l;
+    logline::setCol(l, 1, 5, band);
+    logline::setCol(l, 7, 3, "CW");
+    logline::setCol(l, 11, 8, "06/27/26");
+    logline::setCol(l, 21, 4, "1200");
+    logline::setCol(l, 27, 12, call);
+    logline::setCol(l, 40, 4, "599");
+    logline::setCol(l, 58, 7, rcvd);
+    logline::setCol(l, 65, 8, mark);
+    logline::setCol(l, 73, 3, "4");
+    return l;
+  }
+  void openLog(const std::vector<std::string>& qsos) {
+    std::ofstream out(dir / "wpx.log", std::ios::binary);
+    out << "2026 CQ WPX\r\n06/27/26       W1AW            14\r\n";
+    for (const auto& q : qsos) out << q << "\r\n";
+    out.close();
+    app->st.LogFileName = "wpx.log";
+    app->st.LogPickedFromList = 1;
+    app->mod<contests::LogOpen>().files1();
+  }
+  // Picks QSO `n` in the editor, types `text` with Enter into `box`, saves
+  // and leaves with "Done"; the main window's next clock tick redraws the
+  // log and works the totals out again.
+  void correct(int n, const std::string& box, const std::string& text) {
+    m->ChangeLabel_Click();
+    auto& f = app->form<frmChange>();
+    f.QChange.setListIndex(n);
+    plat::Control& b = f.get(box);
+    b.setText(text);
+    f.keyPress(b, 13);
+    f.cmdSave_Click();
+    f.cmdExit_Click();
+    m->Timer1.setEnabled(true);
+    fp.ws.advance(1000);
+  }
+};
+
+TEST_F(EditorScoreTest, ASerialCorrectionKeepsTheWpxScore) {
+  // 20 QSOs of 4 points: VE3AAA first on 40m, 18 other prefixes, then
+  // VE3AAA again on 20m without a mark; 19 multipliers.
+  std::vector<std::string> qsos = {wpx("40m", "VE3AAA", "045", "* VE3")};
+  for (int k = 0; k < 18; ++k) {
+    const std::string p = std::string(1, static_cast<char>('A' + k)) + "A" + std::to_string(k % 9 + 1);
+    qsos.push_back(wpx("20m", p + "XY", "0" + std::to_string(10 + k), "* " + p));
+  }
+  qsos.push_back(wpx("20m", "VE3AAA", "077", ""));
+  openLog(qsos);
+  ASSERT_EQ(m->lblScore.caption(), "1,520");
+
+  correct(0, "tGrid", "046");
+  EXPECT_EQ(logline::col(app->st.LogLines[3], 58, 3), "046");
+  EXPECT_EQ(m->lblScore.caption(), "1,520");
+  EXPECT_EQ(logline::col(files::readLines(dir / "wpx.log")[2], 65, 7), "* VE3  ");
+
+  // The first VE3AAA was VE4XYZ: a new prefix, and VE3 passes to the
+  // later VE3AAA, so 20 multipliers.
+  correct(0, "tCall", "VE4XYZ");
+  EXPECT_EQ(logline::colTrim(app->st.LogLines[3], 65, 7), "* VE4");
+  EXPECT_EQ(logline::colTrim(app->st.LogLines[22], 65, 7), "* VE3");
+  EXPECT_EQ(m->lblScore.caption(), "1,600");
+}
+
+}  // namespace
+}  // namespace tov::testing
