@@ -47,9 +47,10 @@ void BM_EditRenumberWholeLog(benchmark::State& state) { renumber(state, "21"); }
 void BM_EditRenumberPerBand(benchmark::State& state) { renumber(state, "08"); }
 
 // Line 2,500 of the 5,000-QSO log edited: its exchange re-checked (`prefix`
-// false) or its call's prefix re-checked (true). Each edit carries the line
-// as it was, and its multiplier is held again later in the log, so the
-// re-check reads the whole log.
+// false) or its call's prefix re-checked (true). The new multiplier is held
+// only later in the log and the line's old one carried a mark, so the
+// re-check reads the whole log, takes the later mark and passes the old one
+// on.
 void recheck(benchmark::State& state, const char* cn, bool prefix) {
   plat::fake::FakePlatform fp;
   bench::TempFolder folder("tov_recheck_bench_");
@@ -62,7 +63,8 @@ void recheck(benchmark::State& state, const char* cn, bool prefix) {
       logline::setCol(l, 58, 6, "X" + std::to_string(i % 2500));
       app.st.LogLines[++app.st.LastLogLine] = l;
     }
-    const int edited = 2502;
+    const int edited = 2500;
+    logline::setCol(app.st.LogLines[edited], 65, 7, prefix ? "* W2" : "1-20m");
     app.mod<logedit::LogEdit>().EditLineIndex = edited;
     auto& f = app.form<frmChange>();
     f.tBand.setText(logline::band(app.st.LogLines[edited]));

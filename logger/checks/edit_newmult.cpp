@@ -220,7 +220,10 @@ const ScanRow kScan[] = {
        return s.bandDiffers() || col(s.l, 58, 4) != s.p.E || col(s.l, 73, 1) != s.p.points ? Scan::Pass : Scan::On;
      }},
     {"mode and exchange", kModeExchange, false,
-     [](ScanCtx& s) { return s.exch() == "DX" || s.modeDiffers() || s.exch() != s.p.E ? Scan::Pass : Scan::On; }},
+     [](ScanCtx& s) {
+       const std::string x = s.exch();
+       return x == "DX" || x != s.p.E || s.modeDiffers() ? Scan::Pass : Scan::On;
+     }},
     {"empty exchange", "90", false, [](ScanCtx& s) { return s.exch().empty() ? Scan::Pass : Scan::On; }},
     {"first two characters", "20 63", false, [](ScanCtx& s) { return firstChars(s, 2); }},
     {"first three characters", "196", false, [](ScanCtx& s) { return firstChars(s, 3); }},
