@@ -27,12 +27,7 @@ void renumber(benchmark::State& state, const char* cn) {
   {
     App app(fp.platform, folder.dir);
     app.st.ContestNumber = cn;
-    app.st.LastLogLine = 2;
-    for (int i = 0; i < 5000; ++i) {
-      std::string l = bench::numberedQso(i, i % 2 ? "20m" : "40m");
-      logline::setCol(l, 58, 6, "X" + std::to_string(i));
-      app.st.LogLines[++app.st.LastLogLine] = l;
-    }
+    app.st.LastLogLine = bench::exchangeLog(app.st.LogLines, 5000, 5000);
     app.form<frmChange>().tBand.setText("20m");
     auto& ck = app.mod<checks::EditChecks>();
     for (auto _ : state) {
@@ -57,12 +52,7 @@ void recheck(benchmark::State& state, const char* cn, bool prefix) {
   {
     App app(fp.platform, folder.dir);
     app.st.ContestNumber = cn;
-    app.st.LastLogLine = 2;
-    for (int i = 0; i < 5000; ++i) {
-      std::string l = bench::numberedQso(i, i % 2 ? "20m" : "40m");
-      logline::setCol(l, 58, 6, "X" + std::to_string(i % 2500));
-      app.st.LogLines[++app.st.LastLogLine] = l;
-    }
+    app.st.LastLogLine = bench::exchangeLog(app.st.LogLines, 5000, 2500);
     const int edited = 2500;
     logline::setCol(app.st.LogLines[edited], 65, 7, prefix ? "* W2" : "1-20m");
     app.mod<logedit::LogEdit>().EditLineIndex = edited;

@@ -20,9 +20,24 @@
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "support/qso_line.h"
 
 namespace tov::logedit::testing {
 namespace {
+
+using tov::testing::qsoLine;
+
+// Opens the editor from the main window, picks QSO `n` (0 the first) and
+// types `text` with Enter into the box named `box`.
+frmChange& typeInEditor(App& app, MainForm& m, int n, const std::string& box, const std::string& text) {
+  m.ChangeLabel_Click();
+  auto& f = app.form<frmChange>();
+  f.QChange.setListIndex(n);
+  plat::Control& b = f.get(box);
+  b.setText(text);
+  f.keyPress(b, 13);
+  return f;
+}
 
 struct Row {
   std::string band, call, exchange, mark, mode = "CW", points = "";
@@ -45,14 +60,7 @@ class EditorMarksTest : public LogEditTest {
   }
   // Opens the editor, picks QSO `n` (0 the first) and types `text` with
   // Enter into the box named `box`.
-  void edit(int n, const std::string& box, const std::string& text) {
-    m->ChangeLabel_Click();
-    auto& f = app->form<frmChange>();
-    f.QChange.setListIndex(n);
-    plat::Control& b = f.get(box);
-    b.setText(text);
-    f.keyPress(b, 13);
-  }
+  void edit(int n, const std::string& box, const std::string& text) { typeInEditor(*app, *m, n, box, text); }
   std::vector<std::string> marks(int from = 65, int width = 7) const {
     std::vector<std::string> v;
     for (int i = 3; i <= app->st.LastLogLine; ++i) v.push_back(logline::colTrim(app->st.LogLines[i], from, width));
@@ -170,33 +178,18 @@ TEST_F(EditorMarksTest, ABandChangeMovesAPerBandMark) {
   }
 }
 
-}  // namespace
-}  // namespace tov::logedit::testing
-
-namespace tov::testing {
-namespace {
-
 // A WPX log opened from the folder, corrected in the editor and left with
 // "Done", as an operator does it: the score the main window shows.
-class EditorScoreTest : public ContestsTest {
+class EditorScoreTest : public tov::testing::ContestsTest {
  protected:
   void SetUp() override {
     ContestsTest::SetUp();
     app->mod<Bands>().InitBandList();
   }
+  // A WPX line of 4 points: the received serial at 58, the prefix mark at 65.
   static std::string wpx(const std::string& band, const std::string& call, const std::string& rcvd,
                          const std::string& mark) {
-    std::string l;
-    logline::setCol(l, 1, 5, band);
-    logline::setCol(l, 7, 3, "CW");
-    logline::setCol(l, 11, 8, "06/27/26");
-    logline::setCol(l, 21, 4, "1200");
-    logline::setCol(l, 27, 12, call);
-    logline::setCol(l, 40, 4, "599");
-    logline::setCol(l, 58, 7, rcvd);
-    logline::setCol(l, 65, 8, mark);
-    logline::setCol(l, 73, 3, "4");
-    return l;
+    return qsoLine(band, "CW", call, {{40, "599"}, {58, rcvd}, {65, mark}, {73, "4"}}, "06/27/26");
   }
   void openLog(const std::vector<std::string>& qsos) {
     std::ofstream out(dir / "wpx.log", std::ios::binary);
@@ -211,12 +204,7 @@ class EditorScoreTest : public ContestsTest {
   // and leaves with "Done"; the main window's next clock tick redraws the
   // log and works the totals out again.
   void correct(int n, const std::string& box, const std::string& text) {
-    m->ChangeLabel_Click();
-    auto& f = app->form<frmChange>();
-    f.QChange.setListIndex(n);
-    plat::Control& b = f.get(box);
-    b.setText(text);
-    f.keyPress(b, 13);
+    auto& f = typeInEditor(*app, *m, n, box, text);
     f.cmdSave_Click();
     f.cmdExit_Click();
     m->Timer1.setEnabled(true);
@@ -250,4 +238,4 @@ TEST_F(EditorScoreTest, ASerialCorrectionKeepsTheWpxScore) {
 }
 
 }  // namespace
-}  // namespace tov::testing
+}  // namespace tov::logedit::testing
