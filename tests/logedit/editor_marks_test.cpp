@@ -81,7 +81,7 @@ TEST_F(EditorMarksTest, AnEditByTheCallsPrefixMovesItsMark) {
                                 {"20m", "W1AW", "012", "* W1"},
                                 {"20m", "VE3AAA", "077", ""}};
   const Case cases[] = {
-      // The received serial is no part of the prefix: every mark stays.
+      // The received serial does not make the prefix: every mark stays.
       {"serial", "14", "tGrid", "046", 0, {"* VE3", "* W1", ""}},
       {"serial", "176", "tGrid", "046", 0, {"* VE3", "* W1", ""}},
       {"serial", "81", "tGrid", "046", 0, {"* VE3", "* W1", ""}},
