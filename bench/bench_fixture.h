@@ -43,6 +43,20 @@ inline std::string numberedQso(int i, const char* band) {
   return l;
 }
 
+// Fills `lines` from index 3 with `n` numbered QSOs, odd ones on 20m and
+// even ones on 40m, the i-th with the exchange "X<i % distinct>" at column
+// 58; returns the index of the last line.
+template <class Lines>
+int exchangeLog(Lines& lines, int n, int distinct) {
+  int last = 2;
+  for (int i = 0; i < n; ++i) {
+    std::string l = numberedQso(i, i % 2 ? "20m" : "40m");
+    logline::setCol(l, 58, 6, "X" + std::to_string(i % distinct));
+    lines[static_cast<std::size_t>(++last)] = l;
+  }
+  return last;
+}
+
 // The main prefixes of the shipped "dxcc_pre.dat" (the last four characters
 // of each line, leading blanks dropped), in its order.
 inline std::vector<std::string> dxccMainPrefixes() {

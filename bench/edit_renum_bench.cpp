@@ -1,6 +1,8 @@
 // The log editor's re-marking of the multiplier column on a 5,000-QSO log
 // with 5,000 distinct exchanges, counted once in the whole log ("21") and
-// per band ("08"). Goal: under 5 ms a run.
+// per band ("08"), and its re-checks of one edited line in the middle of
+// that log: the multiplier re-check ("08", "02") and the prefix re-check of
+// a changed call ("14"). Goal: under 5 ms a run.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
 #include "logger/logedit/frmchange.h"
+#include "logger/logedit/logedit.h"
 #include "platform/fake/fake.h"
 
 namespace fs = std::filesystem;
@@ -24,12 +27,7 @@ void renumber(benchmark::State& state, const char* cn) {
   {
     App app(fp.platform, folder.dir);
     app.st.ContestNumber = cn;
-    app.st.LastLogLine = 2;
-    for (int i = 0; i < 5000; ++i) {
-      std::string l = bench::numberedQso(i, i % 2 ? "20m" : "40m");
-      logline::setCol(l, 58, 6, "X" + std::to_string(i));
-      app.st.LogLines[++app.st.LastLogLine] = l;
-    }
+    app.st.LastLogLine = bench::exchangeLog(app.st.LogLines, 5000, 5000);
     app.form<frmChange>().tBand.setText("20m");
     auto& ck = app.mod<checks::EditChecks>();
     for (auto _ : state) {
@@ -43,7 +41,52 @@ void renumber(benchmark::State& state, const char* cn) {
 void BM_EditRenumberWholeLog(benchmark::State& state) { renumber(state, "21"); }
 void BM_EditRenumberPerBand(benchmark::State& state) { renumber(state, "08"); }
 
+// Line 2,500 of the 5,000-QSO log edited: its exchange re-checked (`prefix`
+// false) or its call's prefix re-checked (true). The new multiplier is held
+// only later in the log and the line's old one carried a mark, so the
+// re-check reads the whole log, takes the later mark and passes the old one
+// on.
+void recheck(benchmark::State& state, const char* cn, bool prefix) {
+  plat::fake::FakePlatform fp;
+  bench::TempFolder folder("tov_recheck_bench_");
+  {
+    App app(fp.platform, folder.dir);
+    app.st.ContestNumber = cn;
+    app.st.LastLogLine = bench::exchangeLog(app.st.LogLines, 5000, 2500);
+    const int edited = 2500;
+    logline::setCol(app.st.LogLines[edited], 65, 7, prefix ? "* W2" : "1-20m");
+    app.mod<logedit::LogEdit>().EditLineIndex = edited;
+    auto& f = app.form<frmChange>();
+    f.tBand.setText(logline::band(app.st.LogLines[edited]));
+    f.tMode.setText("CW");
+    f.tCall.setText("VE3AAA");
+    auto& ck = app.mod<checks::EditChecks>();
+    const std::string asWas = app.st.LogLines[edited];
+    for (auto _ : state) {
+      std::string& l = app.st.LogLines[edited];
+      l = asWas;
+      ck.noteEdit(edited, l);
+      if (prefix) {
+        logline::setCol(l, 27, 12, "VE3AAA");
+        ck.CkNewPrefix("VE3AAA");
+      } else {
+        f.tGrid.setText("X2499");
+        logline::setCol(l, 58, 7, "X2499");
+        ck.CheckNewMult();
+      }
+      benchmark::DoNotOptimize(app.st.LogLines[edited]);
+    }
+  }
+}
+
+void BM_EditRecheckPerBand(benchmark::State& state) { recheck(state, "08", false); }
+void BM_EditRecheckModeExchange(benchmark::State& state) { recheck(state, "02", false); }
+void BM_EditRecheckPrefix(benchmark::State& state) { recheck(state, "14", true); }
+
 }  // namespace
 
 BENCHMARK(BM_EditRenumberWholeLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditRenumberPerBand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditRecheckPerBand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditRecheckModeExchange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditRecheckPrefix)->Unit(benchmark::kMillisecond);

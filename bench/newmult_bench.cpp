@@ -26,12 +26,7 @@ void search(benchmark::State& state, const char* cn) {
   {
     App app(fp.platform, folder.dir);
     app.st.ContestNumber = cn;
-    app.st.LastLogLine = 2;
-    for (int i = 0; i < 4999; ++i) {
-      std::string l = bench::numberedQso(i, i % 2 ? "20m" : "40m");
-      logline::setCol(l, 58, 6, "X" + std::to_string(i));
-      app.st.LogLines[++app.st.LastLogLine] = l;
-    }
+    app.st.LastLogLine = bench::exchangeLog(app.st.LogLines, 4999, 4999);
     MainForm& m = app.main();
     m.Band.setText("20m");
     m.Mode.setText("CW");

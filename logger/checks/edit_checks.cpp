@@ -102,6 +102,26 @@ void EditChecks::DupeCheck(int& flag, const plat::Control& band, const plat::Con
   }
 }
 
+void EditChecks::noteEdit(int index, const std::string& line) {
+  notedIndex_ = index;
+  noted_ = line;
+}
+
+const std::string* EditChecks::noted(int edited) const {
+  return edited == notedIndex_ && edited >= 3 ? &noted_ : nullptr;
+}
+
+namespace {
+
+// The prefix a line's "* " mark names (columns 67-70), or empty when the
+// line carries no such mark.
+std::string markedPrefix(const std::string& l) {
+  if (logline::col(l, kMultCol, 2) != "* ") return {};
+  return text::rtrim(logline::col(l, 67, 4));
+}
+
+}  // namespace
+
 void EditChecks::CkNewPrefix(const std::string& call) {
   auto& st = app.st;
   const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
@@ -122,10 +142,10 @@ void EditChecks::CkNewPrefix(const std::string& call) {
     return scratch == p;
   };
   std::string& own = st.LogLines[edited];
+  // Only the lines before the edited one decide, as at the save.
   if (kPerBandPrefixes.has(st.ContestNumber)) {
     const std::string band = app.form<frmChange>().tBand.text();
-    for (int i = 3; i <= st.LastLogLine; ++i) {
-      if (i == edited) continue;
+    for (int i = 3; i < edited; ++i) {
       const std::string& l = st.LogLines[i];
       if (logline::colTrim(l, 1, 5) != band) continue;
       if (callHas(l) || columnsHold(l, 58, 4)) {
@@ -136,21 +156,42 @@ void EditChecks::CkNewPrefix(const std::string& call) {
     logline::setCol(own, kMultCol, kMultLen, p);
     return;
   }
+  const std::string held = markedPrefix(own);
+  bool isNew = true;
   // A prefix from the first digit is looked for among the calls first; one
   // from a portable ending among the marked prefixes first.
-  for (int pass = 0; pass < 2; ++pass) {
+  for (int pass = 0; pass < 2 && isNew; ++pass) {
     const bool calls = (pass == 0) != portable;
-    for (int i = 3; i <= st.LastLogLine; ++i) {
-      if (i == edited) continue;
+    for (int i = 3; i < edited; ++i) {
       const std::string& l = st.LogLines[i];
       if (calls ? callHas(l) : columnsHold(l, 67, 4)) {
-        logline::setCol(own, kMultCol, kMultLen, "");
-        return;
+        isNew = false;
+        break;
       }
     }
   }
   // A prefix too long for the field is written cut to it.
-  logline::setCol(own, kMultCol, kMultLen, "* " + p);
+  logline::setCol(own, kMultCol, kMultLen, isNew ? "* " + p : "");
+  const int last = st.LastLogLine;
+  if (isNew) {
+    // This line is now the prefix's first: a later line loses the mark.
+    for (int i = edited + 1; i <= last; ++i)
+      if (markedPrefix(st.LogLines[i]) == p) logline::setCol(st.LogLines[i], kMultCol, kMultLen, "");
+  }
+  if (held.empty() || (isNew && held == p)) return;
+  // The prefix the line gave up passes to the earliest line whose call has
+  // it, unless a line carries it already.
+  int first = 0;
+  for (int i = 3; i <= last; ++i) {
+    if (i == edited) continue;
+    const std::string& l = st.LogLines[i];
+    if (markedPrefix(l) == held) return;
+    if (first || !blankAt(l, kMultCol)) continue;
+    bool po = false;
+    const auto lp = editPrefix(text::rtrim(logline::col(l, 27, 12)), po);
+    if (lp && *lp == held) first = i;
+  }
+  if (first) logline::setCol(st.LogLines[first], kMultCol, kMultLen, "* " + held);
 }
 
 }  // namespace tov::checks

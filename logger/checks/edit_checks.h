@@ -3,6 +3,13 @@
 // edited line and the renumbering of the multiplier marks over the log. They
 // change LogLines in memory only; the editor writes the file when the
 // operator saves.
+//
+// A line is judged as the save judges it: its multiplier is new when no
+// earlier line of the log holds it (on its band, where the contest counts
+// per band). A later line that holds it is no reason to take the mark away;
+// its own mark goes instead, and the mark a change takes from a line passes
+// to the earliest line that still holds that multiplier. So an edit that
+// leaves the set of multipliers as it was leaves their count as it was.
 #pragma once
 
 #include <string>
@@ -37,18 +44,33 @@ class EditChecks {
   // `call` (and the editor's mode box), would be a dupe; the caller clears
   // `flag` first.
   virtual void DupeCheck(int& flag, const plat::Control& band, const plat::Control& call);
-  // Re-decides the prefix multiplier of the edited line from `call`.
+  // The edited line `index` as it stood before the change the editor is
+  // about to write into it (a call, band or exchange); the re-checks of that
+  // change read the multiplier the line held from it.
+  void noteEdit(int index, const std::string& line);
+
+  // Re-decides the prefix multiplier of the edited line from `call`, after
+  // a change of its call.
   virtual void CkNewPrefix(const std::string& call);
-  // Sets CheckFlag to 1 when `text` is new on the band of `band`.
+  // Sets CheckFlag to 1 when `text` is new on the band of `band` among the
+  // lines before the one the added QSO goes in front of.
   virtual void CheckNew(const std::string& text, const plat::Control& band);
-  // The new-multiplier decision of the edited line.
+  // The new-multiplier decision of the edited line after a change of its
+  // exchange.
   virtual void CheckNewMult();
+  // The same decision after a change of its band, for the contests whose
+  // multiplier counts per band and whose marks the renumbering does not
+  // decide afresh; `renumbers` tells whether GrCkRenum follows the change.
+  virtual void recheckBandChange(bool renumbers);
   // The re-check of the in-state QSO parties (22, 34, 73, 186) and of 232.
   virtual void getQSOPartyMult();
   // Renumbers the multiplier marks of the whole log; `oldBand` is the band
   // the edited QSO had before a band change (empty otherwise), re-marked as
   // well as the new one in the contests that count per band.
   virtual void GrCkRenum(const std::string& oldBand);
+  // True when GrCkRenum decides every mark of the band (or of the log) by
+  // itself, so the marks a re-check would move are left to it.
+  bool renumberDecidesMarks() const;
 
   // The renumbering family: each keeps which lines carry a mark and numbers
   // the marks in log order.
@@ -67,9 +89,14 @@ class EditChecks {
   std::vector<std::string> EditMultKeys;
 
  private:
+  void recheck(bool bandChange);
+  // The line noted for `edited` before its change, or null.
+  const std::string* noted(int edited) const;
   void generalPass(const std::string& band);
   void renumTagged(int keep);
   std::unordered_set<std::string> keySet_;
+  int notedIndex_ = 0;
+  std::string noted_;
 };
 
 }  // namespace tov::checks

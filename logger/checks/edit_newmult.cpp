@@ -12,6 +12,7 @@
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
+#include "logger/logedit/editor.h"
 #include "logger/logedit/frmchange.h"
 #include "logger/logedit/logedit.h"
 #include "logger/lookup/lookup.h"
@@ -36,7 +37,8 @@ struct Ctx {
   frmChange& f;
   int edited;
   std::string& own;  // the edited line
-  std::string E;     // the new exchange, trimmed (once the empty-exchange check ran)
+  bool bandChange;   // after a change of the band (the exchange is the line's own)
+  std::string E;     // the exchange, trimmed (once the empty-exchange check ran)
   const std::string& cn() const { return st.ContestNumber; }
   const std::string& ownState() const { return st.StationSetup[kStationState]; }
   const std::string& ownPrefix() const { return st.StationSetup[kStationPrefix]; }
@@ -55,11 +57,6 @@ struct PreRow {
 };
 
 Next end(Ctx&) { return Next::End; }
-
-Next prefixThenEnd(Ctx& c) {
-  c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
-  return Next::End;
-}
 
 // Own-station rules: S the own state (or the own country prefix for the
 // last row), tested in this order.
@@ -82,7 +79,8 @@ Next ownStation(Ctx& c) {
     if (!r.contests.has(c.cn())) continue;
     const std::string& s = r.countryPrefix ? c.ownPrefix() : c.ownState();
     if (*r.own && s != r.own) continue;
-    if (r.partyList) c.app.mod<EditChecks>().getQSOPartyMult();
+    // The party rules take no band: a band change leaves their marks.
+    if (r.partyList && !c.bandChange) c.app.mod<EditChecks>().getQSOPartyMult();
     return Next::End;
   }
   return Next::GoOn;
@@ -91,6 +89,8 @@ Next ownStation(Ctx& c) {
 const PreRow kBeforeScan[] = {
     {"the PA QSO Party list", "06", false,
      [](Ctx& c) {
+       // Its renumbering decides the marks after a band change.
+       if (c.bandChange) return Next::End;
        c.app.mod<Checks>().CheckPAQPMultEdit(c.edited, c.f.tGrid.text());
        return Next::End;
      }},
@@ -105,7 +105,13 @@ const PreRow kBeforeScan[] = {
     {"9K mark", "150", false, [](Ctx& c) { return col(c.own, 65, 2) == "9K" ? Next::End : Next::GoOn; }},
     {"empty exchange", "", true,
      [](Ctx& c) {
-       // The box is set to the trimmed text, the exchange from here on.
+       // The box is set to the trimmed text, the exchange from here on;
+       // after a band change the line's own exchange is.
+       if (c.bandChange) {
+         const logedit::Field x = logedit::multField(c.cn());
+         c.E = text::trim(col(c.own, x.from, x.width));
+         return c.E.empty() ? Next::End : Next::GoOn;
+       }
        c.E = text::trim(c.f.tGrid.text());
        if (c.E.empty()) return Next::End;
        c.f.tGrid.setText(c.E);
@@ -116,9 +122,10 @@ const PreRow kBeforeScan[] = {
     {"DX exchange", "33 37 95 116 133 163 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
     {"DX or two characters", "62", false, [](Ctx& c) { return c.E.size() == 2 ? Next::End : Next::GoOn; }},
     {"DX exchange", "270", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
-    {"new prefix", "14 77 176", false, prefixThenEnd},
-    {"new prefix in South America", "78", false,
-     [](Ctx& c) { return c.ownContinent() == "SA" ? prefixThenEnd(c) : Next::End; }},
+    // The multiplier of these comes from the call, and the box holds the
+    // serial: an exchange or band edit leaves the prefix mark as it is (a
+    // change of the call re-checks the prefix).
+    {"prefix from the call", "14 77 78 81 176", false, end},
     {"new prefix, then the scan", "161", false,
      [](Ctx& c) {
        if (c.ownContinent() != "AS") c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
@@ -130,17 +137,25 @@ const PreRow kBeforeScan[] = {
 // with no change, or goes on to the next test.
 enum class Scan { Pass, Hit, Stop, On };
 
+// What a line is compared with: the exchange, band, mode and points of the
+// edited QSO (now, or as it was before the change).
+struct Probe {
+  std::string E, band, mode, points;
+};
+
 struct ScanCtx {
   Ctx& c;
+  const Probe& p;
   const std::string& l;
   int i;
+  int skip;  // the line passed over as the edited one
   int& stars;
   int width;
   std::string band() const { return colTrim(l, 1, 5); }
   std::string mode() const { return colTrim(l, 7, 3); }
   std::string exch() const { return colTrim(l, 58, 6); }
-  bool bandDiffers() const { return band() != c.f.tBand.text(); }
-  bool modeDiffers() const { return mode() != c.f.tMode.text(); }
+  bool bandDiffers() const { return band() != p.band; }
+  bool modeDiffers() const { return mode() != p.mode; }
 };
 
 struct ScanRow {
@@ -164,7 +179,7 @@ constexpr ContestSet kNotGeneral =
     "144 02 23 34 73 94 113 195 204 218 20 63 196 05 106 213 219 269 271 31 64 131 132 175 186 197 207";
 
 Scan firstChars(ScanCtx& s, int n) {
-  if (s.bandDiffers() || col(s.l, 58, n) != text::left(s.c.E, n)) return Scan::Pass;
+  if (s.bandDiffers() || col(s.l, 58, n) != text::left(s.p.E, n)) return Scan::Pass;
   return Scan::On;
 }
 
@@ -178,35 +193,37 @@ const ScanRow kScan[] = {
      [](ScanCtx& s) { return col(s.l, 58, 2) == "DX" ? Scan::Pass : Scan::On; }},
     {"two-character exchange", "62", false,
      [](ScanCtx& s) { return s.exch().size() == 2 ? Scan::Pass : Scan::On; }},
-    {"the edited line", "", true, [](ScanCtx& s) { return s.i == s.c.edited ? Scan::Pass : Scan::On; }},
+    {"the edited line", "", true, [](ScanCtx& s) { return s.i == s.skip ? Scan::Pass : Scan::On; }},
     {"twenty starred", "126", false,
      [](ScanCtx& s) {
-       if (!text::startsWith(s.c.E, "*")) return Scan::On;
+       if (!text::startsWith(s.p.E, "*")) return Scan::On;
        if (col(s.l, 58, 1) == "*" && !blankAt(s.l, 65)) ++s.stars;
        return s.stars >= 20 ? Scan::Hit : Scan::On;
      }},
     {"exchange only", kWidthTest, false,
-     [](ScanCtx& s) { return colTrim(s.l, 58, s.width) != s.c.E ? Scan::Pass : Scan::On; }},
+     [](ScanCtx& s) { return colTrim(s.l, 58, s.width) != s.p.E ? Scan::Pass : Scan::On; }},
     {"long exchange", "144", false,
      [](ScanCtx& s) {
        const std::string x = colTrim(s.l, 58, 7);
-       return x.size() < 5 || x != s.c.E ? Scan::Pass : Scan::On;
+       return x.size() < 5 || x != s.p.E ? Scan::Pass : Scan::On;
      }},
     {"band, none, mode and exchange", kBandExchangeNone, false,
      [](ScanCtx& s) {
        if (s.bandDiffers()) return Scan::Pass;
        if (col(s.l, 58, 4) == "none") return Scan::Hit;
        const std::string& cn = s.c.cn();
-       if ((cn == "31" || cn == "64") && holdsDigit(s.c.E)) return Scan::Stop;
-       return s.modeDiffers() || s.exch() != s.c.E ? Scan::Pass : Scan::On;
+       if ((cn == "31" || cn == "64") && holdsDigit(s.p.E)) return Scan::Stop;
+       return s.modeDiffers() || s.exch() != s.p.E ? Scan::Pass : Scan::On;
      }},
     {"band, exchange and points", "45", false,
      [](ScanCtx& s) {
-       return s.bandDiffers() || col(s.l, 58, 4) != s.c.E || col(s.l, 73, 1) != s.c.f.tPoints.text() ? Scan::Pass
-                                                                                                      : Scan::On;
+       return s.bandDiffers() || col(s.l, 58, 4) != s.p.E || col(s.l, 73, 1) != s.p.points ? Scan::Pass : Scan::On;
      }},
     {"mode and exchange", kModeExchange, false,
-     [](ScanCtx& s) { return s.exch() == "DX" || s.modeDiffers() || s.exch() != s.c.E ? Scan::Pass : Scan::On; }},
+     [](ScanCtx& s) {
+       const std::string x = s.exch();
+       return x == "DX" || x != s.p.E || s.modeDiffers() ? Scan::Pass : Scan::On;
+     }},
     {"empty exchange", "90", false, [](ScanCtx& s) { return s.exch().empty() ? Scan::Pass : Scan::On; }},
     {"first two characters", "20 63", false, [](ScanCtx& s) { return firstChars(s, 2); }},
     {"first three characters", "196", false, [](ScanCtx& s) { return firstChars(s, 3); }},
@@ -221,12 +238,12 @@ const ScanRow kScan[] = {
          if ((!dx.empty() && dx.back() == '*') || blankAt(s.l, 58)) return Scan::Pass;
        }
        if (cn == "164" && blankAt(s.l, 65)) return Scan::Pass;
-       return s.bandDiffers() || s.exch() != s.c.E ? Scan::Pass : Scan::On;
+       return s.bandDiffers() || s.exch() != s.p.E ? Scan::Pass : Scan::On;
      }},
     {"band and first character", "132", false,
      [](ScanCtx& s) {
-       if (s.c.ownPrefix() != "DL") return s.bandDiffers() || col(s.l, 58, 1) != text::left(s.c.E, 1) ? Scan::Pass : Scan::On;
-       return s.bandDiffers() || s.exch() != s.c.E ? Scan::Pass : Scan::On;
+       if (s.c.ownPrefix() != "DL") return s.bandDiffers() || col(s.l, 58, 1) != text::left(s.p.E, 1) ? Scan::Pass : Scan::On;
+       return s.bandDiffers() || s.exch() != s.p.E ? Scan::Pass : Scan::On;
      }},
 };
 
@@ -274,65 +291,135 @@ Field blankedField(const std::string& cn) {
   return {65, 7};
 }
 
+// The scan rows of a contest, in their order, and the verdict of one line.
+std::vector<const ScanRow*> scanRows(const std::string& cn) {
+  std::vector<const ScanRow*> v;
+  for (const auto& r : kScan)
+    if (r.contests.has(cn) != r.except) v.push_back(&r);
+  return v;
+}
+
+struct Scanner {
+  Ctx& c;
+  std::vector<const ScanRow*> rows;
+  int width;
+  Scan verdict(const Probe& p, int i, int skip, int& stars) const {
+    ScanCtx s{c, p, c.st.LogLines[static_cast<std::size_t>(i)], i, skip, stars, width};
+    for (const ScanRow* r : rows) {
+      const Scan v = r->test(s);
+      if (v != Scan::On) return v;
+    }
+    return Scan::On;
+  }
+  // Line `i` holds the multiplier `p` stands for.
+  bool holds(const Probe& p, int i, int skip) const {
+    int stars = 0;
+    return verdict(p, i, skip, stars) == Scan::On;
+  }
+};
+
 }  // namespace
 
-void EditChecks::CheckNewMult() {
+void EditChecks::CheckNewMult() { recheck(false); }
+
+void EditChecks::recheckBandChange(bool renumbers) {
+  // The renumbering decides the marks of both bands by itself.
+  if (renumbers && renumberDecidesMarks()) return;
+  if (!noted(app.mod<logedit::LogEdit>().EditLineIndex)) return;
+  recheck(true);
+}
+
+void EditChecks::recheck(bool bandChange) {
   State& st = app.st;
   const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
   if (edited < 3 || edited > st.LastLogLine) return;
   auto& f = app.form<frmChange>();
-  Ctx c{app, st, f, edited, st.LogLines[edited], {}};
+  Ctx c{app, st, f, edited, st.LogLines[edited], bandChange, {}};
   const std::string& cn = st.ContestNumber;
 
   for (const auto& r : kBeforeScan)
     if (r.contests.has(cn) != r.except && r.rule(c) == Next::End) return;
 
+  const Scanner sc{c, scanRows(cn), cn == "171" ? 3 : cn == "268" ? 4 : 6};
+  const Probe now{c.E, f.tBand.text(), f.tMode.text(), f.tPoints.text()};
+  // The multiplier the line held before the change: its old exchange, or
+  // its old band.
+  const std::string* before = noted(edited);
+  Probe was = now;
+  if (before && bandChange) was.band = colTrim(*before, 1, 5);
+  if (before && !bandChange) {
+    const logedit::Field x = logedit::multField(cn);
+    was.E = text::trim(col(*before, x.from, x.width));
+  }
+  // A multiplier that takes no band is not touched by a band change.
+  if (bandChange && (!before || sc.holds(was, edited, -1))) return;
+  // The marks this re-check moves are left to the renumbering where it
+  // decides them afresh.
+  const bool moves = bandChange || !renumberDecidesMarks();
+
+  // Only the lines before the edited one decide, as at the save; a later
+  // line that holds the multiplier gives up its mark when this one is new.
   int stars = 0;
-  const int width = cn == "171" ? 3 : cn == "268" ? 4 : 6;
   bool hit = false;
-  for (int i = 3; i <= st.LastLogLine && !hit; ++i) {
-    ScanCtx s{c, st.LogLines[i], i, stars, width};
-    Scan v = Scan::On;
-    for (const auto& r : kScan) {
-      if (r.contests.has(cn) == r.except) continue;
-      v = r.test(s);
-      if (v != Scan::On) break;
-    }
+  std::vector<int> later;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const Scan v = sc.verdict(now, i, edited, stars);
     if (v == Scan::Stop) return;
-    hit = v == Scan::On || v == Scan::Hit;
+    if (i < edited) {
+      if (v == Scan::On || v == Scan::Hit) {
+        hit = true;
+        break;
+      }
+    } else if (v == Scan::On && moves) {
+      later.push_back(i);
+    }
   }
 
   std::string& own = st.LogLines[edited];
+  const Field blanked = blankedField(cn), written = writtenField(cn);
   if (hit) {
-    const Field b = blankedField(cn);
-    logline::setCol(own, b.from, b.width, "");
-    return;
-  }
-  const ResultRow* row = nullptr;
-  for (const auto& r : kResults)
-    if (r.contests.has(cn)) {
-      row = &r;
-      break;
+    logline::setCol(own, blanked.from, blanked.width, "");
+  } else {
+    const ResultRow* row = nullptr;
+    for (const auto& r : kResults)
+      if (r.contests.has(cn)) {
+        row = &r;
+        break;
+      }
+    if (!row) return;
+    const int bandSlot = st.BandIndex >= 0 && st.BandIndex < static_cast<int>(st.BandMults.size()) ? st.BandIndex : 0;
+    int shown = 0;
+    if (row->count == Count::Total || row->count == Count::Both) {
+      shown = ++st.BandMults[0];
+      MultText = std::to_string(shown);
     }
-  if (!row) return;
-  const int bandSlot = st.BandIndex >= 0 && st.BandIndex < static_cast<int>(st.BandMults.size()) ? st.BandIndex : 0;
-  int shown = 0;
-  if (row->count == Count::Total || row->count == Count::Both) {
-    shown = ++st.BandMults[0];
-    MultText = std::to_string(shown);
+    if (row->count == Count::Band || row->count == Count::Both) {
+      shown = ++st.BandMults[static_cast<std::size_t>(bandSlot)];
+      MultText = std::to_string(shown);
+    }
+    switch (row->text) {
+      case Text::CountBand: st.NewMultText = std::to_string(shown) + "-" + f.tBand.text(); break;
+      case Text::CountOnly: st.NewMultText = std::to_string(shown); break;
+      case Text::Mult: st.NewMultText = "mult"; break;
+    }
+    // A text longer than the field is written cut to it.
+    logline::setCol(own, written.from, written.width, st.NewMultText);
   }
-  if (row->count == Count::Band || row->count == Count::Both) {
-    shown = ++st.BandMults[static_cast<std::size_t>(bandSlot)];
-    MultText = std::to_string(shown);
+  if (!moves) return;
+  auto marked = [&](const std::string& l) { return !colTrim(l, written.from, written.width).empty(); };
+  if (!hit)
+    for (int j : later)
+      if (marked(st.LogLines[j])) logline::setCol(st.LogLines[j], blanked.from, blanked.width, "");
+  // The mark of the multiplier the line gave up passes to the earliest line
+  // that holds it, unless one carries it already.
+  if (!before || !marked(*before) || (!bandChange && sc.holds(was, edited, -1))) return;
+  int first = 0;
+  for (int j = 3; j <= st.LastLogLine; ++j) {
+    if (j == edited || !sc.holds(was, j, edited)) continue;
+    if (marked(st.LogLines[j])) return;
+    if (!first) first = j;
   }
-  switch (row->text) {
-    case Text::CountBand: st.NewMultText = std::to_string(shown) + "-" + f.tBand.text(); break;
-    case Text::CountOnly: st.NewMultText = std::to_string(shown); break;
-    case Text::Mult: st.NewMultText = "mult"; break;
-  }
-  // A text longer than the field is written cut to it.
-  const Field w = writtenField(cn);
-  logline::setCol(own, w.from, w.width, st.NewMultText);
+  if (first) logline::setCol(st.LogLines[first], written.from, written.width, colTrim(*before, written.from, written.width));
 }
 
 void EditChecks::getQSOPartyMult() {
@@ -344,24 +431,49 @@ void EditChecks::getQSOPartyMult() {
   const bool anyMode = cn == "22" || cn == "232";
   const std::string& grid = f.tGrid.text();
   const std::string& mode = f.tMode.text();
-  st.BandMults[0] = 0;
-  for (int i = 3; i <= st.LastLogLine; ++i) {
-    if (i == edited) continue;
-    const std::string& l = st.LogLines[i];
+  auto holds = [&](const std::string& l, const std::string& g) {
     const std::string x = colTrim(l, 58, 6);
-    const bool hit = anyMode ? x == grid : x != "DX" && colTrim(l, 7, 3) == mode && x == grid;
-    if (hit) {
-      logline::setCol(st.LogLines[edited], 65, 7, "");
-      return;
-    }
-  }
-  if (cn == "22") {
-    st.NewMultText = std::to_string(++st.BandMults[0]);
+    return anyMode ? x == g : x != "DX" && colTrim(l, 7, 3) == mode && x == g;
+  };
+  auto marked = [](const std::string& l) { return !colTrim(l, 65, 7).empty(); };
+  st.BandMults[0] = 0;
+  std::string& own = st.LogLines[edited];
+  // Only the lines before the edited one decide, as at the save.
+  bool hit = false;
+  for (int i = 3; i < edited && !hit; ++i) hit = holds(st.LogLines[i], grid);
+  if (hit) {
+    logline::setCol(own, 65, 7, "");
   } else {
-    st.NewMultText = "mult";
+    if (cn == "22") {
+      st.NewMultText = std::to_string(++st.BandMults[0]);
+    } else {
+      st.NewMultText = "mult";
+    }
+    logline::setCol(own, 65, 7, st.NewMultText);
+    // This line is now the first to hold it: a later line gives up its mark.
+    for (int i = edited + 1; i <= st.LastLogLine; ++i)
+      if (holds(st.LogLines[i], grid) && marked(st.LogLines[i])) logline::setCol(st.LogLines[i], 65, 7, "");
   }
-  logline::setCol(st.LogLines[edited], 65, 7, st.NewMultText);
-  if (cn != "22") return;
+  // The mark of the exchange the line gave up passes to the earliest line
+  // that holds it, unless one carries it already.
+  bool passed = false;
+  const std::string* before = noted(edited);
+  if (before && marked(*before)) {
+    const logedit::Field x = logedit::multField(cn);
+    const std::string old = text::trim(col(*before, x.from, x.width));
+    int first = 0;
+    for (int j = 3; j <= st.LastLogLine && !holds(own, old); ++j) {
+      if (j == edited || !holds(st.LogLines[j], old)) continue;
+      if (marked(st.LogLines[j])) {
+        first = 0;
+        break;
+      }
+      if (!first) first = j;
+    }
+    if (first) logline::setCol(st.LogLines[first], 65, 7, colTrim(*before, 65, 7));
+    passed = first != 0;
+  }
+  if (cn != "22" || (hit && !passed)) return;
   // California numbers its multipliers over the whole log.
   st.BandMults[0] = 0;
   for (int i = 3; i <= st.LastLogLine; ++i) {
@@ -378,7 +490,11 @@ void EditChecks::CheckNew(const std::string& g, const plat::Control& band) {
   int& flag = st.Call.CheckFlag;
   flag = 0;
   const std::string& b = band.text();
-  for (int i = 3; i <= st.LastLogLine; ++i) {
+  // The added QSO goes in front of the selected line: only the lines before
+  // it are earlier QSOs.
+  const int at = app.mod<logedit::LogEdit>().EditLineIndex;
+  const int end = at >= 3 && at <= st.LastLogLine ? at : st.LastLogLine + 1;
+  for (int i = 3; i < end; ++i) {
     const std::string& l = st.LogLines[i];
     if (text::rtrim(col(l, 1, 5)) != b) continue;
     bool hit;

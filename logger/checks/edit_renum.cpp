@@ -138,19 +138,54 @@ bool endsInDX(const std::string& l) { return l.size() >= 2 && text::ucase(text::
 
 }  // namespace
 
+namespace {
+
+// What GrCkRenum does for the current contest and station.
+enum class Remark { Nothing, KeysCleared, PaList, Family, General };
+
+// The marks of these name the call's prefix ("* VE3"), which a pass over
+// the exchange column cannot judge: 176 always, 77 at a Czech or Slovak
+// station (elsewhere 77 counts the received county).
+bool prefixMarks(const State& st) {
+  const std::string& cn = st.ContestNumber;
+  const std::string& own = st.StationSetup[kStationPrefix];
+  return cn == "176" || (cn == "77" && (own == "OL" || own == "OK" || own == "OM"));
+}
+
+Remark remarkOf(const State& st, const FamilyRow** family) {
+  const std::string& cn = st.ContestNumber;
+  if (cn == "06") return Remark::PaList;
+  if (kNoRenumber.has(cn) || prefixMarks(st)) return Remark::Nothing;
+  if (st.StationSetup[kStationPrefix] == "EA" && cn == "44") return Remark::KeysCleared;
+  if (cn == "171" && text::ucase(text::right(st.LogLines[1], 5)) == "COAST") return Remark::KeysCleared;
+  for (const auto& r : kInState)
+    if (r.contests.has(cn) && st.StationSetup[kStationState] == r.state) return Remark::KeysCleared;
+  for (const auto& r : kFamily)
+    if (r.contests.has(cn)) {
+      if (family) *family = &r;
+      return Remark::Family;
+    }
+  return Remark::General;
+}
+
+}  // namespace
+
+bool EditChecks::renumberDecidesMarks() const {
+  const Remark k = remarkOf(app.st, nullptr);
+  return k == Remark::General || k == Remark::PaList;
+}
+
 void EditChecks::GrCkRenum(const std::string& oldBand) {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
-  if (cn == "06") return RenumPAQp();
-  if (kNoRenumber.has(cn)) return;
+  const FamilyRow* family = nullptr;
+  const Remark kind = remarkOf(st, &family);
+  if (kind == Remark::PaList) return RenumPAQp();
+  if (kind == Remark::Nothing) return;
   EditMultKeys.clear();
   keySet_.clear();
-  if (st.StationSetup[kStationPrefix] == "EA" && cn == "44") return;
-  if (cn == "171" && text::ucase(text::right(st.LogLines[1], 5)) == "COAST") return;
-  for (const auto& r : kInState)
-    if (r.contests.has(cn) && st.StationSetup[kStationState] == r.state) return;
-  for (const auto& r : kFamily)
-    if (r.contests.has(cn)) return (this->*r.run)();
+  if (kind == Remark::KeysCleared) return;
+  if (kind == Remark::Family) return (this->*family->run)();
   const std::string band = text::trim(app.form<frmChange>().tBand.text());
   generalPass(band);
   // After a band change the band the QSO left is re-marked too: a mark the

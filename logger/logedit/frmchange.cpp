@@ -765,10 +765,14 @@ void frmChange::tBand_KeyPress(int& k) {
   app.mod<checks::EditChecks>().DupeCheck(flag, tBand, tCall);
   st.Call.CheckFlag = flag;
   if (flag == 1) return;
+  auto& checks = app.mod<checks::EditChecks>();
   const std::string oldBand = text::rtrim(logline::col(line(), 1, 5));
+  checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
   logedit::putField(line(), 1, 5, t, true);
   edited();
-  if (!kNoRenumberOnBand.has(st.ContestNumber)) app.mod<checks::EditChecks>().GrCkRenum(oldBand);
+  const bool renumbers = !kNoRenumberOnBand.has(st.ContestNumber);
+  checks.recheckBandChange(renumbers);
+  if (renumbers) checks.GrCkRenum(oldBand);
   e.FieldEntered[0] = true;
   ClearInputBoxes();
   ReFill();
@@ -970,6 +974,7 @@ void frmChange::tGrid_KeyPress(int& k) {
     app.beep();
     return;
   }
+  checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
   logedit::putField(line(), f.from, f.width, t, true);
   e.FieldEntered[2] = true;
   if (cn == "134") {

@@ -145,10 +145,10 @@ TEST_F(EditChecksTest, PrefixNewOrNot) {
   app->mod<EditChecks>().CkNewPrefix("OH2XYZ");
   EXPECT_EQ(mult(3), "* OH2  ");
 
-  // A portable prefix already marked on another line.
-  log("14", {qsoLine("20m", "CW", "N1XX/KH6"), qsoLine("20m", "CW", "W1AW/KH6", {{65, "* KH6  "}})}, 3);
+  // A portable prefix already marked on an earlier line.
+  log("14", {qsoLine("20m", "CW", "W1AW/KH6", {{65, "* KH6  "}}), qsoLine("20m", "CW", "N1XX/KH6")}, 4);
   app->mod<EditChecks>().CkNewPrefix("N1XX/KH6");
-  EXPECT_EQ(mult(3), "       ");
+  EXPECT_EQ(mult(4), "       ");
 
   // A prefix longer than the field is written cut to it.
   log("14", {qsoLine("20m", "CW", "ABCDEF12")}, 3);
@@ -281,6 +281,15 @@ TEST_F(EditChecksTest, CheckNewOfALineBeingAdded) {
   EXPECT_EQ(check("20", {q("40m", "JO")}, "JO21", "20m"), 1);
   EXPECT_EQ(check("08", {q("20m", "ABC")}, "ABC", "20m"), 0);
   EXPECT_EQ(check("08", {q("20m", "ABCD")}, "ABC", "20m"), 1);
+  // The added QSO goes in front of the selected line: only the lines before
+  // it count.
+  log("08", {q("20m", "XYZ"), q("20m", "ABC"), q("20m", "DEF")}, 4);
+  form().tBand.setText("20m");
+  app->mod<EditChecks>().CheckNew("ABC", form().tBand);
+  EXPECT_EQ(st.Call.CheckFlag, 1);
+  app->mod<logedit::LogEdit>().EditLineIndex = 5;
+  app->mod<EditChecks>().CheckNew("ABC", form().tBand);
+  EXPECT_EQ(st.Call.CheckFlag, 0);
 }
 
 TEST_F(EditChecksTest, RenumberGeneralPass) {

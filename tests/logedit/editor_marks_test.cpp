@@ -1,0 +1,241 @@
+// The multiplier marks after an edit in the log editor, driven through the
+// editor window as an operator does it: a line's multiplier is new when no
+// earlier line holds it, a change that leaves the multiplier alone leaves the
+// mark, and a mark the change takes from a line passes to the earliest line
+// that still holds that multiplier.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <fstream>
+
+#include "contests/contests_fixture.h"
+#include "logedit/logedit_fixture.h"
+#include "logger/contests/logopen.h"
+#include "logger/core/bands.h"
+#include "logger/checks/edit_checks.h"
+#include "logger/logedit/frmchange.h"
+#include "logger/logedit/logedit.h"
+#include "logger/mainform/mainform.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "support/qso_line.h"
+
+namespace tov::logedit::testing {
+namespace {
+
+using tov::testing::qsoLine;
+
+// Opens the editor from the main window, picks QSO `n` (0 the first) and
+// types `text` with Enter into the box named `box`.
+frmChange& typeInEditor(App& app, MainForm& m, int n, const std::string& box, const std::string& text) {
+  m.ChangeLabel_Click();
+  auto& f = app.form<frmChange>();
+  f.QChange.setListIndex(n);
+  plat::Control& b = f.get(box);
+  b.setText(text);
+  f.keyPress(b, 13);
+  return f;
+}
+
+struct Row {
+  std::string band, call, exchange, mark, mode = "CW", points = "";
+};
+
+class EditorMarksTest : public LogEditTest {
+ protected:
+  static std::string line(const Row& q) {
+    std::string l = qso(q.band, q.mode, "12/15/26", "1200", q.call, "001");
+    logline::setCol(l, 58, 7, q.exchange);
+    logline::setCol(l, 65, 7, q.mark);
+    logline::setCol(l, 73, 3, q.points);
+    return text::padRight(l, 80);
+  }
+  void logOf(const std::string& cn, const std::vector<Row>& qsos) {
+    contest(cn);
+    std::vector<std::string> lines;
+    for (const auto& q : qsos) lines.push_back(line(q));
+    setLog(lines);
+  }
+  // Opens the editor, picks QSO `n` (0 the first) and types `text` with
+  // Enter into the box named `box`.
+  void edit(int n, const std::string& box, const std::string& text) { typeInEditor(*app, *m, n, box, text); }
+  std::vector<std::string> marks(int from = 65, int width = 7) const {
+    std::vector<std::string> v;
+    for (int i = 3; i <= app->st.LastLogLine; ++i) v.push_back(logline::colTrim(app->st.LogLines[i], from, width));
+    return v;
+  }
+  using V = std::vector<std::string>;
+};
+
+TEST_F(EditorMarksTest, AnEditByTheCallsPrefixMovesItsMark) {
+  struct Case {
+    const char* what;
+    std::string contest, box, text;
+    int qso;
+    V want;
+  };
+  // The first VE3 on 40m, W1 on 20m, then VE3 again on 20m without a mark.
+  const std::vector<Row> log = {{"40m", "VE3AAA", "045", "* VE3"},
+                                {"20m", "W1AW", "012", "* W1"},
+                                {"20m", "VE3AAA", "077", ""}};
+  const Case cases[] = {
+      // The received serial does not make the prefix: every mark stays.
+      {"serial", "14", "tGrid", "046", 0, {"* VE3", "* W1", ""}},
+      {"serial", "176", "tGrid", "046", 0, {"* VE3", "* W1", ""}},
+      {"serial", "81", "tGrid", "046", 0, {"* VE3", "* W1", ""}},
+      // A new prefix on the first line: VE3 passes to the later VE3AAA.
+      {"call to K1", "14", "tCall", "K1XYZ", 0, {"* K1", "* W1", "* VE3"}},
+      // The first line now holds W1 before the marked W1AW, which gives up
+      // its mark; VE3 passes on as well.
+      {"call to W1", "14", "tCall", "W1XYZ", 0, {"* W1", "", "* VE3"}},
+      // An earlier VE3 holds the prefix: W1 is gone from the log.
+      {"call to VE3", "14", "tCall", "VE3BBB", 1, {"* VE3", "", ""}},
+      // The unmarked line gets a prefix of its own.
+      {"call to OH2", "176", "tCall", "OH2AB", 2, {"* VE3", "* W1", "* OH2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contest + " " + c.what);
+    logOf(c.contest, log);
+    edit(c.qso, c.box, c.text);
+    EXPECT_EQ(marks(), c.want);
+    app->form<frmChange>().mExitNoSave_Click();
+  }
+}
+
+TEST_F(EditorMarksTest, AnExchangeEditMovesTheMarkOfItsMultiplier) {
+  struct Case {
+    const char* what;
+    std::string contest, state;
+    std::vector<Row> log;
+    int qso;
+    std::string exchange;
+    V want;
+  };
+  const Case cases[] = {
+      // Mode and exchange over the whole log, the marks kept as they are.
+      {"first MA edited", "02", "", {{"10m", "K1AA", "MA", "mult"}, {"10m", "K1AB", "CT", "mult"}, {"10m", "K1AC", "MA", ""}},
+       0, "NH", {"mult", "mult", "mult"}},
+      {"later MA gives up its mark", "02", "", {{"10m", "K1AA", "CT", "mult"}, {"10m", "K1AB", "MA", "mult"}}, 0, "MA",
+       {"mult", ""}},
+      {"another mode is another multiplier", "02", "",
+       {{"10m", "K1AA", "MA", "mult"}, {"10m", "K1AB", "MA", "mult", "PH"}}, 0, "CT", {"mult", "mult"}},
+      // Per band: the mark passes to the next line of the same band only.
+      {"per band", "48", "",
+       {{"20m", "K1AA", "OH", "mult"}, {"40m", "K1AB", "OH", "mult"}, {"20m", "K1AC", "OH", ""}}, 0, "MI",
+       {"mult", "mult", "mult"}},
+      // The renumbering family keeps the marked lines and numbers them.
+      {"numbered marks", "45", "",
+       {{"20m", "K1AA", "FN20", "1-50", "CW", "2"}, {"20m", "K1AB", "FN20", "", "CW", "2"},
+        {"40m", "K1AC", "FN31", "2-50", "CW", "2"}},
+       0, "FN21", {"1-50", "2-50", "3-50"}},
+      // An in-state party: the whole log numbered again.
+      {"in-state party", "22", "CA", {{"20m", "K1AA", "LA", "1"}, {"20m", "K1AB", "SF", "2"}, {"40m", "K1AC", "LA", ""}},
+       0, "SD", {"1", "2", "3"}},
+      {"in-state party, later line", "22", "CA", {{"20m", "K1AA", "LA", "1"}, {"20m", "K1AB", "SF", "2"}}, 0, "SF",
+       {"1", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contest + " " + c.what);
+    app->st.StationSetup[kStationState] = c.state;
+    logOf(c.contest, c.log);
+    edit(c.qso, "tGrid", c.exchange);
+    EXPECT_EQ(marks(), c.want);
+    app->form<frmChange>().mExitNoSave_Click();
+  }
+}
+
+TEST_F(EditorMarksTest, ABandChangeMovesAPerBandMark) {
+  struct Case {
+    std::string contest;
+    std::vector<Row> log;
+    V want;
+  };
+  const Case cases[] = {
+      // The first 20m OH moved to 40m: it is now the first OH there, the
+      // later 40m OH gives up its mark and the next 20m OH takes one.
+      {"48", {{"20m", "K1AA", "OH", "mult"}, {"40m", "K1AB", "OH", "mult"}, {"20m", "K1AC", "OH", ""}},
+       {"mult", "", "mult"}},
+      // An earlier 40m OH holds it: the moved line loses its mark to the
+      // next 20m OH.
+      {"48", {{"40m", "K1AB", "OH", "mult"}, {"20m", "K1AA", "OH", "mult"}, {"20m", "K1AC", "OH", ""}},
+       {"mult", "", "mult"}},
+      // A multiplier that takes no band keeps its mark where it is.
+      {"27", {{"20m", "K1AA", "OH", "mult"}, {"40m", "K1AB", "OH", ""}}, {"mult", ""}},
+      {"176", {{"20m", "VE3AAA", "045", "* VE3"}, {"40m", "VE3BBB", "077", ""}}, {"* VE3", ""}},
+      // Renumbered per band: both bands are re-marked.
+      {"08", {{"20m", "K1AA", "OH", "1-20m"}, {"40m", "K1AB", "OH", "1-40m"}, {"20m", "K1AC", "OH", ""}},
+       {"1-40m", "", "1-20m"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contest);
+    logOf(c.contest, c.log);
+    const int moved = c.log.front().band == "20m" ? 0 : 1;
+    edit(moved, "tBand", "40m");
+    EXPECT_EQ(marks(), c.want);
+    app->form<frmChange>().mExitNoSave_Click();
+  }
+}
+
+// A WPX log opened from the folder, corrected in the editor and left with
+// "Done", as an operator does it: the score the main window shows.
+class EditorScoreTest : public tov::testing::ContestsTest {
+ protected:
+  void SetUp() override {
+    ContestsTest::SetUp();
+    app->mod<Bands>().InitBandList();
+  }
+  // A WPX line of 4 points: the received serial at 58, the prefix mark at 65.
+  static std::string wpx(const std::string& band, const std::string& call, const std::string& rcvd,
+                         const std::string& mark) {
+    return qsoLine(band, "CW", call, {{40, "599"}, {58, rcvd}, {65, mark}, {73, "4"}}, "06/27/26");
+  }
+  void openLog(const std::vector<std::string>& qsos) {
+    std::ofstream out(dir / "wpx.log", std::ios::binary);
+    out << "2026 CQ WPX\r\n06/27/26       W1AW            14\r\n";
+    for (const auto& q : qsos) out << q << "\r\n";
+    out.close();
+    app->st.LogFileName = "wpx.log";
+    app->st.LogPickedFromList = 1;
+    app->mod<contests::LogOpen>().files1();
+  }
+  // Picks QSO `n` in the editor, types `text` with Enter into `box`, saves
+  // and leaves with "Done"; the main window's next clock tick redraws the
+  // log and works the totals out again.
+  void correct(int n, const std::string& box, const std::string& text) {
+    auto& f = typeInEditor(*app, *m, n, box, text);
+    f.cmdSave_Click();
+    f.cmdExit_Click();
+    m->Timer1.setEnabled(true);
+    fp.ws.advance(1000);
+  }
+};
+
+TEST_F(EditorScoreTest, ASerialCorrectionKeepsTheWpxScore) {
+  // 20 QSOs of 4 points: VE3AAA first on 40m, 18 other prefixes, then
+  // VE3AAA again on 20m without a mark; 19 multipliers.
+  std::vector<std::string> qsos = {wpx("40m", "VE3AAA", "045", "* VE3")};
+  for (int k = 0; k < 18; ++k) {
+    const std::string p = std::string(1, static_cast<char>('A' + k)) + "A" + std::to_string(k % 9 + 1);
+    qsos.push_back(wpx("20m", p + "XY", "0" + std::to_string(10 + k), "* " + p));
+  }
+  qsos.push_back(wpx("20m", "VE3AAA", "077", ""));
+  openLog(qsos);
+  ASSERT_EQ(m->lblScore.caption(), "1,520");
+
+  correct(0, "tGrid", "046");
+  EXPECT_EQ(logline::col(app->st.LogLines[3], 58, 3), "046");
+  EXPECT_EQ(m->lblScore.caption(), "1,520");
+  EXPECT_EQ(logline::col(files::readLines(dir / "wpx.log")[2], 65, 7), "* VE3  ");
+
+  // The first VE3AAA was VE4XYZ: a new prefix, and VE3 passes to the
+  // later VE3AAA, so 20 multipliers.
+  correct(0, "tCall", "VE4XYZ");
+  EXPECT_EQ(logline::colTrim(app->st.LogLines[3], 65, 7), "* VE4");
+  EXPECT_EQ(logline::colTrim(app->st.LogLines[22], 65, 7), "* VE3");
+  EXPECT_EQ(m->lblScore.caption(), "1,600");
+}
+
+}  // namespace
+}  // namespace tov::logedit::testing
