@@ -8,11 +8,10 @@
 // a subsystem's procedures and own state, constructed from an App&) are
 // reached through `mod<T>()`, created on first use.
 //
-// A procedure not built yet is an empty member of its subsystem's module.
-// Tests put a module of their own in its place through `install<T>()`: a
-// subclass of T whose virtual members do what the test wants (count calls,
-// hand in other controls). That is the only way to replace a procedure; the
-// production classes hold no override hooks.
+// Tests put a module of their own in place of a subsystem's module through
+// `install<T>()`: a subclass of T whose virtual members do what the test
+// wants (count calls, hand in other controls). That is the only way to
+// replace a procedure; the production classes hold no override hooks.
 #pragma once
 
 #include <filesystem>

@@ -1,8 +1,7 @@
 // The exchange entry and its look-ups: the received-exchange box (its key
 // handling and the per-contest rules, exchange_rules.cpp), the island,
 // province, section and county look-ups (lookups.cpp), the club-member lists
-// and the worked calls shown for a typed call. A procedure not built yet does
-// nothing.
+// and the worked calls shown for a typed call.
 #pragma once
 
 #include <array>

@@ -1,7 +1,7 @@
 // The multiplier worked and to-work lists as the log view uses them, and the
 // worked-states map: the side panel's idle state and the way a view opens in
 // it, the list-file readers, and the lists built from the list files and from
-// the log alone. Procedures not built yet do nothing.
+// the log alone.
 #pragma once
 
 #include <cstdint>

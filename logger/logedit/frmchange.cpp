@@ -20,6 +20,8 @@ using logedit::Put;
 namespace {
 constexpr const char* kCRLF = "\r\n";
 constexpr int kEnter = plat::key::Return, kSpace = plat::key::Space;
+// The multiplier column's width, and its width for the listener log's comments.
+constexpr int kGridWidth = 975, kWideGridWidth = 2175;
 
 // The contests whose lines the editor cannot split: the note instead.
 constexpr ContestSet kNotePadContests =
@@ -174,44 +176,44 @@ void frmChange::design() {
   QChange.setFont(courier);
   QChange.setToolTip(" Click a QSO to edit - you must hit <Enter> at each change input ");
   place(QChange, 120, 120, 11160, 3900);
-  struct BoxDesign {
+  // One column per field: its caption above its box, both the box's width,
+  // so no caption reaches over the next column.
+  struct ColumnDesign {
     ComboBox* box;
     const char* text;
+    Label* label;
+    const char* caption;
     int left, width;
+    bool captionShown;
   };
-  const BoxDesign boxes[] = {{&tBand, "band", 120, 735},  {&tMode, "mode", 900, 615},   {&tDate, "date", 1560, 1095},
-                             {&tTime, "time", 2700, 615}, {&tCall, "call", 3360, 1455}, {&tRST, "rst", 4860, 1215},
-                             {&tGrid, "grid", 6120, 975}, {&tPoints, "points", 7140, 735}, {&DXTag, "dx", 7920, 855},
-                             {&Grid09, "grid", 8820, 855}, {&Grid2, "grid2", 9720, 1455}};
-  for (const auto& b : boxes) {
-    b.box->setComboStyle(ComboStyle::Simple);
-    b.box->setBackColor(colour::lightYellow);
-    b.box->setText(b.text);
-    b.box->setVisible(false);
-    place(*b.box, b.left, 4560, b.width, 315);
+  const ColumnDesign columns[] = {
+      {&tBand, "band", &Label1, "Band", 120, 735, true},
+      {&tMode, "mode", &Label7, "Mode", 900, 615, true},
+      {&tDate, "date", &Label9, "UTC Date", 1560, 1095, true},
+      {&tTime, "time", &Label2, "UTC Time", 2700, 855, true},
+      {&tCall, "call", &Label3, "Call Sign", 3600, 1455, true},
+      {&tRST, "rst", &Label8, "Report", 5100, 1215, true},
+      {&tGrid, "grid", &Label4, "Multiplier", 6360, kGridWidth, true},
+      {&tPoints, "points", &Label10, "Points", 7380, 735, true},
+      {&DXTag, "dx", &Label11, "DX tag", 8160, 855, false},
+      {&Grid09, "grid", &Label13, "Grid", 9060, 855, false},
+      {&Grid2, "grid2", &Label12, "Other", 9960, 1455, false},
+  };
+  for (const auto& c : columns) {
+    c.box->setComboStyle(ComboStyle::Simple);
+    c.box->setBackColor(colour::lightYellow);
+    c.box->setText(c.text);
+    c.box->setVisible(false);
+    place(*c.box, c.left, 4560, c.width, 315);
+    c.label->setCaption(c.caption);
+    c.label->setForeColor(colour::green);
+    c.label->setVisible(c.captionShown);
+    place(*c.label, c.left, 4260, c.width, 255);
   }
   for (ComboBox* c : {&DXTag, &Grid09}) {
     c->clear();
     c->addItem("DX");
     c->addItem("");
-  }
-  struct LabelDesign {
-    Label* label;
-    const char* caption;
-    int left;
-    bool shown;
-  };
-  const LabelDesign labels[] = {{&Label1, "Band", 120, true},     {&Label7, "Mode", 900, true},
-                                {&Label9, "UTC Date", 1560, true}, {&Label2, "UTC Time", 2700, true},
-                                {&Label3, "Call Sign", 3360, true}, {&Label8, "Report", 4860, true},
-                                {&Label4, "Multiplier", 6120, true}, {&Label10, "Points", 7140, true},
-                                {&Label11, "DX tag", 7920, false}, {&Label13, "Grid", 8820, false},
-                                {&Label12, "Other", 9720, false}};
-  for (const auto& l : labels) {
-    l.label->setCaption(l.caption);
-    l.label->setForeColor(colour::green);
-    l.label->setVisible(l.shown);
-    place(*l.label, l.left, 4260, 975, 255);
   }
   Dupe.setCaption("");
   Dupe.setBackColor(colour::yellow);
@@ -220,9 +222,9 @@ void frmChange::design() {
   Label5.setCaption("Click on a QSO to make changes");
   Label6.setCaption("or - Click on QSO to follow added QSO");
   Label14.setCaption("This edit form has limited duping and re-scoring capability");
-  place(Label5, 120, 5280, 5000, 255);
-  place(Label6, 120, 5520, 5000, 255);
-  place(Label14, 120, 5760, 6000, 255);
+  place(Label5, 120, 5280, 5000, 240);
+  place(Label6, 120, 5520, 5000, 240);
+  place(Label14, 120, 5760, 6000, 240);
   Add3.setFont(courier);
   Add3.setVisible(false);
   place(Add3, 120, 5280, 11160, 700);
@@ -257,7 +259,12 @@ std::string& frmChange::line() { return app.st.LogLines[app.mod<logedit::LogEdit
 
 // ---- opening, reset and refill ---------------------------------------------
 
-void frmChange::Form_Load() { app.st.WorkFields[12].clear(); }
+void frmChange::Form_Load() {
+  // Centred on the screen at every opening.
+  auto& ws = platform().ws;
+  move((ws.screenWidth() - width()) / 2, (ws.screenHeight() - height()) / 2);
+  app.st.WorkFields[12].clear();
+}
 
 void frmChange::Form_Activate() { Command4_Click(); }
 
@@ -391,8 +398,8 @@ void frmChange::QChange_Click() {
     return;
   }
   const std::string l = QChange.list(idx);
-  tGrid.setWidth(975);
-  Label4.setWidth(975);
+  tGrid.setWidth(kGridWidth);
+  Label4.setWidth(kGridWidth);
   ClearInputBoxes();
   tGrid.setVisible(true);
   Grid2.setVisible(false);
@@ -432,8 +439,8 @@ void frmChange::QChange_Click() {
     Label12.setVisible(true);
   }
   if (cn == "85") {
-    tGrid.setWidth(2175);
-    Label4.setWidth(2175);
+    tGrid.setWidth(kWideGridWidth);
+    Label4.setWidth(kWideGridWidth);
   }
   tRST.setEnabled(!kFixedReport.has(cn));
   applyCaptions(static_cast<int>(When::Selection));

@@ -1,7 +1,7 @@
 // The log writers: the "Write ASCII Log" command with its dispatch by
 // contest, the failure rule and the editor start every writer shares, and the
 // older Cabrillo writer (header, category lines, contest names, the Helvetia
-// band table). Writers of later work are empty members here.
+// band table).
 #pragma once
 
 #include <filesystem>

@@ -16,11 +16,14 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 
 #include "logger/contests/frmcontest.h"
+#include "logger/logedit/frmchange.h"
 #include "logger/core/app.h"
 #include "logger/scoring/bonus_forms.h"
 #include "logger/sheets/writemenu.h"
@@ -198,7 +201,8 @@ TEST_F(QtOperator, EveryWindowHoldsItsDesignedControlsInItsInnerArea) {
   EXPECT_EQ(surface(m)->children().last(), list);
 }
 
-// A label one line high shows its whole caption on that line.
+// A label one line high shows its whole caption on that line, and no other
+// shown control of its window lies over the caption's text.
 void expectOneLineLabelsWhole(const Form& f) {
   for (Control* c : f.controls()) {
     if (c->kind() != Kind::Label || !c->visible()) continue;
@@ -208,6 +212,18 @@ void expectOneLineLabelsWhole(const Form& f) {
     if (label->contentsRect().height() >= 2 * fm.lineSpacing()) continue;
     EXPECT_LE(fm.horizontalAdvance(label->text()), label->contentsRect().width())
         << f.name() << "." << c->fullName() << " \"" << label->text().toStdString() << "\" is cut";
+    QWidget* parent = label->parentWidget();
+    QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                     QSize(fm.horizontalAdvance(label->text()), fm.height()), label->contentsRect())
+                     .intersected(label->contentsRect())
+                     .translated(label->pos());
+    for (QObject* o : parent->children()) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (!w || w == label || w->isWindow() || !w->isVisibleTo(parent)) continue;
+      EXPECT_FALSE(w->geometry().intersects(text))
+          << f.name() << "." << c->fullName() << " \"" << label->text().toStdString() << "\" lies under "
+          << w->objectName().toStdString();
+    }
   }
 }
 
@@ -225,6 +241,49 @@ TEST_F(QtOperator, TheMergeAndBonusWindowsShowTheirCaptionsWhole) {
   m.show();
   settle();
   expectOneLineLabelsWhole(m);
+}
+
+// The log editor opens in the middle of the screen, and every caption of it
+// is whole, at rest and with a line chosen: one contest for each caption its
+// columns take, and the listener log with its wide comments column.
+TEST_F(QtOperator, TheLogEditorOpensCentredWithEveryCaptionWhole) {
+  tov::App app(*qt, dir);
+  auto& st = app.st;
+  st.DataFolder = dir;
+  st.LogFileName = "test.log";
+  st.Bu1FileName = "test.BU1";
+  const char* contests[] = {"01", "02", "03",  "04",  "05",  "06",  "07",  "08",  "09",  "12",  "14",  "15",
+                            "19", "20", "31",  "66",  "77",  "79",  "85",  "88",  "100", "117", "136", "141",
+                            "142", "151", "152", "162", "171", "177", "178", "206", "245", "246"};
+  bool first = true;
+  for (const char* number : contests) {
+    SCOPED_TRACE(number);
+    st.ContestNumber = number;
+    st.LogLines[1] = "2026 Test";
+    st.LogLines[2] = "12/15/26  N0CALL         " + st.ContestNumber;
+    st.LogLines[3] = "20m   CW  12/15/26  1200  K1AA        0001 599 0001 599 ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    st.LastLogLine = 3;
+    auto& e = app.form<tov::frmChange>();
+    e.open();
+    ASSERT_TRUE(e.loaded());
+    settle();
+    if (first) {
+      first = false;
+      QWidget* win = QtWindowSystem::window(e);
+      QRect screen = win->screen()->geometry();
+      QRect frame = win->frameGeometry();
+      EXPECT_TRUE(screen.contains(frame));
+      EXPECT_NEAR(frame.center().x(), screen.center().x(), 2);
+      // The menu bar above the designed area is the only difference.
+      EXPECT_NEAR(frame.center().y(), screen.center().y(), QtWindowSystem::menuBar(e)->height());
+    }
+    expectOneLineLabelsWhole(e);
+    e.QChange.setListIndex(0);
+    settle();
+    ASSERT_TRUE(e.tCall.visible());
+    expectOneLineLabelsWhole(e);
+    e.mExitNoSave_Click();
+  }
 }
 
 TEST_F(QtOperator, TheFocusAHandlerSetsInAClickIsTheLastWord) {
