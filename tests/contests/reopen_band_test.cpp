@@ -13,17 +13,12 @@
 #include "logger/core/logline.h"
 #include <functional>
 #include "support/logger_test.h"
+#include "support/shown_boxes.h"
 
 namespace tov::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string boxes(const plat::fake::FakeDialogs& d) {
-  std::string s;
-  for (auto& b : d.boxes) s += "[" + b.title + "] " + b.text + "\n";
-  return s;
-}
 
 class ReopenBand : public LoggerTest {
  protected:
@@ -35,7 +30,7 @@ class ReopenBand : public LoggerTest {
     auto& setup = app->form<frmSetup>();
     setup.Combo4.setText("W1AW");
     setup.cmdDone.click();
-    ASSERT_TRUE(app->mainLoaded()) << boxes(fp.dialogs);
+    ASSERT_TRUE(app->mainLoaded()) << shownBoxes(fp.dialogs);
     m = &app->main();
   }
   void write(const std::string& name, const std::vector<std::string>& lines) {
@@ -93,7 +88,7 @@ TEST_F(ReopenBand, BoxAndNextSavedLineTakeTheLastQSOsBand) {
     c.set40();
     ASSERT_EQ(m->Band.text(), "40m");
     pickFromFileList(name);
-    ASSERT_EQ(app->st.ContestNumber, c.cn) << boxes(fp.dialogs);
+    ASSERT_EQ(app->st.ContestNumber, c.cn) << shownBoxes(fp.dialogs);
     EXPECT_EQ(m->Band.text(), c.band);
     EXPECT_EQ(m->InUse.caption(), c.band);
     EXPECT_EQ(app->st.BandNames[app->st.BandIndex], c.band);
@@ -105,7 +100,7 @@ TEST_F(ReopenBand, BoxAndNextSavedLineTakeTheLastQSOsBand) {
     if (m->RXSer.effectivelyVisible() && m->RXSer.text().empty()) m->RXSer.setText("599");
     if (m->Exchange.text().empty()) m->Exchange.setText(c.exch);
     m->cmdSave.click();
-    EXPECT_EQ(m->CallSign.text(), "") << m->LastQ.caption() << boxes(fp.dialogs);
+    EXPECT_EQ(m->CallSign.text(), "") << m->LastQ.caption() << shownBoxes(fp.dialogs);
     auto lines = files::readLines(dir / name);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(logline::band(lines[3]), c.band) << lines[3];

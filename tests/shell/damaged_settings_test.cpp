@@ -16,6 +16,7 @@
 #include "logger/shell/startup.h"
 #include "platform/files.h"
 #include "support/fresh_logger.h"
+#include "support/shown_boxes.h"
 
 namespace tov::testing {
 namespace {
@@ -39,19 +40,13 @@ bool holdsControlCharBesidesLineEnds(const std::string& s) {
   return false;
 }
 
-std::string boxes(const plat::fake::FakeDialogs& d) {
-  std::string s;
-  for (auto& b : d.boxes) s += "[" + b.title + "] " + b.text + "\n";
-  return s;
-}
-
 // The program started on the folder, past the set-up screen.
 void startAndContinue(FreshLogger& l) {
   shell::startLogger(*l.app);
   auto& setup = l.app->form<frmSetup>();
   setup.Combo4.setText("W1AW");
   setup.cmdDone.click();
-  ASSERT_TRUE(l.app->mainLoaded()) << boxes(l.fp.dialogs);
+  ASSERT_TRUE(l.app->mainLoaded()) << shownBoxes(l.fp.dialogs);
 }
 
 TEST(DamagedSettings, OptionsWithAControlCharacterAreWrittenAtExitAndReadBack) {
@@ -74,7 +69,7 @@ TEST(DamagedSettings, OptionsWithAControlCharacterAreWrittenAtExitAndReadBack) {
     l.app->st.ControlOptions[14] = "9";
     l.fp.dialogs.boxes.clear();
     l.app->main().cmdExit_Click();
-    EXPECT_TRUE(l.fp.dialogs.boxes.empty()) << boxes(l.fp.dialogs);
+    EXPECT_TRUE(l.fp.dialogs.boxes.empty()) << shownBoxes(l.fp.dialogs);
     EXPECT_FALSE(holdsControlCharBesidesLineEnds(raw(ini)));
     shell::OptionSlots back{};
     shell::readControlIniLines(files::readLines(ini), back);
@@ -131,7 +126,7 @@ TEST(DamagedSettings, KeyerMessageWithATabIsSavedAndReadBack) {
   EXPECT_EQ(k.CwMessageF1, "CQTEST DE W1AW");
   l.fp.dialogs.boxes.clear();
   k.SaveKeyerFile();
-  EXPECT_TRUE(l.fp.dialogs.boxes.empty()) << boxes(l.fp.dialogs);
+  EXPECT_TRUE(l.fp.dialogs.boxes.empty()) << shownBoxes(l.fp.dialogs);
   const auto lines = files::readLines(l.dir / "test.kyr");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "\"CQTEST DE W1AW\"");
