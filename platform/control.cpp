@@ -94,8 +94,7 @@ void Control::setText(std::string v) {
 void Control::setEditedText(std::string v) {
   // A text box holds one line of text: line breaks, tabs and the other
   // control characters of a pasted text go.
-  if (kind_ == Kind::TextBox || kind_ == Kind::ComboBox)
-    std::erase_if(v, [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
+  if (kind_ == Kind::TextBox || kind_ == Kind::ComboBox) v = text::withoutControlChars(v);
   setText(std::move(v));
 }
 

@@ -157,10 +157,8 @@ std::vector<std::string> readLines(const fs::path& file) {
 }
 
 bool holdsControlChar(std::string_view line) {
-  for (char c : line) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127) return true;
-  }
+  for (char c : line)
+    if (text::isControlChar(c)) return true;
   return false;
 }
 

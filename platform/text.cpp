@@ -106,6 +106,18 @@ std::string padLeft(std::string_view s, long width) {
   return r;
 }
 
+std::string withoutControlChars(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s)
+    if (!isControlChar(c)) out.push_back(c);
+  return out;
+}
+
+void dropControlChars(std::vector<std::string>& texts) {
+  for (auto& t : texts) t = withoutControlChars(t);
+}
+
 double val(std::string_view s) {
   size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;

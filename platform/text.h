@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tov::text {
 
@@ -31,6 +32,14 @@ bool endsWith(std::string_view s, std::string_view suffix);
 std::string padRight(std::string_view s, long width);
 // Pads with blanks on the left to `width` (longer text stays whole).
 std::string padLeft(std::string_view s, long width);
+// Characters below the blank and DEL: they break a file's lines or its
+// fixed columns.
+constexpr bool isControlChar(char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }
+// The text without characters below the blank and DEL, as typing into a box
+// leaves it; the readers of the files the logger writes back whole keep
+// their values so, and the next write repairs the file.
+std::string withoutControlChars(std::string_view s);
+void dropControlChars(std::vector<std::string>& texts);
 
 // The lenient numeric parse of option and station texts: leading blanks are
 // skipped and the leading number counts ("12abc" is 12, "abc" is 0);

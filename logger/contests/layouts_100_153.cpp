@@ -68,7 +68,7 @@ Step readMiBonus() {
     std::vector<std::string> lines;
     if (!files::readLines(path, lines)) throw plat::RuntimeError(75, "Path/File access error: mi_bonus.ini");
     if (files::size(path) == 0 || lines.empty()) return;
-    std::string item = lines[0];
+    std::string item = text::withoutControlChars(lines[0]);
     item = item.substr(0, item.find(','));
     item = text::trim(item);
     if (item.size() >= 2 && item.front() == '"') item = item.substr(1, item.find('"', 1) - 1);

@@ -24,7 +24,7 @@ void Members::read(const char* file, std::string& v) {
   if (!files::touch(path)) fileError(file);
   std::vector<std::string> lines;
   if (!files::readLines(path, lines)) fileError(file);
-  v = (files::size(path) > 0 && !lines.empty()) ? lines[0] : std::string();
+  v = (files::size(path) > 0 && !lines.empty()) ? text::withoutControlChars(lines[0]) : std::string();
 }
 
 void Members::ask(const char* file, const char* prompt, const char* title, bool offerNone, std::string& v) {

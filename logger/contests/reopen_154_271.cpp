@@ -174,6 +174,7 @@ Step tenTenNumbers() {
     if (!files::touch(path)) throw plat::RuntimeError(75, "Path/File access error: 10-10PSK_Numbers.dat");
     std::vector<std::string> lines;
     if (!files::readLines(path, lines)) throw plat::RuntimeError(75, "Path/File access error: 10-10PSK_Numbers.dat");
+    text::dropControlChars(lines);
     const char* boxes[] = {"TXExch", "CN62", "LYear"};
     const char* blanks[] = {"10x 00000", "070 00000", "EPC 00000"};
     for (std::size_t i = 0; i < 3; ++i)

@@ -146,6 +146,7 @@ Step numbers230() {
       c.app.msgBox(" The file " + path.string() + " cannot be read.", plat::mb::Exclamation);
       lines.clear();
     }
+    text::dropControlChars(lines);
     const char* boxes[] = {"TXExch", "CN62", "LYear"};
     const char* placeholders[] = {"10x 00000", "070 00000", "EPC 00000"};
     for (size_t i = 0; i < 3; ++i) control(c, boxes[i]).setText(i < lines.size() ? lines[i] : placeholders[i]);

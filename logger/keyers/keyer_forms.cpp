@@ -188,6 +188,7 @@ void CWSetup::changeFilename(const std::string& oldName) {
   const auto from = files::resolve(app.st.DataFolder, oldName);
   std::vector<std::string> lines;
   if (files::tryReadLines(from, lines) != files::ReadResult::Ok) return;
+  text::dropControlChars(lines);
   // Items as written: quoted ones stay text, bare numbers stay numbers.
   std::vector<std::string> out;
   for (const auto& line : lines) {
@@ -473,7 +474,7 @@ void SettingsTable::open() {
   if (files::tryReadLines(app.dataFile(file), lines) == files::ReadResult::Ok && lines.size() >= 44) {
     for (int i = 0; i <= 10; ++i)
       for (int c = 0; c < 4; ++c) {
-        std::string v = lines[4 * i + c];
+        std::string v = text::withoutControlChars(lines[4 * i + c]);
         if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
         box(i, c).setText(v);
       }

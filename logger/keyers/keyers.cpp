@@ -103,7 +103,7 @@ std::string defaultFileItem(const std::vector<std::string>& lines) {
   for (const auto& l : lines) {
     if (text::trim(l).empty()) continue;
     auto items = files::splitItems(l);
-    return items.empty() ? std::string() : items.front();
+    return items.empty() ? std::string() : text::withoutControlChars(items.front());
   }
   return {};
 }
@@ -143,6 +143,8 @@ void Keyers::LoadKeyerFile() {
   std::vector<std::string> items;
   files::tryReadItems(file, items);
   if (items.empty()) return;
+  // A control character in a message goes, so that the next save can write it.
+  text::dropControlChars(items);
 
   try {
     size_t next = 0;

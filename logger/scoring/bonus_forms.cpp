@@ -138,6 +138,7 @@ void frmBonus::Form_Load() {
     auto file = app.dataFile("FD_bonus.ini");
     if (!files::touch(file)) return;
     items = files::readItems(file);
+    text::dropControlChars(items);
   } catch (const std::exception&) {
     return;  // a bonus file that cannot be read leaves the design defaults
   }
@@ -234,6 +235,7 @@ void frmBonus2::Form_Load() {
     auto file = app.dataFile("PA_bonus.ini");
     if (!files::touch(file)) return;
     items = files::readItems(file);
+    text::dropControlChars(items);
   } catch (const std::exception&) {
     return;
   }
@@ -410,7 +412,9 @@ std::vector<std::string> bonusItems(App& app, const std::string& name) {
   try {
     auto file = app.dataFile(name);
     if (!files::touch(file)) return {};
-    return files::readItems(file);
+    auto items = files::readItems(file);
+    text::dropControlChars(items);
+    return items;
   } catch (const std::exception&) {
     return {};
   }

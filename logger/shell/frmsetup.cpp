@@ -580,7 +580,7 @@ void frmSetup::LoadPersonalData() {
 
   if (files::size(path) == 0) {
     shell::applyNewStationData(s);
-    if (!shell::WritePersonalData(app)) app.msgBox("Disk/Path Error...", plat::mb::Exclamation);
+    shell::WritePersonalData(app);
     // The boxes show what was stored, not their design texts.
     fillBoxes();
     DateFormat.setText(s[22]);
@@ -773,7 +773,7 @@ void frmSetup::cmdDone_Click() {
   MainForm& main = app.main();
   main.mBUFile.setCaption("BU file path: " + s[19]);
 
-  if (!shell::WritePersonalData(app)) app.msgBox("Disk/Path Error...", plat::mb::Exclamation);
+  shell::WritePersonalData(app);
   if (!testBackupFolder()) return;
 
   app.st.WorkFields[12] = "continue";
@@ -783,7 +783,7 @@ void frmSetup::cmdDone_Click() {
 }
 
 void frmSetup::cmdQuit_Click() {
-  if (!shell::WritePersonalData(app)) app.msgBox("Disk/Path Error...", plat::mb::Exclamation);
+  shell::WritePersonalData(app);
   unload();
 }
 

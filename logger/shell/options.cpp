@@ -161,8 +161,9 @@ void readControlIniLines(const std::vector<std::string>& lines, OptionSlots& slo
     std::string l = text::lcase(lines[i]);
     for (const auto& [key, slot] : lower) {
       if (l != key) continue;
-      // A key on the last line has no value: its slot stays as it was.
-      if (i + 1 < lines.size()) slots[slot] = lines[++i];
+      // A key on the last line has no value: its slot stays as it was. A
+      // control character in a value goes, so the next write can keep it.
+      if (i + 1 < lines.size()) slots[slot] = text::withoutControlChars(lines[++i]);
       break;
     }
   }

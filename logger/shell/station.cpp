@@ -2,6 +2,7 @@
 
 #include "logger/core/app.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace tov::shell {
 
@@ -23,13 +24,18 @@ int readStationItems(const std::vector<std::string>& items, StationSlots& slots)
   int n = 0;
   for (const auto& item : items) {
     if (n == kStationSlotsRead) break;
-    slots[++n] = item;
+    // A control character in an item goes, so the next write can keep it.
+    slots[++n] = text::withoutControlChars(item);
   }
   return n;
 }
 
 bool WritePersonalData(App& app) {
-  return files::writeLinesAtomic(app.dataFile(kStationFileName), stationFileLines(app.st.StationSetup));
+  const auto path = app.dataFile(kStationFileName);
+  if (files::writeLinesAtomic(path, stationFileLines(app.st.StationSetup))) return true;
+  app.msgBox(" The station file " + path.string() + " cannot be written.\n The station data are kept in memory only.",
+             plat::mb::Exclamation, "Disk/Path Error...");
+  return false;
 }
 
 }  // namespace tov::shell

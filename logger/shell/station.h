@@ -27,11 +27,12 @@ void applyNewStationData(StationSlots& slots);
 std::vector<std::string> stationFileLines(const StationSlots& slots);
 
 // Items of the file into slots 1, 2, ...; a short file leaves the later slots
-// alone, items past slot 30 are ignored. Returns the number of items read.
+// alone, items past slot 30 are ignored, control characters in an item are
+// dropped. Returns the number of items read.
 int readStationItems(const std::vector<std::string>& items, StationSlots& slots);
 
-// "TName.dat" in the logging folder: written from StationSetup (false when it
-// cannot be written).
+// "TName.dat" in the logging folder: written from StationSetup; when it
+// cannot be written a message names the file and the result is false.
 bool WritePersonalData(App& app);
 
 }  // namespace tov::shell

@@ -571,6 +571,13 @@ void applyText(FormView& fv, View& v) {
       break;
     case Kind::ComboBox:
       if (v.edit) {
+        // A text written by code keeps the list's selected item the model's
+        // (none when the text is no item): the widget's older item would
+        // otherwise stay current under the new text.
+        if (v.combo && v.combo->currentIndex() != c.listIndex()) {
+          QSignalBlocker b(v.combo);
+          v.combo->setCurrentIndex(c.listIndex());
+        }
         applyEditText(v);
         applySelection(fv, v);
       } else if (v.combo) {
@@ -1091,6 +1098,9 @@ bool createWidget(FormView& fv, View& v, QWidget* parent) {
             cb->setInsertPolicy(QComboBox::NoInsert);
             cb->setCompleter(nullptr);
             v.edit = cb->lineEdit();
+            // Leaving the field is no pick: Qt would select the item that
+            // matches the edited text and report it as the operator's choice.
+            QObject::disconnect(v.edit, &QLineEdit::editingFinished, cb, nullptr);
           }
           v.w = v.combo = cb;
         }

@@ -12,17 +12,12 @@
 #include "logger/shell/startup.h"
 #include "platform/files.h"
 #include "support/logger_test.h"
+#include "support/shown_boxes.h"
 
 namespace tov::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string boxes(const plat::fake::FakeDialogs& d) {
-  std::string s;
-  for (auto& b : d.boxes) s += "[" + b.title + "] " + b.text + "\n";
-  return s;
-}
 
 class OperatorFlow : public LoggerTest {
  protected:
@@ -35,19 +30,19 @@ class OperatorFlow : public LoggerTest {
 TEST_F(OperatorFlow, FromTheSetUpScreenToTwoSavedQSOs) {
   shell::startLogger(*app);
   app->installShippedData();
-  ASSERT_FALSE(fp.system.ended) << boxes(fp.dialogs);
+  ASSERT_FALSE(fp.system.ended) << shownBoxes(fp.dialogs);
   auto& setup = app->form<frmSetup>();
   ASSERT_TRUE(setup.shown());
   setup.Combo4.setText("W1AW");
   setup.cmdDone.click();
-  ASSERT_TRUE(app->mainLoaded()) << boxes(fp.dialogs);
+  ASSERT_TRUE(app->mainLoaded()) << shownBoxes(fp.dialogs);
   MainForm& m = app->main();
   EXPECT_TRUE(m.shown());
   EXPECT_FALSE(setup.loaded());
   EXPECT_TRUE(fs::exists(dir / "TName.dat"));
   EXPECT_TRUE(fs::exists(dir / "dxcc_pre.dat"));  // the shipped data reached the logging folder
   fp.ws.advance(1000);
-  EXPECT_EQ(m.Label13.caption(), "14:30") << boxes(fp.dialogs);  // the UTC clock runs
+  EXPECT_EQ(m.Label13.caption(), "14:30") << shownBoxes(fp.dialogs);  // the UTC clock runs
 
   // A contest from the catalogue, found by its search.
   m.Label12.click();
@@ -56,7 +51,7 @@ TEST_F(OperatorFlow, FromTheSetUpScreenToTwoSavedQSOs) {
   fp.dialogs.inputAnswers.push_back(std::string("CQ World-Wide DX Contest"));
   cat->Command10.click();
   cat->cmdCont.click();
-  ASSERT_EQ(app->st.ContestNumber, "15") << boxes(fp.dialogs);
+  ASSERT_EQ(app->st.ContestNumber, "15") << shownBoxes(fp.dialogs);
 
   // The first QSO asks for the log's name.
   fp.dialogs.inputAnswers.push_back(std::string("cqww26"));
@@ -73,9 +68,9 @@ TEST_F(OperatorFlow, FromTheSetUpScreenToTwoSavedQSOs) {
     if (!m.CallSign.text().empty()) m.cmdSave.click();
     EXPECT_EQ(m.CallSign.text(), "") << call << ": " << m.LastQ.caption();
   }
-  ASSERT_FALSE(app->st.LogFileName.empty()) << boxes(fp.dialogs);
+  ASSERT_FALSE(app->st.LogFileName.empty()) << shownBoxes(fp.dialogs);
   auto lines = files::readLines(files::resolve(dir, app->st.LogFileName));
-  ASSERT_EQ(lines.size(), 4u) << boxes(fp.dialogs);
+  ASSERT_EQ(lines.size(), 4u) << shownBoxes(fp.dialogs);
   EXPECT_EQ(lines[0], "2026 CQ World-Wide DX Contest");
   EXPECT_EQ(lines[2].substr(0, 38), "40m   PH  12/15/26  1430  G3ABC       ");
   EXPECT_EQ(lines[3].substr(0, 38), "40m   PH  12/15/26  1430  DL1XYZ      ");
@@ -97,7 +92,7 @@ TEST_F(OperatorFlow, FromTheSetUpScreenToTwoSavedQSOs) {
     if (m2.File1.list(i) == logName) row = i;
   ASSERT_GE(row, 0) << "the log-file list lacks " << logName;
   m2.File1.setListIndex(row);
-  EXPECT_EQ(app->st.ContestNumber, "15") << boxes(fp2.dialogs);
+  EXPECT_EQ(app->st.ContestNumber, "15") << shownBoxes(fp2.dialogs);
   EXPECT_EQ(app->st.LastLogLine, 4);
   EXPECT_EQ(app->st.LogLines[4], lines[3]);
   EXPECT_EQ(app->st.LogLoaded, 1);
