@@ -78,7 +78,8 @@ void Keyers::waitPlanned(double passes) {
   double n = std::nearbyint(passes);  // halves to the even neighbour
   if (!(n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max()))
     throw plat::RuntimeError(6, "Overflow");
-  if (n <= 0) return;
+  // A negative duration (a weight beyond the element's time) waits nothing
+  // but moves the plan back, so that the character keeps its length.
   charPasses_ += passes;
   app.p.clock.waitUntilUs(charStartUs_ + std::llround(charPasses_ * kUsPerPass));
 }

@@ -208,8 +208,8 @@ class Keyers : public KeyerSettings {
  private:
   Timing cwTiming();
   // The wait of `passes` more from the last planned moment of the current
-  // character; a duration that rounds (halves to even) to 0 or less waits
-  // nothing, one beyond 32 bits fails as an overflow.
+  // character (at once when that moment has passed); a duration beyond 32
+  // bits fails as an overflow.
   void waitPlanned(double passes);
   std::int64_t charStartUs_ = 0;  // monotonic start of the current character
   double charPasses_ = 0;         // its planned passes so far

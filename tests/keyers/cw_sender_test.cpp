@@ -157,7 +157,9 @@ TEST_F(CwTest, PARISTakesSixtySecondsOverTheSpeedWhateverTheWeight) {
     std::string text;
     int burst;
   } cases[] = {{20, 1.0f, "PARIS PARIS ", 0}, {40, 1.0f, "PARIS PARIS ", 0}, {20, 1.15f, "PARIS PARIS ", 0},
-               {40, 1.15f, "PARIS PARIS ", 0}, {20, 1.0f, "(PARIS PARIS )", 40}, {10, 1.15f, "(PARIS PARIS )", 25}};
+               {40, 1.15f, "PARIS PARIS ", 0}, {20, 1.0f, "(PARIS PARIS )", 40}, {10, 1.15f, "(PARIS PARIS )", 25},
+               // A weight of 0 (what an answer of letters gives): no key-down time, the same word.
+               {20, 0.0f, "PARIS PARIS ", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + " at " + std::to_string(c.speed) + ", weight " + std::to_string(c.weight));
     freshLogger();
