@@ -1,22 +1,34 @@
 // The timing of the soft-keyed Morse sender and of the keyboard CW window's
-// run against the lengths their rules give, and against PARIS timing.
-// After a calibration, "PARIS " is sent ten times at 15, 20, 30 and 40 wpm
-// (weight 1, speed constant 1000) over the time-stamping port fake: on the
-// virtual clock (the fake waiter) and on the real clock (the real waiter,
-// monotonic stamps; the window system stays the offscreen fake).
+// run against their planned lengths and against PARIS timing, and the
+// processor time of the repeat pause.
 //
-// Counters per speed: the key-down lengths of dots and dashes and the key-up
-// lengths inside a character, between letters and between words, in PARIS
-// units (1200/W ms); paris_s, the time of one "PARIS " against paris_ideal_s
-// (60/W s); within_pct, the share of lengths within 2 % or 0.5 ms (the
-// larger) of the rules' length, and max_err_ms, the largest deviation.
-// Goals: on the virtual clock every length exact (max_err_ms 0); on the real
-// clock, idle machine, within_pct of 99 or more and max_err_ms below 5.
+// BM_MorseSender and BM_KeyboardRun send "PARIS PARIS" kReps times at 20, 30
+// and 40 wpm (weight 1, default count and speed constant 1000) over the
+// time-stamping port fake: on the virtual clock (real=0) and on the real
+// clock (real=1; the window system stays the offscreen fake). Counters:
+// - dot_units .. gap_word_units: the mean key-down lengths of dots and
+//   dashes and the key-up lengths inside a character, between letters and
+//   between words, in PARIS units (1200 / W ms);
+// - within_pct: the share of lengths within 2 % or 0.5 ms (the larger) of
+//   the planned length; max_err_ms: the largest deviation;
+// - word_s: the time from the first P to the second, against word_ideal_s
+//   (60 / W s).
+// Goals: on the virtual clock every length as planned; on the real clock,
+// idle machine, within_pct of 99 or more at 40 wpm and max_err_ms below 2.
+//
+// BM_Calibration runs the calibration on the real clock and reports the
+// count it settles on (1000 on an accurate clock) and the trials it took.
+//
+// BM_RepeatPauseCpu: the processor time spent by a 10-second repeat pause on
+// the real clock, in per cent of one core (goal: below 5).
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "logger/core/app.h"
 #include "logger/core/state.h"
@@ -33,6 +45,9 @@ using namespace tov;
 namespace {
 
 constexpr int kPort = 0x378;
+constexpr int kDown = 1, kUp = 2;
+constexpr int kReps = 4;
+constexpr double kUsPerPass = 1.2;
 
 struct Bench {
   explicit Bench(bool real)
@@ -47,8 +62,8 @@ struct Bench {
     k->CwWeight = 1.0f;
     k->SpeedConstant = 1000;
     k->CalibrationCount = 1000;
-    k->KeyDownByte = 1;
-    k->KeyUpByte = 2;
+    k->KeyDownByte = kDown;
+    k->KeyUpByte = kUp;
     k->CwPttOn = 0;
     app->st.KeyingPort = 1;
     app->st.KeyPortAddress = kPort;
@@ -66,132 +81,205 @@ struct Bench {
   keyers::Keyers* k = nullptr;
 };
 
-// The lengths the rules give, in passes (= microseconds).
+// The element timing of the rules, in passes.
 struct Rules {
-  double dot, dash, inside, letter, word;
+  double unit, dot, dash, space;
 };
 
 Rules senderRules(const keyers::Keyers& k, int w) {
   double u = k.CalibrationCount / (static_cast<double>(w) / k.SpeedConstant);
   double dot = std::floor(u * (static_cast<double>(k.CwWeight) - 0.22));
-  double sp = std::nearbyint(2 * u - dot);
-  return {dot, std::nearbyint(dot + 2 * u), sp, sp + std::nearbyint(3 * u),
-          sp + std::nearbyint(3 * u) + std::nearbyint(4 * u)};
+  return {u, dot, dot + 2 * u, 2 * u - dot};
 }
 
 Rules keyboardRules(const keyers::Keyers& k, int w) {
   float s = static_cast<float>(w) / static_cast<float>(k.SpeedConstant);
   double u = std::trunc(k.CalibrationCount / static_cast<double>(s));
   double dot = std::trunc((static_cast<double>(k.CwWeight) - 0.2) * u);
-  double sp = 2 * u - dot;
-  return {dot, 2 * u + dot, sp, sp + 3 * u, sp + 7 * u};
+  return {u, dot, 2 * u + dot, 2 * u - dot};
 }
 
-void measure(benchmark::State& state, Bench& b, int w, const Rules& r, std::int64_t startUs) {
-  auto& writes = b.fp.ports.writes;
-  auto& times = b.fp.ports.writeTimesUs;
+// One planned length between two key writes, in microseconds.
+struct Planned {
+  const char* kind;
+  double us;
+};
+
+// The planned lengths of `text`, write after write: each element's key-down
+// and key-up, the last key-up of a letter widened by the rest of the letter
+// space (2 units) and, before a blank, by the 4 units more of a word space.
+std::vector<Planned> plan(const keyers::Keyers& k, const std::string& text, const Rules& r) {
+  std::vector<Planned> v;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') {
+      v.back().kind = "gap_word";
+      v.back().us += 4 * r.unit * kUsPerPass;
+      continue;
+    }
+    for (char e : k.MorseTable[static_cast<unsigned char>(text[i]) - 32]) {
+      v.push_back({e == '.' ? "dot" : "dash", (e == '.' ? r.dot : r.dash) * kUsPerPass});
+      v.push_back({"gap_in", r.space * kUsPerPass});
+    }
+    v.back().kind = "gap_letter";
+    v.back().us += 2 * r.unit * kUsPerPass;
+  }
+  return v;
+}
+
+struct Tally {
   std::map<std::string, std::pair<double, int>> sums;  // PARIS units
   int total = 0, within = 0;
-  double maxErr = 0;
+  double maxErrUs = 0, wordUs = 0;
+  int words = 0;
+};
+
+// Adds one send of `text` to the tally: the stamped writes against the plan.
+void tally(Tally& t, Bench& b, const std::string& text, const Rules& r, int w) {
+  const auto& writes = b.fp.ports.writes;
+  const auto& times = b.fp.ports.writeTimesUs;
+  const auto want = plan(*b.k, text, r);
   const double parisUnitUs = 1200.0 / w * 1000.0;
-  for (std::size_t i = 0; i + 1 < writes.size(); ++i) {
-    double len = static_cast<double>(times[i + 1] - times[i]);
-    std::string kind;
-    double want = 0;
-    if (writes[i].second == 1) {
-      bool dot = std::fabs(len - r.dot) < std::fabs(len - r.dash);
-      kind = dot ? "dot" : "dash";
-      want = dot ? r.dot : r.dash;
-    } else {
-      const std::pair<const char*, double> c[] = {{"gap_in", r.inside}, {"gap_letter", r.letter}, {"gap_word", r.word}};
-      auto best = *std::min_element(std::begin(c), std::end(c), [&](auto& a, auto& bb) {
-        return std::fabs(len - a.second) < std::fabs(len - bb.second);
-      });
-      kind = best.first;
-      want = best.second;
-    }
-    sums[kind].first += len / parisUnitUs;
-    sums[kind].second += 1;
-    double err = std::fabs(len - want);
-    maxErr = std::max(maxErr, err);
-    ++total;
-    if (err <= std::max(0.02 * want, 500.0)) ++within;
+  // The last planned key-up ends with the send, after the last write.
+  for (std::size_t i = 0; i + 1 < writes.size() && i + 1 < want.size(); ++i) {
+    const double len = static_cast<double>(times[i + 1] - times[i]);
+    auto& s = t.sums[want[i].kind];
+    s.first += len / parisUnitUs;
+    s.second += 1;
+    const double err = std::fabs(len - want[i].us);
+    t.maxErrUs = std::max(t.maxErrUs, err);
+    ++t.total;
+    if (err <= std::max(0.02 * want[i].us, 500.0)) ++t.within;
   }
-  for (auto& [kind, s] : sums) state.counters[kind + "_units"] = s.first / s.second;
-  (void)startUs;
-  state.counters["paris_s"] = static_cast<double>(times[times.size() - 2] - times.front()) / 10.0 / 1e6;
-  state.counters["paris_ideal_s"] = 60.0 / w;
-  state.counters["within_pct"] = total ? 100.0 * within / total : 0;
-  state.counters["max_err_ms"] = maxErr / 1000.0;
-  state.counters["dot_vs_paris"] = r.dot / parisUnitUs;
+  // From the first key-down of the first word to that of the second.
+  const std::size_t second = text.find(' ');
+  std::size_t downs = 0;
+  for (std::size_t i = 0; i < second; ++i) downs += b.k->MorseTable[static_cast<unsigned char>(text[i]) - 32].size();
+  if (2 * downs < times.size()) {
+    t.wordUs += static_cast<double>(times[2 * downs] - times[0]);
+    ++t.words;
+  }
 }
 
-std::string paris10() {
-  std::string s;
-  for (int i = 0; i < 10; ++i) s += "PARIS ";
-  return s;
+void report(benchmark::State& state, const Tally& t, int w) {
+  for (auto& [kind, s] : t.sums) state.counters[kind + "_units"] = s.first / s.second;
+  state.counters["within_pct"] = t.total ? 100.0 * t.within / t.total : 0;
+  state.counters["max_err_ms"] = t.maxErrUs / 1000.0;
+  state.counters["word_s"] = t.words ? t.wordUs / t.words / 1e6 : 0;
+  state.counters["word_ideal_s"] = 60.0 / w;
+  state.counters["lengths"] = t.total;
 }
 
-long calibrated(bool real) {
-  static std::map<bool, long> counts;
-  if (!counts.count(real)) {
-    Bench b(real);
-    b.k->CwSpeed = 20;
-    b.k->CalibrateSpeed();
-    counts[real] = b.k->CalibrationCount;
-  }
-  return counts[real];
-}
+const std::string kText = "PARIS PARIS";
 
 void BM_MorseSender(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0));
   const bool real = state.range(1) != 0;
-  const long count = calibrated(real);
   for (auto _ : state) {
-    Bench b(real);
-    b.k->CalibrationCount = count;
-    b.k->CwSpeed = w;
-    b.k->CwMessageKey = "<F1>";
-    b.fp.ports.writes.clear();
-    b.fp.ports.writeTimesUs.clear();
-    std::int64_t start = b.platform.clock.monotonicUs();
-    b.k->SendCWMessage(paris10() + "E");  // the last word space ends at the E
-    state.PauseTiming();
-    measure(state, b, w, senderRules(*b.k, w), start);
-    state.counters["count"] = static_cast<double>(count);
-    state.ResumeTiming();
+    Tally t;
+    for (int rep = 0; rep < kReps; ++rep) {
+      Bench b(real);
+      b.k->CwSpeed = w;
+      b.k->CwMessageKey = "<F1>";
+      b.fp.ports.writes.clear();
+      b.fp.ports.writeTimesUs.clear();
+      b.k->SendCWMessage(kText);
+      state.PauseTiming();
+      tally(t, b, kText, senderRules(*b.k, w), w);
+      state.ResumeTiming();
+    }
+    report(state, t, w);
   }
 }
 
 void BM_KeyboardRun(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0));
   const bool real = state.range(1) != 0;
-  const long count = calibrated(real);
   for (auto _ : state) {
-    Bench b(real);
-    b.k->CalibrationCount = count;
-    b.k->CwSpeed = w;
-    auto& kb = b.app->form<frmCWTX>();
-    kb.show();
-    b.k->CwSendText = paris10();
-    b.fp.ports.writes.clear();
-    b.fp.ports.writeTimesUs.clear();
-    std::int64_t start = b.platform.clock.monotonicUs();
-    kb.keyPress('E');
-    state.PauseTiming();
-    measure(state, b, w, keyboardRules(*b.k, w), start);
-    state.counters["count"] = static_cast<double>(count);
-    state.ResumeTiming();
+    Tally t;
+    for (int rep = 0; rep < kReps; ++rep) {
+      Bench b(real);
+      b.k->CwSpeed = w;
+      auto& kb = b.app->form<frmCWTX>();
+      kb.show();
+      b.k->CwSendText.clear();
+      b.fp.ports.writes.clear();
+      b.fp.ports.writeTimesUs.clear();
+      // The rest of the text is typed while the first key's run starts.
+      std::size_t next = 1;
+      b.fp.ws.onDoEvents = [&] {
+        if (next < kText.size()) kb.keyPress(static_cast<unsigned char>(kText[next++]));
+      };
+      kb.keyPress(static_cast<unsigned char>(kText[0]));
+      state.PauseTiming();
+      tally(t, b, kText, keyboardRules(*b.k, w), w);
+      state.ResumeTiming();
+    }
+    report(state, t, w);
   }
 }
 
 void speeds(benchmark::internal::Benchmark* b) {
   for (int real : {0, 1})
-    for (int w : {15, 20, 30, 40}) b->Args({w, real});
+    for (int w : {20, 30, 40}) b->Args({w, real});
   b->ArgNames({"wpm", "real"})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(BM_MorseSender)->Apply(speeds);
 BENCHMARK(BM_KeyboardRun)->Apply(speeds);
+
+void BM_Calibration(benchmark::State& state) {
+  for (auto _ : state) {
+    Bench b(true);
+    b.k->CwSpeed = 20;
+    int trials = 0;
+    auto& tx = b.app->form<frmTX>();
+    std::string last;
+    b.fp.ws.onDoEvents = [&] {
+      const auto& c = tx.Label2.caption();
+      if ((c.rfind("TX Speed", 0) == 0 || c.rfind("Cal: ", 0) == 0) && c != last) {
+        last = c;
+        ++trials;
+      }
+    };
+    b.k->CalibrateSpeed();
+    state.counters["count"] = static_cast<double>(b.k->CalibrationCount);
+    state.counters["trials"] = trials;
+  }
+}
+BENCHMARK(BM_Calibration)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double threadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
+}
+
+void BM_RepeatPauseCpu(benchmark::State& state) {
+  for (auto _ : state) {
+    Bench b(true);
+    b.k->CwSpeed = 40;
+    b.k->CwMessageF5 = "E";
+    b.k->RepeatOn = 1;
+    b.k->RepeatDelaySeconds = 10;
+    b.k->CwMessageKey = "<F5>";
+    auto& tx = b.app->form<frmTX>();
+    double cpu0 = -1, wall0 = 0, cpu = 0, wall = 0;
+    b.fp.ws.onDoEvents = [&] {
+      const bool pausing = tx.Frame3D1.caption().rfind("Pause in", 0) == 0;
+      if (pausing && cpu0 < 0) {
+        cpu0 = threadCpuSeconds();
+        wall0 = b.sysClock.monotonicUs() / 1e6;
+      } else if (!pausing && cpu0 >= 0 && wall == 0) {
+        cpu = threadCpuSeconds() - cpu0;
+        wall = b.sysClock.monotonicUs() / 1e6 - wall0;
+        b.k->CwCancel = 1;
+      }
+    };
+    b.k->SendCWMessage("");
+    state.counters["pause_s"] = wall;
+    state.counters["cpu_pct"] = wall > 0 ? 100.0 * cpu / wall : 0;
+  }
+}
+BENCHMARK(BM_RepeatPauseCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

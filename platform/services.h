@@ -81,10 +81,14 @@ class Clock {
   virtual std::int64_t monotonicMs() = 0;
   // Microseconds since the same start, never going backwards.
   virtual std::int64_t monotonicUs() = 0;
-  // The calibrated wait of the soft keyer: n passes of one microsecond of the
-  // monotonic clock; nothing for n of 0 or less. No window event is handled
-  // inside it.
-  virtual void waitPasses(std::int32_t n) = 0;
+  // Sleeps about `us` microseconds, leaving the processor idle; nothing for
+  // 0 or less. No window event is handled inside it.
+  virtual void sleepUs(std::int64_t us) = 0;
+  // Returns once monotonicUs() has reached `deadline` (at once when it
+  // already has): sleeps to shortly before it, then watches the clock, so
+  // that it returns within a few microseconds of it. No window event is
+  // handled inside it.
+  virtual void waitUntilUs(std::int64_t deadline) = 0;
 };
 
 // ---- per-user settings store ----------------------------------------------

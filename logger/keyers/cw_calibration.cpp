@@ -23,11 +23,14 @@ namespace {
 
 constexpr const char* kCalWord = "BELUN";
 constexpr int kCalSpeed = 30;
-constexpr float kCalSeconds = 1.5f;
+// The time the test word takes at the calibration speed when one unit is
+// 1200 / 30 ms: "BELUN" is 46 units, its elements with their spaces and the
+// letter space after each letter.
+constexpr float kCalSeconds = 46 * 1.2f / kCalSpeed;
 constexpr int kCalTrials = 13;
-// The pause before a trial reads the time of day between waits of this many
-// passes; it handles no event.
-constexpr std::int32_t kPausePoll = 1000;
+// The pause before a trial reads the time of day between sleeps of this many
+// microseconds; it handles no event.
+constexpr std::int64_t kPausePollUs = 1000;
 
 std::string shortest(float v) {
   char buf[32];
@@ -100,14 +103,15 @@ void Keyers::CalibrateSpeed() {
       for (;;) {
         double now = secondsOfDay(app);
         if (now >= p0 + 1.0 || now < p0) break;
-        app.p.clock.waitPasses(kPausePoll);
+        app.p.clock.sleepUs(kPausePollUs);
       }
       if (SpeedConstant == 0) throw plat::RuntimeError(11, "Division by zero");
       const float s = static_cast<float>(CwSpeed) / static_cast<float>(SpeedConstant);
       const std::int32_t unit = count32(std::floor(static_cast<double>(CalibrationCount) / static_cast<double>(s)));
       const std::int32_t dot = count32(std::floor((static_cast<double>(CwWeight) - 0.22) * unit));
-      const std::int32_t dash = count32(2.0 * unit + dot), gap = count32(2.0 * unit - dot);
-      const std::int32_t letter = count32(3.0 * unit), word = count32(4.0 * unit);
+      const Timing trial{static_cast<double>(unit), static_cast<double>(dot),
+                         static_cast<double>(count32(2.0 * unit + dot)), static_cast<double>(count32(2.0 * unit - dot))};
+      count32(4.0 * unit);  // the word space, the longest wait, fits 32 bits as well
       CwSendText = kCalWord;
       const double t0 = secondsOfDay(app);
       tx.Label2.setCaption(CwSendText);
@@ -119,16 +123,10 @@ void Keyers::CalibrateSpeed() {
         }
         auto c = static_cast<unsigned char>(CwSendText[0]);
         if (c == ' ') {
-          app.p.clock.waitPasses(word);
+          keyWordSpace(trial);
         } else if (c >= 32) {
           if (c > 92) throw plat::RuntimeError(9, "Subscript out of range");
-          for (char e : MorseTable[c - 32]) {
-            calKey(KeyDownByte);
-            app.p.clock.waitPasses(e == '.' ? dot : dash);
-            calKey(KeyUpByte);
-            app.p.clock.waitPasses(gap);
-          }
-          app.p.clock.waitPasses(letter);
+          keyCharacter(MorseTable[c - 32], trial, [&](bool down) { calKey(down ? KeyDownByte : KeyUpByte); });
         }
         CwSendText.erase(0, 1);
         tx.Label2.setCaption(CwSendText);

@@ -229,15 +229,9 @@ void frmCWTX::sendingRun() {
   }
 }
 
-void frmCWTX::sendPattern(const std::string& pattern) {
-  auto& k = app.mod<keyers::Keyers>();
-  for (char e : pattern) {
-    k.keyDown();
-    k.waitFor(static_cast<double>(e == '.' ? durations.dot : durations.dash));
-    k.keyUp();
-    k.waitFor(static_cast<double>(durations.space));
-  }
-  k.waitFor(3.0 * static_cast<double>(durations.unit));
+keyers::Keyers::Timing frmCWTX::timing() const {
+  return {static_cast<double>(durations.unit), static_cast<double>(durations.dot),
+          static_cast<double>(durations.dash), static_cast<double>(durations.space)};
 }
 
 // Sends the first character of the buffer; a pair takes the two characters
@@ -255,12 +249,12 @@ void frmCWTX::sendCharacter() {
     if (b.size() < 3) throw RuntimeError(5, "Invalid procedure call or argument");
     std::string p = pattern(static_cast<unsigned char>(b[1])) + pattern(static_cast<unsigned char>(b[2]));
     b.erase(0, 2);
-    sendPattern(p);
+    k.keyCharacter(p, timing());
   } else if (c < 32) {
   } else if (c == ' ') {
-    k.waitFor(4.0 * static_cast<double>(durations.unit));
+    k.keyWordSpace(timing());
   } else {
-    sendPattern(pattern(c));
+    k.keyCharacter(pattern(c), timing());
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "logger/keyers/keyers.h"
 #include "platform/control.h"
 #include "platform/form.h"
 
@@ -40,7 +41,8 @@ class frmCWTX : public plat::Form {
   void computeDurations();
   void sendingRun();
   void sendCharacter();
-  void sendPattern(const std::string& pattern);
+  // The durations as the keyer's element timing.
+  keyers::Keyers::Timing timing() const;
   void closeUp();
   void focusExchange();
 };

@@ -63,11 +63,43 @@ void Keyers::InitMorseTable() {
 
 // ---- timing ------------------------------------------------------------------------------
 
-void Keyers::waitFor(double passes) {
+namespace {
+// Microseconds of the monotonic clock in one pass of the soft keyer's wait:
+// with the default count and speed constant (1000 each) one unit is then
+// 1000 / (W / 1000) passes, 1200 / W ms, and "PARIS " takes 60 / W seconds.
+constexpr double kUsPerPass = 1.2;
+// The letter space in units, counted from the end of a character's last
+// element; a blank adds what makes it the word space of 7.
+constexpr double kLetterUnits = 3;
+constexpr double kWordRestUnits = 7 - kLetterUnits;
+}  // namespace
+
+void Keyers::waitPlanned(double passes) {
   double n = std::nearbyint(passes);  // halves to the even neighbour
   if (!(n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max()))
     throw plat::RuntimeError(6, "Overflow");
-  app.p.clock.waitPasses(static_cast<std::int32_t>(n));
+  // A negative duration (a weight beyond the element's time) waits nothing
+  // but moves the plan back, so that the character keeps its length.
+  charPasses_ += passes;
+  app.p.clock.waitUntilUs(charStartUs_ + std::llround(charPasses_ * kUsPerPass));
+}
+
+void Keyers::keyCharacter(const std::string& pattern, const Timing& t, const std::function<void(bool)>& key) {
+  charStartUs_ = app.p.clock.monotonicUs();
+  charPasses_ = 0;
+  for (char e : pattern) {
+    key ? key(true) : keyDown();
+    waitPlanned(e == '.' ? t.dot : t.dash);
+    key ? key(false) : keyUp();
+    waitPlanned(t.space);
+  }
+  waitPlanned((pattern.empty() ? kLetterUnits : kLetterUnits - 1) * t.unit);
+}
+
+void Keyers::keyWordSpace(const Timing& t) {
+  charStartUs_ = app.p.clock.monotonicUs();
+  charPasses_ = 0;
+  waitPlanned(kWordRestUnits * t.unit);
 }
 
 Keyers::Timing Keyers::cwTiming() {
@@ -82,16 +114,6 @@ Keyers::Timing Keyers::cwTiming() {
   return t;
 }
 
-void Keyers::sendPattern(const std::string& pattern, const Timing& t) {
-  for (char e : pattern) {
-    keyDown();
-    waitFor(e == '.' ? t.dot : t.dash);
-    keyUp();
-    waitFor(t.space);
-  }
-  waitFor(3 * t.unit);
-}
-
 // Sends the first character of `text`; a pair takes the two characters after
 // its marker with it, leaving the last of them for the caller to drop.
 void Keyers::sendChar(std::string& text, Timing& t) {
@@ -101,22 +123,22 @@ void Keyers::sendChar(std::string& text, Timing& t) {
     burstRemembered_ = CwSpeed;
     CwSpeed = BurstSpeed;
     t = cwTiming();
-    waitFor(3 * t.unit);
+    keyCharacter({}, t);
   } else if (c == ')') {
     if (burstRemembered_ >= 0) CwSpeed = burstRemembered_;
     t = cwTiming();
-    waitFor(3 * t.unit);
+    keyCharacter({}, t);
   } else if (c == '\\' || c > 90) {
     if (text.size() < 3) invalidCall();
     std::string p = patternOf(MorseTable, static_cast<unsigned char>(text[1])) +
                     patternOf(MorseTable, static_cast<unsigned char>(text[2]));
     text.erase(0, 2);
-    sendPattern(p, t);
+    keyCharacter(p, t);
   } else if (c < 32) {
   } else if (c == ' ') {
-    waitFor(4 * t.unit);
+    keyWordSpace(t);
   } else {
-    sendPattern(patternOf(MorseTable, c), t);
+    keyCharacter(patternOf(MorseTable, c), t);
   }
 }
 
@@ -232,6 +254,31 @@ std::string transmitCaption(int speed) {
 }
 }  // namespace
 
+// Shows `head`, the whole seconds left in `digits` digits and " sec." on the
+// transmit window's frame until `seconds` have passed by the time of day
+// (or it wrapped past midnight), letting events run and sleeping briefly
+// between readings so that the processor stays idle. A cancel releases both
+// lines, runs the clock timer and hides the window, leaving CwCancel at 1.
+bool Keyers::countDown(int seconds, const std::string& head, int digits) {
+  auto& tx = app.form<frmTX>();
+  const double t0 = secondsOfDay(app);
+  double elapsed = 0;
+  do {
+    app.p.doEvents();
+    tx.Frame3D1.setCaption(head + padded(seconds - elapsed, digits) + " sec.");
+    yieldBriefly();
+    elapsed = secondsOfDay(app) - t0;
+    if (elapsed < 0) break;  // past midnight: the time is over
+    if (CwCancel == 1) {
+      release();
+      app.main().Timer1.setEnabled(true);
+      tx.hide();
+      return true;
+    }
+  } while (elapsed < seconds);
+  return false;
+}
+
 void Keyers::BeaconKeyDown() {
   auto& tx = app.form<frmTX>();
   auto& m = app.main();
@@ -239,21 +286,7 @@ void Keyers::BeaconKeyDown() {
   keyDown();
   tx.Label3.setCaption("Beacon");
   app.p.doEvents();
-  const double t0 = secondsOfDay(app);
-  double elapsed = 0;
-  do {
-    double left = BeaconIdSeconds - elapsed;
-    app.p.doEvents();
-    tx.Frame3D1.setCaption("Beacon Key-Down Transmit      Send ID in " + padded(left, 3) + " sec.");
-    app.p.doEvents();
-    elapsed = secondsOfDay(app) - t0;
-    if (elapsed < 0) break;  // past midnight: the key-down is over
-    if (CwCancel == 1) {
-      release();
-      tx.hide();
-      return;
-    }
-  } while (elapsed < BeaconIdSeconds);
+  if (countDown(BeaconIdSeconds, "Beacon Key-Down Transmit      Send ID in ", 3)) return;
   tx.Frame3D1.setCaption(transmitCaption(CwSpeed));
   app.p.doEvents();
   keyUp();
@@ -262,27 +295,11 @@ void Keyers::BeaconKeyDown() {
 
 void Keyers::RepeatPause() {
   auto& tx = app.form<frmTX>();
-  auto& m = app.main();
-  m.Timer1.setEnabled(true);
+  app.main().Timer1.setEnabled(true);
   release();
   tx.Label3.setCaption("RX mode");
   app.p.doEvents();
-  const double t0 = secondsOfDay(app);
-  double elapsed = 0;
-  do {
-    double left = RepeatDelaySeconds - elapsed;
-    app.p.doEvents();
-    tx.Frame3D1.setCaption("Pause in Repeating Transmit      restart in " + padded(left, 2) + " sec.");
-    app.p.doEvents();
-    elapsed = secondsOfDay(app) - t0;
-    if (elapsed < 0) break;
-    if (CwCancel == 1) {
-      release();
-      m.Timer1.setEnabled(true);
-      tx.hide();
-      return;
-    }
-  } while (elapsed < RepeatDelaySeconds);
+  if (countDown(RepeatDelaySeconds, "Pause in Repeating Transmit      restart in ", 2)) return;
   tx.Frame3D1.setCaption(transmitCaption(CwSpeed));
   app.p.doEvents();
 }

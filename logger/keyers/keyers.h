@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -155,9 +157,27 @@ class Keyers : public KeyerSettings {
   void CalibrateSpeed();
   void TestTransmission();
   void TuneToggle();
-  // Rounds a duration to a wait count (halves to even) and waits it; a count
-  // beyond 32 bits fails as an overflow.
-  void waitFor(double passes);
+
+  // ---- soft-keyed timing (cw_sender.cpp) ------------------------------------
+  // Element timing in passes of the soft keyer's wait; one pass is 1.2 us of
+  // the monotonic clock, so that one unit of the default count and speed
+  // constant is the unit of the standard word PARIS (1200 / W ms). A dot and
+  // its element space take 2 units, a dash and its space 4; the weight moves
+  // time from the space to the key-down.
+  struct Timing {
+    double unit = 0, dot = 0, dash = 0, space = 0;
+  };
+  // One character on the key line (through `key` when given, else keyDown
+  // and keyUp): each element of `pattern` keyed down for t.dot or t.dash and
+  // up for t.space, then the rest of the letter space, which spans 3 units
+  // from the end of the last element (its element space being the first),
+  // or 3 units in all when the pattern has no element. Every key change
+  // falls at its planned time from the start of the character, so waits
+  // that end late do not add up; no window event is handled inside.
+  void keyCharacter(const std::string& pattern, const Timing& t, const std::function<void(bool down)>& key = {});
+  // A blank: the 4 units that widen the letter space before it into the
+  // word space of 7.
+  void keyWordSpace(const Timing& t);
 
   App& app;
   std::array<std::string, 28> Letters{};
@@ -186,11 +206,16 @@ class Keyers : public KeyerSettings {
   plat::SerialLine* Comm1 = nullptr;
 
  private:
-  struct Timing {
-    double unit = 0, dot = 0, dash = 0, space = 0;
-  };
   Timing cwTiming();
-  void sendPattern(const std::string& pattern, const Timing& t);
+  // The wait of `passes` more from the last planned moment of the current
+  // character (at once when that moment has passed); a duration beyond 32
+  // bits fails as an overflow.
+  void waitPlanned(double passes);
+  std::int64_t charStartUs_ = 0;  // monotonic start of the current character
+  double charPasses_ = 0;         // its planned passes so far
+  // The countdown of the beacon key-down and of the repeat pause; true when
+  // it ended on a cancel.
+  bool countDown(int seconds, const std::string& head, int digits);
   void sendText(std::string& text, bool& returnNow);
   void sendChar(std::string& text, Timing& t);
   void cwFailure(const std::exception& e);

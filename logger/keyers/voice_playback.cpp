@@ -133,7 +133,7 @@ void Keyers::playWave(const std::string& file, int flags) {
 
 void Keyers::yieldBriefly() {
   app.p.doEvents();
-  app.p.clock.waitPasses(kYieldMicros);
+  app.p.clock.sleepUs(kYieldMicros);
 }
 
 void Keyers::PlayDVKF9(const std::string& file) {

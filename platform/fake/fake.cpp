@@ -55,11 +55,19 @@ void FakeClock::advanceUs(std::int64_t micros) {
   if (total / 1000 != 0) advance(total / 1000);
 }
 
-void FakeClock::waitPasses(std::int32_t n) {
-  if (n <= 0) return;
-  ++waits;
-  if (onWait) return onWait(n);
-  advanceUs(static_cast<std::int64_t>(std::llround(n * usPerPass)));
+void FakeClock::sleepUs(std::int64_t us) {
+  if (us <= 0) return;
+  ++sleeps;
+  if (onSleep) return onSleep(us);
+  advanceUs(us);
+}
+
+void FakeClock::waitUntilUs(std::int64_t deadline) {
+  const std::int64_t ahead = deadline - monotonicUs();
+  if (ahead <= 0) return;
+  const std::int64_t passed = std::llround(static_cast<double>(ahead) / monotonicRate);
+  advanceUs(passed);
+  skewUs += ahead - passed;
 }
 
 void FakeClock::advance(std::int64_t millis) {

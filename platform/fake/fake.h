@@ -50,18 +50,22 @@ class FakeClock : public Clock {
  public:
   DateTime localNow() override { return local; }
   DateTime utcNow() override;
-  std::int64_t monotonicMs() override { return ms; }
-  std::int64_t monotonicUs() override { return ms * 1000 + subUs; }
-  // Advances the clock by n passes of `usPerPass` microseconds each and
-  // returns at once.
-  void waitPasses(std::int32_t n) override;
+  std::int64_t monotonicMs() override { return monotonicUs() / 1000; }
+  std::int64_t monotonicUs() override { return ms * 1000 + subUs + skewUs; }
+  // Moves the clock on by `us` (or runs onSleep instead) and returns at once.
+  void sleepUs(std::int64_t us) override;
+  // Moves the monotonic reading on to the deadline and returns at once; the
+  // time of day moves by the distance divided by `monotonicRate`.
+  void waitUntilUs(std::int64_t deadline) override;
   DateTime local{2026, 12, 15, 12, 0, 0, 0};
-  // The time one pass of the wait takes (a calibration test scripts it).
-  double usPerPass = 1.0;
-  std::int64_t subUs = 0;  // microseconds past `ms`
-  std::int64_t waits = 0;  // calls of waitPasses with n above 0
-  // When set, a wait runs this instead of advancing the clock.
-  std::function<void(std::int32_t)> onWait;
+  // How many times as fast as the time of day the deadline waits' clock
+  // runs (a machine whose interval clock is off; a calibration test sets it).
+  double monotonicRate = 1.0;
+  std::int64_t subUs = 0;   // microseconds past `ms`
+  std::int64_t skewUs = 0;  // what the monotonic reading ran ahead of `ms`
+  std::int64_t sleeps = 0;  // calls of sleepUs with a time above 0
+  // When set, a sleep runs this instead of moving the clock on.
+  std::function<void(std::int64_t)> onSleep;
   void advanceUs(std::int64_t micros);
   // UTC = local + utcOffsetMinutes (as the PC's time zone gives it).
   long utcOffsetMinutes = 0;

@@ -49,28 +49,37 @@ DateTime SystemClock::utcNow() {
   return fromTm(tm, ms);
 }
 
-std::int64_t SystemClock::monotonicMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+namespace {
+// CLOCK_MONOTONIC, the clock both the readings and the deadline sleeps use.
+std::int64_t monotonicNowUs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<std::int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+}  // namespace
+
+std::int64_t SystemClock::monotonicMs() { return monotonicNowUs() / 1000; }
+
+std::int64_t SystemClock::monotonicUs() { return monotonicNowUs(); }
+
+void SystemClock::sleepUs(std::int64_t us) {
+  if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
-std::int64_t SystemClock::monotonicUs() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-void SystemClock::waitPasses(std::int32_t n) {
-  if (n <= 0) return;
-  using clock = std::chrono::steady_clock;
-  const auto end = clock::now() + std::chrono::microseconds(n);
-  constexpr auto spinPart = std::chrono::microseconds(700);
+void SystemClock::waitUntilUs(std::int64_t deadline) {
+  // The last stretch before the deadline is watched rather than slept: a
+  // sleep may wake a little late, the clock reading never does.
+  constexpr std::int64_t kWatchedUs = 1000;
   for (;;) {
-    auto now = clock::now();
-    if (now >= end) return;
-    if (end - now > spinPart)
-      std::this_thread::sleep_for(end - now - spinPart);
-    else
-      std::this_thread::yield();
+    const std::int64_t now = monotonicNowUs();
+    if (now >= deadline) return;
+    if (deadline - now > kWatchedUs) {
+      const std::int64_t wake = deadline - kWatchedUs;
+      timespec ts{};
+      ts.tv_sec = static_cast<time_t>(wake / 1000000);
+      ts.tv_nsec = static_cast<long>(wake % 1000000) * 1000;
+      clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
+    }
   }
 }
 

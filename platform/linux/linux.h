@@ -21,9 +21,11 @@ class SystemClock : public Clock {
   DateTime utcNow() override;
   std::int64_t monotonicMs() override;
   std::int64_t monotonicUs() override;
-  // Sleeps for most of the wait and yields the processor for its last
-  // fraction of a millisecond, so that a long send holds no core.
-  void waitPasses(std::int32_t n) override;
+  void sleepUs(std::int64_t us) override;
+  // Sleeps until shortly before the deadline and watches the clock for the
+  // rest, so that a late wake-up from the sleep costs no precision and a long
+  // wait holds no core.
+  void waitUntilUs(std::int64_t deadline) override;
 };
 
 // Settings kept as "[app/section]" groups of "key=value" lines in

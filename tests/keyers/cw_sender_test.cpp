@@ -35,7 +35,8 @@ class CwTest : public KeyerTest {
   }
   void TearDown() override {
     fp.ws.onDoEvents = nullptr;
-    fp.clock.onWait = nullptr;
+    fp.clock.onSleep = nullptr;
+    fp.clock.monotonicRate = 1.0;
     KeyerTest::TearDown();
   }
   void send(const std::string& key, const std::string& text) {
@@ -59,18 +60,30 @@ class CwTest : public KeyerTest {
     }
     return v;
   }
-  // The key-down lengths as "." (below 2 units) and "-".
+  // The key-down lengths as "." (below 2 units of `unit` microseconds) and "-".
   std::string elements(double unit) {
     std::string s;
     for (auto [b, len] : keying())
       if (b == kDown) s += len < 2 * unit ? '.' : '-';
     return s;
   }
+  // The clock times of the key-downs, from the start.
+  std::vector<std::int64_t> keyDowns() {
+    std::vector<std::int64_t> v;
+    for (std::size_t i = 0; i < fp.ports.writes.size(); ++i)
+      if (fp.ports.writes[i] == std::make_pair(kPort, kDown)) v.push_back(fp.ports.writeTimesUs[i] - start);
+    return v;
+  }
   std::int64_t elapsed() { return fp.clock.monotonicUs() - start; }
   std::int64_t start = 0;
 };
 
-const double kUnit20 = 1000 / (20.0 / 1000);  // 50000 passes
+// A pass of the wait is 1.2 us: the unit at 20 wpm, 1000 / (20 / 1000)
+// passes, is the 60 ms of the standard word PARIS.
+constexpr double kUsPerPass = 1.2;
+const double kPasses20 = 1000 / (20.0 / 1000);
+const double kUnit20 = 60000;  // us
+std::int64_t us(double passes) { return std::llround(passes * kUsPerPass); }
 
 TEST_F(CwTest, MorseTableHasThePatternsAndTheEmptyEntries) {
   EXPECT_EQ(k->MorseTable['-' - 32], "-....-");
@@ -83,13 +96,16 @@ TEST_F(CwTest, MorseTableHasThePatternsAndTheEmptyEntries) {
   for (char c : std::string(" !#%&*+<>[\\")) EXPECT_TRUE(k->MorseTable[c - 32].empty()) << c;
 }
 
-TEST_F(CwTest, AnEIsADotOf078UnitsASpaceOf122AndALetterSpace) {
+TEST_F(CwTest, AnEIsADotOf078UnitsASpaceOf122AndTheRestOfALetterSpace) {
   send("<F1>", "E");
   auto v = keying();
   ASSERT_EQ(v.size(), 2u);
-  EXPECT_EQ(v[0], std::make_pair(kDown, std::int64_t(std::floor(kUnit20 * (1.0 - 0.22)))));
+  const double dot = std::floor(kPasses20 * (1.0 - 0.22));
+  EXPECT_EQ(v[0], std::make_pair(kDown, us(dot)));
   EXPECT_EQ(v[1].first, kUp);
-  EXPECT_EQ(v[1].second, std::llround(kUnit20 * 1.22 + 3 * kUnit20));
+  // The letter space spans 3 units from the end of the dot's unit.
+  EXPECT_EQ(v[1].second, us(2 * kPasses20 - dot + 2 * kPasses20));
+  EXPECT_EQ(elapsed(), 4 * kUnit20);
   EXPECT_TRUE(app->main().Timer1.enabled());
   EXPECT_EQ(app->form<frmTX>().caption(), "Tovrik   CW Transmit");
   EXPECT_EQ(app->form<frmTX>().Label3.caption(), "<F1>");
@@ -99,9 +115,9 @@ TEST_F(CwTest, CharactersWithoutAPatternWaitALetterSpaceAndLineBreaksNothing) {
   struct Case {
     std::string text, elements;
     double units;
-  } cases[] = {{"-", "-....-", 4 * 2 + 2 * 4 + 3}, {"=", "-...-", 4 * 2 + 2 * 3 + 3},
+  } cases[] = {{"-", "-....-", 2 * 4 + 4 * 2 + 2}, {"=", "-...-", 2 * 4 + 3 * 2 + 2},
                {"#", "", 3}, {"%", "", 3}, {"&", "", 3}, {"*", "", 3}, {"+", "", 3}, {"<", "", 3},
-               {">", "", 3}, {"!", "", 3}, {"E\r\n", ".", 5}, {"E E", "..", 5 + 4 + 5}};
+               {">", "", 3}, {"!", "", 3}, {"E\r\n", ".", 4}, {"E E", "..", 4 + 4 + 4}};
   for (const auto& c : cases) {
     freshLogger();
     send("<F2>", c.text);
@@ -114,24 +130,53 @@ TEST_F(CwTest, ASpeedBelowFiveIsRaisedToTenAndStays) {
   k->CwSpeed = 3;
   send("<F1>", "E");
   EXPECT_EQ(k->CwSpeed, 10);
-  EXPECT_EQ(elapsed(), std::llround(5 * 1000 / (10.0 / 1000)));
+  EXPECT_EQ(elapsed(), 4 * 120000);
 }
 
 TEST_F(CwTest, BurstTextGoesAtTheBurstSpeedAndTheCloseRestoresIt) {
   send("<F1>", "(5NN)TU");
-  const double u40 = 1000 / (40.0 / 1000);
+  const double p40 = 1000 / (40.0 / 1000);
   auto v = keying();
   // 5NN: 5 dots, then - . twice; the burst opening's letter space comes first.
-  EXPECT_EQ(fp.ports.writeTimesUs.front() - start, std::llround(3 * u40));
-  EXPECT_EQ(v[0].second, std::int64_t(std::floor(u40 * 0.78)));
+  EXPECT_EQ(fp.ports.writeTimesUs.front() - start, 3 * 30000);
+  EXPECT_EQ(v[0].second, us(std::floor(p40 * 0.78)));
   // TU at 20 after ")" waited 3 units at 20.
   ASSERT_EQ(v.size(), 2u * (5 + 2 + 2 + 1 + 3));
   auto tDown = v[2 * 9];
-  EXPECT_EQ(tDown.second, std::int64_t(std::floor(kUnit20 * 0.78) + 2 * kUnit20));
-  // The key-up before T: N's last space and letter space at 40, then ")" at 20.
-  EXPECT_EQ(v[2 * 9 - 1].second, std::llround(2 * u40 - std::floor(u40 * 0.78)) + std::llround(3 * u40) +
-                                     std::llround(3 * kUnit20));
+  EXPECT_EQ(tDown.second, us(std::floor(kPasses20 * 0.78) + 2 * kPasses20));
+  // The key-up before T: N's last space and the rest of its letter space at
+  // 40, then ")" at 20.
+  EXPECT_EQ(v[2 * 9 - 1].second, us(2 * p40 - std::floor(p40 * 0.78) + 2 * p40) + 3 * 60000);
   EXPECT_EQ(k->CwSpeed, 20);
+}
+
+TEST_F(CwTest, PARISTakesSixtySecondsOverTheSpeedWhateverTheWeight) {
+  struct Case {
+    int speed;
+    float weight;
+    std::string text;
+    int burst;
+  } cases[] = {{20, 1.0f, "PARIS PARIS ", 0}, {40, 1.0f, "PARIS PARIS ", 0}, {20, 1.15f, "PARIS PARIS ", 0},
+               {40, 1.15f, "PARIS PARIS ", 0}, {20, 1.0f, "(PARIS PARIS )", 40}, {10, 1.15f, "(PARIS PARIS )", 25},
+               // A weight of 0 (what an answer of letters gives): no key-down time, the same word.
+               {20, 0.0f, "PARIS PARIS ", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " at " + std::to_string(c.speed) + ", weight " + std::to_string(c.weight));
+    freshLogger();
+    k->CwSpeed = c.speed;
+    k->CwWeight = c.weight;
+    k->BurstSpeed = c.burst;
+    send("<F1>", c.text);
+    const int wpm = c.burst ? c.burst : c.speed;
+    const double unitUs = 1200000.0 / wpm;
+    auto downs = keyDowns();
+    ASSERT_EQ(downs.size(), 28u);  // P 4, A 2, R 3, I 2, S 3 elements, twice
+    // From the first P to the second: one word of 50 units, 60 / W seconds.
+    EXPECT_NEAR(static_cast<double>(downs[14] - downs[0]), 60e6 / wpm, 2);
+    // A dot and its space take 2 units, whatever the weight.
+    EXPECT_NEAR(static_cast<double>(downs[1] - downs[0]), 2 * unitUs, 1);
+    if (!c.burst) EXPECT_NEAR(static_cast<double>(elapsed()), 2 * 60e6 / wpm, 4);
+  }
 }
 
 TEST_F(CwTest, AClosingParenthesisWithoutAnOpeningKeepsTheSpeed) {
@@ -144,9 +189,9 @@ TEST_F(CwTest, APairIsOneSignAndTheNextCharacterIsSent) {
   struct Case {
     std::string text, elements;
     double units;
-  } cases[] = {{"\\SKX", "...-.-" "-..-", 2 * 4 + 4 * 2 + 3 + 4 * 2 + 2 * 2 + 3},
-               {"\\AR K", ".-.-." "-.-", 2 * 3 + 4 * 2 + 3 + 4 + 4 * 2 + 2 + 3},
-               {"tSK", "...-.-", 2 * 4 + 4 * 2 + 3}};
+  } cases[] = {{"\\SKX", "...-.-" "-..-", 2 * 4 + 4 * 2 + 2 + 4 * 2 + 2 * 2 + 2},
+               {"\\AR K", ".-.-." "-.-", 2 * 3 + 4 * 2 + 2 + 4 + 4 * 2 + 2 + 2},
+               {"tSK", "...-.-", 2 * 4 + 4 * 2 + 2}};
   for (const auto& c : cases) {
     freshLogger();
     send("<F1>", c.text);
@@ -255,6 +300,53 @@ TEST_F(CwTest, ABeaconKeyDownAcrossMidnightEndsAtTheWrap) {
   EXPECT_EQ(tx.Frame3D1.caption(), "CW Transmit @ 20 wpm    <Space bar> <Enter> or <Esc> to cancel");
 }
 
+TEST_F(CwTest, TheBeaconKeyDownAndTheRepeatPauseEndOnTheirTimeOrOnEsc) {
+  struct Case {
+    bool beacon, esc;
+  } cases[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.beacon ? "beacon" : "repeat") + (c.esc ? ", Esc" : ", on time"));
+    freshLogger();
+    k->CwMessageF5 = k->CwMessageF7 = "E";
+    k->BeaconOn = k->RepeatOn = 1;
+    k->BeaconIdSeconds = k->RepeatDelaySeconds = 3;
+    auto& tx = app->form<frmTX>();
+    tx.show();
+    const std::string head = c.beacon ? "Beacon Key-Down" : "Pause in";
+    std::int64_t begun = -1, ended = -1;
+    int passes = 0;
+    fp.ws.onDoEvents = [&] {
+      const std::string cap = tx.Frame3D1.caption();
+      const std::int64_t now = fp.clock.monotonicUs();
+      if (cap.rfind(head, 0) == 0) {
+        if (begun < 0) begun = now;
+        if (c.esc && now - begun >= 1000000) {
+          int esc = plat::key::Escape;
+          tx.Form_KeyDown(esc, 0);
+        }
+        if (++passes > 5000) k->CwCancel = 1;  // a countdown that never ends
+      } else if (begun >= 0 && ended < 0) {
+        ended = now;
+        k->CwCancel = 1;
+      }
+    };
+    const std::int64_t sleeps = fp.clock.sleeps;
+    send(c.beacon ? "<F7>" : "<F5>", "");
+    ASSERT_GE(begun, 0);
+    ASSERT_LT(passes, 5000);
+    const std::int64_t length = (ended < 0 ? fp.clock.monotonicUs() : ended) - begun;
+    const std::int64_t want = c.esc ? 1000000 : 3000000;
+    EXPECT_GE(length, want);
+    EXPECT_LT(length, want + 30000);
+    // The countdown sleeps between its readings (about every 10 ms).
+    EXPECT_GE(fp.clock.sleeps - sleeps, want / 12000);
+    EXPECT_EQ(elements(kUnit20), c.beacon ? ".-" : ".");
+    EXPECT_EQ(keying().back().first, 0);
+    EXPECT_TRUE(app->main().Timer1.enabled());
+    if (c.esc) EXPECT_FALSE(tx.shown());
+  }
+}
+
 // ---- macros ----------------------------------------------------------------------
 
 TEST_F(CwTest, MacrosPutInTheCallAndTheSerialForms) {
@@ -303,8 +395,10 @@ TEST_F(CwTest, ASentExchangeTokenOutsideItsContestWarnsAndStays) {
 
 class CalTest : public CwTest {
  protected:
-  // Scripts the time a pass takes so that trial i measures target(i) × 1.5 s.
-  void script(std::function<double(int)> target) {
+  // Records the count at the start of each trial and, given `target`,
+  // scripts the clock so that trial i measures target(i) times the 1.84 s
+  // the test word takes at 30 wpm.
+  void script(std::function<double(int)> target = nullptr) {
     auto& tx = app->form<frmTX>();
     fp.ws.onDoEvents = [this, &tx, target] {
       const auto& c = tx.Label2.caption();
@@ -318,8 +412,9 @@ class CalTest : public CwTest {
         k->CwCancel = 1;
         return;
       }
+      if (!target) return;
       double unit = std::floor(k->CalibrationCount / (30.0f / 1000.0f));
-      fp.clock.usPerPass = target(trial) * 1.5e6 / (51 * unit);
+      fp.clock.monotonicRate = 46 * unit * kUsPerPass / (target(trial) * 1.84e6);
     };
   }
   int last = -1, cancelAt = -1;
@@ -359,11 +454,8 @@ TEST_F(CalTest, ThirteenTrialsKeepTheLastCount) {
 }
 
 TEST_F(CalTest, AMeasuredZeroMultipliesByTenAndACountNeverFallsBelowOne) {
-  fp.clock.onWait = [&](std::int32_t n) {
-    if (n == 1000) fp.clock.advanceUs(1000);
-  };
   cancelAt = 1;
-  script([](int) { return 1.0; });
+  script([](int) { return 0.0; });
   cw().cmdCal.click();
   // The single-precision 0.1 is a little above a tenth.
   EXPECT_EQ(k->CalibrationCount, 9999);
@@ -374,6 +466,28 @@ TEST_F(CalTest, AMeasuredZeroMultipliesByTenAndACountNeverFallsBelowOne) {
   script([](int) { return 3.0; });
   cw().cmdCal.click();
   EXPECT_EQ(k->CalibrationCount, 1);
+}
+
+TEST_F(CalTest, TheCountFitsAClockThatRunsFastOrSlowAndPARISThenKeepsItsTime) {
+  struct Case {
+    double rate;
+    std::size_t trials;
+  } cases[] = {{1.0, 1}, {1.1, 2}, {0.9, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rate);
+    freshLogger();
+    last = -1, counts.clear();
+    fp.clock.monotonicRate = c.rate;
+    script();
+    cw().cmdCal.click();
+    EXPECT_EQ(counts.size(), c.trials);
+    // On an accurate clock the calibrated count is the default.
+    if (c.rate == 1.0) EXPECT_EQ(k->CalibrationCount, 1000);
+    EXPECT_NEAR(static_cast<double>(k->CalibrationCount), 1000 * c.rate, 1000 * c.rate * 0.04);
+    const std::int64_t t0 = fp.clock.ms;
+    send("<F1>", "PARIS ");
+    EXPECT_NEAR(static_cast<double>(fp.clock.ms - t0), 3000, 3000 * 0.04);
+  }
 }
 
 TEST_F(CalTest, ACancelInTheFourthTrialKeepsTheCountOfTheThird) {
@@ -438,7 +552,7 @@ TEST_F(CwTest, TheKeyboardWindowsDurations) {
   EXPECT_EQ(kb.durations.dot, 40000);
   EXPECT_EQ(kb.durations.dash, 140000);
   EXPECT_EQ(kb.durations.space, 60000);
-  EXPECT_EQ(elapsed(), 40000 + 60000 + 150000);
+  EXPECT_EQ(elapsed(), us(40000 + 60000 + 100000));
   k->CwSpeed = 25;
   kb.keyPress('E');
   const long exact = 1000 * 1000 / 25;
@@ -464,7 +578,7 @@ TEST_F(CwTest, TheKeyboardWindowSendsTypedTextAndClosesOnEnter) {
       if (next < c.typed.size()) kb.keyPress(static_cast<unsigned char>(c.typed[next++]));
     };
     kb.keyPress(static_cast<unsigned char>(c.typed[0]));
-    EXPECT_EQ(elements(50000), c.elements) << c.typed;
+    EXPECT_EQ(elements(kUnit20), c.elements) << c.typed;
     EXPECT_EQ(kb.shown(), !c.closed) << c.typed;
     if (c.closed) {
       EXPECT_EQ(keying().back().first, 0);

@@ -139,7 +139,7 @@ TEST_F(VoiceKeysTest, NormalRepeatCountsDownAndEndsOnEsc) {
   wave("f12.wav");
   auto& tx = app->form<frmTX>();
   std::vector<std::string> counts;
-  fp.clock.onWait = [&](std::int32_t n) {
+  fp.clock.onSleep = [&](std::int64_t n) {
     fp.clock.advanceUs(n);
     const std::string c = tx.Frame3D1.caption();
     const auto at = c.find("restart in ");
@@ -168,7 +168,7 @@ TEST_F(VoiceKeysTest, RigblasterF12RepeatsUntilEsc) {
     o[5] = repeat ? "Repeat" : "no Repeat";
     fp.sound.played.clear();
     Names lines;
-    fp.clock.onWait = [&](std::int32_t n) {
+    fp.clock.onSleep = [&](std::int64_t n) {
       fp.clock.advanceUs(n);
       if (lines.empty())
         for (int i = 0; i < m->Worked.listCount(); ++i) lines.push_back(m->Worked.list(i));
@@ -200,7 +200,7 @@ TEST_F(VoiceKeysTest, CaptionResetGivesOneLook) {
   EXPECT_EQ(rest.back(), "Show Log");
   k->WavePlaySeconds = 2.54;
   m->ShowLog.setFontSize(12);
-  fp.clock.onWait = [&](std::int32_t n) {
+  fp.clock.onSleep = [&](std::int64_t n) {
     fp.clock.advanceUs(n);
     EXPECT_EQ(m->ShowLog.caption(), "DVK: 2.5sec.");
   };
