@@ -428,14 +428,12 @@ TEST_F(CabQsoTest, GoldenFiles) {
     EXPECT_EQ(got, slurp(kWritersDir / "golden" / c.golden)) << c.cn << " " << c.golden;
     CabrilloException ex;
     // The sponsors' mode codes these layouts keep, and names the header gives.
-    ex.modeCodes = {"PK", "ST", "RTY", "DIG", "PSK", "SSB", "31", "63"};
+    ex.modeCodes = {"PK", "ST", "RTY", "DIG", "PSK", "31", "63"};
     ex.contestNames = {"UKRAINIAN DX 2026", "SPDXContest"};
     ex.sponsorTags = {"IOTA-ISLAND-NAME"};
-    // Contest 47 keeps its sponsor's 2.0 header; its QSO lines are checked
-    // as 3.0 lines.
-    std::string checked = got;
-    if (std::string(c.cn) == "47") checked.replace(0, checked.find("\r\n"), "START-OF-LOG: 3.0");
-    EXPECT_EQ(cabrilloProblems(checked, ex), std::vector<std::string>{}) << c.cn;
+    // Contest 47 keeps its sponsor's 2.0 header and its category line.
+    if (std::string(c.cn) == "47") ex.versions = {"2.0"};
+    EXPECT_EQ(cabrilloProblems(got, ex), std::vector<std::string>{}) << c.cn;
     EXPECT_EQ(qsoLinesOf(got).size(), 10u) << c.cn;
   }
 }
