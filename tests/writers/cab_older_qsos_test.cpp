@@ -297,7 +297,11 @@ TEST_F(CabQsoTest, ExchangeModes) {
   };
   const Case cases[] = {{"03", "RTY", "RY"}, {"42", "RTY", "CW"}, {"167", "PSK", "RY"}, {"55", "DIG", "PK"},
                         {"05", "DIG", "DG"}, {"03", "FM", "PH"},  {"03", "SAT", "ST"},  {"186", "PSK", "CW"},
-                        {"34", "PS", "PS"},  {"34", "RTY", "CW"}, {"03", "P31", "P31"}, {"03", "SSB", "PH"}};
+                        {"34", "PS", "PS"},  {"34", "RTY", "CW"}, {"03", "P31", "P31"}, {"03", "SSB", "PH"},
+                        // Phone QSOs read PH in every layout: the exchange,
+                        // name and region layouts alike.
+                        {"03", "AM", "PH"},  {"124", "SSB", "PH"}, {"181", "SSB", "PH"}, {"181", "AM", "PH"},
+                        {"79", "AM", "PH"},  {"24", "AM", "PH"}};
   for (const Case& c : cases) {
     freshLogger();
     st().ContestNumber = c.cn;
