@@ -63,6 +63,7 @@ class EveryCabrilloFile : public ContestsTest {
     std::ofstream out(dir / "h.log", std::ios::binary);
     for (const std::string& l : lines) out << l << "\r\n";
     out.close();
+    app->st.StationSetup[12] = "SINGLE-OP";
     app->st.LogFileName = "h.log";
     app->st.LogPickedFromList = 1;
     app->mod<contests::LogOpen>().files1();
