@@ -1,5 +1,6 @@
 // The Cabrillo 3.0 file of contests 133, 188 and 230: its own header with
 // the reminder to check it, and the QSO lines of each contest.
+#include <algorithm>
 #include <stdexcept>
 
 #include "logger/core/app.h"
@@ -47,7 +48,8 @@ void Sheets::writeCabrillo3() {
                                    : "LOCATION: DX";
   const std::string call = writers::slashCall(st.StationSetup[1]);
   const std::vector<std::string> category = writers::cabrilloCategoryLines(
-      {cn == "133" ? "CATEGORY: A" : std::string("CATEGORY-POWER: ") + (st.StationSetup[17] == "Q" ? "QRP" : "LOW")});
+      {cn == "133" ? "CATEGORY: A" : std::string("CATEGORY-POWER: ") + (st.StationSetup[17] == "Q" ? "QRP" : "LOW")},
+      true);
   const std::string century = left(st.LogLines[1], 2);
   const bool dayFirst = st.StationSetup[22] == "DDMMYY";
   app.mod<writers::Writers>().writeFile(st.StationSetup[1] + ".log", writers::ColumnRule::Cabrillo, [&](writers::Out& out) {
@@ -94,7 +96,8 @@ void Sheets::writeCabrillo3() {
         auto f = [&l](long col, long width) { return trim(mid(l, col, width)); };
         const std::string date =
             century + mid(l, 17, 2) + "-" + (dayFirst ? mid(l, 14, 2) : mid(l, 11, 2)) + "-" + (dayFirst ? mid(l, 11, 2) : mid(l, 14, 2));
-        out.at(1, "QSO: ").at(6, frequencyOf(f(1, 5))).at(12, modeOf(cn, f(7, 3))).at(15, date);
+        const std::string mode = writers::cabrilloQsoMode(f(7, 3), modeOf(cn, f(7, 3)), cn);
+        out.at(1, "QSO: ").at(6, frequencyOf(f(1, 5))).at(12, mode).at(15, date);
         if (cn == "188") {
           out.at(26, f(21, 4)).at(31, call).at(44, f(45, 3)).at(48, trim(m.TXExch.text())).at(56, m.GSquare.text());
           out.at(61, f(27, 12)).at(75, f(52, 3)).at(79, f(76, 6)).at(87, f(58, 6));
@@ -103,8 +106,13 @@ void Sheets::writeCabrillo3() {
           out.at(70, f(52, 3)).at(74, f(76, 6));
         } else {
           if (l.size() < 27) throw std::runtime_error("short line");
-          const std::string rest = mid(l, 21, 5) + mid(l, 27);
-          out.at(26, rest.substr(0, rest.size() - 2));
+          std::string rest = mid(l, 21, 5) + mid(l, 27);
+          rest.resize(rest.size() - 2);
+          // The time and the call (its twelve columns), then the exchange
+          // after it: a call that fills its columns is kept apart from it.
+          constexpr std::size_t kTimeAndCall = 5 + 12;
+          out.at(26, rest.substr(0, std::min(rest.size(), kTimeAndCall)));
+          if (rest.size() > kTimeAndCall) out.at(static_cast<int>(out.current().size()) + 1, rest.substr(kTimeAndCall));
         }
         out.end();
       }

@@ -135,7 +135,7 @@ std::vector<std::string> Writers::newerCategoryLines(const RunContext& ctx, cons
   for (const std::string* l : {&c.powerLine, &c.transmitter, &c.station, &c.assisted})
     if (!l->empty()) built.push_back(*l);
   if (ctx.value < 200 && !contestIs(c.cn, "01 122")) built.push_back(c.band);
-  std::vector<std::string> lines = cabrilloCategoryLines(built);
+  std::vector<std::string> lines = cabrilloCategoryLines(built, kVersion3.has(c.cn));
   // Field Day's class is the sponsor's own tag, right after the category.
   if (c.cn == "01")
     lines.insert(lines.begin() + (lines.empty() ? 0 : 1), "CATEGORY-CLASS: " + app.st.StationSetup[11]);

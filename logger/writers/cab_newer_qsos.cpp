@@ -57,7 +57,7 @@ std::string itemText(Qso& q, const Item& it) {
 }
 
 void writeCommon(Qso& q, const std::string& mode) {
-  writeQsoStart(q.out, q.w, q.freq, mode, q.date(), q.run.ownCall);
+  writeQsoStart(q.out, q.w, q.freq, mode, q.date(), q.run.ownCall, q.run.contest);
 }
 
 void writeLine(Qso& q, const std::string& mode, const Items& items) {

@@ -53,7 +53,7 @@ void writeItems(Qso& q, const Items& items) {
 }
 
 void writeCommon(Qso& q, const std::string& mode) {
-  writeQsoStart(q.out, q.w, q.freq, mode, q.date(), q.ownCall);
+  writeQsoStart(q.out, q.w, q.freq, mode, q.date(), q.ownCall, q.writers.app.st.ContestNumber);
 }
 
 std::string standardMode(std::string m) {

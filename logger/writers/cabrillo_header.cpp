@@ -26,6 +26,8 @@ namespace {
 constexpr std::string_view kSectionPrefixes = "KP4 KL7 KH6 W VE";
 constexpr ContestSet kNoLocation = "114 141 189 195 205";
 constexpr ContestSet kNoSectionLocation = "86 114 141 189 195 205";
+// The sponsor of contest 47 takes the older format's header.
+constexpr ContestSet kVersion2 = "47";
 
 // The modes of the QSO lines: columns 7-8 "CW"; "PH" or 7-9 "SSB"; 7-9 "PSK" or "RTY".
 struct LogModes {
@@ -215,7 +217,33 @@ std::vector<std::string> Writers::categoryLines(const RunContext& ctx) {
   if (cn == "86") built.push_back(c.modeLine);
   if (cn == "72") built.push_back("CATEGORY-POWER: " + c.power);
   if (cn == "131") built.push_back("CATEGORY-TIME: 24-HOURS");
-  return cabrilloCategoryLines(built);
+  return cabrilloCategoryLines(built, !kVersion2.has(cn));
+}
+
+std::string Writers::logModeWord(const std::string& boxWord) const {
+  const State& st = app.st;
+  struct Family {
+    const char* modes;  // the log's mode texts
+    const char* word;
+    long qsos;
+  };
+  Family families[] = {{"CW", "CW", 0}, {"PH SSB FM AM", "SSB", 0}, {"RTY PSK DIG P31 P63 HS", "RTTY", 0}};
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string m = trim(mid(st.LogLines[static_cast<std::size_t>(i)], 7, 3));
+    for (Family& f : families)
+      if (isWordOfList(m, f.modes)) ++f.qsos;
+  }
+  const Family* most = nullptr;
+  bool tie = false;
+  for (const Family& f : families) {
+    if (most && f.qsos == most->qsos) tie = true;
+    if (!most || f.qsos > most->qsos) {
+      most = &f;
+      tie = false;
+    }
+  }
+  if (most->qsos == 0 || tie) return boxWord;
+  return most->word;
 }
 
 // ---- the operator text, the island and section names ------------------------------------
@@ -288,7 +316,7 @@ void Writers::cabrilloHeader(Out& out, RunContext& ctx) {
   const std::string& cn = ctx.contest;
   const bool sectionPrefix = isWordOfList(ctx.ownPrefix, kSectionPrefixes);
 
-  out.line(cn == "47" ? "START-OF-LOG: 2.0" : "START-OF-LOG: 3.0");
+  out.line(kVersion2.has(cn) ? "START-OF-LOG: 2.0" : "START-OF-LOG: 3.0");
   out.line("CREATED-BY: Tovrik " + st.VersionText);
   std::string location;
   if (!kNoLocation.has(cn) && !sectionPrefix) {
@@ -301,7 +329,9 @@ void Writers::cabrilloHeader(Out& out, RunContext& ctx) {
     out.line(location);
   }
 
-  // The contest's Cabrillo name.
+  // The contest's Cabrillo name, its mode word (and that of the category
+  // lines) by the log's QSOs.
+  ctx.mode = logModeWord(ctx.mode);
   std::string name = st.ContestName;
   if (cn != "224") getCabrilloName(name, ctx.mode);
   if (cn == "136") name = "UKRAINIAN DX " + left(st.LogLines[1], 4);

@@ -140,9 +140,16 @@ std::string cabrilloDate(std::string_view line, std::string_view century, std::s
   return std::string(century) + mid(line, 17, 2) + "-" + month + "-" + day;
 }
 
+std::string cabrilloQsoMode(std::string_view logged, std::string_view code, std::string_view contest) {
+  const std::string m = trim(logged);
+  const bool phone = m == "PH" || m == "SSB" || (m == "AM" && contest != "228");
+  return phone ? std::string("PH") : std::string(code);
+}
+
 void writeQsoStart(Out& out, std::string_view line, std::string_view freq, std::string_view mode,
-                   std::string_view date, std::string_view ownCall) {
-  out.at(1, "QSO: ").at(6, freq).at(12, mode).at(15, date).at(26, mid(line, 21, 4)).at(31, ownCall);
+                   std::string_view date, std::string_view ownCall, std::string_view contest) {
+  const std::string code = cabrilloQsoMode(mid(line, 7, 3), mode, contest);
+  out.at(1, "QSO: ").at(6, freq).at(12, code).at(15, date).at(26, mid(line, 21, 4)).at(31, ownCall);
 }
 
 // ---- Cabrillo 3.0 category values -------------------------------------------------
@@ -168,10 +175,14 @@ constexpr CategoryList kLists[] = {
     {"CATEGORY-OVERLAY", "CLASSIC ROOKIE TB-WIRES YOUTH NOVICE-TECH YL OVER-50"},
 };
 
-// The power words the headers build that the power list spells otherwise.
+// Words the headers build that the lists spell otherwise: power words and
+// the mode texts of the entry line.
 std::string listWord(const std::string& w) {
-  if (w == "LP") return "LOW";
-  if (w == "HP") return "HIGH";
+  static constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
+      {"LP", "LOW"}, {"LO", "LOW"},   {"HP", "HIGH"},  {"PH", "SSB"},  {"AM", "SSB"},
+      {"RTY", "RTTY"}, {"PSK", "DIGI"}, {"DIG", "DIGI"}, {"P31", "DIGI"}, {"P63", "DIGI"}};
+  for (const auto& [from, to] : kAliases)
+    if (w == from) return std::string(to);
   return w;
 }
 
@@ -184,15 +195,49 @@ std::string tagOf(const std::string& value, const std::string& preferred = {}) {
   return {};
 }
 
-std::vector<std::string> words(const std::string& s) {
+std::vector<std::string> splitAt(const std::string& s, char sep) {
   std::vector<std::string> w;
   std::size_t i = 0;
   while (i < s.size()) {
-    while (i < s.size() && s[i] == ' ') ++i;
+    while (i < s.size() && s[i] == sep) ++i;
     std::size_t j = i;
-    while (j < s.size() && s[j] != ' ') ++j;
+    while (j < s.size() && s[j] != sep) ++j;
     if (j > i) w.push_back(s.substr(i, j - i));
     i = j;
+  }
+  return w;
+}
+std::vector<std::string> words(const std::string& s) { return splitAt(s, ' '); }
+
+// An operator word ("SINGLE-OP", "SOQRP", "MULTI-ONE", "SINGLE-OP-ASSISTED",
+// "CHECKLOG"): its list value, and the further words it holds ("QRP",
+// "ONE", "ASSISTED"); no value for any other word.
+struct OperatorWord {
+  std::string op;
+  std::vector<std::string> rest;
+};
+OperatorWord operatorWord(const std::string& word) {
+  const std::string u = ucase(word);
+  OperatorWord w;
+  std::vector<std::string> parts = splitAt(u, '-');
+  if (startsWith(u, "SINGLE") || startsWith(u, "MONO")) {
+    w.op = "SINGLE-OP";
+  } else if (startsWith(u, "SO")) {
+    w.op = "SINGLE-OP";
+    parts = {"SO"};
+    if (u.size() > 2) parts.push_back(u.substr(2));
+  } else if (startsWith(u, "MULTI")) {
+    w.op = "MULTI-OP";
+  } else if (startsWith(u, "CHECK")) {
+    w.op = "CHECKLOG";
+    parts.clear();
+  }
+  if (w.op.empty()) return w;
+  // The words after the operator's own ("OP" and "OPERATOR" restate it);
+  // MULTI-MULTI is the multi-operator entry of unlimited transmitters.
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    if (parts[i] == "OP" || parts[i] == "OPERATOR") continue;
+    w.rest.push_back(w.op == "MULTI-OP" && parts[i] == "MULTI" ? "UNLIMITED" : parts[i]);
   }
   return w;
 }
@@ -216,7 +261,7 @@ std::string dropFinal(std::string s, std::string_view word) {
   return s;
 }
 
-std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built) {
+std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built, bool version3) {
   struct Split {
     std::string tag, value;
   };
@@ -235,54 +280,56 @@ std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& b
     written.insert(tag);
     out.push_back(tag + ": " + value);
   };
-  std::string bare;  // words for the bare line
-  auto further = [&](const std::string& w, bool fromOperator) {
-    const std::string v = listWord(ucase(w));
-    const std::string tag = tagOf(v);
-    if (!tag.empty() && tag != "CATEGORY-OPERATOR" && !(fromOperator && present.count(tag))) emit(tag, v);
-    else if (tag.empty()) bare += (bare.empty() ? "" : " ") + w;
+  std::string bare;  // words of no list
+  auto keep = [&](const std::string& w) { bare += (bare.empty() ? "" : " ") + w; };
+  // A word of a value: on the line of its list, unless it came with an
+  // operator or category value and the header builds that line itself.
+  auto further = [&](const std::string& w, bool deferToBuilt) {
+    std::string v = listWord(ucase(w));
+    std::string tag = tagOf(v);
+    // "RTTY/Digital": the first of its parts a list holds.
+    if (tag.empty() && version3 && v.find('/') != std::string::npos)
+      for (const std::string& part : splitAt(v, '/'))
+        if (tag.empty() && !(tag = tagOf(listWord(part))).empty()) v = listWord(part);
+    if (!tag.empty() && tag != "CATEGORY-OPERATOR" && !(deferToBuilt && present.count(tag))) emit(tag, v);
+    else if (tag.empty()) keep(w);
+  };
+  // An operator value, or in a 3.0 file the words of a bare category line:
+  // the operator first, then its further words in their order.
+  auto operatorValue = [&](const std::string& value) {
+    const std::vector<std::string> w = words(value);
+    const OperatorWord op = operatorWord(w[0]);
+    if (op.op.empty() && !version3) {
+      keep(value);
+      return;
+    }
+    std::size_t i = 0;
+    if (!op.op.empty()) {
+      emit("CATEGORY-OPERATOR", op.op);
+      for (const std::string& r : op.rest) further(r, true);
+      i = 1;
+      while (i < w.size() && (ucase(w[i]) == "OP" || ucase(w[i]) == "OPERATOR")) ++i;  // "Single Operator"
+    }
+    for (; i < w.size(); ++i) further(w[i], true);
   };
   for (std::size_t k = 0; k < in.size(); ++k) {
     const Split& s = in[k];
+    if (s.value.empty()) continue;
     if (s.tag == "CATEGORY") {
-      if (!s.value.empty()) out.push_back(built[k]);  // kept as built: the sponsors' own categories
+      if (version3) operatorValue(s.value);
+      else out.push_back(built[k]);  // kept as built: the sponsors' own categories
       continue;
     }
-    if (s.value.empty()) continue;
     if (s.tag == "CATEGORY-OPERATOR") {
-      std::vector<std::string> w = words(s.value);
-      const std::string first = ucase(w[0]);
-      std::string op, rest;
-      if (startsWith(first, "SINGLE")) {
-        op = "SINGLE-OP";
-        const auto dash = first.find('-');
-        if (dash != std::string::npos && first != "SINGLE-OP" && first.substr(dash + 1) != "OPERATOR")
-          rest = first.substr(dash + 1);
-      } else if (startsWith(first, "SO")) {
-        op = "SINGLE-OP";
-        rest = first.substr(2);
-      } else if (startsWith(first, "MULTI")) {
-        op = "MULTI-OP";
-        const auto dash = first.find('-');
-        if (dash != std::string::npos && first != "MULTI-OP") rest = first.substr(dash + 1);
-      } else if (startsWith(first, "CHECK")) {
-        op = "CHECKLOG";
-      }
-      if (op.empty()) {
-        bare += (bare.empty() ? "" : " ") + s.value;
-        continue;
-      }
-      emit("CATEGORY-OPERATOR", op);
-      if (!rest.empty()) further(rest, true);
-      for (std::size_t i = 1; i < w.size(); ++i) further(w[i], true);
+      operatorValue(s.value);
       continue;
     }
     const std::string v = listWord(ucase(s.value));
     const std::string tag = tagOf(v, s.tag);
     if (!tag.empty()) emit(tag, v);
-    else bare += (bare.empty() ? "" : " ") + s.value;
+    else keep(s.value);
   }
-  if (!bare.empty()) out.push_back("CATEGORY: " + bare);
+  if (!bare.empty()) out.push_back((version3 ? "X-CATEGORY: " : "CATEGORY: ") + bare);
   return out;
 }
 

@@ -107,10 +107,19 @@ std::string cabrilloHfKhz(std::string_view band);
 // 14, or day and month where the date order is "DDMMYY".
 std::string cabrilloDate(std::string_view line, std::string_view century, std::string_view dateOrder);
 
+// The mode code of a Cabrillo "QSO: " line for a QSO logged with `logged`
+// (the log line's mode field) whose layout gives `code`: "PH" for a QSO
+// logged with a phone mode that the format can only write as PH ("PH",
+// "SSB", "AM"; contest 228 logs AMTOR as "AM"), else `code`. The format's
+// phone codes are PH and FM, so a layout's "SSB", "SB" or constant code never
+// stands on a phone QSO.
+std::string cabrilloQsoMode(std::string_view logged, std::string_view code, std::string_view contest);
+
 // The start of a Cabrillo "QSO: " line: "QSO: ", frequency, mode, date, time
-// (columns 21-24 of the log line) and own call at 1, 6, 12, 15, 26, 31.
+// (columns 21-24 of the log line) and own call at 1, 6, 12, 15, 26, 31. The
+// mode is the layout's code for the QSO of `line`, by cabrilloQsoMode.
 void writeQsoStart(Out& out, std::string_view line, std::string_view freq, std::string_view mode,
-                   std::string_view date, std::string_view ownCall);
+                   std::string_view date, std::string_view ownCall, std::string_view contest);
 
 // The category lines a header builds ("CATEGORY-OPERATOR: SOQRP",
 // "CATEGORY-POWER: LOW", "CATEGORY: SINGLE-OP LOW") as the Cabrillo 3.0
@@ -119,6 +128,14 @@ void writeQsoStart(Out& out, std::string_view line, std::string_view freq, std::
 // CHECKLOG with its further words (power, mode, transmitter...) on lines of
 // their own unless such a line is already there; any other value on the bare
 // "CATEGORY: " line, which stays as built; an empty value gives no line.
-std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built);
+//
+// In a file headed "START-OF-LOG: 3.0" (`version3`) there is no bare
+// "CATEGORY: " line, a tag of the older format: its words are read as the
+// operator value and further words are, each on the line of its list, in
+// their order, a line the header builds itself taking the place of a word of
+// that list; words that no list holds (a sponsor's own category, such as a
+// class letter) are kept on one "X-CATEGORY: " line, a tag the format leaves
+// to the sponsors.
+std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built, bool version3);
 
 }  // namespace tov::writers

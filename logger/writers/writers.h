@@ -40,7 +40,9 @@ struct RunContext {
   std::string ownPrefix;  // own DXCC prefix
   std::string category;   // operator category text
   std::string powerLetter;
-  std::string mode;       // the Mode box, "PH" as "SSB" ("RTY" as "RTTY" after the name look-up)
+  // The Mode box, "PH" as "SSB"; in the older header the mode word of the
+  // log's QSOs (logModeWord), "RTY" as "RTTY" after the name look-up.
+  std::string mode;
   std::string txExch;     // the sent exchange box
   std::string contestBox; // the contest title box
   std::string fileName;   // the output file, without folder
@@ -108,6 +110,10 @@ class Writers {
   // `name` in: the log's title; out: the contest's Cabrillo name (unchanged
   // when the contest has none). `mode` "RTY" becomes "RTTY".
   void getCabrilloName(std::string& name, std::string& mode) const;
+  // The mode word a contest's name carries, from the log's QSOs: "CW", "SSB"
+  // or "RTTY" for the mode family of every QSO, or of most QSOs; `boxWord`
+  // (the Mode box's word) on a tie or when no QSO has a family.
+  std::string logModeWord(const std::string& boxWord) const;
   void getIOTA(std::string& name);
   void getSezioni(std::string& name);
   // The operator text of the OPERATORS line.

@@ -16,6 +16,7 @@
 #include "support/cabrillo3_checker.h"
 #include "support/file_text.h"
 #include "support/logger_test.h"
+#include "writers/writers_fixture.h"
 
 namespace tov::testing {
 namespace {
@@ -295,7 +296,21 @@ TEST_F(Cabrillo3Test, Contest230And133) {
 
   app->st.StationSetup[15] = "KH6";
   t = write("133");
-  EXPECT_NE(t.find("LOCATION: MI\r\nCONTEST: WVE-QSO\r\nCALLSIGN: K8ZZ/QRP\r\nCATEGORY: A\r\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("LOCATION: MI\r\nCONTEST: WVE-QSO\r\nCALLSIGN: K8ZZ/QRP\r\nX-CATEGORY: A\r\n"), std::string::npos) << t;
+
+  // A phone QSO reads PH in all three; 230's call of twelve characters is
+  // kept apart from the exchange that follows it in the log line.
+  app->st.LastLogLine = 2;
+  qso({{1, "20m"}, {7, "SSB"}, {11, "03/05/24"}, {21, "1234"}, {27, "VE3ABC/W1XYZ599 12345 NY"}});
+  qso({{1, "20m"}, {7, "PH"}, {11, "03/05/24"}, {21, "1235"}, {27, "W1AW         599 12345 NY"}});
+  for (const char* cn : {"133", "188", "230"}) {
+    t = write(cn);
+    const auto qsos = qsoLinesOf(t);
+    ASSERT_EQ(qsos.size(), 2u) << cn;
+    for (const std::string& l : qsos) EXPECT_EQ(l.substr(11, 3), "PH ") << cn << " " << l;
+    EXPECT_TRUE(cabrilloProblems(t, ex).empty()) << cn << " " << cabrilloProblems(t, ex)[0];
+  }
+  EXPECT_EQ(qsoLinesOf(t)[0], "QSO: 14000 PH 2024-03-05 1234 VE3ABC/W1XYZ 599 12345 ");
 
   std::filesystem::create_directory(dir / "K8ZZ-QRP.log~");
   std::filesystem::remove(dir / "K8ZZ-QRP.log");

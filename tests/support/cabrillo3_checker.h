@@ -5,9 +5,13 @@
 // fields (frequency in kHz or a band token, mode code, yyyy-mm-dd date,
 // hhmm time, call, then the exchange).
 //
-// It excepts only what the logger keeps on purpose for the sponsors: the
-// bare "CATEGORY:" line, sponsor tags and contest names given to it, and
-// the band texts of bands without a frequency row.
+// "CATEGORY:" is a tag of the older 2.0 format: a 3.0 reader refuses it, and
+// it is accepted only in a file whose first line names version 2.0 (when the
+// caller accepts that version).
+//
+// It excepts only what the logger keeps on purpose for the sponsors: sponsor
+// tags, contest names and mode codes given to it, and the band texts of
+// bands without a frequency row.
 #pragma once
 
 #include <cctype>
@@ -50,6 +54,7 @@ inline std::vector<std::string> cabrilloProblems(const std::string& file, const 
       if (static_cast<unsigned char>(c) < 32) bad.push_back("control character in [" + l + "]");
   if (lines.empty() || lines.front().rfind("START-OF-LOG: ", 0) != 0 || !ex.versions.count(lines.front().substr(14)))
     bad.push_back("first line is not START-OF-LOG: 3.0");
+  const bool version2 = !lines.empty() && lines.front() == "START-OF-LOG: 2.0";
   if (lines.empty() || lines.back() != "END-OF-LOG:") bad.push_back("last line is not END-OF-LOG:");
 
   static const std::set<std::string> kTags = {
@@ -91,7 +96,10 @@ inline std::vector<std::string> cabrilloProblems(const std::string& file, const 
     if (!value.empty() && value[0] != ' ') fail(ln, "no blank after the tag", l);
     while (!value.empty() && value.front() == ' ') value.erase(0, 1);
     while (!value.empty() && value.back() == ' ') value.pop_back();
-    if (tag == "CATEGORY") continue;  // the sponsors' own category line
+    if (tag == "CATEGORY") {
+      if (!version2) fail(ln, "CATEGORY is a 2.0 tag", l);
+      continue;
+    }
     if (!kTags.count(tag) && !ex.sponsorTags.count(tag) && tag.rfind("X-", 0) != 0) {
       fail(ln, "unknown tag", l);
       continue;

@@ -132,7 +132,7 @@ CabrilloException sponsorsOwn() {
   ex.contestNames = {"KDR Activity Week", "MSSTVS Digital", "Run For The Bacon", "10-10 SPRING CW",
                      "10-10 SPRINT",      "10-10 WINTER PHONE", "10-10 SUMMER PHONE", "10-10 FALL CW",
                      "2026 ARRL 10-GHz+ Cumulative Contest", "ARAM Concurso VHF 2026"};
-  ex.modeCodes = {"PK", "DG", "PS", "SSB", "PSK", "RTY", "DIG", "FM", "PM", "TV", "AM", "SB", "RY"};
+  ex.modeCodes = {"PK", "DG", "PS", "PSK", "RTY", "DIG", "FM", "PM", "TV", "AM", "RY"};
   return ex;
 }
 
@@ -285,7 +285,9 @@ TEST_F(NewerCabTest, HeaderEdgeCases) {
   m->TXExch.setText("ABC");
   auto h = header();
   EXPECT_TRUE(has(h, "LOCATION: BWP"));
-  EXPECT_TRUE(has(h, "CATEGORY: SINGLE-OP STATE PARK LOW"));
+  // A 3.0 file: the park is the sponsor's word.
+  for (const char* l : {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW", "X-CATEGORY: STATE PARK"})
+    EXPECT_TRUE(has(h, l)) << l;
   EXPECT_EQ(h[0], "START-OF-LOG: 3.0");
 
   // The ARRL lines, in their order.
@@ -302,13 +304,13 @@ TEST_F(NewerCabTest, HeaderEdgeCases) {
   EXPECT_EQ(std::vector<std::string>(from + 1, from + 7), arrl);
   EXPECT_EQ(h[0], "START-OF-LOG: 2.0");
 
-  // 122: the class on the bare line, no band; its address parts.
+  // 122: the class on the sponsor's line, no band; its address parts.
   fresh();
   station("W1XYZ", "W");
   st().StationSetup[4] = "Des Moines, IA 50309";
   contest("122");
   h = header();
-  EXPECT_TRUE(has(h, "CATEGORY: Class-I"));
+  EXPECT_TRUE(has(h, "X-CATEGORY: Class-I"));
   EXPECT_TRUE(std::none_of(h.begin(), h.end(), [](const std::string& l) { return l.rfind("CATEGORY-BAND", 0) == 0; }));
   for (const char* l : {"ADDRESS: Hauptstr 1", "ADDRESS-CITY: Des", "ADDRESS-STATE-PROVINCE: IA",
                         "ADDRESS-POSTALCODE: 50309", "ADDRESS-COUNTRY: USA"})
@@ -520,8 +522,8 @@ TEST_F(NewerCabTest, TwoEachWayVhfAndSerialLayouts) {
       {"260 with a long CN62: one line", "260", [](NewerCabTest& t) { t.m->CN62.setText("ABCDEFGH"); },
        logLine("CW", "K1ABC", {{40, "599"}, {45, "12"}}),
        qsoLine("CW", {{44, "599"}, {48, "12"}, {53, "ABCDEFGH K1ABC"}, {81, ""}})},
-      {"78 keeps the mode", "78", nullptr, logLine("SSB", "K1ABC", {{40, "12"}, {47, "59"}}),
-       qsoLine("SSB", {{45, "59"}, {49, "12"}, {56, "K1ABC"}, {81, "0"}})},
+      {"78 keeps the mode, SSB as PH", "78", nullptr, logLine("SSB", "K1ABC", {{40, "12"}, {47, "59"}}),
+       qsoLine("PH", {{45, "59"}, {49, "12"}, {56, "K1ABC"}, {81, "0"}})},
       {"01: RTY is RY", "01", nullptr, logLine("RTY", "K1ABC", {{40, "2A"}, {45, "CT"}, {52, "1D"}, {58, "MA"}}),
        qsoLine("RY", {{45, "2A"}, {49, "CT"}, {56, "K1ABC"}, {70, "1D"}, {74, "MA"}})},
       {"213 with 7: 007 at 69", "213", nullptr, logLine("PSK", "K1ABC", {{40, "5"}, {52, "7"}, {58, "FN42"}}),
@@ -611,19 +613,26 @@ TEST_F(NewerCabTest, ModeCodesOfTheFurtherLayouts) {
   };
   const Mode cases[] = {
       {"251", "DIG", "RY"}, {"251", "PSK", "RY"}, {"251", "SSB", "PH"}, {"251", "CW", "CW"},
-      {"202", "DIG", "DG"}, {"202", "PSK", "DG"}, {"202", "SSB", "PH"}, {"229", "SSB", "SSB"},
-      {"160", "RTY", "RY"}, {"160", "PSK", "PS"}, {"125", "CW", "PS"},  {"231", "SSB", "PS"},
-      {"263", "CW", "PS"},  {"208", "SSB", "SSB"}, {"257", "SSB", "SSB"}, {"118", "PSK", "PK"},
+      {"202", "DIG", "DG"}, {"202", "PSK", "DG"}, {"202", "SSB", "PH"}, {"229", "SSB", "PH"},
+      {"160", "RTY", "RY"}, {"160", "PSK", "PS"}, {"125", "CW", "PS"},  {"231", "SSB", "PH"},
+      {"263", "CW", "PS"},  {"208", "SSB", "PH"}, {"257", "SSB", "PH"}, {"118", "PSK", "PK"},
       {"236", "PSK", "PK"}, {"270", "PSK", "RY"}, {"270", "DIG", "RY"}, {"270", "SSB", "PH"},
       {"253", "SSB", "PH"}, {"214", "CW", "RY"},  {"211", "RTY", "RY"}, {"123", "FM", "PH"},
-      {"255", "FM", "FM"},  {"123", "SSB", "PH"}, {"255", "SSB", "SB"}, {"123", "PSK", "PS"},
+      {"255", "FM", "FM"},  {"123", "SSB", "PH"}, {"255", "SSB", "PH"}, {"123", "PSK", "PS"},
       {"255", "PSK", "PS"}, {"139", "PSK", "PK"}, {"144", "PSK", "PK"}, {"171", "RTY", "RTY"},
-      {"259", "PSK", "PSK"}, {"222", "SSB", "SSB"}, {"101", "DIG", "DG"}, {"103", "HS", "DG"},
+      {"259", "PSK", "PSK"}, {"222", "SSB", "PH"}, {"101", "DIG", "DG"}, {"103", "HS", "DG"},
       {"146", "RTY", "RTY"}, {"215", "CW", "RY"},  {"215", "PSK", "RY"}, {"228", "P31", "PM"},
-      {"228", "P63", "PM"}, {"228", "STV", "TV"}, {"228", "AMT", "AM"}, {"228", "SSB", "SSB"},
+      {"228", "P63", "PM"}, {"228", "STV", "TV"}, {"228", "AMT", "AM"}, {"228", "SSB", "PH"},
       {"232", "RTY", "RY"}, {"232", "DIG", "DG"}, {"227", "RTY", "RTY"}, {"240", "FM", "PH"},
       {"262", "FM", "PH"},  {"247", "FM", "FM"},  {"247", "PSK", "RY"}, {"241", "PSK", "RY"},
       {"115", "PSK", "PSK"}, {"115", "SSB", "PH"},
+      // A phone QSO reads PH whatever the layout's own code: the format's
+      // phone codes are PH and FM ("AM" names AMTOR in 228 alone).
+      {"106", "SSB", "PH"}, {"107", "SSB", "PH"}, {"209", "SSB", "PH"}, {"213", "SSB", "PH"},
+      {"226", "SSB", "PH"}, {"269", "SSB", "PH"}, {"271", "SSB", "PH"},
+      {"255", "PH", "PH"},  {"125", "SSB", "PH"}, {"263", "PH", "PH"},  {"214", "SSB", "PH"},
+      {"215", "SSB", "PH"}, {"229", "AM", "PH"},  {"106", "AM", "PH"},  {"228", "AM", "AM"},
+      {"106", "FM", "FM"},
   };
   for (const Mode& c : cases) {
     fresh();
@@ -644,8 +653,8 @@ TEST_F(NewerCabTest, FurtherLayouts) {
        qsoLine("CW", {{45, "007"}, {60, "K1ABC"}, {78, ""}})},
       {"239 with a twelve-character name: one line", "239", [](NewerCabTest& t) { t.m->NameBox.setText("ABCDEFGHIJKL"); },
        logLine("CW", "K1ABC", {{40, "7"}, {44, "CT "}}), qsoLine("CW", {{44, "ABCDEFGHIJKL CT 7"}, {62, "K1ABC"}, {89, ""}})},
-      {"229 keeps SSB", "229", nullptr, logLine("SSB", "K1ABC", {{40, "1A"}}),
-       qsoLine("SSB", {{44, "1A"}, {56, "K1ABC"}, {73, ""}})},
+      {"229 writes SSB as PH", "229", nullptr, logLine("SSB", "K1ABC", {{40, "1A"}}),
+       qsoLine("PH", {{44, "1A"}, {56, "K1ABC"}, {73, ""}})},
       {"160 with a five-letter call: seven blanks", "160", nullptr, logLine("CW", "K1ABC", {{58, "FN42"}}),
        qsoLine("CW", {{44, ""}, {60, "K1ABC       "}, {73, "FN42"}, {78, std::string(11, ' ')}})},
       {"231 with a line ending at 50", "231", nullptr, logLine("CW", "K1ABC", {{40, "599 MA  12"}}),

@@ -297,7 +297,11 @@ TEST_F(CabQsoTest, ExchangeModes) {
   };
   const Case cases[] = {{"03", "RTY", "RY"}, {"42", "RTY", "CW"}, {"167", "PSK", "RY"}, {"55", "DIG", "PK"},
                         {"05", "DIG", "DG"}, {"03", "FM", "PH"},  {"03", "SAT", "ST"},  {"186", "PSK", "CW"},
-                        {"34", "PS", "PS"},  {"34", "RTY", "CW"}, {"03", "P31", "P31"}, {"03", "SSB", "PH"}};
+                        {"34", "PS", "PS"},  {"34", "RTY", "CW"}, {"03", "P31", "P31"}, {"03", "SSB", "PH"},
+                        // Phone QSOs read PH in every layout: the exchange,
+                        // name and region layouts alike.
+                        {"03", "AM", "PH"},  {"124", "SSB", "PH"}, {"181", "SSB", "PH"}, {"181", "AM", "PH"},
+                        {"79", "AM", "PH"},  {"24", "AM", "PH"}};
   for (const Case& c : cases) {
     freshLogger();
     st().ContestNumber = c.cn;
@@ -428,14 +432,12 @@ TEST_F(CabQsoTest, GoldenFiles) {
     EXPECT_EQ(got, slurp(kWritersDir / "golden" / c.golden)) << c.cn << " " << c.golden;
     CabrilloException ex;
     // The sponsors' mode codes these layouts keep, and names the header gives.
-    ex.modeCodes = {"PK", "ST", "RTY", "DIG", "PSK", "SSB", "31", "63"};
+    ex.modeCodes = {"PK", "ST", "RTY", "DIG", "PSK", "31", "63"};
     ex.contestNames = {"UKRAINIAN DX 2026", "SPDXContest"};
     ex.sponsorTags = {"IOTA-ISLAND-NAME"};
-    // Contest 47 keeps its sponsor's 2.0 header; its QSO lines are checked
-    // as 3.0 lines.
-    std::string checked = got;
-    if (std::string(c.cn) == "47") checked.replace(0, checked.find("\r\n"), "START-OF-LOG: 3.0");
-    EXPECT_EQ(cabrilloProblems(checked, ex), std::vector<std::string>{}) << c.cn;
+    // Contest 47 keeps its sponsor's 2.0 header and its category line.
+    if (std::string(c.cn) == "47") ex.versions = {"2.0"};
+    EXPECT_EQ(cabrilloProblems(got, ex), std::vector<std::string>{}) << c.cn;
     EXPECT_EQ(qsoLinesOf(got).size(), 10u) << c.cn;
   }
 }

@@ -92,15 +92,57 @@ TEST(WriterHelpers, SlashCallAndBandTokens) {
 
 TEST(CabrilloCategories, ValuesFromTheLists) {
   using V = std::vector<std::string>;
-  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: SOQRP", "CATEGORY-TRANSMITTER: ONE"}),
-            (V{"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: QRP", "CATEGORY-TRANSMITTER: ONE"}));
-  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: SINGLE-OP LOW", "CATEGORY-POWER: HIGH"}),
-            (V{"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: HIGH"}));
-  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: MULTI-ONE CW"}),
-            (V{"CATEGORY-OPERATOR: MULTI-OP", "CATEGORY-TRANSMITTER: ONE", "CATEGORY-MODE: CW"}));
-  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY: SINGLE-OP LOW HIGH", "CATEGORY-POWER:", "CATEGORY-OVERLAY: "}),
+  // Both versions: the operator value and the lists.
+  for (const bool v3 : {false, true}) {
+    EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: SOQRP", "CATEGORY-TRANSMITTER: ONE"}, v3),
+              (V{"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: QRP", "CATEGORY-TRANSMITTER: ONE"}));
+    EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: SINGLE-OP LOW", "CATEGORY-POWER: HIGH"}, v3),
+              (V{"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: HIGH"}));
+    EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: MULTI-ONE CW"}, v3),
+              (V{"CATEGORY-OPERATOR: MULTI-OP", "CATEGORY-TRANSMITTER: ONE", "CATEGORY-MODE: CW"}));
+  }
+  // A 2.0 file keeps its bare category line and the sponsors' words on it.
+  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY: SINGLE-OP LOW HIGH", "CATEGORY-POWER:", "CATEGORY-OVERLAY: "}, false),
             (V{"CATEGORY: SINGLE-OP LOW HIGH"}));
-  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: ROOKIE-CLUB"}), (V{"CATEGORY: ROOKIE-CLUB"}));
+  EXPECT_EQ(writers::cabrilloCategoryLines({"CATEGORY-OPERATOR: ROOKIE-CLUB"}, false), (V{"CATEGORY: ROOKIE-CLUB"}));
+}
+
+TEST(CabrilloCategories, NoBareCategoryLineInVersionThree) {
+  using V = std::vector<std::string>;
+  struct Case {
+    V built, want;
+  };
+  const Case cases[] = {
+      // The words of the line, each on the line of its list, in their order.
+      {{"CATEGORY: SINGLE-OP ALL LOW CW"},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-BAND: ALL", "CATEGORY-POWER: LOW", "CATEGORY-MODE: CW"}},
+      {{"CATEGORY: SINGLE-OP 160M HIGH"},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-BAND: 160M", "CATEGORY-POWER: HIGH"}},
+      {{"CATEGORY: MULTI-MULTI ALL LO SSB"},
+       {"CATEGORY-OPERATOR: MULTI-OP", "CATEGORY-TRANSMITTER: UNLIMITED", "CATEGORY-BAND: ALL", "CATEGORY-POWER: LOW",
+        "CATEGORY-MODE: SSB"}},
+      {{"CATEGORY: SINGLE-OP-ASSISTED LOW"},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-ASSISTED: ASSISTED", "CATEGORY-POWER: LOW"}},
+      {{"CATEGORY: SINGLE-OP-QRP-PORTABLE"},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: QRP", "CATEGORY-STATION: PORTABLE"}},
+      {{"CATEGORY: Single Operator RTTY/Digital"}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-MODE: RTTY"}},
+      {{"CATEGORY: SINGLE-OP ALL LOW PH"},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-BAND: ALL", "CATEGORY-POWER: LOW", "CATEGORY-MODE: SSB"}},
+      // The first power word stands; a line the header builds itself takes
+      // the place of a word of its list, where the header puts it.
+      {{"CATEGORY: SINGLE-OP LOW HIGH"}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW"}},
+      {{"CATEGORY: SINGLE-OP ALL LOW", "CATEGORY-POWER: HIGH", "CATEGORY-BAND: ALL"},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: HIGH", "CATEGORY-BAND: ALL"}},
+      // A sponsor's own words have no list: one X- line keeps them.
+      {{"CATEGORY: J"}, {"X-CATEGORY: J"}},
+      {{"CATEGORY: SINGLE-OP Class 2"}, {"CATEGORY-OPERATOR: SINGLE-OP", "X-CATEGORY: Class 2"}},
+      {{"CATEGORY: SINGLE-OP LOW", "CATEGORY-STATION: Class-I"},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW", "X-CATEGORY: Class-I"}},
+      {{"CATEGORY-OPERATOR: ROOKIE-CLUB"}, {"X-CATEGORY: ROOKIE-CLUB"}},
+      // No line for an empty value.
+      {{"CATEGORY: ", "CATEGORY-POWER:"}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(writers::cabrilloCategoryLines(c.built, true), c.want) << c.built[0];
 }
 
 // ---- the logger around the writers ---------------------------------------------------
@@ -526,10 +568,13 @@ TEST_F(WritersTest, CategoryLines) {
     V want;
   };
   const Case cases[] = {
-      {"06", "SINGLE-OP", "A", "DL", "", {}, {"CATEGORY: SINGLE-OP LOW"}},
-      {"06", "SINGLE-OP LOW", "A", "DL", "", {}, {"CATEGORY: SINGLE-OP LOW"}},
-      {"06", "SINGLE-OP LOW", "B", "DL", "", {}, {"CATEGORY: SINGLE-OP LOW HIGH"}},
-      {"63", "SINGLE-OP", "B", "DL", "", {}, {"CATEGORY: SINGLE-OP"}},
+      {"06", "SINGLE-OP", "A", "DL", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW"}},
+      {"06", "SINGLE-OP LOW", "A", "DL", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW"}},
+      // The category text's own power word comes first.
+      {"06", "SINGLE-OP LOW", "B", "DL", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW"}},
+      {"63", "SINGLE-OP", "B", "DL", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP"}},
+      // The sponsor of 47 takes the older format, and its category line.
+      {"47", "SINGLE-OP", "A", "PA", "", {}, {"CATEGORY: SINGLE-OP LOW"}},
       {"03",
        "SINGLE-OP HIGH",
        "B",
@@ -544,7 +589,7 @@ TEST_F(WritersTest, CategoryLines) {
        "DL",
        "",
        {},
-       {"CATEGORY: SINGLE-OP ALL LOW", "CATEGORY-POWER: LOW", "CATEGORY-TRANSMITTER: ONE",
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW", "CATEGORY-TRANSMITTER: ONE",
         "CATEGORY-ASSISTED: NON-ASSISTED", "CATEGORY-BAND: ALL"}},
       {"32",
        "SINGLE-OP",
@@ -554,17 +599,25 @@ TEST_F(WritersTest, CategoryLines) {
        {},
        {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: QRP", "CATEGORY-TRANSMITTER: ONE",
         "CATEGORY-ASSISTED: NON-ASSISTED", "CATEGORY-STATION: FIXED"}},
-      {"14", "SINGLE-OP", "A", "DL", "", {}, {"CATEGORY: SINGLE-OP ALL LOW CW"}},
-      {"234", "SINGLE-OP", "A", "W", "IL", {}, {"CATEGORY: J"}},
-      {"234", "SINGLE-OP", "B", "DL", "ILL", {}, {"CATEGORY: E"}},
+      {"14",
+       "SINGLE-OP",
+       "A",
+       "DL",
+       "",
+       {},
+       {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-BAND: ALL", "CATEGORY-POWER: LOW", "CATEGORY-MODE: CW"}},
+      {"81", "MULTI-TWO", "B", "DL", "", {}, {"CATEGORY-OPERATOR: MULTI-OP", "CATEGORY-TRANSMITTER: TWO",
+                                              "CATEGORY-BAND: ALL", "CATEGORY-POWER: HIGH", "CATEGORY-MODE: CW"}},
+      {"234", "SINGLE-OP", "A", "W", "IL", {}, {"X-CATEGORY: J"}},
+      {"234", "SINGLE-OP", "B", "DL", "ILL", {}, {"X-CATEGORY: E"}},
       {"205", "SINGLE-OP", "A", "DL", "", {}, {}},
-      {"195", "SINGLE-OP", "A", "DL", "", {"CW"}, {"CATEGORY: SINGLE-OP CW"}},
-      {"195", "SINGLE-OP", "A", "DL", "", {"CW", "RTY"}, {"CATEGORY: SINGLE-OP MIXED"}},
-      {"195", "SINGLE-OP", "A", "DL", "", {}, {"CATEGORY: SINGLE-OP SSB"}},
-      {"168", "SINGLE-OP", "A", "W", "", {}, {"CATEGORY: SINGLE-OPERATOR STANDARD POWER"}},
-      {"166", "SINGLE-OP", "C", "F", "", {}, {"CATEGORY: SINGLE-OP-C"}},
-      {"22", "SINGLE-OP", "B", "W", "", {}, {"CATEGORY: SINGLE-OP HP"}},
-      {"72", "SINGLE-OP", "A", "W", "", {}, {"CATEGORY: SINGLE-OP", "CATEGORY-POWER: LOW"}},
+      {"195", "SINGLE-OP", "A", "DL", "", {"CW"}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-MODE: CW"}},
+      {"195", "SINGLE-OP", "A", "DL", "", {"CW", "RTY"}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-MODE: MIXED"}},
+      {"195", "SINGLE-OP", "A", "DL", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-MODE: SSB"}},
+      {"168", "SINGLE-OP", "A", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "X-CATEGORY: STANDARD POWER"}},
+      {"166", "SINGLE-OP", "C", "F", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "X-CATEGORY: C"}},
+      {"22", "SINGLE-OP", "B", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: HIGH"}},
+      {"72", "SINGLE-OP", "A", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW"}},
       {"86",
        "SINGLE-OP",
        "A",
@@ -592,6 +645,52 @@ TEST_F(WritersTest, CategoryLines) {
     auto ctx = w().context();
     EXPECT_EQ(w().categoryLines(ctx), c.want) << c.contest << " " << c.category << " " << c.letter;
   }
+}
+
+TEST_F(WritersTest, ContestNameModeFromTheLog) {
+  struct Case {
+    const char* contest;
+    const char* box;    // the Mode box when the file is written
+    const char* modes;  // the log's QSOs
+    const char* name;
+  };
+  const std::string phone19 = [] {
+    std::string s;
+    for (int i = 0; i < 19; ++i) s += "PH ";
+    return s;
+  }();
+  const Case cases[] = {
+      {"14", "CW", phone19.c_str(), "CQ-WPX-SSB"},      // one family: that family
+      {"14", "PH", "CW CW", "CQ-WPX-CW"},
+      {"15", "CW", "RTY PSK DIG", "CQ-WW-RTTY"},
+      {"14", "CW", "FM AM SSB", "CQ-WPX-SSB"},
+      {"17", "CW", "PH SSB CW", "NAQP-SSB"},            // mixed: the family of most QSOs
+      {"159", "PH", "CW CW RTY PH", "NRAU-BALTIC-CW"},
+      {"128", "PH", "CW PH", "SAC-SSB"},                 // a tie: the Mode box
+      {"164", "CW", "CW PH", "REF-CW"},
+      {"16", "RTY", "", "CQ-160-RTTY"},                  // an empty log: the Mode box
+      {"81", "PH", "", "OCEANIA-DX-SSB"},
+      {"157", "CW", "SAT STV", "JIDX-CW"},               // no QSO of a family
+  };
+  for (const Case& c : cases) {
+    freshLogger();
+    std::vector<std::string> log{"2026 x", "x"};
+    std::istringstream is(c.modes);
+    for (std::string md; is >> md;) log.push_back(logLine(md, "W1AW", {}));
+    setLog(log);
+    contest(c.contest, c.box);
+    m->wASCII_Click();
+    const auto l = headerLines("DL1XYZ.log");
+    EXPECT_TRUE(has(l, std::string("CONTEST: ") + c.name)) << c.contest << " " << c.box << " " << c.modes;
+  }
+  // The category lines take the same mode word.
+  freshLogger();
+  std::vector<std::string> log{"2026 x", "x"};
+  for (int i = 0; i < 19; ++i) log.push_back(logLine("PH", "W1AW", {}));
+  setLog(log);
+  contest("14", "CW");
+  m->wASCII_Click();
+  EXPECT_TRUE(has(headerLines("DL1XYZ.log"), "CATEGORY-MODE: SSB"));
 }
 
 TEST_F(WritersTest, CabrilloNames) {
@@ -753,7 +852,13 @@ TEST(Cabrillo3Checker, RejectsWhatReadersReject) {
   for (const char* l : bad) EXPECT_FALSE(cabrilloProblems(head + l + tail).empty()) << l;
   EXPECT_FALSE(cabrilloProblems("START-OF-LOG: 2.0\r\n" + tail).empty());
   EXPECT_FALSE(cabrilloProblems(head).empty());
-  EXPECT_TRUE(cabrilloProblems(head + "CATEGORY: SINGLE-OP LOW HIGH\r\n" + tail).empty());
+  // The older format's bare category line is refused under 3.0, kept in a
+  // 2.0 file; an X- line is the sponsors' own.
+  EXPECT_FALSE(cabrilloProblems(head + "CATEGORY: SINGLE-OP LOW HIGH\r\n" + tail).empty());
+  CabrilloException v2;
+  v2.versions = {"2.0"};
+  EXPECT_TRUE(cabrilloProblems("START-OF-LOG: 2.0\r\nCATEGORY: SINGLE-OP LOW HIGH\r\n" + tail, v2).empty());
+  EXPECT_TRUE(cabrilloProblems(head + "X-CATEGORY: J\r\n" + tail).empty());
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+// Every Cabrillo file the logger writes from the fixture log, contest by
+// contest through the whole catalogue: the log is reopened as a saved log of
+// the contest (so the contest's own set-up lays out the window and its
+// boxes), written by "Write ASCII Log" and, where the write menu offers it,
+// by "Write Cabrillo"; each file that is a Cabrillo file passes the
+// independent Cabrillo 3.0 checker.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "contests/contests_fixture.h"
+#include "logger/contests/logopen.h"
+#include "logger/core/bands.h"
+#include "logger/sheets/writemenu.h"
+#include "logger/writers/writers.h"
+#include "platform/files.h"
+#include "support/cabrillo3_checker.h"
+#include "support/file_text.h"
+#include "writers/writers_fixture.h"
+
+namespace tov::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the logger keeps on purpose for the sponsors, and nothing else.
+CabrilloException keptForTheSponsors() {
+  CabrilloException ex;
+  // The newer writer's contests and contest 47 write their sponsors' 2.0
+  // header; the checker then takes their bare CATEGORY line.
+  ex.versions = {"2.0", "3.0"};
+  ex.sponsorTags = {"IOTA-ISLAND-NAME", "CATEGORY-CLASS", "TEN TEN Number", "FISTS-NUMBER",
+                    "070-NUMBER",       "TIME-ZONE",      "MEMBER-NUMBERS-SENT"};
+  // Sponsors' codes of digital and image modes, and digital modes written as
+  // logged; never a phone code other than PH and FM.
+  ex.modeCodes = {"PK", "PS", "PM", "TV", "AM", "ST", "31", "63", "RTY", "PSK", "DIG"};
+  // Names with blanks or small letters, and the log's title where a contest
+  // has no name of its own.
+  ex.contestNames = {"CANADA WINTER", "Wisconsin State QSO Party", "VIRGINIA QSO PARTY", "SPDXContest",
+                     "EU-HF-Championship", "MRRC-OhQP", "WASHINGTON SALMON RUN", "UKRAINIAN FIELD DAY",
+                     "UKRAINIAN DX 2026", "CANADA DAY", "KDR Activity Week", "MSSTVS Digital", "Run For The Bacon",
+                     "10-10 SPRING CW", "10-10 SPRINT", "10-10 WINTER PHONE", "10-10 SUMMER PHONE", "10-10 FALL CW"};
+  return ex;
+}
+
+class EveryCabrilloFile : public ContestsTest {
+ protected:
+  void SetUp() override {
+    ContestsTest::SetUp();
+    app->mod<Bands>().InitBandList();
+  }
+  // The fixture log reopened as a log of contest `cn`.
+  void reopen(const std::string& cn) {
+    for (const auto& f : fs::directory_iterator(kWritersDir / "fixtures"))
+      if (f.path().filename() != "fixture.log") fs::copy_file(f.path(), dir / f.path().filename(), fs::copy_options::overwrite_existing);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(files::readLines(kWritersDir / "fixtures" / "fixture.log", lines));
+    lines[0] = title(cn);
+    lines[1] = secondLogLine("W1AW", cn);
+    std::ofstream out(dir / "h.log", std::ios::binary);
+    for (const std::string& l : lines) out << l << "\r\n";
+    out.close();
+    app->st.StationSetup[12] = "SINGLE-OP";
+    app->st.LogFileName = "h.log";
+    app->st.LogPickedFromList = 1;
+    app->mod<contests::LogOpen>().files1();
+    app->st.ClaimedScore = "1234";
+    app->main().lblScore.setCaption("1234");
+  }
+  // The log's title as the catalogue gives it to a new log of the contest:
+  // the year and the name of its first entry.
+  static std::string title(const std::string& cn) {
+    for (int range = 1; range <= 10; ++range)
+      for (const contests::KeyRow& k : contests::Registry::standard().keys(range))
+        if (k.number == cn) return k.keyFor(2026);
+    return "2026 Contest " + cn;
+  }
+  // The Cabrillo file just written, or "" when the command wrote another kind.
+  std::string written() {
+    for (const char* ext : {".log", ".cbr"}) {
+      const fs::path p = dir / (std::string("W1AW") + ext);
+      if (!fs::exists(p)) continue;
+      std::string t = slurp(p);
+      fs::remove(p);
+      if (t.rfind("START-OF-LOG:", 0) == 0) return t;
+    }
+    return {};
+  }
+};
+
+TEST_F(EveryCabrilloFile, PassesTheCabrilloChecker) {
+  for (int n = 1; n <= 271; ++n) {
+    const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+    freshLogger();
+    reopen(cn);
+    if (cn == "01") fp.dialogs.msgAnswers.push_back(plat::mb::Yes);  // the Cabrillo file of Field Day
+    std::vector<std::string> got;
+    const bool cabrilloCaption = app->main().wASCII.caption().rfind("Write Cab", 0) == 0;
+    app->main().wASCII_Click();
+    got.push_back(written());
+    if (cabrilloCaption) EXPECT_FALSE(got[0].empty()) << "contest " << cn << ": no Cabrillo file";
+    // The write menu, as it shows its items for the contest.
+    WriteMenu& menu = app->form<WriteMenu>();
+    menu.Form_Activate();
+    EXPECT_EQ(menu.mWriteCab.visible(), cn == "133" || cn == "188" || cn == "230") << "contest " << cn;
+    if (menu.mWriteCab.visible()) {
+      menu.mWriteCab_Click();
+      got.push_back(written());
+    }
+    CabrilloException ex = keptForTheSponsors();
+    ex.contestNames.insert(app->st.LogLines[1]);  // the title, for a contest without a name
+    for (const std::string& t : got) {
+      if (t.empty()) continue;
+      EXPECT_EQ(cabrilloProblems(t, ex), std::vector<std::string>{}) << "contest " << cn;
+      // Every QSO of the log has its line; its phone QSOs (logged "PH" and
+      // "SSB") read PH.
+      const std::vector<std::string> qsos = qsoLinesOf(t);
+      EXPECT_EQ(qsos.size(), 10u) << "contest " << cn;
+      if (qsos.size() < 3) continue;
+      for (std::size_t i : {1u, 2u}) EXPECT_EQ(qsos[i].substr(11, 3), "PH ") << "contest " << cn << ": " << qsos[i];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tov::testing
