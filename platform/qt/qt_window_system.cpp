@@ -760,6 +760,11 @@ void applyColoursOf(View& v) {
     case Kind::CommandButton:
       setColours(v.w, QPalette::Button, back, QPalette::ButtonText, fore);
       break;
+    case Kind::CheckBox: case Kind::OptionButton:
+      // A button's widget fills its background with the button colour.
+      setColours(v.w, QPalette::Window, back, QPalette::WindowText, fore);
+      setColours(v.w, QPalette::Button, back, QPalette::ButtonText, fore);
+      break;
     case Kind::Line:
       static_cast<LineView*>(v.w)->colour = fore;
       v.w->update();
