@@ -30,6 +30,7 @@
 #include "logger/shell/frmsetup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/shell/utcfrm.h"
+#include "platform/qt/qt_menubar.h"
 #include "platform/qt/qt_platform.h"
 #include "support/qt_app.h"
 
