@@ -878,6 +878,14 @@ QSize clientSize(FormView& fv) {
 
 int menuBarHeight(FormView& fv, int width) { return fv.bar ? fv.bar->heightForWidth(width) : 0; }
 
+// A sizable window is never made smaller than its controls need below the
+// menu bar as the bar stands at the window's width. (Left to itself the
+// layout counts the bar at the narrowest width, where it may have more rows,
+// and would keep the window higher than its inner area and bar.)
+void holdMinimum(FormView& fv, int width) {
+  if (!fv.form->fixedBorder) fv.win->setMinimumSize(fv.need.width(), fv.need.height() + menuBarHeight(fv, width));
+}
+
 void applyFormGeometry(FormView& fv) {
   Form& f = *fv.form;
   QtWindowSystem& ws = *fv.ws;
@@ -886,10 +894,12 @@ void applyFormGeometry(FormView& fv) {
     QSize client = clientSize(fv);
     fv.barHeight = menuBarHeight(fv, client.width());
     QSize outer(client.width(), client.height() + fv.barHeight);
-    if (f.fixedBorder)
+    if (f.fixedBorder) {
       fv.win->setFixedSize(outer);
-    else
+    } else {
+      holdMinimum(fv, client.width());
       fv.win->resize(outer);
+    }
   }
   fv.win->move(ws.px(f.left()), ws.px(f.top()));
 }
@@ -909,6 +919,7 @@ void makeRoomFor(FormView& fv, const Control& c) {
   }
   fv.surface->setMinimumSize(need);
   QSize client = fv.surface->size().expandedTo(need);
+  holdMinimum(fv, client.width());
   if (client != fv.surface->size()) {
     fv.barHeight = menuBarHeight(fv, client.width());
     fv.win->resize(client.width(), client.height() + fv.barHeight);
@@ -925,10 +936,12 @@ void followMenuBar(FormView& fv) {
   size.rheight() += h - fv.barHeight;
   fv.barHeight = h;
   fv.lastSize = size;  // the inner area is as it was: no Resize
-  if (fv.form->fixedBorder)
+  if (fv.form->fixedBorder) {
     fv.win->setFixedSize(size);
-  else
+  } else {
+    holdMinimum(fv, size.width());
     fv.win->resize(size);
+  }
 }
 
 void applyGeometry(FormView& fv, View& v) {
@@ -1577,14 +1590,9 @@ bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
     // keyboard mode, once the handlers have had the key.
     const bool loneAlt = e->key() == Qt::Key_Alt && fv->altAlone && !e->isAutoRepeat();
     if (loneAlt) fv->altAlone = false;
-    if (loneAlt && (!keyUpToModel(v, vk, shift, formLevel) || !fv->bar)) return false;
-    if (loneAlt) {
-      fv->bar->enterKeyboardMode();
-      return true;
-    }
     if (e->isAutoRepeat() || vk == 0) return false;
-    keyUpToModel(v, vk, shift, formLevel);
-    return false;
+    if (!keyUpToModel(v, vk, shift, formLevel)) return false;
+    return loneAlt && fv->bar && fv->bar->enterKeyboardMode();
   }
   int ascii = keyAscii(e);
   if (formLevel) {

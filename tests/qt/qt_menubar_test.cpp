@@ -36,8 +36,9 @@ using tov::plat::qt::QtWindowSystem;
 
 namespace {
 
-// A narrow window with a row of menus, a text box and handlers that record
-// the keys they see.
+// A narrow window with a row of menus and a text box at its bottom left
+// (the controls need less width than the window has, and at that width the
+// bar would take more rows).
 struct Menus : Form {
   explicit Menus(Platform& p) : Form(p, "Menus") {}
   TextBox Entry{this, "Entry"};
@@ -56,7 +57,7 @@ struct Menus : Form {
   void design() override {
     place(*this, 0, 0, 4500, 1500);
     keyPreview = true;
-    place(Entry, 120, 120, 2400, 315);
+    place(Entry, 120, 1185, 900, 315);
     File.setText("&File");
     Open.setText("&Open");
     Quit.setText("E&xit");
@@ -197,7 +198,9 @@ TEST_F(QtMenuBar, TheWindowGrowsAndShrinksWithTheBarsRows) {
     MenuBar* bar = QtWindowSystem::menuBar(f);
     QWidget* win = QtWindowSystem::window(f);
     const QSize inner = surface(f)->size();
+    EXPECT_EQ(inner, QSize(qt->ws.px(f.width()), qt->ws.px(f.height())));
     const int oneRow = bar->height();
+    EXPECT_EQ(win->height(), oneRow + inner.height());
     EXPECT_EQ(bar->actionGeometry(bar->findChild<QAction*>("mGo")).top(),
               bar->actionGeometry(bar->findChild<QAction*>("mFile")).top());
     for (Menu* m : {&f.Extra1, &f.Extra2, &f.Extra3}) m->setVisible(true);
