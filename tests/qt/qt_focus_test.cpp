@@ -15,7 +15,7 @@
 #include "logger/core/app.h"
 #include "logger/shell/frmsetup.h"
 #include "platform/qt/qt_platform.h"
-#include "support/qt_app.h"
+#include "support/qt_window_fixture.h"
 
 using namespace tov::plat;
 namespace fs = std::filesystem;
@@ -62,36 +62,9 @@ struct Controls : Form {
   }
 };
 
-struct QtFocus : ::testing::Test {
-  fs::path dir;
-  std::unique_ptr<QtPlatform> qt;
-  QTimer dismisser;  // answers the message boxes a control's LostFocus shows
-
-  void SetUp() override {
-    tov::testing::qtApp();
-    dir = fs::temp_directory_path() / ("tovqtfocus-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-    qt = std::make_unique<QtPlatform>("tovtests_qt", dir, dir / "settings.ini");
-    qt->ws.lastWindowClosed = nullptr;
-    QObject::connect(&dismisser, &QTimer::timeout, [] {
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-    });
-    dismisser.start(20);
-  }
-  void TearDown() override {
-    dismisser.stop();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  static void settle() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
+struct QtFocus : tov::testing::QtWindowFixture {
+  QtFocus() : QtWindowFixture("tovqtfocus") {}
   static QImage picture(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  static void activate(const Form& f) {
-    QApplication::setActiveWindow(QtWindowSystem::window(f));
-    settle();
-  }
 };
 
 TEST_F(QtFocus, EveryControlThatTakesTheFocusShowsItOnAnyBackColour) {

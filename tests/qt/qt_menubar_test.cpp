@@ -26,7 +26,7 @@
 #include "logger/shell/filebrowsers.h"
 #include "platform/qt/qt_menubar.h"
 #include "platform/qt/qt_platform.h"
-#include "support/qt_app.h"
+#include "support/qt_window_fixture.h"
 
 using namespace tov::plat;
 namespace fs = std::filesystem;
@@ -72,40 +72,9 @@ struct Menus : Form {
   }
 };
 
-struct QtMenuBar : ::testing::Test {
-  fs::path dir;
-  std::unique_ptr<QtPlatform> qt;
-  QTimer dismisser;
+struct QtMenuBar : tov::testing::QtWindowFixture {
+  QtMenuBar() : QtWindowFixture("tovqtmenu") {}
 
-  void SetUp() override {
-    tov::testing::qtApp();
-    dir = fs::temp_directory_path() / ("tovqtmenu-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-    qt = std::make_unique<QtPlatform>("tovtests_qt", dir, dir / "settings.ini");
-    qt->ws.lastWindowClosed = nullptr;
-    QObject::connect(&dismisser, &QTimer::timeout, [] {
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-    });
-    dismisser.start(20);
-  }
-  void TearDown() override {
-    dismisser.stop();
-    if (QWidget* p = QApplication::activePopupWidget()) p->close();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  static void settle() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  static void activate(const Form& f) {
-    QApplication::setActiveWindow(QtWindowSystem::window(f));
-    settle();
-  }
-  static QWidget* surface(const Form& f) {
-    return QtWindowSystem::window(f)->findChild<QWidget*>(QString::fromStdString(f.name()) + "_surface");
-  }
   // A key goes where the window system sends it: to the open menu, else to
   // the widget with the focus.
   static void send(QEvent::Type t, int k, Qt::KeyboardModifiers m, const QString& text) {
@@ -179,7 +148,9 @@ TEST_F(QtMenuBar, EveryWindowsBarShowsEveryItemAtItsDesignedWidth) {
       EXPECT_TRUE(win->rect().contains(QRect(bar->mapTo(win, r.topLeft()), r.size()))) << text.toStdString();
       EXPECT_GE(r.width(), fm.horizontalAdvance(text)) << text.toStdString();
       for (QAction* b : bar->actions())
-        if (b != a && b->isVisible()) EXPECT_FALSE(r.intersects(bar->actionGeometry(b))) << text.toStdString();
+        if (b != a && b->isVisible()) {
+          EXPECT_FALSE(r.intersects(bar->actionGeometry(b))) << text.toStdString();
+        }
     }
     EXPECT_FALSE(shown.isEmpty());
     for (const QString& t : mustShow) EXPECT_TRUE(shown.contains(t)) << t.toStdString() << " not on the bar";
@@ -209,7 +180,9 @@ TEST_F(QtMenuBar, TheWindowGrowsAndShrinksWithTheBarsRows) {
     EXPECT_EQ(surface(f)->size(), inner);
     EXPECT_EQ(win->height(), bar->height() + inner.height());
     for (QAction* a : bar->actions())
-      if (a->isVisible()) EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a))) << a->text().toStdString();
+      if (a->isVisible()) {
+        EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a))) << a->text().toStdString();
+      }
     for (Menu* m : {&f.Extra1, &f.Extra2, &f.Extra3}) m->setVisible(false);
     settle();
     EXPECT_EQ(bar->height(), oneRow);
