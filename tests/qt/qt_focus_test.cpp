@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -18,8 +16,6 @@
 #include "support/qt_window_fixture.h"
 
 using namespace tov::plat;
-namespace fs = std::filesystem;
-using tov::plat::qt::QtPlatform;
 using tov::plat::qt::QtWindowSystem;
 
 namespace {

@@ -6,14 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
 
@@ -29,9 +27,7 @@
 #include "support/qt_window_fixture.h"
 
 using namespace tov::plat;
-namespace fs = std::filesystem;
 using tov::plat::qt::MenuBar;
-using tov::plat::qt::QtPlatform;
 using tov::plat::qt::QtWindowSystem;
 
 namespace {
