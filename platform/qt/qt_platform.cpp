@@ -1,7 +1,8 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
-#include <QStyleFactory>
+
+#include "platform/qt/qt_style.h"
 
 namespace tov::plat::qt {
 
@@ -12,8 +13,9 @@ QtPlatform::QtPlatform(std::string argv0, std::filesystem::path loggingFolder, s
       ports(settings),
       serial(settings),
       platform_(dialogs, clock, settings, system, printer, serial, ports, sound, ws) {
-  // One look on every desktop, which honours the controls' own colours.
-  if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
+  // One look on every desktop, which honours the controls' own colours and
+  // shows the focus.
+  QApplication::setStyle(new WindowStyle);
   QApplication::setQuitOnLastWindowClosed(false);
   system.onEnd = [this](int code) { end(code); };
   ports.heldOpen = [this](const std::string& device) { return serial.fdFor(device); };

@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,6 +33,7 @@
 
 #include "platform/files.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_menubar.h"
 #include "platform/surface.h"
 
 namespace tov::plat::qt {
@@ -435,7 +435,9 @@ struct QtWindowSystem::FormView : View {
   Hub* hub = nullptr;
   QMainWindow* win = nullptr;
   QWidget* surface = nullptr;
-  QMenuBar* bar = nullptr;
+  MenuBar* bar = nullptr;
+  int barHeight = -1;         // pixels: the bar's height the window's size holds (-1 before it is sized)
+  bool altAlone = false;      // Alt is down with no other key or click since
   std::vector<std::unique_ptr<View>> views;
   QHash<QObject*, View*> byObject;
   struct TimerSlot {
@@ -487,6 +489,8 @@ class Hub : public QObject {
 
   bool eventFilter(QObject* o, QEvent* e) override;
   bool onKey(View& v, QObject* o, QKeyEvent* e);
+  bool keyUpToModel(View& v, int vk, int shift, bool formLevel);
+  bool menuKey(int vk, int kept, int shift);
   void onMouse(View& v, QObject* o, QMouseEvent* e);
   void onFocusIn(View& v);
   void onWindowMoved();
@@ -767,6 +771,11 @@ void applyColoursOf(View& v) {
     case Kind::CommandButton:
       setColours(v.w, QPalette::Button, back, QPalette::ButtonText, fore);
       break;
+    case Kind::CheckBox: case Kind::OptionButton:
+      // A button's widget fills its background with the button colour.
+      setColours(v.w, QPalette::Window, back, QPalette::WindowText, fore);
+      setColours(v.w, QPalette::Button, back, QPalette::ButtonText, fore);
+      break;
     case Kind::Line:
       static_cast<LineView*>(v.w)->colour = fore;
       v.w->update();
@@ -808,7 +817,7 @@ QWidget* QtWindowSystem::widget(const Control& c) {
   return v ? v->w : nullptr;
 }
 
-QMenuBar* QtWindowSystem::menuBar(const Form& f) {
+MenuBar* QtWindowSystem::menuBar(const Form& f) {
   FormView* fv = formViewOf(f);
   return fv ? fv->bar : nullptr;
 }
@@ -874,10 +883,14 @@ QSize clientSize(FormView& fv) {
   return QSize(std::max(ws.px(f.width()), fv.need.width()), std::max(ws.px(f.height()), fv.need.height()));
 }
 
-int menuBarHeight(FormView& fv, int width) {
-  if (!fv.bar) return 0;
-  int h = fv.bar->heightForWidth(width);
-  return h > 0 ? h : fv.bar->sizeHint().height();
+int menuBarHeight(FormView& fv, int width) { return fv.bar ? fv.bar->heightForWidth(width) : 0; }
+
+// A sizable window is never made smaller than its controls need below the
+// menu bar as the bar stands at the window's width. (Left to itself the
+// layout counts the bar at the narrowest width, where it may have more rows,
+// and would keep the window higher than its inner area and bar.)
+void holdMinimum(FormView& fv, int width) {
+  if (!fv.form->fixedBorder) fv.win->setMinimumSize(fv.need.width(), fv.need.height() + menuBarHeight(fv, width));
 }
 
 void applyFormGeometry(FormView& fv) {
@@ -886,11 +899,14 @@ void applyFormGeometry(FormView& fv) {
   fv.surface->setMinimumSize(fv.need);
   if (f.width() > 0 && f.height() > 0) {
     QSize client = clientSize(fv);
-    QSize outer(client.width(), client.height() + menuBarHeight(fv, client.width()));
-    if (f.fixedBorder)
+    fv.barHeight = menuBarHeight(fv, client.width());
+    QSize outer(client.width(), client.height() + fv.barHeight);
+    if (f.fixedBorder) {
       fv.win->setFixedSize(outer);
-    else
+    } else {
+      holdMinimum(fv, client.width());
       fv.win->resize(outer);
+    }
   }
   fv.win->move(ws.px(f.left()), ws.px(f.top()));
 }
@@ -910,8 +926,29 @@ void makeRoomFor(FormView& fv, const Control& c) {
   }
   fv.surface->setMinimumSize(need);
   QSize client = fv.surface->size().expandedTo(need);
-  if (client != fv.surface->size())
-    fv.win->resize(client.width(), client.height() + menuBarHeight(fv, client.width()));
+  holdMinimum(fv, client.width());
+  if (client != fv.surface->size()) {
+    fv.barHeight = menuBarHeight(fv, client.width());
+    fv.win->resize(client.width(), client.height() + fv.barHeight);
+  }
+}
+
+// The menu bar's rows changed with its items: the window grows or shrinks by
+// the difference, so that its inner area keeps its size.
+void followMenuBar(FormView& fv) {
+  if (!fv.alive || fv.barHeight < 0) return;
+  const int h = menuBarHeight(fv, fv.win->width());
+  if (h == fv.barHeight) return;
+  QSize size = fv.win->size();
+  size.rheight() += h - fv.barHeight;
+  fv.barHeight = h;
+  fv.lastSize = size;  // the inner area is as it was: no Resize
+  if (fv.form->fixedBorder) {
+    fv.win->setFixedSize(size);
+  } else {
+    holdMinimum(fv, size.width());
+    fv.win->resize(size);
+  }
 }
 
 void applyGeometry(FormView& fv, View& v) {
@@ -1289,8 +1326,10 @@ void QtWindowSystem::formLoaded(Form& f) {
   // The menu bar, from the parent links in creation order.
   std::vector<Menu*> menus = f.menus();
   if (!menus.empty()) {
-    fv.bar = fv.win->menuBar();
+    fv.bar = new MenuBar(fv.win);
     fv.bar->setObjectName(QString::fromStdString(f.name()) + QStringLiteral("_menu"));
+    fv.win->setMenuWidget(fv.bar);
+    fv.bar->itemsChanged = [hub] { followMenuBar(*hub->fv); };
     std::set<Control*> parents;
     for (Menu* m : menus)
       if (m->parent) parents.insert(m->parent);
@@ -1494,6 +1533,7 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+      if (e->type() == QEvent::MouseButtonPress) fv->altAlone = false;
       if (o != fv->win) onMouse(v, o, static_cast<QMouseEvent*>(e));
       return false;
     case QEvent::Close:
@@ -1554,23 +1594,21 @@ bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
   bool press = e->type() == QEvent::KeyPress;
   int vk = virtualKey(e);
   int shift = shiftMask(e->modifiers());
+  if (press) fv->altAlone = e->key() == Qt::Key_Alt;
   if (!press) {
+    // Alt pressed and released with nothing between puts the menu bar in
+    // keyboard mode, once the handlers have had the key.
+    const bool loneAlt = e->key() == Qt::Key_Alt && fv->altAlone && !e->isAutoRepeat();
+    if (loneAlt) fv->altAlone = false;
     if (e->isAutoRepeat() || vk == 0) return false;
-    run([&] {
-      if (!formLevel) {
-        f.keyUp(*v.ctrl, vk, shift);
-      } else if (Control* a = f.activeControl()) {
-        f.keyUp(*a, vk, shift);
-      } else if (f.keyPreview && f.KeyUp) {
-        int k = vk;
-        f.KeyUp(k, shift);
-      }
-    });
-    return false;
+    if (!keyUpToModel(v, vk, shift, formLevel)) return false;
+    return loneAlt && fv->bar && fv->bar->enterKeyboardMode();
   }
   int ascii = keyAscii(e);
   if (formLevel) {
-    if (vk && !run([&] { f.keyDown(vk, shift); })) return true;
+    int kept = vk;
+    if (vk && !run([&] { kept = f.keyDown(vk, shift); })) return true;
+    if (vk && menuKey(vk, kept, shift)) return true;
     if (ascii >= 0 && !run([&] { f.keyPress(ascii); })) return true;
     return ascii == key::Return || ascii == key::Escape;
   }
@@ -1585,6 +1623,7 @@ bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
   int keptDown = vk, keptAscii = ascii;
   if (vk && !run([&] { keptDown = f.keyDown(c, vk, shift); })) return true;
   if (!v.ctrl) return true;
+  if (vk && menuKey(vk, keptDown, shift)) return true;
   // A key code zeroed on its way down does not cancel the key's character;
   // either one swallowed keeps the key away from the widget.
   if (ascii >= 0 && !run([&] { keptAscii = f.keyPress(c, ascii); })) return true;
@@ -1593,6 +1632,10 @@ bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
     if (textField) syncEdit(v);
     return true;
   }
+  // Alt with a character key types nothing: it is a menu key.
+  if (textField && (shift & key::AltMask) && !(shift & key::CtrlMask) && !e->text().isEmpty() &&
+      e->text().at(0).isPrint())
+    return true;
   if (textField) {
     // The model did the editing; the field shows its text and caret.
     syncEdit(v);
@@ -1602,6 +1645,31 @@ bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
   // A list's letter search is the model's; the list widget runs none of its own.
   bool listSearch = (c.kind() == Kind::ListBox || c.kind() == Kind::FileListBox) && ascii >= 32 && ascii < 256;
   return ascii == key::Return || ascii == key::Escape || listSearch;
+}
+
+bool Hub::keyUpToModel(View& v, int vk, int shift, bool formLevel) {
+  Form& f = *fv->form;
+  return run([&] {
+    if (!formLevel) {
+      f.keyUp(*v.ctrl, vk, shift);
+    } else if (Control* a = f.activeControl()) {
+      f.keyUp(*a, vk, shift);
+    } else if (f.keyPreview && f.KeyUp) {
+      int k = vk;
+      f.KeyUp(k, shift);
+    }
+  });
+}
+
+// F10 alone puts the menu bar in keyboard mode and Alt with a letter or digit
+// opens the menu of that access key, unless a handler took the key (changed
+// its code on the way down).
+bool Hub::menuKey(int vk, int kept, int shift) {
+  if (!fv->alive || !fv->bar || kept != vk) return false;
+  if (vk == key::F10 && shift == 0) return fv->bar->enterKeyboardMode();
+  const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+  if (letter && (shift & key::AltMask) && !(shift & key::CtrlMask)) return fv->bar->openByAccessKey(QChar(vk));
+  return false;
 }
 
 void Hub::onMouse(View& v, QObject* o, QMouseEvent* e) {
@@ -1674,7 +1742,8 @@ void Hub::onWindowResized() {
   fv->lastSize = size;
   // The form's size is the size of its inner area.
   int w = size.width();
-  int h = size.height() - (fv->bar ? fv->bar->height() : 0);
+  if (fv->barHeight >= 0) fv->barHeight = menuBarHeight(*fv, w);
+  int h = size.height() - menuBarHeight(*fv, w);
   fv->syncingGeometry = &f;
   bool ok = run([&] {
     if (ws.px(f.width()) != w) f.setWidth(ws.twips(w));

@@ -20,9 +20,10 @@
 
 class QObject;
 class QWidget;
-class QMenuBar;
 
 namespace tov::plat::qt {
+
+class MenuBar;
 
 class QtWindowSystem : public WindowSystem {
  public:
@@ -45,7 +46,7 @@ class QtWindowSystem : public WindowSystem {
   // has none) and the menu bar of a form.
   static QWidget* window(const Form& f);
   static QWidget* widget(const Control& c);
-  static QMenuBar* menuBar(const Form& f);
+  static MenuBar* menuBar(const Form& f);
 
   // Twips and pixels: 15 twips a pixel at 96 dpi, scaled with the screen's
   // logical dpi.

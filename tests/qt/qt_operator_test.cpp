@@ -33,8 +33,9 @@
 #include "logger/shell/frmsetup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/shell/utcfrm.h"
+#include "platform/qt/qt_menubar.h"
 #include "platform/qt/qt_platform.h"
-#include "support/qt_app.h"
+#include "support/qt_window_fixture.h"
 
 using namespace tov::plat;
 namespace fs = std::filesystem;
@@ -42,8 +43,6 @@ using tov::plat::qt::QtPlatform;
 using tov::plat::qt::QtWindowSystem;
 
 namespace {
-
-using tov::testing::qtApp;
 
 struct Panel : Form {
   explicit Panel(Platform& p) : Form(p, "Panel") {}
@@ -64,42 +63,12 @@ struct Panel : Form {
   }
 };
 
-struct QtOperator : ::testing::Test {
-  fs::path dir;
-  std::unique_ptr<QtPlatform> qt;
-  QTimer dismisser;
+struct QtOperator : tov::testing::QtWindowFixture {
+  QtOperator() : QtWindowFixture("tovqtop") {}
 
-  void SetUp() override {
-    qtApp();
-    dir = fs::temp_directory_path() / ("tovqtop-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-    qt = std::make_unique<QtPlatform>("tovtests_qt", dir, dir / "settings.ini");
-    qt->ws.lastWindowClosed = nullptr;
-    QObject::connect(&dismisser, &QTimer::timeout, [] {
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-    });
-    dismisser.start(20);
-  }
-  void TearDown() override {
-    dismisser.stop();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  static void settle() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
   template <class W = QWidget>
   static W* widget(const Control& c) {
     return qobject_cast<W*>(QtWindowSystem::widget(c));
-  }
-  static QWidget* surface(const Form& f) {
-    return QtWindowSystem::window(f)->findChild<QWidget*>(QString::fromStdString(f.name()) + "_surface");
-  }
-  static void activate(const Form& f) {
-    QApplication::setActiveWindow(QtWindowSystem::window(f));
-    settle();
   }
   static void key(QWidget* w, int qtKey, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);

@@ -33,6 +33,7 @@
 #include "logger/totals/frmnamap.h"
 #include "logger/totals/frmusamap.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_menubar.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/surface.h"
 #include "support/qt_app.h"
@@ -340,7 +341,7 @@ TEST_F(QtWindow, ClicksAndPicksReachTheModel) {
 TEST_F(QtWindow, MenuBarFollowsTheMenuTree) {
   Sample f(*qt);
   f.show();
-  QMenuBar* bar = QtWindowSystem::menuBar(f);
+  auto* bar = QtWindowSystem::menuBar(f);
   ASSERT_NE(bar, nullptr);
   QStringList top;
   for (QAction* a : bar->actions()) top << a->text();

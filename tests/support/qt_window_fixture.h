@@ -1,0 +1,64 @@
+// A test on the Qt window system: a fresh platform in a temporary logging
+// folder, message boxes answered as they come, and the helpers that let the
+// window system catch up.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/qt/qt_platform.h"
+#include "support/qt_app.h"
+
+namespace tov::testing {
+
+struct QtWindowFixture : ::testing::Test {
+  std::filesystem::path dir;
+  std::unique_ptr<plat::qt::QtPlatform> qt;
+  QTimer dismisser;  // answers the message boxes a handler shows
+
+  // `tag` names the test's folder beside the test's own name.
+  explicit QtWindowFixture(std::string tag = "tovqt") : tag_(std::move(tag)) {}
+
+  void SetUp() override {
+    qtApp();
+    dir = std::filesystem::temp_directory_path() /
+          (tag_ + "-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+    qt = std::make_unique<plat::qt::QtPlatform>("tovtests_qt", dir, dir / "settings.ini");
+    qt->ws.lastWindowClosed = nullptr;
+    QObject::connect(&dismisser, &QTimer::timeout, [] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    dismisser.start(20);
+  }
+  void TearDown() override {
+    dismisser.stop();
+    if (QWidget* p = QApplication::activePopupWidget()) p->close();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  static void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  static void activate(const plat::Form& f) {
+    QApplication::setActiveWindow(plat::qt::QtWindowSystem::window(f));
+    settle();
+  }
+  static QWidget* surface(const plat::Form& f) {
+    return plat::qt::QtWindowSystem::window(f)->findChild<QWidget*>(QString::fromStdString(f.name()) + "_surface");
+  }
+
+ private:
+  std::string tag_;
+};
+
+}  // namespace tov::testing
