@@ -252,7 +252,9 @@ void Writers::wASCII3() {
   RunContext ctx = context();
   const auto& sc = app.mod<scoring::Scoring>();
   st.ClaimedScore = claimFromCaption(m.lblScore.caption(), sc.ThousandsSeparator, sc.DecimalSeparator);
-  const std::string name = newerCabrilloName(ctx.mode);
+  // The mode word of a name such as ARRL-SS- is the log's, as in the older
+  // writer's names.
+  const std::string name = newerCabrilloName(logModeWord(ctx.mode));
   ctx.fileName = ctx.ownCall + (contestIs(ctx.contest, "215 216") ? ".cbr" : ".log");
   writeFile(ctx.fileName, ColumnRule::Cabrillo, [&](Out& out) {
     newerCabrilloHeader(out, ctx, name);

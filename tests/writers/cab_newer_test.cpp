@@ -439,10 +439,30 @@ TEST_F(NewerCabTest, ContestNames) {
     contest(c.cn, c.title);
     EXPECT_EQ(w().newerCabrilloName(c.mode), c.name) << c.cn << " " << c.title;
   }
-  // The mode box's "PH" is the mode text "SSB".
-  contest("04");
-  m->Mode.setText("PH");
-  EXPECT_TRUE(has(header(), "CONTEST: ARRL-SS-SSB"));
+  // The mode word comes from the log's QSOs; the Mode box ("PH" is "SSB")
+  // counts only for a log without QSOs or with as many of two families.
+  struct ByLog {
+    const char* cn;
+    const char* box;
+    const char* modes;
+    const char* name;
+  };
+  const ByLog byLog[] = {
+      {"04", "CW", "PH PH SSB", "ARRL-SS-SSB"},
+      {"12", "PH", "CW CW PH", "ARRL-DX-CW"},
+      {"139", "CW", "RTY RTY", "NA-SPRINT-RTTY"},
+      {"04", "PH", "", "ARRL-SS-SSB"},
+      {"12", "PH", "CW PH", "ARRL-DX-SSB"},
+  };
+  for (const ByLog& c : byLog) {
+    contest(c.cn);
+    std::vector<std::string> log{st().LogLines[1], st().LogLines[2]};
+    std::istringstream is(c.modes);
+    for (std::string md; is >> md;) log.push_back(logLine(md, "W1AW", {}));
+    setLog(log);
+    m->Mode.setText(c.box);
+    EXPECT_TRUE(has(header(), std::string("CONTEST: ") + c.name)) << c.cn << " " << c.box << " " << c.modes;
+  }
 }
 
 // ---- the QSO loop ---------------------------------------------------------------------------
