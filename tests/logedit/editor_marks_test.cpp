@@ -88,6 +88,18 @@ class EditorMarksTest : public LogEditTest {
   // Opens the editor, picks QSO `n` (0 the first) and types `text` with
   // Enter into the box named `box`.
   void edit(int n, const std::string& box, const std::string& text) { typeInEditor(*app, *m, n, box, text); }
+  // The marks `act` leaves on a log of `cn` at a station in `state`; the
+  // editor is left without saving.
+  template <class Act>
+  std::vector<std::string> marksAfter(const std::string& cn, const std::string& state, const std::vector<Row>& log,
+                                      Act act) {
+    app->st.StationSetup[kStationState] = state;
+    logOf(cn, log);
+    act();
+    auto v = marks();
+    app->form<frmChange>().mExitNoSave_Click();
+    return v;
+  }
   std::vector<std::string> marks(int from = 65, int width = 7) const {
     std::vector<std::string> v;
     for (int i = 3; i <= app->st.LastLogLine; ++i) v.push_back(logline::colTrim(app->st.LogLines[i], from, width));
@@ -165,11 +177,7 @@ TEST_F(EditorMarksTest, AnExchangeEditMovesTheMarkOfItsMultiplier) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contest + " " + c.what);
-    app->st.StationSetup[kStationState] = c.state;
-    logOf(c.contest, c.log);
-    edit(c.qso, "tGrid", c.exchange);
-    EXPECT_EQ(marks(), c.want);
-    app->form<frmChange>().mExitNoSave_Click();
+    EXPECT_EQ(marksAfter(c.contest, c.state, c.log, [&] { edit(c.qso, "tGrid", c.exchange); }), c.want);
   }
 }
 
@@ -235,11 +243,7 @@ TEST_F(EditorMarksTest, ADeletedQsosMarkPassesToTheNextLineHoldingItsMultiplier)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contest + " " + c.what);
-    app->st.StationSetup[kStationState] = c.state;
-    logOf(c.contest, c.log);
-    deleteInEditor(*app, *m, c.qso);
-    EXPECT_EQ(marks(), c.want);
-    app->form<frmChange>().mExitNoSave_Click();
+    EXPECT_EQ(marksAfter(c.contest, c.state, c.log, [&] { deleteInEditor(*app, *m, c.qso); }), c.want);
   }
 }
 
@@ -255,29 +259,27 @@ TEST_F(EditorMarksTest, AnAddedQsoCarriesAMarkOnlyAsTheFirstToHoldItsMultiplier)
   const std::vector<Row> wpx = {{"40m", "VE3AAA", "045", "* VE3"}, {"20m", "W1AW", "012", "* W1"}};
   const Case cases[] = {
       // The mark of the QSO it was copied from is not the new line's.
-      {"new prefix", "14", "", wpx, 1, {"20m", "K1ABC", "050"}, {"* VE3", "* K1", "* W1"}},
-      {"prefix held later", "14", "", wpx, 1, {"20m", "W1XYZ", "050"}, {"* VE3", "* W1", ""}},
-      {"prefix held earlier", "14", "", wpx, 1, {"20m", "VE3XYZ", "050"}, {"* VE3", "", "* W1"}},
-      {"mode and exchange", "02", "", {{"10m", "K1AA", "MA", "mult"}}, 0, {"10m", "K1XY", "MA"}, {"mult", ""}},
-      {"mode and exchange, new", "02", "", {{"10m", "K1AA", "MA", "mult"}}, 0, {"10m", "K1XY", "CT"}, {"mult", "mult"}},
-      {"per band, same band", "48", "", {{"20m", "K1AA", "OH", "mult"}}, 0, {"20m", "K1XY", "OH"}, {"mult", ""}},
-      {"per band, other band", "48", "", {{"20m", "K1AA", "OH", "mult"}}, 0, {"40m", "K1XY", "OH"}, {"mult", "mult"}},
+      {"new prefix", "14", "", wpx, 1, {"20m", "K1ABC", "050", ""}, {"* VE3", "* K1", "* W1"}},
+      {"prefix held later", "14", "", wpx, 1, {"20m", "W1XYZ", "050", ""}, {"* VE3", "* W1", ""}},
+      {"prefix held earlier", "14", "", wpx, 1, {"20m", "VE3XYZ", "050", ""}, {"* VE3", "", "* W1"}},
+      {"mode and exchange", "02", "", {{"10m", "K1AA", "MA", "mult"}}, 0, {"10m", "K1XY", "MA", ""}, {"mult", ""}},
+      {"mode and exchange, new", "02", "", {{"10m", "K1AA", "MA", "mult"}}, 0, {"10m", "K1XY", "CT", ""}, {"mult", "mult"}},
+      {"per band, same band", "48", "", {{"20m", "K1AA", "OH", "mult"}}, 0, {"20m", "K1XY", "OH", ""}, {"mult", ""}},
+      {"per band, other band", "48", "", {{"20m", "K1AA", "OH", "mult"}}, 0, {"40m", "K1XY", "OH", ""}, {"mult", "mult"}},
       // Renumbered over the whole log after an edit: the added line takes
       // the mark itself and the rest of the log stays.
-      {"whole log", "21", "", {{"20m", "K1AA", "OH", "1"}, {"20m", "K1AB", "MI", "2"}}, 0, {"40m", "K1XY", "OH"},
+      {"whole log", "21", "", {{"20m", "K1AA", "OH", "1"}, {"20m", "K1AB", "MI", "2"}}, 0, {"40m", "K1XY", "OH", ""},
        {"1", "", "2"}},
-      {"in-state party", "22", "CA", {{"20m", "K1AA", "LA", "1"}}, 0, {"20m", "K1XY", "LA"}, {"1", ""}},
+      {"in-state party", "22", "CA", {{"20m", "K1AA", "LA", "1"}}, 0, {"20m", "K1XY", "LA", ""}, {"1", ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contest + " " + c.what);
-    app->st.StationSetup[kStationState] = c.state;
     app->st.BandMults.fill(0);
-    logOf(c.contest, c.log);
-    addInEditor(*app, *m, c.before, c.added);
-    ASSERT_EQ(app->st.LastLogLine, 2 + static_cast<int>(c.log.size()) + 1);
-    EXPECT_EQ(logline::call(app->st.LogLines[3 + c.before]), c.added.call);
-    EXPECT_EQ(marks(), c.want);
-    app->form<frmChange>().mExitNoSave_Click();
+    const auto got = marksAfter(c.contest, c.state, c.log, [&] {
+      addInEditor(*app, *m, c.before, c.added);
+      EXPECT_EQ(logline::call(app->st.LogLines[3 + c.before]), c.added.call);
+    });
+    EXPECT_EQ(got, c.want);
   }
 }
 
@@ -286,9 +288,9 @@ TEST_F(EditorMarksTest, ADxExchangePassesTheMarkOn) {
     std::string contest, state, exchange, mark;
     V want;
   };
-  // The first of two QSOs with the exchange becomes a DX station: the
-  // second takes its mark; a third with another mode holds it only where
-  // the mode does not count.
+  // The first of three QSOs with the exchange becomes a DX station: its
+  // mark passes to the phone QSO where the mode does not count, else to
+  // the CW QSO on 40m.
   const Case cases[] = {
       {"94", "", "MA", "mult", {"", "", "mult"}},  {"113", "", "MA", "mult", {"", "", "mult"}},
       {"95", "", "MA", "1", {"", "1", ""}},        {"116", "", "MA", "1", {"", "1", ""}},
@@ -297,13 +299,14 @@ TEST_F(EditorMarksTest, ADxExchangePassesTheMarkOn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contest + " " + c.state);
-    app->st.StationSetup[kStationState] = c.state;
-    logOf(c.contest, {{"20m", "K1AA", c.exchange, c.mark}, {"20m", "K1AB", c.exchange, "", "PH"},
-                      {"40m", "K1AC", c.exchange, ""}});
-    edit(0, "tGrid", "DX");
-    EXPECT_EQ(logline::colTrim(app->st.LogLines[3], 58, 7), "DX");
-    EXPECT_EQ(marks(), c.want);
-    app->form<frmChange>().mExitNoSave_Click();
+    const std::vector<Row> log = {
+        {"20m", "K1AA", c.exchange, c.mark}, {"20m", "K1AB", c.exchange, "", "PH"}, {"40m", "K1AC", c.exchange, ""}};
+    EXPECT_EQ(marksAfter(c.contest, c.state, log,
+                         [&] {
+                           edit(0, "tGrid", "DX");
+                           EXPECT_EQ(logline::colTrim(app->st.LogLines[3], 58, 7), "DX");
+                         }),
+              c.want);
   }
 }
 
@@ -383,7 +386,7 @@ TEST_F(EditorScoreTest, ADeleteOrAnAddKeepsTheWpxMultipliers) {
   // A VE3 QSO of 4 points added in front of the first: 21 QSOs, still 19
   // multipliers. It is now the first VE3 and takes the mark from VE3AAA.
   openWpx();
-  auto& f = addInEditor(*app, *m, 0, {"40m", "VE3XYZ", "050"});
+  auto& f = addInEditor(*app, *m, 0, {"40m", "VE3XYZ", "050", ""});
   logline::setCol(app->st.LogLines[3], 73, 1, "4");
   saveAndLeave(f);
   EXPECT_EQ(logline::colTrim(app->st.LogLines[3], 65, 7), "* VE3");
