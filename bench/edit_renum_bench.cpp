@@ -2,7 +2,8 @@
 // with 5,000 distinct exchanges, counted once in the whole log ("21") and
 // per band ("08"), and its re-checks of one edited line in the middle of
 // that log: the multiplier re-check ("08", "02") and the prefix re-check of
-// a changed call ("14"). Goal: under 5 ms a run.
+// a changed call ("14"), and the passing on of the mark of a deleted line.
+// Goal: under 5 ms a run.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,21 +22,27 @@ using namespace tov;
 
 namespace {
 
-void renumber(benchmark::State& state, const char* cn) {
-  plat::fake::FakePlatform fp;
-  bench::TempFolder folder("tov_renum_bench_");
-  {
-    App app(fp.platform, folder.dir);
+// A logger on a 5,000-QSO log of `distinct` exchanges in contest `cn`.
+struct EditLog {
+  EditLog(const char* cn, int distinct) : app(fp.platform, folder.dir) {
     app.st.ContestNumber = cn;
-    app.st.LastLogLine = bench::exchangeLog(app.st.LogLines, 5000, 5000);
-    app.form<frmChange>().tBand.setText("20m");
-    auto& ck = app.mod<checks::EditChecks>();
-    for (auto _ : state) {
-      ck.GrCkRenum("");
-      benchmark::DoNotOptimize(app.st.LogLines[5000]);
-    }
-    if (logline::colTrim(app.st.LogLines[4], 65, 7).empty()) state.SkipWithError("no mark written");
+    app.st.LastLogLine = bench::exchangeLog(app.st.LogLines, 5000, distinct);
   }
+  plat::fake::FakePlatform fp;
+  bench::TempFolder folder{"tov_edit_bench_"};
+  App app;
+};
+
+void renumber(benchmark::State& state, const char* cn) {
+  EditLog log(cn, 5000);
+  App& app = log.app;
+  app.form<frmChange>().tBand.setText("20m");
+  auto& ck = app.mod<checks::EditChecks>();
+  for (auto _ : state) {
+    ck.GrCkRenum("");
+    benchmark::DoNotOptimize(app.st.LogLines[5000]);
+  }
+  if (logline::colTrim(app.st.LogLines[4], 65, 7).empty()) state.SkipWithError("no mark written");
 }
 
 void BM_EditRenumberWholeLog(benchmark::State& state) { renumber(state, "21"); }
@@ -47,41 +54,61 @@ void BM_EditRenumberPerBand(benchmark::State& state) { renumber(state, "08"); }
 // re-check reads the whole log, takes the later mark and passes the old one
 // on.
 void recheck(benchmark::State& state, const char* cn, bool prefix) {
-  plat::fake::FakePlatform fp;
-  bench::TempFolder folder("tov_recheck_bench_");
-  {
-    App app(fp.platform, folder.dir);
-    app.st.ContestNumber = cn;
-    app.st.LastLogLine = bench::exchangeLog(app.st.LogLines, 5000, 2500);
-    const int edited = 2500;
-    logline::setCol(app.st.LogLines[edited], 65, 7, prefix ? "* W2" : "1-20m");
-    app.mod<logedit::LogEdit>().EditLineIndex = edited;
-    auto& f = app.form<frmChange>();
-    f.tBand.setText(logline::band(app.st.LogLines[edited]));
-    f.tMode.setText("CW");
-    f.tCall.setText("VE3AAA");
-    auto& ck = app.mod<checks::EditChecks>();
-    const std::string asWas = app.st.LogLines[edited];
-    for (auto _ : state) {
-      std::string& l = app.st.LogLines[edited];
-      l = asWas;
-      ck.noteEdit(edited, l);
-      if (prefix) {
-        logline::setCol(l, 27, 12, "VE3AAA");
-        ck.CkNewPrefix("VE3AAA");
-      } else {
-        f.tGrid.setText("X2499");
-        logline::setCol(l, 58, 7, "X2499");
-        ck.CheckNewMult();
-      }
-      benchmark::DoNotOptimize(app.st.LogLines[edited]);
+  EditLog log(cn, 2500);
+  App& app = log.app;
+  const int edited = 2500;
+  logline::setCol(app.st.LogLines[edited], 65, 7, prefix ? "* W2" : "1-20m");
+  app.mod<logedit::LogEdit>().EditLineIndex = edited;
+  auto& f = app.form<frmChange>();
+  f.tBand.setText(logline::band(app.st.LogLines[edited]));
+  f.tMode.setText("CW");
+  f.tCall.setText("VE3AAA");
+  auto& ck = app.mod<checks::EditChecks>();
+  const std::string asWas = app.st.LogLines[edited];
+  for (auto _ : state) {
+    std::string& l = app.st.LogLines[edited];
+    l = asWas;
+    ck.noteEdit(edited, l);
+    if (prefix) {
+      logline::setCol(l, 27, 12, "VE3AAA");
+      ck.CkNewPrefix("VE3AAA");
+    } else {
+      f.tGrid.setText("X2499");
+      logline::setCol(l, 58, 7, "X2499");
+      ck.CheckNewMult();
     }
+    benchmark::DoNotOptimize(app.st.LogLines[edited]);
   }
 }
 
 void BM_EditRecheckPerBand(benchmark::State& state) { recheck(state, "08", false); }
 void BM_EditRecheckModeExchange(benchmark::State& state) { recheck(state, "02", false); }
 void BM_EditRecheckPrefix(benchmark::State& state) { recheck(state, "14", true); }
+
+// Line 2,500 of the 5,000-QSO log gives up its mark, as a deleted line
+// does: it passes to the only other line holding its multiplier, the last
+// one, so the whole log is read. The exchange per band ("08"), with the mode
+// ("02"), and the call's prefix ("14").
+void passOn(benchmark::State& state, const char* cn, bool prefix) {
+  EditLog log(cn, 5000);
+  App& app = log.app;
+  const int last = app.st.LastLogLine;
+  std::string gone = app.st.LogLines[2500];
+  logline::setCol(app.st.LogLines[last], 58, 6, logline::col(gone, 58, 6));
+  logline::setCol(app.st.LogLines[last], 1, 5, logline::col(gone, 1, 5));
+  if (prefix) logline::setCol(app.st.LogLines[last], 27, 12, "VE3AAA");
+  logline::setCol(gone, 65, 7, prefix ? "* VE3" : "mult");
+  auto& ck = app.mod<checks::EditChecks>();
+  for (auto _ : state) {
+    logline::setCol(app.st.LogLines[last], 65, 7, "");
+    benchmark::DoNotOptimize(ck.passMark(2500, gone));
+  }
+  if (logline::colTrim(app.st.LogLines[last], 65, 7).empty()) state.SkipWithError("the mark was not passed on");
+}
+
+void BM_EditDeletePerBand(benchmark::State& state) { passOn(state, "08", false); }
+void BM_EditDeleteModeExchange(benchmark::State& state) { passOn(state, "02", false); }
+void BM_EditDeletePrefix(benchmark::State& state) { passOn(state, "14", true); }
 
 }  // namespace
 
@@ -90,3 +117,6 @@ BENCHMARK(BM_EditRenumberPerBand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditRecheckPerBand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditRecheckModeExchange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditRecheckPrefix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditDeletePerBand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditDeleteModeExchange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditDeletePrefix)->Unit(benchmark::kMillisecond);

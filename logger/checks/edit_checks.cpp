@@ -111,17 +111,6 @@ const std::string* EditChecks::noted(int edited) const {
   return edited == notedIndex_ && edited >= 3 ? &noted_ : nullptr;
 }
 
-namespace {
-
-// The prefix a line's "* " mark names (columns 67-70), or empty when the
-// line carries no such mark.
-std::string markedPrefix(const std::string& l) {
-  if (logline::col(l, kMultCol, 2) != "* ") return {};
-  return text::rtrim(logline::col(l, 67, 4));
-}
-
-}  // namespace
-
 void EditChecks::CkNewPrefix(const std::string& call) {
   auto& st = app.st;
   const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
@@ -156,7 +145,10 @@ void EditChecks::CkNewPrefix(const std::string& call) {
     logline::setCol(own, kMultCol, kMultLen, p);
     return;
   }
-  const std::string held = markedPrefix(own);
+  // The prefix the line held as noted before its change (nothing for a
+  // line just added), else its mark as it stands.
+  const std::string* before = noted(edited);
+  const std::string held = prefixMark(before ? *before : own);
   bool isNew = true;
   // A prefix from the first digit is looked for among the calls first; one
   // from a portable ending among the marked prefixes first.
@@ -172,26 +164,32 @@ void EditChecks::CkNewPrefix(const std::string& call) {
   }
   // A prefix too long for the field is written cut to it.
   logline::setCol(own, kMultCol, kMultLen, isNew ? "* " + p : "");
-  const int last = st.LastLogLine;
   if (isNew) {
     // This line is now the prefix's first: a later line loses the mark.
-    for (int i = edited + 1; i <= last; ++i)
-      if (markedPrefix(st.LogLines[i]) == p) logline::setCol(st.LogLines[i], kMultCol, kMultLen, "");
+    for (int i = edited + 1; i <= st.LastLogLine; ++i)
+      if (prefixMark(st.LogLines[i]) == p) logline::setCol(st.LogLines[i], kMultCol, kMultLen, "");
   }
   if (held.empty() || (isNew && held == p)) return;
-  // The prefix the line gave up passes to the earliest line whose call has
-  // it, unless a line carries it already.
+  passPrefix(held, edited);
+}
+
+int EditChecks::passPrefix(const std::string& held, int skip) {
+  if (held.empty()) return 0;
+  auto& st = app.st;
+  // The prefix passes to the earliest line whose call has it, unless a line
+  // carries it already.
   int first = 0;
-  for (int i = 3; i <= last; ++i) {
-    if (i == edited) continue;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    if (i == skip) continue;
     const std::string& l = st.LogLines[i];
-    if (markedPrefix(l) == held) return;
+    if (prefixMark(l) == held) return 0;
     if (first || !blankAt(l, kMultCol)) continue;
     bool po = false;
     const auto lp = editPrefix(text::rtrim(logline::col(l, 27, 12)), po);
     if (lp && *lp == held) first = i;
   }
   if (first) logline::setCol(st.LogLines[first], kMultCol, kMultLen, "* " + held);
+  return first;
 }
 
 }  // namespace tov::checks

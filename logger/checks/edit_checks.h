@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "logger/core/logline.h"
+#include "platform/text.h"
 
 namespace tov {
 class App;
@@ -34,6 +35,13 @@ inline bool blankAt(const std::string& l, int c) {
   return x.empty() || x == " ";
 }
 
+// The prefix a line's "* " mark names (columns 67-70), or empty when the
+// line carries no such mark.
+inline std::string prefixMark(const std::string& l) {
+  if (logline::col(l, 65, 2) != "* ") return {};
+  return text::rtrim(logline::col(l, 67, 4));
+}
+
 class EditChecks {
  public:
   explicit EditChecks(App& a) : app(a) {}
@@ -46,8 +54,17 @@ class EditChecks {
   virtual void DupeCheck(int& flag, const plat::Control& band, const plat::Control& call);
   // The edited line `index` as it stood before the change the editor is
   // about to write into it (a call, band or exchange); the re-checks of that
-  // change read the multiplier the line held from it.
+  // change read the multiplier the line held from it. A line just added is
+  // noted as empty: it held no multiplier before.
   void noteEdit(int index, const std::string& line);
+  // `gone` no longer holds its multiplier: the line was deleted, or its
+  // exchange made one that is no multiplier. Its mark passes to the
+  // earliest line but `skip` (0: none) that holds the same multiplier (on
+  // its band, where the contest counts per band), unless one carries it
+  // already. Returns the line that took the mark, or 0.
+  virtual int passMark(int skip, const std::string& gone);
+  // The same for the edited line as it was noted before its change.
+  void passNotedMark();
 
   // Re-decides the prefix multiplier of the edited line from `call`, after
   // a change of its call.
@@ -58,6 +75,10 @@ class EditChecks {
   // The new-multiplier decision of the edited line after a change of its
   // exchange.
   virtual void CheckNewMult();
+  // The same decision for a line just added (noted as empty): a later line
+  // that holds its multiplier gives up its mark whatever the renumbering
+  // would decide, since none follows.
+  virtual void recheckAdded();
   // The same decision after a change of its band, for the contests whose
   // multiplier counts per band and whose marks the renumbering does not
   // decide afresh; `renumbers` tells whether GrCkRenum follows the change.
@@ -89,7 +110,10 @@ class EditChecks {
   std::vector<std::string> EditMultKeys;
 
  private:
-  void recheck(bool bandChange);
+  void recheck(bool bandChange, bool added = false);
+  int passPrefix(const std::string& held, int skip);
+  int passParty(const std::string& before, const std::string& mode, int skip);
+  void numberParty();
   // The line noted for `edited` before its change, or null.
   const std::string* noted(int edited) const;
   void generalPass(const std::string& band);

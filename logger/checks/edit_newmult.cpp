@@ -30,6 +30,9 @@ bool holdsDigit(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; });
 }
 
+// Which rule decides the multiplier of a line that gives up its mark.
+enum class Holder { None, Scan, Prefix, Party, Renumber };
+
 // What the re-check knows while it runs.
 struct Ctx {
   App& app;
@@ -38,7 +41,13 @@ struct Ctx {
   int edited;
   std::string& own;  // the edited line
   bool bandChange;   // after a change of the band (the exchange is the line's own)
+  bool added;        // the line was just added
   std::string E;     // the exchange, trimmed (once the empty-exchange check ran)
+  // A line that gives up its mark: the checks before the scan only choose
+  // the rule that decides its multiplier (`holder`) and change nothing.
+  const std::string* gone = nullptr;
+  Holder holder = Holder::None;
+  const std::string& subject() const { return gone ? *gone : own; }
   const std::string& cn() const { return st.ContestNumber; }
   const std::string& ownState() const { return st.StationSetup[kStationState]; }
   const std::string& ownPrefix() const { return st.StationSetup[kStationPrefix]; }
@@ -80,7 +89,8 @@ Next ownStation(Ctx& c) {
     const std::string& s = r.countryPrefix ? c.ownPrefix() : c.ownState();
     if (*r.own && s != r.own) continue;
     // The party rules take no band: a band change leaves their marks.
-    if (r.partyList && !c.bandChange) c.app.mod<EditChecks>().getQSOPartyMult();
+    if (r.partyList && c.gone) c.holder = Holder::Party;
+    else if (r.partyList && !c.bandChange) c.app.mod<EditChecks>().getQSOPartyMult();
     return Next::End;
   }
   return Next::GoOn;
@@ -89,12 +99,17 @@ Next ownStation(Ctx& c) {
 const PreRow kBeforeScan[] = {
     {"the PA QSO Party list", "06", false,
      [](Ctx& c) {
-       // Its renumbering decides the marks after a band change.
-       if (c.bandChange) return Next::End;
+       // Its renumbering decides the marks after a band change, and those
+       // of a line that gives up its mark.
+       if (c.gone) c.holder = Holder::Renumber;
+       if (c.bandChange || c.gone) return Next::End;
        c.app.mod<Checks>().CheckPAQPMultEdit(c.edited, c.f.tGrid.text());
+       // A line just added is followed by no renumbering of its own.
+       if (c.added) c.app.mod<EditChecks>().RenumPAQp();
        return Next::End;
      }},
-    {"own TRC line", "254", false, [](Ctx& c) { return colTrim(c.own, 58, 3) == "TRC" ? Next::End : Next::GoOn; }},
+    {"own TRC line", "254", false,
+     [](Ctx& c) { return colTrim(c.subject(), 58, 3) == "TRC" ? Next::End : Next::GoOn; }},
     {"no re-check",
      "09 19 72 124 130 141 142 147 148 185 190 199 203 205 206 208 209 210 211 222 223 226 234 235 236 245 247 "
      "251 261 262",
@@ -102,14 +117,14 @@ const PreRow kBeforeScan[] = {
     {"coastal title", "171", false,
      [](Ctx& c) { return text::ucase(text::right(c.st.LogLines[1], 5)) == "COAST" ? Next::End : Next::GoOn; }},
     {"no re-check", "66 187 188", false, end},
-    {"9K mark", "150", false, [](Ctx& c) { return col(c.own, 65, 2) == "9K" ? Next::End : Next::GoOn; }},
+    {"9K mark", "150", false, [](Ctx& c) { return col(c.subject(), 65, 2) == "9K" ? Next::End : Next::GoOn; }},
     {"empty exchange", "", true,
      [](Ctx& c) {
        // The box is set to the trimmed text, the exchange from here on;
        // after a band change the line's own exchange is.
-       if (c.bandChange) {
+       if (c.bandChange || c.gone) {
          const logedit::Field x = logedit::multField(c.cn());
-         c.E = text::trim(col(c.own, x.from, x.width));
+         c.E = text::trim(col(c.subject(), x.from, x.width));
          return c.E.empty() ? Next::End : Next::GoOn;
        }
        c.E = text::trim(c.f.tGrid.text());
@@ -125,10 +140,14 @@ const PreRow kBeforeScan[] = {
     // The multiplier of these comes from the call, and the box holds the
     // serial: an exchange or band edit leaves the prefix mark as it is (a
     // change of the call re-checks the prefix).
-    {"prefix from the call", "14 77 78 81 176", false, end},
+    {"prefix from the call", "14 77 78 81 176", false,
+     [](Ctx& c) {
+       if (c.gone) c.holder = Holder::Prefix;
+       return Next::End;
+     }},
     {"new prefix, then the scan", "161", false,
      [](Ctx& c) {
-       if (c.ownContinent() != "AS") c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
+       if (c.ownContinent() != "AS" && !c.gone) c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
        return Next::GoOn;
      }},
 };
@@ -316,7 +335,30 @@ struct Scanner {
     int stars = 0;
     return verdict(p, i, skip, stars) == Scan::On;
   }
+  // The mark `mark` of the multiplier `p` passes to the earliest line but
+  // `skip` that holds it, written into `field`, unless one carries it
+  // already. Returns the line that took it, or 0.
+  int passOn(const Probe& p, int skip, const std::string& mark, Field field) const {
+    int first = 0;
+    for (int j = 3; j <= c.st.LastLogLine; ++j) {
+      if (j == skip || !holds(p, j, skip)) continue;
+      if (!colTrim(c.st.LogLines[static_cast<std::size_t>(j)], field.from, field.width).empty()) return 0;
+      if (!first) first = j;
+    }
+    if (first) logline::setCol(c.st.LogLines[static_cast<std::size_t>(first)], field.from, field.width, mark);
+    return first;
+  }
 };
+
+// An in-state party line holds the exchange `g`: in any mode in 22 and 232,
+// in `mode` and not from a DX station in the others.
+bool partyHolds(const std::string& cn, const std::string& l, const std::string& g, const std::string& mode) {
+  const std::string x = colTrim(l, 58, 6);
+  if (cn == "22" || cn == "232") return x == g;
+  return x != "DX" && colTrim(l, 7, 3) == mode && x == g;
+}
+
+bool partyMarked(const std::string& l) { return !colTrim(l, 65, 7).empty(); }
 
 }  // namespace
 
@@ -329,12 +371,14 @@ void EditChecks::recheckBandChange(bool renumbers) {
   recheck(true);
 }
 
-void EditChecks::recheck(bool bandChange) {
+void EditChecks::recheckAdded() { recheck(false, true); }
+
+void EditChecks::recheck(bool bandChange, bool added) {
   State& st = app.st;
   const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
   if (edited < 3 || edited > st.LastLogLine) return;
   auto& f = app.form<frmChange>();
-  Ctx c{app, st, f, edited, st.LogLines[edited], bandChange, {}};
+  Ctx c{app, st, f, edited, st.LogLines[edited], bandChange, added, {}};
   const std::string& cn = st.ContestNumber;
 
   for (const auto& r : kBeforeScan)
@@ -355,7 +399,7 @@ void EditChecks::recheck(bool bandChange) {
   if (bandChange && (!before || sc.holds(was, edited, -1))) return;
   // The marks this re-check moves are left to the renumbering where it
   // decides them afresh.
-  const bool moves = bandChange || !renumberDecidesMarks();
+  const bool moves = bandChange || added || !renumberDecidesMarks();
 
   // Only the lines before the edited one decide, as at the save; a later
   // line that holds the multiplier gives up its mark when this one is new.
@@ -413,13 +457,46 @@ void EditChecks::recheck(bool bandChange) {
   // The mark of the multiplier the line gave up passes to the earliest line
   // that holds it, unless one carries it already.
   if (!before || !marked(*before) || (!bandChange && sc.holds(was, edited, -1))) return;
-  int first = 0;
-  for (int j = 3; j <= st.LastLogLine; ++j) {
-    if (j == edited || !sc.holds(was, j, edited)) continue;
-    if (marked(st.LogLines[j])) return;
-    if (!first) first = j;
+  sc.passOn(was, edited, colTrim(*before, written.from, written.width), written);
+}
+
+int EditChecks::passMark(int skip, const std::string& gone) {
+  State& st = app.st;
+  std::string asGone = gone;
+  Ctx c{app, st, app.form<frmChange>(), skip, asGone, false, false, {}, &gone};
+  const std::string& cn = st.ContestNumber;
+  c.holder = Holder::Scan;
+  for (const auto& r : kBeforeScan)
+    if (r.contests.has(cn) != r.except && r.rule(c) == Next::End) {
+      if (c.holder == Holder::Scan) c.holder = Holder::None;
+      break;
+    }
+  switch (c.holder) {
+    case Holder::None: return 0;
+    case Holder::Prefix: return passPrefix(prefixMark(gone), skip);
+    case Holder::Party: {
+      const int heir = passParty(gone, colTrim(gone, 7, 3), skip);
+      if (heir && cn == "22") numberParty();
+      return heir;
+    }
+    case Holder::Renumber: GrCkRenum(""); return 0;
+    case Holder::Scan: break;
   }
-  if (first) logline::setCol(st.LogLines[first], written.from, written.width, colTrim(*before, written.from, written.width));
+  const Field written = writtenField(cn);
+  const std::string mark = colTrim(gone, written.from, written.width);
+  if (mark.empty()) return 0;
+  const logedit::Field pts = logedit::pointsField(cn);
+  const Probe was{c.E, colTrim(gone, 1, 5), colTrim(gone, 7, 3), text::trim(col(gone, pts.from, pts.width))};
+  const Scanner sc{c, scanRows(cn), cn == "171" ? 3 : cn == "268" ? 4 : 6};
+  return sc.passOn(was, skip, mark, written);
+}
+
+void EditChecks::passNotedMark() {
+  const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
+  if (const std::string* before = noted(edited)) {
+    const std::string was = *before;
+    passMark(edited, was);
+  }
 }
 
 void EditChecks::getQSOPartyMult() {
@@ -428,14 +505,9 @@ void EditChecks::getQSOPartyMult() {
   if (edited < 3 || edited > st.LastLogLine) return;
   auto& f = app.form<frmChange>();
   const std::string& cn = st.ContestNumber;
-  const bool anyMode = cn == "22" || cn == "232";
   const std::string& grid = f.tGrid.text();
   const std::string& mode = f.tMode.text();
-  auto holds = [&](const std::string& l, const std::string& g) {
-    const std::string x = colTrim(l, 58, 6);
-    return anyMode ? x == g : x != "DX" && colTrim(l, 7, 3) == mode && x == g;
-  };
-  auto marked = [](const std::string& l) { return !colTrim(l, 65, 7).empty(); };
+  auto holds = [&](const std::string& l, const std::string& g) { return partyHolds(cn, l, g, mode); };
   st.BandMults[0] = 0;
   std::string& own = st.LogLines[edited];
   // Only the lines before the edited one decide, as at the save.
@@ -452,28 +524,38 @@ void EditChecks::getQSOPartyMult() {
     logline::setCol(own, 65, 7, st.NewMultText);
     // This line is now the first to hold it: a later line gives up its mark.
     for (int i = edited + 1; i <= st.LastLogLine; ++i)
-      if (holds(st.LogLines[i], grid) && marked(st.LogLines[i])) logline::setCol(st.LogLines[i], 65, 7, "");
+      if (holds(st.LogLines[i], grid) && partyMarked(st.LogLines[i])) logline::setCol(st.LogLines[i], 65, 7, "");
   }
   // The mark of the exchange the line gave up passes to the earliest line
   // that holds it, unless one carries it already.
   bool passed = false;
   const std::string* before = noted(edited);
-  if (before && marked(*before)) {
+  if (before) {
     const logedit::Field x = logedit::multField(cn);
-    const std::string old = text::trim(col(*before, x.from, x.width));
-    int first = 0;
-    for (int j = 3; j <= st.LastLogLine && !holds(own, old); ++j) {
-      if (j == edited || !holds(st.LogLines[j], old)) continue;
-      if (marked(st.LogLines[j])) {
-        first = 0;
-        break;
-      }
-      if (!first) first = j;
-    }
-    if (first) logline::setCol(st.LogLines[first], 65, 7, colTrim(*before, 65, 7));
-    passed = first != 0;
+    if (!holds(own, text::trim(col(*before, x.from, x.width)))) passed = passParty(*before, mode, edited) != 0;
   }
   if (cn != "22" || (hit && !passed)) return;
+  numberParty();
+}
+
+int EditChecks::passParty(const std::string& before, const std::string& mode, int skip) {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  if (!partyMarked(before)) return 0;
+  const logedit::Field x = logedit::multField(cn);
+  const std::string old = text::trim(col(before, x.from, x.width));
+  int first = 0;
+  for (int j = 3; j <= st.LastLogLine; ++j) {
+    if (j == skip || !partyHolds(cn, st.LogLines[j], old, mode)) continue;
+    if (partyMarked(st.LogLines[j])) return 0;
+    if (!first) first = j;
+  }
+  if (first) logline::setCol(st.LogLines[first], 65, 7, colTrim(before, 65, 7));
+  return first;
+}
+
+void EditChecks::numberParty() {
+  State& st = app.st;
   // California numbers its multipliers over the whole log.
   st.BandMults[0] = 0;
   for (int i = 3; i <= st.LastLogLine; ++i) {

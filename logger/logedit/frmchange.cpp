@@ -121,6 +121,20 @@ constexpr ContestSet kPaddedAddedPoints = "02 04";          // an added QSO's po
 constexpr ContestSet kPointsInCapitals = "162 203 226";     // the points column is written in capitals
 constexpr ContestSet kOneColumnDXTag = "09 19";             // the DX tag is one column at the line's end
 
+// The contests whose multiplier is the prefix of the call: a change of the
+// call re-checks it.
+bool prefixByCall(App& app) {
+  const std::string& cn = app.st.ContestNumber;
+  return kPrefixMultCalls.has(cn) || (cn == "81" && app.mod<lookup::Lookup>().OwnContinent == "OC");
+}
+
+// The first of bands 1 to 23 named `band`, or 0.
+int bandSlot(const State& st, const std::string& band) {
+  for (int i = 1; i <= 23; ++i)
+    if (st.BandNames[static_cast<std::size_t>(i)] == band) return i;
+  return 0;
+}
+
 }  // namespace
 
 frmChange::frmChange(App& a) : plat::Form(a.p, "frmChange"), app(a) {
@@ -696,6 +710,17 @@ void frmChange::AddQSO() {
   e.EditorState = 0;
   cRefresh_Click();
   selectItem(E - 3);
+  // The new line carries the mark of the QSO it was copied from, which is
+  // not its own: its mark is decided as a change of its call (where the
+  // call makes the multiplier) or of its multiplier decides it, from the
+  // lines before it. It held no multiplier before.
+  auto& checks = app.mod<checks::EditChecks>();
+  checks.noteEdit(E, "");
+  if (prefixByCall(app)) checks.CkNewPrefix(tCall.text());
+  else if (!kInertMult.has(cn) && cn != "85") recheckMultiplier(text::trim(tGrid.text()), true);
+  else return;
+  cRefresh_Click();
+  selectItem(E - 3);
 }
 
 void frmChange::cmdDel_Click() {
@@ -709,16 +734,21 @@ void frmChange::cmdDel_Click() {
                   text::rtrim(logline::col(l, 27, 12)) + "  on  " + band +
                   (text::endsWith(band, "m") ? " @ " : " MHz.  @ ") + logline::col(l, 21, 4) + " UTC";
   if (app.msgBox(q, plat::mb::OKCancel, "Delete QSO !    Tovrik") != plat::mb::OK) return;
-  for (int i = 1; i <= 23; ++i) {
-    if (st.BandNames[static_cast<std::size_t>(i)] != band) continue;
-    st.BandQSOs[static_cast<std::size_t>(i)] -= 1;
-    const std::string c65 = logline::col(l, 65, 1);
-    if (!c65.empty() && c65 != " ") st.BandMults[static_cast<std::size_t>(i)] -= 1;
-    break;
+  const std::string c65 = logline::col(l, 65, 1);
+  const bool marked = !c65.empty() && c65 != " ";
+  if (const int b = bandSlot(st, band)) {
+    st.BandQSOs[static_cast<std::size_t>(b)] -= 1;
+    if (marked) st.BandMults[static_cast<std::size_t>(b)] -= 1;
   }
   for (int i = E; i < st.LastLogLine; ++i) st.LogLines[static_cast<std::size_t>(i)] = st.LogLines[static_cast<std::size_t>(i + 1)];
   st.LogLines[static_cast<std::size_t>(st.LastLogLine)].clear();
   st.LastLogLine -= 1;
+  // The multiplier of the deleted QSO stays in the log while a later QSO
+  // holds it: the mark passes to the earliest of them.
+  if (marked)
+    if (const int heir = app.mod<checks::EditChecks>().passMark(0, l))
+      if (const int b = bandSlot(st, text::rtrim(logline::col(st.LogLines[static_cast<std::size_t>(heir)], 1, 5))))
+        st.BandMults[static_cast<std::size_t>(b)] += 1;
   ed().changed(-1);
   app.beep();
   cmdSave.setEnabled(true);
@@ -879,9 +909,9 @@ void frmChange::tCall_KeyPress(int& k) {
     handOver(1, text::padRight(t, f.width), 7, &tRST);
     return;
   }
+  app.mod<checks::EditChecks>().noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
   writeField(1, f.from, f.width, t, true);
-  if (kPrefixMultCalls.has(cn) || (cn == "81" && app.mod<lookup::Lookup>().OwnContinent == "OC"))
-    app.mod<checks::EditChecks>().CkNewPrefix(t);
+  if (prefixByCall(app)) app.mod<checks::EditChecks>().CkNewPrefix(t);
   ClearInputBoxes();
   ReFill();
 }
@@ -984,24 +1014,42 @@ void frmChange::tGrid_KeyPress(int& k) {
   checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
   logedit::putField(line(), f.from, f.width, t, true);
   e.FieldEntered[2] = true;
+  if (recheckMultiplier(t, false)) ReFill();
+}
+
+bool frmChange::recheckMultiplier(const std::string& t, bool added) {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  auto& ck = app.mod<checks::EditChecks>();
+  // A line just added takes the mark of a later line that holds its
+  // multiplier itself; the other marks of the log stay as they are.
+  struct {
+    checks::EditChecks& ck;
+    bool added;
+    void CheckNewMult() { added ? ck.recheckAdded() : ck.CheckNewMult(); }
+    void GrCkRenum(const std::string& oldBand) {
+      if (!added) ck.GrCkRenum(oldBand);
+    }
+    void passNotedMark() { ck.passNotedMark(); }
+  } checks{ck, added};
   if (cn == "134") {
     edited();
-    ReFill();
-    return;
+    return true;
   }
   if (kDXClearsMark.has(cn) && t == "DX") {
+    // A DX station is no multiplier: the mark the line held passes to the
+    // next line that holds its old multiplier.
     logedit::putField(line(), 65, 7, "", true);
+    checks.passNotedMark();
     edited();
-    ReFill();
-    return;
+    return true;
   }
   if (kDXClearsMarkThenChecks.has(cn)) {
     if (t == "DX") logedit::putField(line(), 65, 6, "", true);
     checks.CheckNewMult();
     checks.GrCkRenum("");
     edited();
-    ReFill();
-    return;
+    return true;
   }
   if (!kNoCheckNewMult.has(cn)) checks.CheckNewMult();
   edited();
@@ -1009,14 +1057,14 @@ void frmChange::tGrid_KeyPress(int& k) {
     checks.CheckNewMult();
     checks.GrCkRenum("");
   }
-  if (cn == "170" && text::trim(logline::col(line(), 58, 4)).empty()) return;
+  if (cn == "170" && text::trim(logline::col(line(), 58, 4)).empty()) return false;
   if (!kNoRenumberOnMult.has(cn)) checks.GrCkRenum("");
   const std::string& own = st.StationSetup[kStationPrefix];
   if (cn == "33" && st.StationSetup[kStationState] != "WI") checks.GrCkRenum("");
   if (cn == "77" && !czech(own)) checks.GrCkRenum("");
   if (cn == "79" && !russian(own)) checks.GrCkRenum("");
   if (cn == "02") checks.CheckNewMult();
-  ReFill();
+  return true;
 }
 
 void frmChange::DXTag_KeyPress(int& k) {

@@ -126,6 +126,10 @@ class frmChange : public plat::Form {
   void handOver(int slot, const std::string& v, int acceptUpTo, plat::Control* next);
   // Outside adding: a value into the chosen line, counted as entered.
   void writeField(int slot, int col, int width, const std::string& v, bool padded);
+  // The re-checks of the chosen line after its multiplier column became `t`
+  // (`added`: the line was just added); false when the list is to stay as
+  // it is.
+  bool recheckMultiplier(const std::string& t, bool added);
 };
 
 }  // namespace tov

@@ -43,6 +43,33 @@ struct Row {
   std::string band, call, exchange, mark, mode = "CW", points = "";
 };
 
+// Opens the editor, picks QSO `n` and deletes it.
+frmChange& deleteInEditor(App& app, MainForm& m, int n) {
+  m.ChangeLabel_Click();
+  auto& f = app.form<frmChange>();
+  f.QChange.setListIndex(n);
+  f.cmdDel_Click();
+  return f;
+}
+
+// Opens the editor, picks QSO `n` and adds `q` in front of it, each box
+// accepted with Enter.
+frmChange& addInEditor(App& app, MainForm& m, int n, const Row& q) {
+  m.ChangeLabel_Click();
+  auto& f = app.form<frmChange>();
+  f.QChange.setListIndex(n);
+  f.cmdAdd_Click();
+  const std::pair<const char*, std::string> boxes[] = {{"tBand", q.band}, {"tMode", q.mode},  {"tDate", "12/15/26"},
+                                                       {"tTime", "1300"}, {"tCall", q.call},  {"tGrid", q.exchange}};
+  for (const auto& [name, v] : boxes) {
+    plat::Control& b = f.get(name);
+    b.setText(v);
+    f.keyPress(b, 13);
+  }
+  f.cmdAccept_Click();
+  return f;
+}
+
 class EditorMarksTest : public LogEditTest {
  protected:
   static std::string line(const Row& q) {
@@ -61,6 +88,18 @@ class EditorMarksTest : public LogEditTest {
   // Opens the editor, picks QSO `n` (0 the first) and types `text` with
   // Enter into the box named `box`.
   void edit(int n, const std::string& box, const std::string& text) { typeInEditor(*app, *m, n, box, text); }
+  // The marks `act` leaves on a log of `cn` at a station in `state`; the
+  // editor is left without saving.
+  template <class Act>
+  std::vector<std::string> marksAfter(const std::string& cn, const std::string& state, const std::vector<Row>& log,
+                                      Act act) {
+    app->st.StationSetup[kStationState] = state;
+    logOf(cn, log);
+    act();
+    auto v = marks();
+    app->form<frmChange>().mExitNoSave_Click();
+    return v;
+  }
   std::vector<std::string> marks(int from = 65, int width = 7) const {
     std::vector<std::string> v;
     for (int i = 3; i <= app->st.LastLogLine; ++i) v.push_back(logline::colTrim(app->st.LogLines[i], from, width));
@@ -138,11 +177,7 @@ TEST_F(EditorMarksTest, AnExchangeEditMovesTheMarkOfItsMultiplier) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contest + " " + c.what);
-    app->st.StationSetup[kStationState] = c.state;
-    logOf(c.contest, c.log);
-    edit(c.qso, "tGrid", c.exchange);
-    EXPECT_EQ(marks(), c.want);
-    app->form<frmChange>().mExitNoSave_Click();
+    EXPECT_EQ(marksAfter(c.contest, c.state, c.log, [&] { edit(c.qso, "tGrid", c.exchange); }), c.want);
   }
 }
 
@@ -178,6 +213,103 @@ TEST_F(EditorMarksTest, ABandChangeMovesAPerBandMark) {
   }
 }
 
+TEST_F(EditorMarksTest, ADeletedQsosMarkPassesToTheNextLineHoldingItsMultiplier) {
+  struct Case {
+    const char* what;
+    std::string contest, state;
+    std::vector<Row> log;
+    int qso;
+    V want;
+  };
+  const Case cases[] = {
+      {"prefix", "14", "", {{"40m", "VE3AAA", "045", "* VE3"}, {"20m", "W1AW", "012", "* W1"}, {"20m", "VE3AAA", "077", ""}},
+       0, {"* W1", "* VE3"}},
+      {"prefix held by no other line", "14", "", {{"40m", "VE3AAA", "045", "* VE3"}, {"20m", "W1AW", "012", "* W1"}}, 1,
+       {"* VE3"}},
+      // Per band: the 40m OH keeps its own mark, the later 20m OH takes one;
+      // a 40m OH alone does not.
+      {"per band", "48", "",
+       {{"20m", "K1AA", "OH", "mult"}, {"40m", "K1AB", "OH", "mult"}, {"20m", "K1AC", "OH", ""}}, 0, {"mult", "mult"}},
+      {"per band, other band only", "48", "", {{"20m", "K1AA", "OH", "mult"}, {"40m", "K1AB", "OH", ""}}, 0, {""}},
+      // Mode and exchange: the phone MA is another multiplier.
+      {"mode and exchange", "02", "",
+       {{"10m", "K1AA", "MA", "mult"}, {"10m", "K1AB", "MA", "", "PH"}, {"10m", "K1AC", "MA", ""}}, 0, {"", "mult"}},
+      {"whole log", "21", "", {{"20m", "K1AA", "OH", "1"}, {"40m", "K1AB", "OH", ""}}, 0, {"1"}},
+      // An in-state party: LA passes on, and the log is numbered again.
+      {"in-state party", "22", "CA", {{"20m", "K1AA", "LA", "1"}, {"20m", "K1AB", "SF", "2"}, {"40m", "K1AC", "LA", ""}},
+       0, {"1", "2"}},
+      {"unmarked line", "48", "", {{"20m", "K1AA", "OH", "mult"}, {"20m", "K1AB", "OH", ""}, {"20m", "K1AC", "OH", ""}},
+       1, {"mult", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contest + " " + c.what);
+    EXPECT_EQ(marksAfter(c.contest, c.state, c.log, [&] { deleteInEditor(*app, *m, c.qso); }), c.want);
+  }
+}
+
+TEST_F(EditorMarksTest, AnAddedQsoCarriesAMarkOnlyAsTheFirstToHoldItsMultiplier) {
+  struct Case {
+    const char* what;
+    std::string contest, state;
+    std::vector<Row> log;
+    int before;
+    Row added;
+    V want;
+  };
+  const std::vector<Row> wpx = {{"40m", "VE3AAA", "045", "* VE3"}, {"20m", "W1AW", "012", "* W1"}};
+  const Case cases[] = {
+      // The mark of the QSO it was copied from is not the new line's.
+      {"new prefix", "14", "", wpx, 1, {"20m", "K1ABC", "050", ""}, {"* VE3", "* K1", "* W1"}},
+      {"prefix held later", "14", "", wpx, 1, {"20m", "W1XYZ", "050", ""}, {"* VE3", "* W1", ""}},
+      {"prefix held earlier", "14", "", wpx, 1, {"20m", "VE3XYZ", "050", ""}, {"* VE3", "", "* W1"}},
+      {"mode and exchange", "02", "", {{"10m", "K1AA", "MA", "mult"}}, 0, {"10m", "K1XY", "MA", ""}, {"mult", ""}},
+      {"mode and exchange, new", "02", "", {{"10m", "K1AA", "MA", "mult"}}, 0, {"10m", "K1XY", "CT", ""}, {"mult", "mult"}},
+      {"per band, same band", "48", "", {{"20m", "K1AA", "OH", "mult"}}, 0, {"20m", "K1XY", "OH", ""}, {"mult", ""}},
+      {"per band, other band", "48", "", {{"20m", "K1AA", "OH", "mult"}}, 0, {"40m", "K1XY", "OH", ""}, {"mult", "mult"}},
+      // Renumbered over the whole log after an edit: the added line takes
+      // the mark itself and the rest of the log stays.
+      {"whole log", "21", "", {{"20m", "K1AA", "OH", "1"}, {"20m", "K1AB", "MI", "2"}}, 0, {"40m", "K1XY", "OH", ""},
+       {"1", "", "2"}},
+      {"in-state party", "22", "CA", {{"20m", "K1AA", "LA", "1"}}, 0, {"20m", "K1XY", "LA", ""}, {"1", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contest + " " + c.what);
+    app->st.BandMults.fill(0);
+    const auto got = marksAfter(c.contest, c.state, c.log, [&] {
+      addInEditor(*app, *m, c.before, c.added);
+      EXPECT_EQ(logline::call(app->st.LogLines[3 + c.before]), c.added.call);
+    });
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+TEST_F(EditorMarksTest, ADxExchangePassesTheMarkOn) {
+  struct Case {
+    std::string contest, state, exchange, mark;
+    V want;
+  };
+  // The first of three QSOs with the exchange becomes a DX station: its
+  // mark passes to the phone QSO where the mode does not count, else to
+  // the CW QSO on 40m.
+  const Case cases[] = {
+      {"94", "", "MA", "mult", {"", "", "mult"}},  {"113", "", "MA", "mult", {"", "", "mult"}},
+      {"95", "", "MA", "1", {"", "1", ""}},        {"116", "", "MA", "1", {"", "1", ""}},
+      {"158", "", "MA", "1", {"", "1", ""}},       {"22", "", "MA", "1", {"", "1", ""}},
+      {"22", "CA", "LA", "1", {"", "1", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contest + " " + c.state);
+    const std::vector<Row> log = {
+        {"20m", "K1AA", c.exchange, c.mark}, {"20m", "K1AB", c.exchange, "", "PH"}, {"40m", "K1AC", c.exchange, ""}};
+    EXPECT_EQ(marksAfter(c.contest, c.state, log,
+                         [&] {
+                           edit(0, "tGrid", "DX");
+                           EXPECT_EQ(logline::colTrim(app->st.LogLines[3], 58, 7), "DX");
+                         }),
+              c.want);
+  }
+}
+
 // A WPX log opened from the folder, corrected in the editor and left with
 // "Done", as an operator does it: the score the main window shows.
 class EditorScoreTest : public tov::testing::ContestsTest {
@@ -200,28 +332,34 @@ class EditorScoreTest : public tov::testing::ContestsTest {
     app->st.LogPickedFromList = 1;
     app->mod<contests::LogOpen>().files1();
   }
-  // Picks QSO `n` in the editor, types `text` with Enter into `box`, saves
-  // and leaves with "Done"; the main window's next clock tick redraws the
-  // log and works the totals out again.
-  void correct(int n, const std::string& box, const std::string& text) {
-    auto& f = typeInEditor(*app, *m, n, box, text);
+  // 20 QSOs of 4 points: VE3AAA first on 40m, 18 other prefixes, then
+  // VE3AAA again on 20m without a mark; 19 multipliers, 1,520 points.
+  void openWpx() {
+    std::vector<std::string> qsos = {wpx("40m", "VE3AAA", "045", "* VE3")};
+    for (int k = 0; k < 18; ++k) {
+      const std::string p = std::string(1, static_cast<char>('A' + k)) + "A" + std::to_string(k % 9 + 1);
+      qsos.push_back(wpx("20m", p + "XY", "0" + std::to_string(10 + k), "* " + p));
+    }
+    qsos.push_back(wpx("20m", "VE3AAA", "077", ""));
+    openLog(qsos);
+  }
+  // Saves and leaves the editor with "Done"; the main window's next clock
+  // tick redraws the log and works the totals out again.
+  void saveAndLeave(frmChange& f) {
     f.cmdSave_Click();
     f.cmdExit_Click();
     m->Timer1.setEnabled(true);
     fp.ws.advance(1000);
   }
+  // Picks QSO `n` in the editor, types `text` with Enter into `box`, saves
+  // and leaves.
+  void correct(int n, const std::string& box, const std::string& text) {
+    saveAndLeave(typeInEditor(*app, *m, n, box, text));
+  }
 };
 
 TEST_F(EditorScoreTest, ASerialCorrectionKeepsTheWpxScore) {
-  // 20 QSOs of 4 points: VE3AAA first on 40m, 18 other prefixes, then
-  // VE3AAA again on 20m without a mark; 19 multipliers.
-  std::vector<std::string> qsos = {wpx("40m", "VE3AAA", "045", "* VE3")};
-  for (int k = 0; k < 18; ++k) {
-    const std::string p = std::string(1, static_cast<char>('A' + k)) + "A" + std::to_string(k % 9 + 1);
-    qsos.push_back(wpx("20m", p + "XY", "0" + std::to_string(10 + k), "* " + p));
-  }
-  qsos.push_back(wpx("20m", "VE3AAA", "077", ""));
-  openLog(qsos);
+  openWpx();
   ASSERT_EQ(m->lblScore.caption(), "1,520");
 
   correct(0, "tGrid", "046");
@@ -235,6 +373,25 @@ TEST_F(EditorScoreTest, ASerialCorrectionKeepsTheWpxScore) {
   EXPECT_EQ(logline::colTrim(app->st.LogLines[3], 65, 7), "* VE4");
   EXPECT_EQ(logline::colTrim(app->st.LogLines[22], 65, 7), "* VE3");
   EXPECT_EQ(m->lblScore.caption(), "1,600");
+}
+
+TEST_F(EditorScoreTest, ADeleteOrAnAddKeepsTheWpxMultipliers) {
+  // The first VE3AAA deleted: 19 QSOs, VE3 still worked, 19 multipliers.
+  openWpx();
+  ASSERT_EQ(m->lblScore.caption(), "1,520");
+  saveAndLeave(deleteInEditor(*app, *m, 0));
+  EXPECT_EQ(logline::colTrim(app->st.LogLines[21], 65, 7), "* VE3");
+  EXPECT_EQ(m->lblScore.caption(), "1,444");
+
+  // A VE3 QSO of 4 points added in front of the first: 21 QSOs, still 19
+  // multipliers. It is now the first VE3 and takes the mark from VE3AAA.
+  openWpx();
+  auto& f = addInEditor(*app, *m, 0, {"40m", "VE3XYZ", "050", ""});
+  logline::setCol(app->st.LogLines[3], 73, 1, "4");
+  saveAndLeave(f);
+  EXPECT_EQ(logline::colTrim(app->st.LogLines[3], 65, 7), "* VE3");
+  EXPECT_EQ(logline::colTrim(app->st.LogLines[4], 65, 7), "");
+  EXPECT_EQ(m->lblScore.caption(), "1,596");
 }
 
 }  // namespace
