@@ -5,15 +5,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <filesystem>
 
 #include "platform/form.h"
-#include "platform/qt/qt_platform.h"
-#include "support/qt_app.h"
+#include "support/qt_window_fixture.h"
 
 using namespace tov::plat;
-namespace fs = std::filesystem;
-using tov::plat::qt::QtPlatform;
 using tov::plat::qt::QtWindowSystem;
 
 namespace {
@@ -30,23 +26,16 @@ struct BandPanel : Form {
   }
 };
 
-TEST(QtComboText, WrittenTextKeepsTheModelsItemAndLeavingIsNoPick) {
-  tov::testing::qtApp();
-  const fs::path dir = fs::temp_directory_path() / ("tovqtcombo-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+struct QtComboText : tov::testing::QtWindowFixture {};
+
+TEST_F(QtComboText, WrittenTextKeepsTheModelsItemAndLeavingIsNoPick) {
   {
-    QtPlatform qt("tovtests_qt", dir, dir / "settings.ini");
-    qt.ws.lastWindowClosed = nullptr;
-    BandPanel f(qt);
+    BandPanel f(*qt);
     int clicks = 0, changes = 0;
     f.Band.Click = [&] { ++clicks; };
     f.Band.Change = [&] { ++changes; };
     f.show();
-    QApplication::setActiveWindow(QtWindowSystem::window(f));
-    auto settle = [] {
-      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    };
-    settle();
+    activate(f);
     auto* combo = qobject_cast<QComboBox*>(QtWindowSystem::widget(f.Band));
     ASSERT_NE(combo, nullptr);
     ASSERT_TRUE(combo->isEditable());
@@ -83,8 +72,6 @@ TEST(QtComboText, WrittenTextKeepsTheModelsItemAndLeavingIsNoPick) {
     EXPECT_EQ(f.Band.text(), "20m");
     EXPECT_EQ(clicks, 2);
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 }  // namespace
