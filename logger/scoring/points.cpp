@@ -564,7 +564,9 @@ void Scoring::get210Points(const std::string& prefix) {
   }
   if (cn != "211") return;
   if (prefix == c.own) return c.set(0);
-  if (c.other() && c.bandIs("10m 80m")) c.set(2 * static_cast<int>(text::valInt(field)));
+  // Another continent on 10 m or 80 m counts the table's points twice; with
+  // no table value the QSO keeps its 1 point, as the empty-table note says.
+  if (c.other() && c.bandIs("10m 80m") && !field.empty()) c.set(2 * static_cast<int>(text::valInt(field)));
 }
 
 void Scoring::get214Points(const std::string&) {

@@ -337,7 +337,7 @@ TEST_F(PointsTest, MissingZoneTableIsCreatedAndSaidOnce) {
   app->st.StationSetup[kStationCQZone] = "05";
   const Case cases[] = {
       {.contest = "210", .exchange = "05", .points = "1"},
-      {.contest = "211", .callContinent = "EU", .dxser = "05", .band = "80m", .points = "0"},
+      {.contest = "211", .callContinent = "EU", .dxser = "05", .band = "80m", .points = "1"},
   };
   run(cases, std::size(cases));
   EXPECT_TRUE(std::filesystem::exists(dir / "anarts_volta.txt"));
