@@ -255,11 +255,8 @@ void MenuBar::switchTo(QAction* a, bool firstItemActive) {
   }
   current_ = a;
   update();
-  if (!open(a, firstItemActive) && !keyboard_) {
-    // An item that opens nothing stays highlighted in keyboard mode.
-    keyboard_ = true;
-    qApp->installEventFilter(windowKeys_);
-  }
+  // An item that opens nothing stays highlighted in keyboard mode.
+  if (!open(a, firstItemActive)) holdWindowKeys();
 }
 
 void MenuBar::step(int by) {
@@ -282,10 +279,7 @@ void MenuBar::menuHidden(QMenu* m) {
   open_ = nullptr;
   if (stayInBar_) {
     stayInBar_ = false;
-    if (!keyboard_) {
-      keyboard_ = true;
-      qApp->installEventFilter(windowKeys_);
-    }
+    holdWindowKeys();
     update();
     return;
   }
@@ -306,14 +300,17 @@ void MenuBar::trigger(QAction* a) {
 bool MenuBar::enterKeyboardMode() {
   std::vector<QAction*> shown = shownItems();
   if (shown.empty() || !isVisible() || !isEnabled()) return false;
-  if (!keyboard_) {
-    keyboard_ = true;
-    qApp->installEventFilter(windowKeys_);
-  }
+  holdWindowKeys();
   altAlone_ = false;
   current_ = shown.front();
   update();
   return true;
+}
+
+void MenuBar::holdWindowKeys() {
+  if (keyboard_) return;
+  keyboard_ = true;
+  qApp->installEventFilter(windowKeys_);
 }
 
 void MenuBar::leaveKeyboardMode() {
@@ -332,10 +329,7 @@ bool MenuBar::openByAccessKey(QChar key) {
       trigger(a);
       return true;
     }
-    if (!keyboard_) {
-      keyboard_ = true;
-      qApp->installEventFilter(windowKeys_);
-    }
+    holdWindowKeys();
     switchTo(a, true);
     return true;
   }

@@ -86,6 +86,8 @@ class MenuBar : public QWidget {
   void switchTo(QAction* a, bool firstItemActive);
   void step(int by);
   void menuHidden(QMenu* m);
+  // Keyboard mode: the bar takes its window's keys (once).
+  void holdWindowKeys();
   void leaveKeyboardMode();
   bool keyInKeyboardMode(QKeyEvent* e);
   bool windowEvent(QObject* o, QEvent* e);  // while in keyboard mode

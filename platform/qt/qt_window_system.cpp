@@ -1742,8 +1742,9 @@ void Hub::onWindowResized() {
   fv->lastSize = size;
   // The form's size is the size of its inner area.
   int w = size.width();
-  if (fv->barHeight >= 0) fv->barHeight = menuBarHeight(*fv, w);
-  int h = size.height() - menuBarHeight(*fv, w);
+  const int bar = menuBarHeight(*fv, w);
+  if (fv->barHeight >= 0) fv->barHeight = bar;
+  int h = size.height() - bar;
   fv->syncingGeometry = &f;
   bool ok = run([&] {
     if (ws.px(f.width()) != w) f.setWidth(ws.twips(w));
