@@ -43,6 +43,16 @@ struct Row {
   std::string band, call, exchange, mark, mode = "CW", points = "";
 };
 
+// A log of `contest` at a station in `state`, the QSO an edit acts on and
+// the marks the edit leaves.
+struct LineCase {
+  const char* what;
+  std::string contest, state;
+  std::vector<Row> log;
+  int qso;
+  std::vector<std::string> want;
+};
+
 // Opens the editor, picks QSO `n` and deletes it.
 frmChange& deleteInEditor(App& app, MainForm& m, int n) {
   m.ChangeLabel_Click();
@@ -99,6 +109,14 @@ class EditorMarksTest : public LogEditTest {
     auto v = marks();
     app->form<frmChange>().mExitNoSave_Click();
     return v;
+  }
+  // Runs `act` on each case's QSO and compares the marks it leaves.
+  template <class Act>
+  void expectMarks(const std::vector<LineCase>& cases, Act act) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.contest + " " + c.what);
+      EXPECT_EQ(marksAfter(c.contest, c.state, c.log, [&] { act(c); }), c.want);
+    }
   }
   std::vector<std::string> marks(int from = 65, int width = 7) const {
     std::vector<std::string> v;
@@ -214,15 +232,8 @@ TEST_F(EditorMarksTest, ABandChangeMovesAPerBandMark) {
 }
 
 TEST_F(EditorMarksTest, AModeChangeMovesAPerModeMark) {
-  struct Case {
-    const char* what;
-    std::string contest, state;
-    std::vector<Row> log;
-    int qso;
-    V want;
-  };
   // Each case changes the mode of QSO `qso` to PH.
-  const Case cases[] = {
+  const std::vector<LineCase> cases = {
       // Band, mode and exchange: a repeat on CW is a new multiplier on PH.
       {"repeat to a new mode", "48", "", {{"20m", "K1AA", "ORLE", "mult"}, {"20m", "K1AB", "ORLE", ""}}, 1,
        {"mult", "mult"}},
@@ -259,25 +270,14 @@ TEST_F(EditorMarksTest, AModeChangeMovesAPerModeMark) {
        {"1", ""}},
       {"prefix", "14", "", {{"20m", "VE3AAA", "045", "* VE3"}, {"20m", "VE3BBB", "077", ""}}, 1, {"* VE3", ""}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.contest + " " + c.what);
-    const auto toPhone = [&] {
-      edit(c.qso, "tMode", "PH");
-      EXPECT_EQ(logline::colTrim(app->st.LogLines[3 + c.qso], 7, 3), "PH");
-    };
-    EXPECT_EQ(marksAfter(c.contest, c.state, c.log, toPhone), c.want);
-  }
+  expectMarks(cases, [&](const LineCase& c) {
+    edit(c.qso, "tMode", "PH");
+    EXPECT_EQ(logline::colTrim(app->st.LogLines[3 + c.qso], 7, 3), "PH");
+  });
 }
 
 TEST_F(EditorMarksTest, ADeletedQsosMarkPassesToTheNextLineHoldingItsMultiplier) {
-  struct Case {
-    const char* what;
-    std::string contest, state;
-    std::vector<Row> log;
-    int qso;
-    V want;
-  };
-  const Case cases[] = {
+  const std::vector<LineCase> cases = {
       {"prefix", "14", "", {{"40m", "VE3AAA", "045", "* VE3"}, {"20m", "W1AW", "012", "* W1"}, {"20m", "VE3AAA", "077", ""}},
        0, {"* W1", "* VE3"}},
       {"prefix held by no other line", "14", "", {{"40m", "VE3AAA", "045", "* VE3"}, {"20m", "W1AW", "012", "* W1"}}, 1,
@@ -297,10 +297,7 @@ TEST_F(EditorMarksTest, ADeletedQsosMarkPassesToTheNextLineHoldingItsMultiplier)
       {"unmarked line", "48", "", {{"20m", "K1AA", "OH", "mult"}, {"20m", "K1AB", "OH", ""}, {"20m", "K1AC", "OH", ""}},
        1, {"mult", ""}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.contest + " " + c.what);
-    EXPECT_EQ(marksAfter(c.contest, c.state, c.log, [&] { deleteInEditor(*app, *m, c.qso); }), c.want);
-  }
+  expectMarks(cases, [&](const LineCase& c) { deleteInEditor(*app, *m, c.qso); });
 }
 
 TEST_F(EditorMarksTest, AnAddedQsoCarriesAMarkOnlyAsTheFirstToHoldItsMultiplier) {
