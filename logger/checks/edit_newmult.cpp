@@ -150,7 +150,9 @@ const PreRow kBeforeScan[] = {
      }},
     {"new prefix, then the scan", "161", false,
      [](Ctx& c) {
-       if (c.ownContinent() != "AS" && !c.gone) c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
+       // The prefix counts per band, whatever the mode.
+       if (c.ownContinent() != "AS" && !c.gone && c.change != EditChecks::Change::Mode)
+         c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
        return Next::GoOn;
      }},
 };
