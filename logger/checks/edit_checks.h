@@ -83,8 +83,14 @@ class EditChecks {
   // multiplier counts per band and whose marks the renumbering does not
   // decide afresh; `renumbers` tells whether GrCkRenum follows the change.
   virtual void recheckBandChange(bool renumbers);
+  // The same decision after a change of its mode, for the contests whose
+  // multiplier counts per mode; a multiplier that takes no mode keeps its
+  // mark.
+  virtual void recheckModeChange();
   // The re-check of the in-state QSO parties (22, 34, 73, 186) and of 232.
   virtual void getQSOPartyMult();
+  // The in-state party re-check after a change of the edited line's mode.
+  void partyModeChange();
   // Renumbers the multiplier marks of the whole log; `oldBand` is the band
   // the edited QSO had before a band change (empty otherwise), re-marked as
   // well as the new one in the contests that count per band.
@@ -92,6 +98,9 @@ class EditChecks {
   // True when GrCkRenum decides every mark of the band (or of the log) by
   // itself, so the marks a re-check would move are left to it.
   bool renumberDecidesMarks() const;
+
+  // What the editor changed in the line a re-check judges.
+  enum class Change { Exchange, Band, Mode };
 
   // The renumbering family: each keeps which lines carry a mark and numbers
   // the marks in log order.
@@ -110,7 +119,8 @@ class EditChecks {
   std::vector<std::string> EditMultKeys;
 
  private:
-  void recheck(bool bandChange, bool added = false);
+  void recheck(Change change, bool added = false);
+  void partyRecheck(const std::string& grid, const std::string& mode, const std::string& wasMode);
   int passPrefix(const std::string& held, int skip);
   int passParty(const std::string& before, const std::string& mode, int skip);
   void numberParty();

@@ -40,7 +40,7 @@ struct Ctx {
   frmChange& f;
   int edited;
   std::string& own;  // the edited line
-  bool bandChange;   // after a change of the band (the exchange is the line's own)
+  EditChecks::Change change;  // what the editor changed in the line
   bool added;        // the line was just added
   std::string E;     // the exchange, trimmed (once the empty-exchange check ran)
   // A line that gives up its mark: the checks before the scan only choose
@@ -48,6 +48,8 @@ struct Ctx {
   const std::string* gone = nullptr;
   Holder holder = Holder::None;
   const std::string& subject() const { return gone ? *gone : own; }
+  // After a change of the band or the mode the exchange is the line's own.
+  bool lineChange() const { return change != EditChecks::Change::Exchange; }
   const std::string& cn() const { return st.ContestNumber; }
   const std::string& ownState() const { return st.StationSetup[kStationState]; }
   const std::string& ownPrefix() const { return st.StationSetup[kStationPrefix]; }
@@ -90,7 +92,8 @@ Next ownStation(Ctx& c) {
     if (*r.own && s != r.own) continue;
     // The party rules take no band: a band change leaves their marks.
     if (r.partyList && c.gone) c.holder = Holder::Party;
-    else if (r.partyList && !c.bandChange) c.app.mod<EditChecks>().getQSOPartyMult();
+    else if (r.partyList && c.change == EditChecks::Change::Exchange) c.app.mod<EditChecks>().getQSOPartyMult();
+    else if (r.partyList && c.change == EditChecks::Change::Mode) c.app.mod<EditChecks>().partyModeChange();
     return Next::End;
   }
   return Next::GoOn;
@@ -102,7 +105,7 @@ const PreRow kBeforeScan[] = {
        // Its renumbering decides the marks after a band change, and those
        // of a line that gives up its mark.
        if (c.gone) c.holder = Holder::Renumber;
-       if (c.bandChange || c.gone) return Next::End;
+       if (c.lineChange() || c.gone) return Next::End;
        c.app.mod<Checks>().CheckPAQPMultEdit(c.edited, c.f.tGrid.text());
        // A line just added is followed by no renumbering of its own.
        if (c.added) c.app.mod<EditChecks>().RenumPAQp();
@@ -121,8 +124,8 @@ const PreRow kBeforeScan[] = {
     {"empty exchange", "", true,
      [](Ctx& c) {
        // The box is set to the trimmed text, the exchange from here on;
-       // after a band change the line's own exchange is.
-       if (c.bandChange || c.gone) {
+       // after a band or mode change the line's own exchange is.
+       if (c.lineChange() || c.gone) {
          const logedit::Field x = logedit::multField(c.cn());
          c.E = text::trim(col(c.subject(), x.from, x.width));
          return c.E.empty() ? Next::End : Next::GoOn;
@@ -147,7 +150,9 @@ const PreRow kBeforeScan[] = {
      }},
     {"new prefix, then the scan", "161", false,
      [](Ctx& c) {
-       if (c.ownContinent() != "AS" && !c.gone) c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
+       // The prefix counts per band, whatever the mode.
+       if (c.ownContinent() != "AS" && !c.gone && c.change != EditChecks::Change::Mode)
+         c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
        return Next::GoOn;
      }},
 };
@@ -362,44 +367,57 @@ bool partyMarked(const std::string& l) { return !colTrim(l, 65, 7).empty(); }
 
 }  // namespace
 
-void EditChecks::CheckNewMult() { recheck(false); }
+void EditChecks::CheckNewMult() { recheck(Change::Exchange); }
 
 void EditChecks::recheckBandChange(bool renumbers) {
   // The renumbering decides the marks of both bands by itself.
   if (renumbers && renumberDecidesMarks()) return;
   if (!noted(app.mod<logedit::LogEdit>().EditLineIndex)) return;
-  recheck(true);
+  recheck(Change::Band);
 }
 
-void EditChecks::recheckAdded() { recheck(false, true); }
+void EditChecks::recheckModeChange() {
+  if (!noted(app.mod<logedit::LogEdit>().EditLineIndex)) return;
+  recheck(Change::Mode);
+}
 
-void EditChecks::recheck(bool bandChange, bool added) {
+void EditChecks::recheckAdded() { recheck(Change::Exchange, true); }
+
+void EditChecks::recheck(Change change, bool added) {
   State& st = app.st;
   const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
   if (edited < 3 || edited > st.LastLogLine) return;
   auto& f = app.form<frmChange>();
-  Ctx c{app, st, f, edited, st.LogLines[edited], bandChange, added, {}};
+  Ctx c{app, st, f, edited, st.LogLines[edited], change, added, {}};
   const std::string& cn = st.ContestNumber;
 
   for (const auto& r : kBeforeScan)
     if (r.contests.has(cn) != r.except && r.rule(c) == Next::End) return;
 
   const Scanner sc{c, scanRows(cn), cn == "171" ? 3 : cn == "268" ? 4 : 6};
-  const Probe now{c.E, f.tBand.text(), f.tMode.text(), f.tPoints.text()};
-  // The multiplier the line held before the change: its old exchange, or
-  // its old band.
+  Probe now{c.E, f.tBand.text(), f.tMode.text(), f.tPoints.text()};
+  // A mode change is judged by the line as it now stands, as a log opened
+  // afresh reads it.
+  if (change == Change::Mode) {
+    now.band = colTrim(c.own, 1, 5);
+    now.mode = colTrim(c.own, 7, 3);
+  }
+  // The multiplier the line held before the change: its old exchange, its
+  // old band or its old mode.
   const std::string* before = noted(edited);
   Probe was = now;
-  if (before && bandChange) was.band = colTrim(*before, 1, 5);
-  if (before && !bandChange) {
+  if (before && change == Change::Band) was.band = colTrim(*before, 1, 5);
+  if (before && change == Change::Mode) was.mode = colTrim(*before, 7, 3);
+  if (before && change == Change::Exchange) {
     const logedit::Field x = logedit::multField(cn);
     was.E = text::trim(col(*before, x.from, x.width));
   }
-  // A multiplier that takes no band is not touched by a band change.
-  if (bandChange && (!before || sc.holds(was, edited, -1))) return;
+  // A multiplier that takes no band (no mode) is not touched by a change of
+  // the band (of the mode).
+  if (c.lineChange() && (!before || sc.holds(was, edited, -1))) return;
   // The marks this re-check moves are left to the renumbering where it
-  // decides them afresh.
-  const bool moves = bandChange || added || !renumberDecidesMarks();
+  // decides them afresh; no renumbering follows a mode change.
+  const bool moves = c.lineChange() || added || !renumberDecidesMarks();
 
   // Only the lines before the edited one decide, as at the save; a later
   // line that holds the multiplier gives up its mark when this one is new.
@@ -442,7 +460,7 @@ void EditChecks::recheck(bool bandChange, bool added) {
       MultText = std::to_string(shown);
     }
     switch (row->text) {
-      case Text::CountBand: st.NewMultText = std::to_string(shown) + "-" + f.tBand.text(); break;
+      case Text::CountBand: st.NewMultText = std::to_string(shown) + "-" + now.band; break;
       case Text::CountOnly: st.NewMultText = std::to_string(shown); break;
       case Text::Mult: st.NewMultText = "mult"; break;
     }
@@ -456,14 +474,14 @@ void EditChecks::recheck(bool bandChange, bool added) {
       if (marked(st.LogLines[j])) logline::setCol(st.LogLines[j], blanked.from, blanked.width, "");
   // The mark of the multiplier the line gave up passes to the earliest line
   // that holds it, unless one carries it already.
-  if (!before || !marked(*before) || (!bandChange && sc.holds(was, edited, -1))) return;
+  if (!before || !marked(*before) || (!c.lineChange() && sc.holds(was, edited, -1))) return;
   sc.passOn(was, edited, colTrim(*before, written.from, written.width), written);
 }
 
 int EditChecks::passMark(int skip, const std::string& gone) {
   State& st = app.st;
   std::string asGone = gone;
-  Ctx c{app, st, app.form<frmChange>(), skip, asGone, false, false, {}, &gone};
+  Ctx c{app, st, app.form<frmChange>(), skip, asGone, Change::Exchange, false, {}, &gone};
   const std::string& cn = st.ContestNumber;
   c.holder = Holder::Scan;
   for (const auto& r : kBeforeScan)
@@ -500,13 +518,31 @@ void EditChecks::passNotedMark() {
 }
 
 void EditChecks::getQSOPartyMult() {
+  const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
+  if (edited < 3 || edited > app.st.LastLogLine) return;
+  auto& f = app.form<frmChange>();
+  partyRecheck(f.tGrid.text(), f.tMode.text(), f.tMode.text());
+}
+
+void EditChecks::partyModeChange() {
   State& st = app.st;
   const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
   if (edited < 3 || edited > st.LastLogLine) return;
-  auto& f = app.form<frmChange>();
+  const std::string* before = noted(edited);
+  if (!before) return;
+  const std::string& own = st.LogLines[edited];
+  const logedit::Field x = logedit::multField(st.ContestNumber);
+  const std::string grid = text::trim(col(own, x.from, x.width));
+  const std::string wasMode = colTrim(*before, 7, 3);
+  // A party whose multiplier takes no mode keeps its marks.
+  if (partyHolds(st.ContestNumber, own, grid, wasMode)) return;
+  partyRecheck(grid, colTrim(own, 7, 3), wasMode);
+}
+
+void EditChecks::partyRecheck(const std::string& grid, const std::string& mode, const std::string& wasMode) {
+  State& st = app.st;
+  const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
   const std::string& cn = st.ContestNumber;
-  const std::string& grid = f.tGrid.text();
-  const std::string& mode = f.tMode.text();
   auto holds = [&](const std::string& l, const std::string& g) { return partyHolds(cn, l, g, mode); };
   st.BandMults[0] = 0;
   std::string& own = st.LogLines[edited];
@@ -526,13 +562,14 @@ void EditChecks::getQSOPartyMult() {
     for (int i = edited + 1; i <= st.LastLogLine; ++i)
       if (holds(st.LogLines[i], grid) && partyMarked(st.LogLines[i])) logline::setCol(st.LogLines[i], 65, 7, "");
   }
-  // The mark of the exchange the line gave up passes to the earliest line
-  // that holds it, unless one carries it already.
+  // The mark of the exchange (in the mode) the line gave up passes to the
+  // earliest line that holds it, unless one carries it already.
   bool passed = false;
   const std::string* before = noted(edited);
   if (before) {
     const logedit::Field x = logedit::multField(cn);
-    if (!holds(own, text::trim(col(*before, x.from, x.width)))) passed = passParty(*before, mode, edited) != 0;
+    if (!partyHolds(cn, own, text::trim(col(*before, x.from, x.width)), wasMode))
+      passed = passParty(*before, wasMode, edited) != 0;
   }
   if (cn != "22" || (hit && !passed)) return;
   numberParty();

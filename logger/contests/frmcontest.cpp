@@ -4,6 +4,7 @@
 #include "logger/contests/driver.h"
 #include "logger/core/app.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/scoring.h"
 #include "platform/text.h"
 
 namespace tov {
@@ -98,8 +99,8 @@ void frmContest::Form_Load() {
   for (const std::string& e : cat::entries()) Contest.addItem(e);
   p.doEvents();
   st.LogLoaded = 1;
-  m.lblScore.setCaption("0");
-  st.ClaimedScore = "0";
+  // The new log has no QSOs: no box shows the totals of the log before it.
+  app.mod<scoring::Scoring>().ShowEmptyLogTotals();
   for (int i = 1; i <= 23; ++i) st.BandQSOs[static_cast<size_t>(i)] = 0;
   for (std::string& l : st.LogLines) l.clear();
   m.SerialNum.setBackColor(0xC0C0C0);

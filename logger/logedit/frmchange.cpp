@@ -836,7 +836,12 @@ void frmChange::tMode_KeyPress(int& k) {
     return;
   }
   if (flag == 1) return;
+  // Where the multiplier counts per mode, the line is judged again in its
+  // new mode.
+  auto& checks = app.mod<checks::EditChecks>();
+  checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
   writeField(4, 7, 4, t, true);
+  checks.recheckModeChange();
   ReFill();
 }
 

@@ -28,6 +28,9 @@ class Scoring {
   void QSOPoints();
   // Recounts the per-band totals from the log and shows totals and score.
   void GetQTotals();
+  // The totals of a log without QSOs: the score 0 and every totals box
+  // (QSOs and multipliers of the band and of the log, the score) at 0.
+  void ShowEmptyLogTotals();
   // The locator of the entered call from "vhf4k.adi" into the entry line,
   // as if typed and accepted: the first record's square for the contests of
   // four-character squares, the last record's locator for the others.

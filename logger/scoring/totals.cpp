@@ -332,6 +332,12 @@ void Scoring::GetQTotals() {
   RunScoreStages(next);
 }
 
+void Scoring::ShowEmptyLogTotals() {
+  app.st.ClaimedScore = std::to_string(0);
+  MainForm& m = app.main();
+  for (plat::Label* box : {&m.QQSOs, &m.QMults, &m.Label15, &m.lblTMults, &m.lblScore}) box->setCaption("0");
+}
+
 void Scoring::RunScoreStages(Stage from) {
   if (from == Stage::Done) return;
   if (from == Stage::First) FirstScoreStage();

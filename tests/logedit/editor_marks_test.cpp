@@ -43,6 +43,16 @@ struct Row {
   std::string band, call, exchange, mark, mode = "CW", points = "";
 };
 
+// A log of `contest` at a station in `state`, the QSO an edit acts on and
+// the marks the edit leaves.
+struct LineCase {
+  const char* what;
+  std::string contest, state;
+  std::vector<Row> log;
+  int qso;
+  std::vector<std::string> want;
+};
+
 // Opens the editor, picks QSO `n` and deletes it.
 frmChange& deleteInEditor(App& app, MainForm& m, int n) {
   m.ChangeLabel_Click();
@@ -99,6 +109,14 @@ class EditorMarksTest : public LogEditTest {
     auto v = marks();
     app->form<frmChange>().mExitNoSave_Click();
     return v;
+  }
+  // Runs `act` on each case's QSO and compares the marks it leaves.
+  template <class Act>
+  void expectMarks(const std::vector<LineCase>& cases, Act act) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.contest + " " + c.what);
+      EXPECT_EQ(marksAfter(c.contest, c.state, c.log, [&] { act(c); }), c.want);
+    }
   }
   std::vector<std::string> marks(int from = 65, int width = 7) const {
     std::vector<std::string> v;
@@ -213,15 +231,53 @@ TEST_F(EditorMarksTest, ABandChangeMovesAPerBandMark) {
   }
 }
 
-TEST_F(EditorMarksTest, ADeletedQsosMarkPassesToTheNextLineHoldingItsMultiplier) {
-  struct Case {
-    const char* what;
-    std::string contest, state;
-    std::vector<Row> log;
-    int qso;
-    V want;
+TEST_F(EditorMarksTest, AModeChangeMovesAPerModeMark) {
+  // Each case changes the mode of QSO `qso` to PH.
+  const std::vector<LineCase> cases = {
+      // Band, mode and exchange: a repeat on CW is a new multiplier on PH.
+      {"repeat to a new mode", "48", "", {{"20m", "K1AA", "ORLE", "mult"}, {"20m", "K1AB", "ORLE", ""}}, 1,
+       {"mult", "mult"}},
+      {"another band", "48", "", {{"20m", "K1AA", "ORLE", "mult", "PH"}, {"40m", "K1AB", "ORLE", ""}}, 1,
+       {"mult", "mult"}},
+      // An earlier PH ORLE holds the new multiplier: the line gives up its
+      // mark, and the CW ORLE mark passes to the next CW ORLE.
+      {"held earlier", "48", "",
+       {{"20m", "K1AA", "ORLE", "mult", "PH"}, {"20m", "K1AB", "ORLE", "mult"}, {"20m", "K1AC", "ORLE", ""}}, 1,
+       {"mult", "", "mult"}},
+      // The line is now the first PH ORLE: the later one gives up its mark.
+      {"first of the mode", "48", "", {{"20m", "K1AA", "ORLE", "mult"}, {"20m", "K1AB", "ORLE", "mult", "PH"}}, 0,
+       {"mult", ""}},
+      // Mode and exchange over the whole log.
+      {"mode and exchange", "02", "", {{"10m", "K1AA", "MA", "mult"}, {"10m", "K1AB", "MA", ""}}, 1, {"mult", "mult"}},
+      {"mode and exchange, passed on", "02", "",
+       {{"10m", "K1AA", "MA", "mult"}, {"10m", "K1AB", "MA", ""}, {"10m", "K1AC", "MA", "mult", "PH"}}, 0,
+       {"mult", "mult", ""}},
+      {"mode and exchange", "23", "", {{"20m", "K1AA", "MA", "mult"}, {"20m", "K1AB", "MA", ""}}, 1, {"mult", "mult"}},
+      {"mode and exchange", "218", "", {{"20m", "K1AA", "MA", "mult"}, {"20m", "K1AB", "MA", ""}}, 1, {"mult", "mult"}},
+      {"province by band and mode", "31", "", {{"20m", "VE3A", "ON", "mult"}, {"20m", "VE3B", "ON", ""}}, 1,
+       {"mult", "mult"}},
+      // In-state parties whose multiplier takes the mode.
+      {"in-state party", "73", "AL", {{"20m", "K1AA", "MA", "mult"}, {"20m", "K1AB", "MA", ""}}, 1, {"mult", "mult"}},
+      {"in-state party, passed on", "34", "GA", {{"20m", "K1AA", "MA", "mult"}, {"20m", "K1AB", "MA", ""}}, 0,
+       {"mult", "mult"}},
+      {"in-state party, held earlier", "186", "SC",
+       {{"20m", "K1AA", "MA", "mult", "PH"}, {"20m", "K1AB", "MA", "mult"}, {"20m", "K1AC", "MA", ""}}, 1,
+       {"mult", "", "mult"}},
+      // A multiplier that takes no mode keeps its marks.
+      {"no mode", "08", "", {{"20m", "K1AA", "OH", "1-20m"}, {"20m", "K1AB", "OH", ""}}, 1, {"1-20m", ""}},
+      {"no mode", "48", "", {{"20m", "K1AA", "ORLE", "mult", "PH"}, {"20m", "K1AB", "ORLE", ""}}, 0, {"mult", ""}},
+      {"in-state party without mode", "22", "CA", {{"20m", "K1AA", "LA", "1"}, {"20m", "K1AB", "LA", ""}}, 1,
+       {"1", ""}},
+      {"prefix", "14", "", {{"20m", "VE3AAA", "045", "* VE3"}, {"20m", "VE3BBB", "077", ""}}, 1, {"* VE3", ""}},
   };
-  const Case cases[] = {
+  expectMarks(cases, [&](const LineCase& c) {
+    edit(c.qso, "tMode", "PH");
+    EXPECT_EQ(logline::colTrim(app->st.LogLines[3 + c.qso], 7, 3), "PH");
+  });
+}
+
+TEST_F(EditorMarksTest, ADeletedQsosMarkPassesToTheNextLineHoldingItsMultiplier) {
+  const std::vector<LineCase> cases = {
       {"prefix", "14", "", {{"40m", "VE3AAA", "045", "* VE3"}, {"20m", "W1AW", "012", "* W1"}, {"20m", "VE3AAA", "077", ""}},
        0, {"* W1", "* VE3"}},
       {"prefix held by no other line", "14", "", {{"40m", "VE3AAA", "045", "* VE3"}, {"20m", "W1AW", "012", "* W1"}}, 1,
@@ -241,10 +297,7 @@ TEST_F(EditorMarksTest, ADeletedQsosMarkPassesToTheNextLineHoldingItsMultiplier)
       {"unmarked line", "48", "", {{"20m", "K1AA", "OH", "mult"}, {"20m", "K1AB", "OH", ""}, {"20m", "K1AC", "OH", ""}},
        1, {"mult", ""}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.contest + " " + c.what);
-    EXPECT_EQ(marksAfter(c.contest, c.state, c.log, [&] { deleteInEditor(*app, *m, c.qso); }), c.want);
-  }
+  expectMarks(cases, [&](const LineCase& c) { deleteInEditor(*app, *m, c.qso); });
 }
 
 TEST_F(EditorMarksTest, AnAddedQsoCarriesAMarkOnlyAsTheFirstToHoldItsMultiplier) {
@@ -323,9 +376,9 @@ class EditorScoreTest : public tov::testing::ContestsTest {
                          const std::string& mark) {
     return qsoLine(band, "CW", call, {{40, "599"}, {58, rcvd}, {65, mark}, {73, "4"}}, "06/27/26");
   }
-  void openLog(const std::vector<std::string>& qsos) {
+  void openLog(const std::vector<std::string>& qsos, const std::string& cn = "14") {
     std::ofstream out(dir / "wpx.log", std::ios::binary);
-    out << "2026 CQ WPX\r\n06/27/26       W1AW            14\r\n";
+    out << "2026 Contest " << cn << "\r\n06/27/26       W1AW            " << cn << "\r\n";
     for (const auto& q : qsos) out << q << "\r\n";
     out.close();
     app->st.LogFileName = "wpx.log";
@@ -392,6 +445,45 @@ TEST_F(EditorScoreTest, ADeleteOrAnAddKeepsTheWpxMultipliers) {
   EXPECT_EQ(logline::colTrim(app->st.LogLines[3], 65, 7), "* VE3");
   EXPECT_EQ(logline::colTrim(app->st.LogLines[4], 65, 7), "");
   EXPECT_EQ(m->lblScore.caption(), "1,596");
+}
+
+// A log of contest `cn` opened from the folder, the mode of one QSO
+// corrected in the editor: the score is the one the same lines give when
+// the log is opened again.
+TEST_F(EditorScoreTest, AModeCorrectionScoresAsTheLogReopened) {
+  struct Case {
+    std::string contest, band;
+    std::vector<std::pair<std::string, std::string>> qsos;  // mode and exchange; 2 points each
+    std::vector<std::string> marks;
+    std::string before, after;
+  };
+  const Case cases[] = {
+      // The 4th QSO, ORLE on 20m CW, repeats the first; on PH it is new.
+      {"48", "20m", {{"CW", "ORLE"}, {"CW", "JEFF"}, {"CW", "ORLE"}, {"CW", "ORLE"}, {"PH", "JEFF"}},
+       {"mult", "mult", "mult", "", "mult"}, "40", "50"},
+      {"02", "10m", {{"CW", "MA"}, {"CW", "CT"}, {"CW", "NH"}, {"CW", "MA"}, {"CW", "CT"}},
+       {"mult", "mult", "mult", "", ""}, "30", "40"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contest);
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < c.qsos.size(); ++k) {
+      // 48's third QSO is on 40m, so that the 4th repeats the first.
+      const std::string band = c.contest == "48" && k == 2 ? "40m" : c.band;
+      lines.push_back(qsoLine(band, c.qsos[k].first, "K" + std::to_string(k) + "AA",
+                              {{40, "599"}, {58, c.qsos[k].second}, {65, c.marks[k]}, {73, "2"}}, "06/27/26"));
+    }
+    openLog(lines, c.contest);
+    ASSERT_EQ(m->lblScore.caption(), c.before);
+    correct(3, "tMode", "PH");
+    EXPECT_EQ(logline::colTrim(app->st.LogLines[6], 65, 7), "mult");
+    EXPECT_EQ(m->lblScore.caption(), c.after);
+    // The saved file opened again.
+    app->st.LogPickedFromList = 1;
+    app->mod<contests::LogOpen>().files1();
+    EXPECT_EQ(logline::colTrim(app->st.LogLines[6], 7, 3), "PH");
+    EXPECT_EQ(m->lblScore.caption(), c.after);
+  }
 }
 
 }  // namespace
