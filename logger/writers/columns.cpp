@@ -261,6 +261,12 @@ std::string dropFinal(std::string s, std::string_view word) {
   return s;
 }
 
+std::string cabrilloAssisted(std::string_view category) {
+  for (const std::string& w : words(ucase(category)))
+    if (w == "ASSISTED" || (endsWith(w, "-ASSISTED") && !endsWith(w, "NON-ASSISTED"))) return "ASSISTED";
+  return "NON-ASSISTED";
+}
+
 std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built, bool version3) {
   struct Split {
     std::string tag, value;

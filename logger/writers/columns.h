@@ -138,4 +138,9 @@ void writeQsoStart(Out& out, std::string_view line, std::string_view freq, std::
 // to the sponsors.
 std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built, bool version3);
 
+// The CATEGORY-ASSISTED value of the station's category words: "ASSISTED"
+// when one of them is ASSISTED ("SINGLE-OP-ASSISTED", "MULTI-OP ASSISTED"),
+// else "NON-ASSISTED" ("SINGLE-OP", "SINGLE-OP NON-ASSISTED").
+std::string cabrilloAssisted(std::string_view category);
+
 }  // namespace tov::writers

@@ -303,6 +303,17 @@ TEST_F(NewerCabTest, HeaderEdgeCases) {
   ASSERT_NE(from, h.end());
   EXPECT_EQ(std::vector<std::string>(from + 1, from + 7), arrl);
   EXPECT_EQ(h[0], "START-OF-LOG: 2.0");
+  // An assisted station's single assisted line says so.
+  for (const char* cn : {"04", "12"}) {
+    fresh();
+    st().StationSetup[12] = "SINGLE-OP-ASSISTED";
+    contest(cn);
+    h = header();
+    EXPECT_EQ(std::count_if(h.begin(), h.end(), [](const std::string& l) { return l.rfind("CATEGORY-ASSISTED:", 0) == 0; }), 1)
+        << cn;
+    EXPECT_TRUE(has(h, "CATEGORY-ASSISTED: ASSISTED")) << cn;
+    EXPECT_TRUE(has(h, "CATEGORY-OPERATOR: SINGLE-OP")) << cn;
+  }
 
   // 122: the class on the sponsor's line, no band; its address parts.
   fresh();
