@@ -132,7 +132,7 @@ CabrilloException sponsorsOwn() {
   ex.contestNames = {"KDR Activity Week", "MSSTVS Digital", "Run For The Bacon", "10-10 SPRING CW",
                      "10-10 SPRINT",      "10-10 WINTER PHONE", "10-10 SUMMER PHONE", "10-10 FALL CW",
                      "2026 ARRL 10-GHz+ Cumulative Contest", "ARAM Concurso VHF 2026"};
-  ex.modeCodes = {"PK", "DG", "PS", "PSK", "RTY", "DIG", "FM", "PM", "TV", "AM", "RY"};
+  ex.modeCodes = {"PK", "PS", "PM", "TV", "AM"};
   return ex;
 }
 

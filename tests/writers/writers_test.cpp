@@ -862,6 +862,10 @@ TEST(Cabrillo3Checker, RejectsWhatReadersReject) {
       "CONTEST: CQ WW\r\n",
       "NOT-A-TAG: x\r\n",
       "QSO: 14000 CW 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\n",        // a bare LF
+      "QSO: 30m CW 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\r\n",        // a band text
+      "QSO: 14000 RTY 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\r\n",     // no such mode code
+      "QSO: 14000 PSK 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\r\n",
+      "CATEGORY-ASSISTED: ASSISTED\r\nCATEGORY-ASSISTED: NON-ASSISTED\r\n",   // a category twice
   };
   for (const char* l : bad) EXPECT_FALSE(cabrilloProblems(head + l + tail).empty()) << l;
   EXPECT_FALSE(cabrilloProblems("START-OF-LOG: 2.0\r\n" + tail).empty());
