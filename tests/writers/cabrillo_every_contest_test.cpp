@@ -2,9 +2,8 @@
 // contest through the whole catalogue: the log is reopened as a saved log of
 // the contest (so the contest's own set-up lays out the window and its
 // boxes) for a station of each operator class, written by "Write ASCII Log"
-// and, where the write menu offers it,
-// by "Write Cabrillo"; each file that is a Cabrillo file passes the
-// independent Cabrillo 3.0 checker.
+// and, where the write menu offers it, by "Write Cabrillo"; each file that is
+// a Cabrillo file passes the independent Cabrillo 3.0 checker.
 #include <gtest/gtest.h>
 
 #include <filesystem>
