@@ -52,17 +52,19 @@ bool listenerFrequency(std::string_view text, double& mhz);
 std::string mhzText(double mhz);
 
 // Whether `value` is one ADIF accepts for the field `tag`: dates, times,
-// zones, IOTA references, grids and subdivision codes have a form of their
-// own; any other field, and an empty value, always holds.
+// zones, IOTA references and grids have a form of their own; ARRL_SECT holds
+// an ARRL or RAC section, STATE and MY_STATE a US state, DC or a Canadian
+// province or territory; any other field, and an empty value, always holds.
 bool validValue(std::string_view tag, std::string_view value);
-// The head of the record of a log line: CALL (the given call), QSO_DATE,
-// TIME_ON, BAND (and FREQ for the listener log), MODE and SUBMODE. Empty when
-// the line has no call or no full date: such a line gives no record.
+// The head of the record of a log line: CALL (the given call without control
+// characters), QSO_DATE, TIME_ON, BAND (and FREQ for the listener log), MODE
+// and SUBMODE. Empty when the line has no call or no full date: such a line
+// gives no record.
 std::vector<Field> recordHead(const std::string& line, const std::string& call, bool dayFirst,
                               std::string_view contest);
 // The text of a record: its fields joined by blanks (a field "\n" breaks the
-// text line), every field whose value ADIF would not accept left out, then
-// " <eor>". Empty for no fields.
+// text line), each value without its control characters, every field whose
+// value ADIF would not accept left out, then " <eor>". Empty for no fields.
 std::string recordText(const std::vector<Field>& fields);
 
 // ---- the import ------------------------------------------------------------------

@@ -127,12 +127,23 @@ bool isGrid(std::string_view v) {
   return true;
 }
 
-// A subdivision code: letters and digits.
-bool isSubdivision(std::string_view v) {
-  for (char c : v)
-    if (!((c >= '0' && c <= '9') || (upper(c) >= 'A' && upper(c) <= 'Z'))) return false;
-  return true;
-}
+// The codes of the logger's own table of places (the one its state,
+// province and section list files are made from): the ARRL and RAC
+// sections, and the US states, DC and the Canadian provinces and
+// territories.
+constexpr std::string_view kSections =
+    "CT EMA ME NH RI VT WMA ENY NLI NNJ NNY SNJ WNY DE EPA MDC WPA AL GA KY NC NFL PR SC SFL TN VA VI WCF AR LA "
+    "MS NM NTX OK STX WTX EB LAX ORG PAC SB SCV SDG SF SJV SV AK AZ EWA ID MT NV OR UT WWA WY MI OH WV IL IN WI "
+    "CO IA KS MN MO NE ND SD AB BC GH MB NB NL NS ONE ONN ONS PE QC SK TER";
+constexpr std::string_view kStatesAndProvinces =
+    "AL AK AZ AR CA CO CT DE DC FL GA HI ID IL IN IA KS KY LA ME MD MA MI MN MS MO MT NE NV NH NJ NM NY NC ND OH "
+    "OK OR PA RI SC SD TN TX UT VT VA WA WV WI WY AB BC MB NB NL NS NT NU ON PE QC SK YT";
+
+// ARRL_SECT: a section of the table, in either case.
+bool isSection(std::string_view v) { return writers::isWordOfList(ucase(v), kSections); }
+// STATE and MY_STATE: a US state, DC or a Canadian province or territory of
+// the table, in either case.
+bool isStateOrProvince(std::string_view v) { return writers::isWordOfList(ucase(v), kStatesAndProvinces); }
 
 // The fields whose values have a form of their own.
 struct TypedField {
@@ -140,8 +151,9 @@ struct TypedField {
   bool (*valid)(std::string_view);
 };
 constexpr TypedField kTypedFields[] = {
-    {"qso_date", isDate},   {"time_on", isTime},         {"cqz", isCqZone},          {"iota", isIota},
-    {"gridsquare", isGrid}, {"my_gridsquare", isGrid},   {"state", isSubdivision},   {"my_state", isSubdivision},
+    {"qso_date", isDate},        {"time_on", isTime},  {"cqz", isCqZone},
+    {"iota", isIota},            {"gridsquare", isGrid}, {"my_gridsquare", isGrid},
+    {"state", isStateOrProvince}, {"my_state", isStateOrProvince}, {"arrl_sect", isSection},
 };
 
 }  // namespace
@@ -214,8 +226,9 @@ std::vector<Field> recordHead(const std::string& line, const std::string& call, 
   const std::string month = dayFirst ? cols(line, 14, 15) : cols(line, 11, 12);
   const std::string day = dayFirst ? cols(line, 11, 12) : cols(line, 14, 15);
   const std::string date = century + cols(line, 17, 18) + month + day;
-  if (call.empty() || !validValue("qso_date", date)) return {};
-  std::vector<Field> f{{"call", call}, {"qso_date", date}, {"time_on", cols(line, 21, 24)}};
+  const std::string c = trim(withoutControlChars(call));
+  if (c.empty() || !validValue("qso_date", date)) return {};
+  std::vector<Field> f{{"call", c}, {"qso_date", date}, {"time_on", cols(line, 21, 24)}};
   if (contest == "85") {
     // The listener log holds a frequency (or a band name) in columns 1-6.
     double mhz = 0;
@@ -248,16 +261,20 @@ std::string recordText(const std::vector<Field>& fields) {
       lineStart = true;
       continue;
     }
-    if (!validValue(x.tag, x.value)) continue;
+    // A value holds no control character: one is dropped (a trimmed value
+    // stays trimmed) before the value is checked and its length taken.
+    std::string value = withoutControlChars(x.value);
+    if (value.size() != x.value.size() && x.value == trim(x.value)) value = trim(value);
+    if (!validValue(x.tag, value)) continue;
     // Every field but the first of a text line begins with a blank; so do
     // the fields after the break of layout 6 but its zone and IOTA fields.
     const bool first = out.empty() || (lineStart && (x.tag == "cqz" || x.tag == "iota"));
     if (!first) out += ' ';
     lineStart = false;
     if (x.tag == "qso_date")
-      out += "<qso_date:" + std::to_string(x.value.size()) + ":d>" + x.value;
+      out += "<qso_date:" + std::to_string(value.size()) + ":d>" + value;
     else
-      out += field(x.tag, x.value);
+      out += field(x.tag, value);
   }
   out += " <eor>";
   return out;
@@ -436,7 +453,7 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
             if (x.tag == t) return &x - f.data();
           return static_cast<long>(-1);
         };
-        if (!wholeNumber(v)) tag = str;
+        if (!wholeNumber(withoutControlChars(v))) tag = str;
         if (has(tag) >= 0) tag = str;
         if (long at = has(tag); at >= 0) {
           // A second sent (or received) text joins the first.
@@ -454,9 +471,9 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
     apply(layoutRows(layout));
     if (layout == 27) apply(nameColumns());
   }
-  // The record end's prefix field.
+  // The record end's prefix field, of the call as the record holds it.
   if (cn != "14" && cn != "225") {
-    const std::string p = ADIF_Prefixes(call);
+    const std::string p = ADIF_Prefixes(f.front().value);
     if (!p.empty()) f.push_back({"pfx", p.substr(p.find('>') + 1)});
   }
   return f;

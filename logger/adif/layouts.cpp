@@ -244,7 +244,8 @@ constexpr Row kLayout14[] = {
     {"stx", Src::Cols, 45, 48, {}, "62 126 133 175 203 262"},  // the sent location
     {"stx", Src::Cols, 45, 50, "62 126 133 175 203 262"},
     {"rst_rcvd", Src::Cols, 52, 55},
-    {"state", Src::Cols, 58, 61, {}, "62 126 133 175 203 262"},
+    {"state", Src::Cols, 58, 61, {}, "03 62 126 133 175 203 262"},
+    {"arrl_sect", Src::Cols, 58, 61, "03"},  // the received section
     {"state", Src::Cols, 58, 63, "62 126 175 203 262"},
     {"state", Src::ToEnd, 76, 0, "133"},
 };
@@ -367,7 +368,8 @@ constexpr Row kLayout32[] = {
     {"stx", Src::Cols, 40, 42},
     {"stx", Src::Cols, 45, 48},  // the sent location
     {"srx", Src::Cols, 52, 54},
-    {"state", Src::Cols, 58, 61},
+    {"state", Src::Cols, 58, 61, "30"},
+    {"arrl_sect", Src::Cols, 58, 61, "01"},  // Field Day's received section
 };
 constexpr Row kLayout33[] = {
     {"stx", Src::Cols, 40, 42},

@@ -30,7 +30,7 @@ std::string Adif::omissRecord(const std::string& line, bool dayFirst) {
                      {"cnty", county},
                      {"rst_sent", trim(cols(line, 40, 42))},
                      {"rst_rcvd", trim(cols(line, 52, 54))}});
-  if (const std::string p = ADIF_Prefixes(trim(cols(line, 27, 32))); !p.empty())
+  if (const std::string p = ADIF_Prefixes(trim(withoutControlChars(cols(line, 27, 32)))); !p.empty())
     f.push_back({"pfx", p.substr(p.find('>') + 1)});
   return recordText(f);
 }
@@ -63,7 +63,10 @@ void Adif::WriteOmissADIF() {
   std::vector<std::string> records;
   for (const std::string& l : lines)
     if (std::string r = omissRecord(l, dayFirst); !r.empty()) records.push_back(std::move(r));
+  // The records hold no control character (their values lose theirs), and
+  // neither do the header lines, so the file is written whole.
   std::vector<std::string> out = headerLines(name, static_cast<int>(records.size()));
+  dropControlChars(out);
   out.insert(out.end(), records.begin(), records.end());
   if (!files::writeLinesAtomic(target, out)) {
     app.mod<writers::Writers>().sayWriteFailed(outName);

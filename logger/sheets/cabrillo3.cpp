@@ -20,10 +20,7 @@ using namespace tov::text;
 namespace {
 
 std::string frequencyOf(const std::string& band) {
-  static const std::pair<const char*, const char*> kRows[] = {{"160m", " 1800"}, {"80m", " 3500"},  {"40m", " 7000"},
-                                                              {"20m", "14000"},  {"15m", "21000"}, {"10m", "28000"}};
-  for (const auto& [b, f] : kRows)
-    if (band == b) return f;
+  if (std::string khz = writers::cabrilloHfKhz(band); !khz.empty()) return khz;
   const std::string token = writers::cabrilloBandToken(band);
   return token.empty() ? band : token;
 }

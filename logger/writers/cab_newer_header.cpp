@@ -60,7 +60,7 @@ const CategoryRule kCategoryRules[] = {
        c.category = "CATEGORY-OPERATOR: " + dropFinal(dropFinal(c.text, "HIGH"), "LOW");
        c.powerLine = "CATEGORY-POWER:" + c.power;
        c.transmitter = "CATEGORY-TRANSMITTER: ONE";
-       c.assisted = "CATEGORY-ASSISTED: NON-ASSISTED";
+       c.assisted = "CATEGORY-ASSISTED: " + cabrilloAssisted(c.text);
        c.station = "CATEGORY-STATION: FIXED";
        c.band = c.cn == "02" ? "CATEGORY-BAND: 10M" : "CATEGORY-BAND: ALL";
      }},

@@ -122,7 +122,7 @@ constexpr CategoryRule kCategoryRules[] = {
        const std::string op = dropFinal(dropFinal(c.text, "HIGH"), "LOW");
        c.category = "CATEGORY-OPERATOR: " + op;
        c.transmitter = "CATEGORY-TRANSMITTER: ONE";
-       c.assisted = "CATEGORY-ASSISTED: NON-ASSISTED";
+       c.assisted = "CATEGORY-ASSISTED: " + cabrilloAssisted(c.text);
      }},
     {"86", "separate operator, power, band and mode lines", false,
      [](Cat& c) {
@@ -142,7 +142,7 @@ constexpr CategoryRule kCategoryRules[] = {
        c.power = c.letter == "Q" ? "QRP" : c.letter == "B" ? "HP" : "LP";
        c.category = "CATEGORY-OPERATOR: SO" + c.power;
        c.transmitter = "CATEGORY-TRANSMITTER: ONE";
-       c.assisted = "CATEGORY-ASSISTED: NON-ASSISTED";
+       c.assisted = "CATEGORY-ASSISTED: " + cabrilloAssisted(c.text);
      }},
     {"13 52", "power and mode word", false,
      [](Cat& c) { c.category = "CATEGORY: " + c.text + c.power + c.modeWord; }},

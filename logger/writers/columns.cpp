@@ -126,8 +126,10 @@ std::string cabrilloHfKhz(std::string_view band) {
     const char* band;
     const char* khz;
   };
-  static constexpr Row rows[] = {{"160m", " 1800"}, {"80m", " 3500"}, {"40m", " 7000"},
-                                 {"20m", "14000"},  {"15m", "21000"}, {"10m", "28000"}};
+  // Each band at its lower edge; 60 m at its lowest channel.
+  static constexpr Row rows[] = {{"160m", " 1800"}, {"80m", " 3500"}, {"60m", " 5351"}, {"40m", " 7000"},
+                                 {"30m", "10100"},  {"20m", "14000"}, {"17m", "18068"}, {"15m", "21000"},
+                                 {"12m", "24890"},  {"10m", "28000"}};
   for (const Row& r : rows)
     if (band == r.band) return r.khz;
   return {};
@@ -140,10 +142,23 @@ std::string cabrilloDate(std::string_view line, std::string_view century, std::s
   return std::string(century) + mid(line, 17, 2) + "-" + month + "-" + day;
 }
 
+namespace {
+
+// The logger's own codes of digital modes (the entry line's and its
+// sub-modes), which the format writes as DG.
+constexpr std::string_view kOwnDigitalCodes =
+    "PSK DIG P31 P63 B31 Q31 B63 Q63 B12 HS DI 441 AMT TH PT AX DO HE JA JB JC JM CO MF RM OL";
+
+}  // namespace
+
 std::string cabrilloQsoMode(std::string_view logged, std::string_view code, std::string_view contest) {
   const std::string m = trim(logged);
-  const bool phone = m == "PH" || m == "SSB" || (m == "AM" && contest != "228");
-  return phone ? std::string("PH") : std::string(code);
+  const std::string c = trim(code);
+  const bool phone = isWordOfList(m, "PH SSB FM") || (m == "AM" && contest != "228");
+  if (phone) return m == "FM" && c == "FM" ? "FM" : "PH";
+  if (c == "RTY") return "RY";
+  if (isWordOfList(c, kOwnDigitalCodes)) return "DG";
+  return std::string(code);
 }
 
 void writeQsoStart(Out& out, std::string_view line, std::string_view freq, std::string_view mode,
@@ -259,6 +274,12 @@ bool isWordOfList(std::string_view word, std::string_view list) {
 std::string dropFinal(std::string s, std::string_view word) {
   if (endsWith(s, word)) s = trim(s.substr(0, s.size() - word.size()));
   return s;
+}
+
+std::string cabrilloAssisted(std::string_view category) {
+  for (const std::string& w : words(ucase(category)))
+    if (w == "ASSISTED" || (endsWith(w, "-ASSISTED") && !endsWith(w, "NON-ASSISTED"))) return "ASSISTED";
+  return "NON-ASSISTED";
 }
 
 std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built, bool version3) {

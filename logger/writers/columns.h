@@ -98,8 +98,9 @@ std::string dropFinal(std::string s, std::string_view word);
 // "1.2G", "LIGHT"); empty for an HF band, which the layouts write in kHz.
 std::string cabrilloBandToken(std::string_view band);
 
-// The kHz text of an HF band in a Cabrillo "QSO: " line ("160m" -> " 1800",
-// "20m" -> "14000"); empty for any other band.
+// The kHz text of an HF band in a Cabrillo "QSO: " line, the band's lower
+// edge right-aligned in five ("160m" -> " 1800", "30m" -> "10100"); empty
+// for any other band.
 std::string cabrilloHfKhz(std::string_view band);
 
 // The date of a log line as a Cabrillo "QSO: " line writes it: century,
@@ -108,11 +109,14 @@ std::string cabrilloHfKhz(std::string_view band);
 std::string cabrilloDate(std::string_view line, std::string_view century, std::string_view dateOrder);
 
 // The mode code of a Cabrillo "QSO: " line for a QSO logged with `logged`
-// (the log line's mode field) whose layout gives `code`: "PH" for a QSO
-// logged with a phone mode that the format can only write as PH ("PH",
-// "SSB", "AM"; contest 228 logs AMTOR as "AM"), else `code`. The format's
-// phone codes are PH and FM, so a layout's "SSB", "SB" or constant code never
-// stands on a phone QSO.
+// (the log line's mode field) whose layout gives `code`. A phone QSO ("PH",
+// "SSB", "AM", "FM"; contest 228 logs AMTOR as "AM") is "PH", or "FM" where
+// the layout keeps a logged FM as FM: the format's phone codes are PH and
+// FM, so a layout's "SSB", "SB" or constant code never stands on a phone QSO.
+// The logger's own codes that the format lacks become its codes: "RTY" RY,
+// every other digital code of the logger ("PSK", "DIG", "P31", ...) DG. Any
+// other code (CW, the format's own codes, a sponsor's code such as PK, PS,
+// PM, TV, ST, "31") stays as the layout gives it.
 std::string cabrilloQsoMode(std::string_view logged, std::string_view code, std::string_view contest);
 
 // The start of a Cabrillo "QSO: " line: "QSO: ", frequency, mode, date, time
@@ -137,5 +141,10 @@ void writeQsoStart(Out& out, std::string_view line, std::string_view freq, std::
 // class letter) are kept on one "X-CATEGORY: " line, a tag the format leaves
 // to the sponsors.
 std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built, bool version3);
+
+// The CATEGORY-ASSISTED value of the station's category words: "ASSISTED"
+// when one of them is ASSISTED ("SINGLE-OP-ASSISTED", "MULTI-OP ASSISTED"),
+// else "NON-ASSISTED" ("SINGLE-OP", "SINGLE-OP NON-ASSISTED").
+std::string cabrilloAssisted(std::string_view category);
 
 }  // namespace tov::writers

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "support/file_text.h"
 #include "support/logger_test.h"
 #include "support/qso_line.h"
+#include "tools/list_data.h"
 
 namespace tov::testing {
 namespace {
@@ -351,6 +353,101 @@ TEST_F(AdifExportTest, FieldsOfTheWrongFormAreLeftOut) {
   for (const Case& c : cases) EXPECT_EQ(recordOf(c.contest, c.line), c.want) << c.contest << " " << c.line;
 }
 
+// ARRL_SECT holds only an ARRL or RAC section, STATE and MY_STATE only a US
+// state, DC or a Canadian province or territory (in either case); a section
+// exchange goes to ARRL_SECT.
+TEST_F(AdifExportTest, SectionsAndStatesOfTheirEnumerations) {
+  struct Case {
+    std::string contest, line, want;
+  };
+  const std::string r = " <pfx:2>W1 <eor>";
+  const std::string ss = kHead + " <stx:3>123 <srx:2>45";
+  const std::string fd = kHead + " <stx_string:2>2A <stx:0> <srx_string:2>3F";
+  const std::string fdLine = with(head(), {{40, "2A"}, {52, "3F"}});
+  const std::string s160 = kHead + " <rst_sent:3>599 <stx:0> <rst_rcvd:3>579";
+  const std::string s160Line = with(head(), {{40, "599"}, {52, "579"}});
+  const std::string pa = kHead + " <rst_sent:0> <stx:0> <rst_rcvd:0>";
+  const Case cases[] = {
+      // Sweepstakes: its section; "stu", "N31", "FED" and "DX" are none.
+      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "EMA"}}), ss + " <arrl_sect:3>EMA" + r},
+      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "ONS"}}), ss + " <arrl_sect:3>ONS" + r},
+      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "scv"}}), ss + " <arrl_sect:3>scv" + r},
+      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "stu"}}), ss + r},
+      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "N31"}}), ss + r},
+      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "FED"}}), ss + r},
+      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "DX"}}), ss + r},
+      // Field Day and the 160-meter contest: the section is ARRL_SECT, never
+      // STATE; "DX" is left out.
+      {"01", with(fdLine, {{58, "SCV"}}), fd + " <arrl_sect:3>SCV" + r},
+      {"01", with(fdLine, {{58, "LAX"}}), fd + " <arrl_sect:3>LAX" + r},
+      {"01", with(fdLine, {{58, "DX"}}), fd + r},
+      {"03", with(s160Line, {{58, "ONS"}}), s160 + " <arrl_sect:3>ONS" + r},
+      {"03", with(s160Line, {{58, "DX"}}), s160 + r},
+      // A state exchange: a state, DC or a province; no section, no "DX".
+      {"30", with(fdLine, {{58, "NC"}}), fd + " <state:2>NC" + r},
+      {"30", with(fdLine, {{58, "WAKE"}}), fd + r},
+      {"48", with(head(), {{58, "DC"}}), pa + " <state:2>DC" + r},
+      {"48", with(head(), {{58, "qc"}}), pa + " <state:2>qc" + r},
+      {"48", with(head(), {{58, "SCV"}}), pa + r},
+      {"48", with(head(), {{58, "DX"}}), pa + r},
+      {"125", with(head(), {{40, "599"}, {45, "XX"}, {52, "599"}, {58, "OH"}}),
+       kHead + " <rst_sent:3>599 <rst_rcvd:3>599 <state:2>OH" + r},
+  };
+  for (const Case& c : cases) EXPECT_EQ(recordOf(c.contest, c.line), c.want) << c.contest << " " << c.line;
+}
+
+// The two enumerations are exactly the codes of the project's table of
+// places, the one the shipped section and state lists are made from.
+TEST(AdifEnumerations, AreTheCodesOfTheTableOfPlaces) {
+  using tools::PlaceKind;
+  std::set<std::string> sections, states;
+  for (const tools::Place& p : tools::placeTable()) {
+    if (p.kind == PlaceKind::Section) sections.insert(p.code);
+    if (p.kind == PlaceKind::State || p.kind == PlaceKind::District || p.kind == PlaceKind::Province)
+      states.insert(p.code);
+  }
+  EXPECT_EQ(sections.size(), 85u);
+  EXPECT_EQ(states.size(), 64u);
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::vector<std::string> codes;
+  for (char a : letters)
+    for (char b : letters) {
+      codes.push_back({a, b});
+      for (char c : letters) codes.push_back({a, b, c});
+    }
+  for (const std::string& c : codes) {
+    EXPECT_EQ(adif::validValue("arrl_sect", c), sections.count(c) == 1) << c;
+    EXPECT_EQ(adif::validValue("state", c), states.count(c) == 1) << c;
+    EXPECT_EQ(adif::validValue("my_state", c), states.count(c) == 1) << c;
+  }
+}
+
+// A control character inside a field (a TAB typed into the call, a report,
+// an exchange, a name or a location) is dropped from the value before its
+// length is taken; the prefix is that of the call as written.
+TEST_F(AdifExportTest, ControlCharactersLeaveTheValues) {
+  struct Case {
+    std::string contest, line, want;
+  };
+  const std::string h = "<call:5>DL1AC <qso_date:8:d>20261205 <time_on:4>1234 <band:3>20m <mode:2>CW";
+  const Case cases[] = {
+      {"238", with(head("DL1A\tC"), {{40, "59\t"}, {45, "A\tB"}, {52, "5\x07" "7"}, {58, "X\tY"}}),
+       h + " <stx_string:2>AB <rst_sent:2>59 <srx_string:2>XY <rst_rcvd:2>57 <pfx:3>DL1 <eor>"},
+      {"238", with(head("DL1A\tC"), {{40, "599"}, {45, "0\t12"}, {52, "579"}, {58, "3\r4"}}),
+       h + " <stx:3>012 <rst_sent:3>599 <srx:2>34 <rst_rcvd:3>579 <pfx:3>DL1 <eor>"},
+      {"121", with(head(), {{39, "579"}, {43, "599"}, {47, "JO\tE"}, {58, "12"}}),
+       kHead + " <rst_sent:3>599 <name:3>JOE <stx:0> <srx:2>12 <rst_rcvd:3>579 <pfx:2>W1 <eor>"},
+      {"139", with(head(), {{45, "BOB"}, {58, "O\tH"}, {76, "12"}}),
+       kHead + " <name:3>BOB <qth:2>OH <srx:2>12 <pfx:2>W1 <eor>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(recordOf(c.contest, c.line), c.want) << c.contest << " " << c.line;
+  // A call of control characters alone is no call: no record.
+  log("238", {head("\t\t"), head()});
+  const AdifFile f = readAdif31(exportAs(std::string("contest")));
+  EXPECT_EQ(f.problems, std::vector<std::string>{});
+  EXPECT_EQ(f.records.size(), 1u);
+}
+
 TEST(ListenerFrequency, Texts) {
   double mhz = 0;
   EXPECT_TRUE(adif::listenerFrequency("7050", mhz));
@@ -367,6 +464,7 @@ TEST(Adif31Reader, RejectsWhatAStrictImporterRejects) {
       "x\r\n<eoh>\r\n<call:4>W1AW <qso_date:8:d>20261205 <band:3>20m <mode:2>CW <iota:6>eu-005 "
       "<gridsquare:6>FN31pr <cqz:2>40 <eor>\r\n";
   EXPECT_TRUE(readAdif31(ok).problems.empty());
+  EXPECT_TRUE(readAdif31("x<eoh><arrl_sect:3>scv <state:2>DC <my_state:2>on <eor>").problems.empty());
   for (const char* badText : {
            "x<eoh><call:3>W1AW <eor>",                   // a length short of its value
            "x<eoh><qso_date:8:d>20 <time_on:4>12 <eor>",  // a length past its value
@@ -382,6 +480,12 @@ TEST(Adif31Reader, RejectsWhatAStrictImporterRejects) {
            "x<eoh><gridsquare:6>FN31PZ <eor>",
            "x<eoh><cqz:2>41 <eor>",                      // no such zone
            "x<eoh><comment:4>a\r\nb <eor>",              // a line break in a one-line field
+           "x<eoh><name:3>A\tB <eor>",                   // a control character
+           "x<eoh><arrl_sect:3>STU <eor>",               // no such section
+           "x<eoh><arrl_sect:2>DX <eor>",
+           "x<eoh><state:3>SCV <eor>",                   // a section, not a state
+           "x<eoh><state:2>DX <eor>",
+           "x<eoh><my_state:2>XX <eor>",
        })
     EXPECT_FALSE(readAdif31(badText).problems.empty()) << badText;
 }

@@ -47,13 +47,23 @@ class AdifFixtureLogTest : public LoggerTest {
   std::vector<std::string> fixture;  // the whole file, its two header lines first
 };
 
+// A fixture line with control characters in its call and all through its
+// exchange columns.
+std::string withControlCharacters(std::string line) {
+  line[30] = '\t';
+  for (std::size_t i = 39; i < line.size(); i += 4) line[i] = i % 8 ? '\t' : '\x1b';
+  return line;
+}
+
 // Every contest number from 01 to 271 (the 41 layouts and their per-contest
 // rows), on the fixture's QSOs, a QSO whose state the state list holds (the
-// found branches of 17, 02 and 125) and an empty line, which gives no record.
+// found branches of 17, 02 and 125), a QSO with control characters and an
+// empty line, which gives no record.
 TEST_F(AdifFixtureLogTest, ExportOfEveryContestPassesTheReader) {
   std::vector<std::string> lines(fixture.begin() + 2, fixture.end());
   lines.push_back(qso({{1, "20m"}, {7, "CW"}, {11, "12-05-26"}, {21, "1250"}, {27, "K8OH"}, {40, "599"},
                        {52, "599"}, {58, "OH"}}));
+  lines.push_back(withControlCharacters(fixture[2]));
   lines.push_back("");
   State& st = app->st;
   st.LogLines[1] = fixture[0];
@@ -74,17 +84,20 @@ TEST_F(AdifFixtureLogTest, ExportOfEveryContestPassesTheReader) {
     ASSERT_EQ(fp.dialogs.boxes.size(), 1u) << st.ContestNumber;
     EXPECT_NE(fp.dialogs.boxes[0].text.find(" 1 line was left out"), std::string::npos);
     if (st.ContestNumber == "17" || st.ContestNumber == "02" || st.ContestNumber == "125") {
-      const auto& found = f.records.back();
+      const auto& found = f.records[records - 2];  // K8OH's
       EXPECT_EQ(found.count("STATE") ? found.at("STATE") : "", "OH") << st.ContestNumber;
     }
   }
 }
 
-// The fixture file itself as the OMISS text file: its two header lines have
-// no full date and give no record.
+// The fixture file itself as the OMISS text file, with a line of control
+// characters: its two header lines have no full date and give no record.
 TEST_F(AdifFixtureLogTest, ConverterOfTheFixturePassesTheReader) {
   app->st.ContestNumber = "185";
-  fs::copy_file(kFixtures / "fixture.log", dir / "fixture.txt");
+  fixture.push_back(withControlCharacters(fixture[2]));
+  std::string text;
+  for (const std::string& l : fixture) text += l + "\r\n";
+  spit(dir / "fixture.txt", text);
   fp.dialogs.fileAnswers.push_back((dir / "fixture.txt").string());
   app->form<WriteMenu>().mWrite185ADIF_Click();
   const AdifFile f = readAdif31(slurp(dir / "FIXTURE.ADI"));

@@ -312,6 +312,29 @@ TEST_F(OmissConverterTest, LinesWithoutCallOrDateAreLeftOut) {
   EXPECT_EQ(f.records.size(), 1u);
 }
 
+// A control character in a line (a TAB in the name) is dropped and the line
+// written with the good ones; a line that still gives no record (a call of
+// control characters alone) is left out and counted; a contest title with a
+// TAB does not stop the file either.
+TEST_F(OmissConverterTest, ControlCharactersAreDroppedAndTheGoodLinesWritten) {
+  openLog("185", {});
+  app->st.ContestName = "2026 OMISS\tQSO Party";
+  std::string tab = member("12/05/26", "CW", "");
+  logline::setCol(tab, 55, 12, "HI\tRAM");
+  std::string noCall = member("12/05/26", "CW", "");
+  logline::setCol(noCall, 27, 12, "\t\x01");
+  const auto out = convert({member("12/05/26", "CW", ""), tab, noCall});
+  ASSERT_EQ(out.size(), 14u);
+  EXPECT_EQ(out[8], "Records exported: 2");
+  EXPECT_EQ(out[12], out[13]);
+  EXPECT_NE(out[13].find(" <name:5>HIRAM "), std::string::npos) << out[13];
+  const tov::testing::AdifFile f = tov::testing::readAdif31(slurp(dir / "OMISS.ADI"));
+  EXPECT_EQ(f.problems, std::vector<std::string>{});
+  EXPECT_EQ(f.records.size(), 2u);
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find(" 1 line was left out"), std::string::npos) << fp.dialogs.boxes[0].text;
+}
+
 TEST_F(OmissConverterTest, UnreadableTextFileWritesNothing) {
   openLog("185", {});
   fs::create_directory(dir / "bad.txt");

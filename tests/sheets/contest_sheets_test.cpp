@@ -264,7 +264,7 @@ TEST_F(Cabrillo3Test, Contest188) {
       "ADDRESS: Lansing, MI\r\n"
       "ADDRESS: USA\r\n"
       "SOAPBOX: \r\n"
-      "QSO: 17m   RY 2024-03-05 1234 K8ZZ/QRP     599 RUQRP-LONG 123 DL1ABC      579 55      QRP\r\n"
+      "QSO: 18068 RY 2024-03-05 1234 K8ZZ/QRP     599 RUQRP-LONG 123 DL1ABC      579 55      QRP\r\n"
       "END-OF-LOG:\r\n";
   EXPECT_EQ(t, want);
   EXPECT_TRUE(cabrilloProblems(t).empty()) << cabrilloProblems(t)[0];

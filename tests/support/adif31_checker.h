@@ -2,6 +2,12 @@
 // published ADIF 3.1 format: it reads every data specifier
 // <NAME:LENGTH[:TYPE]>, takes exactly LENGTH characters as the value and
 // reports what a strict importer would reject.
+//
+// Values are of the one-line character types (characters 32 to 126): no
+// control character. ARRL_SECT holds a code of the ARRL Section enumeration;
+// STATE and MY_STATE a code of the Primary Administrative Subdivision
+// enumeration of the USA (with Alaska and Hawaii) or Canada; enumeration
+// values in either case.
 #pragma once
 
 #include <cctype>
@@ -38,6 +44,20 @@ inline AdifFile readAdif31(const std::string& text) {
       {"JT65", {"JT65A", "JT65B", "JT65C"}}, {"JT6M", {}}, {"MFSK", {}}, {"OLIVIA", {}}, {"PAC", {}},
       {"PKT", {}}, {"ROS", {}}, {"RTTY", {}}, {"SSB", {"USB", "LSB"}}, {"SSTV", {}}, {"THOR", {}},
       {"PSK", {"PSK31", "PSK63", "PSK125", "BPSK31", "BPSK63", "BPSK125", "QPSK31", "QPSK63", "QPSK125"}}};
+  // ARRL_SECT: the ARRL and RAC sections.
+  static const std::set<std::string> kArrlSections = {
+      "AB",  "AK",  "AL",  "AR",  "AZ",  "BC",  "CO",  "CT",  "DE",  "EB",  "EMA", "ENY", "EPA", "EWA", "GA",
+      "GH",  "IA",  "ID",  "IL",  "IN",  "KS",  "KY",  "LA",  "LAX", "MB",  "MDC", "ME",  "MI",  "MN",  "MO",
+      "MS",  "MT",  "NB",  "NC",  "ND",  "NE",  "NFL", "NH",  "NL",  "NLI", "NM",  "NNJ", "NNY", "NS",  "NTX",
+      "NV",  "OH",  "OK",  "ONE", "ONN", "ONS", "OR",  "ORG", "PAC", "PE",  "PR",  "QC",  "RI",  "SB",  "SC",
+      "SCV", "SD",  "SDG", "SF",  "SFL", "SJV", "SK",  "SNJ", "STX", "SV",  "TER", "TN",  "UT",  "VA",  "VI",
+      "VT",  "WCF", "WI",  "WMA", "WNY", "WPA", "WTX", "WV",  "WWA", "WY"};
+  // STATE: the states and DC, then the provinces and territories.
+  static const std::set<std::string> kStates = {
+      "AK", "AL", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA", "HI", "IA", "ID", "IL", "IN", "KS", "KY",
+      "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NC", "ND", "NE", "NH", "NJ", "NM", "NV", "NY", "OH",
+      "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VA", "VT", "WA", "WI", "WV", "WY",
+      "AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
   auto upper = [](std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -105,8 +125,14 @@ inline AdifFile readAdif31(const std::string& text) {
     pos += n;
     if (!kFields.count(name)) bad("not an ADIF 3.1 field: " + name);
     // Every field the export writes is of a one-line type (String and its
-    // kin); only MultilineString fields such as NOTES may break lines.
+    // kin): no control character, and so no line break, which only the
+    // MultilineString fields such as NOTES may hold.
     if (value.find_first_of("\r\n") != std::string::npos) bad(name + " holds a line break");
+    for (char c : value)
+      if (static_cast<unsigned char>(c) < 32 || c == 127) {
+        bad(name + " holds a control character");
+        break;
+      }
     if (inHeader) {
       if (!kHeaderFields.count(name)) bad("QSO field in the header: " + name);
       f.header[name] = value;
@@ -158,12 +184,9 @@ inline AdifFile readAdif31(const std::string& text) {
     }
     if (name == "QSL_RCVD" && value != "Y" && value != "N" && value != "R" && value != "I" && value != "V")
       bad("QSL_RCVD not enumerated: " + value);
-    if ((name == "STATE" || name == "MY_STATE"))
-      for (char c : value)
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-          bad(name + " not a subdivision code: " + value);
-          break;
-        }
+    if ((name == "STATE" || name == "MY_STATE") && !kStates.count(upper(value)))
+      bad(name + " not a US state or Canadian province: " + value);
+    if (name == "ARRL_SECT" && !kArrlSections.count(upper(value))) bad("ARRL_SECT not a section: " + value);
     if (name == "FREQ") {
       bool dot = false, ok = true;
       for (char c : value) {

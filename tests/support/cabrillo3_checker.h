@@ -7,11 +7,11 @@
 //
 // "CATEGORY:" is a tag of the older 2.0 format: a 3.0 reader refuses it, and
 // it is accepted only in a file whose first line names version 2.0 (when the
-// caller accepts that version).
+// caller accepts that version). Each CATEGORY-* tag names one value of the
+// entry, so it stands once at most.
 //
-// It excepts only what the logger keeps on purpose for the sponsors: sponsor
-// tags, contest names and mode codes given to it, and the band texts of
-// bands without a frequency row.
+// It excepts only what the caller names as kept on purpose for the sponsors:
+// sponsor tags, contest names, mode codes and header versions given to it.
 #pragma once
 
 #include <cctype>
@@ -26,7 +26,6 @@ struct CabrilloException {
   std::set<std::string> sponsorTags;      // e.g. "IOTA-ISLAND-NAME"
   std::set<std::string> contestNames;     // names with blanks or small letters
   std::set<std::string> modeCodes;        // extra QSO mode codes
-  std::set<std::string> bandTexts = {"30m", "17m", "12m", "60m"};
   // Versions of the START-OF-LOG line accepted (a sponsor's own 2.0 header).
   std::set<std::string> versions = {"3.0"};
 };
@@ -82,6 +81,7 @@ inline std::vector<std::string> cabrilloProblems(const std::string& file, const 
                                                "LIGHT"};
   std::set<std::string> modes = {"CW", "PH", "FM", "RY", "DG"};
   modes.insert(ex.modeCodes.begin(), ex.modeCodes.end());
+  std::set<std::string> categoryTags;  // the CATEGORY-* tags seen
 
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string& l = lines[n];
@@ -106,6 +106,7 @@ inline std::vector<std::string> cabrilloProblems(const std::string& file, const 
     }
     for (const auto& [t, values] : kLists)
       if (t == tag && !values.count(value)) fail(ln, "value not in the list", l);
+    if (tag.rfind("CATEGORY-", 0) == 0 && !categoryTags.insert(tag).second) fail(ln, "category tag twice", l);
     if (tag == "CLAIMED-SCORE")
       for (char c : value)
         if (!std::isdigit(static_cast<unsigned char>(c))) fail(ln, "score not an integer", l);
@@ -127,7 +128,7 @@ inline std::vector<std::string> cabrilloProblems(const std::string& file, const 
       }
       const bool khz = !f[0].empty() && f[0].find_first_not_of("0123456789") == std::string::npos &&
                        std::stol(f[0]) >= 1800;
-      if (!khz && !kBands.count(f[0]) && !ex.bandTexts.count(f[0])) fail(ln, "frequency", l);
+      if (!khz && !kBands.count(f[0])) fail(ln, "frequency", l);
       if (!modes.count(f[1])) fail(ln, "mode code", l);
       const std::string& d = f[2];
       const bool date = d.size() == 10 && d[4] == '-' && d[7] == '-' &&

@@ -132,7 +132,7 @@ CabrilloException sponsorsOwn() {
   ex.contestNames = {"KDR Activity Week", "MSSTVS Digital", "Run For The Bacon", "10-10 SPRING CW",
                      "10-10 SPRINT",      "10-10 WINTER PHONE", "10-10 SUMMER PHONE", "10-10 FALL CW",
                      "2026 ARRL 10-GHz+ Cumulative Contest", "ARAM Concurso VHF 2026"};
-  ex.modeCodes = {"PK", "DG", "PS", "PSK", "RTY", "DIG", "FM", "PM", "TV", "AM", "RY"};
+  ex.modeCodes = {"PK", "PS", "PM", "TV", "AM"};
   return ex;
 }
 
@@ -303,6 +303,17 @@ TEST_F(NewerCabTest, HeaderEdgeCases) {
   ASSERT_NE(from, h.end());
   EXPECT_EQ(std::vector<std::string>(from + 1, from + 7), arrl);
   EXPECT_EQ(h[0], "START-OF-LOG: 2.0");
+  // An assisted station's single assisted line says so.
+  for (const char* cn : {"04", "12"}) {
+    fresh();
+    st().StationSetup[12] = "SINGLE-OP-ASSISTED";
+    contest(cn);
+    h = header();
+    EXPECT_EQ(std::count_if(h.begin(), h.end(), [](const std::string& l) { return l.rfind("CATEGORY-ASSISTED:", 0) == 0; }), 1)
+        << cn;
+    EXPECT_TRUE(has(h, "CATEGORY-ASSISTED: ASSISTED")) << cn;
+    EXPECT_TRUE(has(h, "CATEGORY-OPERATOR: SINGLE-OP")) << cn;
+  }
 
   // 122: the class on the sponsor's line, no band; its address parts.
   fresh();
@@ -473,7 +484,10 @@ TEST_F(NewerCabTest, FrequenciesCenturyAndWorkingLine) {
     const char* band;
     const char* freq;  // columns 6-10
   };
-  const Band bands[] = {{"01", "30m", "30m  "},   {"01", "60m", "60m  "},   {"229", "10368", "  10G"},
+  // The 60, 30, 17 and 12 m bands at their lower edge in kHz, as the other
+  // HF bands.
+  const Band bands[] = {{"01", "30m", "10100"},   {"01", "60m", " 5351"},   {"229", "17m", "18068"},
+                        {"02", "12m", "24890"},   {"209", "30m", "10100"},  {"229", "10368", "  10G"},
                         {"229", "144", "144  "},  {"229", "laser", "LIGHT"}, {"209", "903", "  902"},
                         {"209", "1296", " 1.2G"}, {"209", "MMW", "75G  "},   {"271", "144", "144  "},
                         {"271", "1296", "1.2G "}, {"02", "10m", "28000"},    {"01", "70", "70   "}};
@@ -553,8 +567,8 @@ TEST_F(NewerCabTest, TwoEachWayVhfAndSerialLayouts) {
        qsoLine("CW", {{46, "599"}, {69, "EA1ABC"}, {102, "0"}})},
       {"219 on 50: three blanks; FM is PH", "219", nullptr, logLine("FM", "G4ABC", {}, "50"),
        qsoLine("PH", {{61, "G4ABC"}, {84, ""}}, "   50")},
-      {"219 keeps PSK", "219", nullptr, logLine("PSK", "G4ABC", {}),
-       qsoLine("PSK", {{61, "G4ABC"}, {84, ""}})},
+      {"219: PSK is DG", "219", nullptr, logLine("PSK", "G4ABC", {}),
+       qsoLine("DG", {{61, "G4ABC"}, {84, ""}})},
       {"107 with an empty Report", "107", [](NewerCabTest& t) { t.m->Report.setText(""); },
        logLine("CW", "K1ABC", {{45, "FN42"}}), qsoLine("CW", {{49, "FN42"}, {56, "K1ABC"}, {74, ""}})},
       {"129 with 12: 0012 at 45", "129", nullptr, logLine("CW", "ON4ABC", {{40, "12"}, {45, "599"}}),
@@ -639,13 +653,13 @@ TEST_F(NewerCabTest, ModeCodesOfTheFurtherLayouts) {
       {"236", "PSK", "PK"}, {"270", "PSK", "RY"}, {"270", "DIG", "RY"}, {"270", "SSB", "PH"},
       {"253", "SSB", "PH"}, {"214", "CW", "RY"},  {"211", "RTY", "RY"}, {"123", "FM", "PH"},
       {"255", "FM", "FM"},  {"123", "SSB", "PH"}, {"255", "SSB", "PH"}, {"123", "PSK", "PS"},
-      {"255", "PSK", "PS"}, {"139", "PSK", "PK"}, {"144", "PSK", "PK"}, {"171", "RTY", "RTY"},
-      {"259", "PSK", "PSK"}, {"222", "SSB", "PH"}, {"101", "DIG", "DG"}, {"103", "HS", "DG"},
-      {"146", "RTY", "RTY"}, {"215", "CW", "RY"},  {"215", "PSK", "RY"}, {"228", "P31", "PM"},
+      {"255", "PSK", "PS"}, {"139", "PSK", "PK"}, {"144", "PSK", "PK"}, {"171", "RTY", "RY"},
+      {"259", "PSK", "DG"}, {"222", "SSB", "PH"}, {"101", "DIG", "DG"}, {"103", "HS", "DG"},
+      {"146", "RTY", "RY"}, {"215", "CW", "RY"},  {"215", "PSK", "RY"}, {"228", "P31", "PM"},
       {"228", "P63", "PM"}, {"228", "STV", "TV"}, {"228", "AMT", "AM"}, {"228", "SSB", "PH"},
-      {"232", "RTY", "RY"}, {"232", "DIG", "DG"}, {"227", "RTY", "RTY"}, {"240", "FM", "PH"},
+      {"232", "RTY", "RY"}, {"232", "DIG", "DG"}, {"227", "RTY", "RY"}, {"240", "FM", "PH"},
       {"262", "FM", "PH"},  {"247", "FM", "FM"},  {"247", "PSK", "RY"}, {"241", "PSK", "RY"},
-      {"115", "PSK", "PSK"}, {"115", "SSB", "PH"},
+      {"115", "PSK", "DG"}, {"115", "SSB", "PH"},
       // A phone QSO reads PH whatever the layout's own code: the format's
       // phone codes are PH and FM ("AM" names AMTOR in 228 alone).
       {"106", "SSB", "PH"}, {"107", "SSB", "PH"}, {"209", "SSB", "PH"}, {"213", "SSB", "PH"},
@@ -653,6 +667,15 @@ TEST_F(NewerCabTest, ModeCodesOfTheFurtherLayouts) {
       {"255", "PH", "PH"},  {"125", "SSB", "PH"}, {"263", "PH", "PH"},  {"214", "SSB", "PH"},
       {"215", "SSB", "PH"}, {"229", "AM", "PH"},  {"106", "AM", "PH"},  {"228", "AM", "AM"},
       {"106", "FM", "FM"},
+      // FM is phone too: PH where the layout's code is a constant or its
+      // own, FM only where the layout keeps the logged FM.
+      {"125", "FM", "PH"},  {"231", "FM", "PH"},  {"263", "FM", "PH"},  {"214", "FM", "PH"},
+      {"215", "FM", "PH"},  {"268", "FM", "PH"},  {"160", "FM", "FM"},  {"229", "FM", "FM"},
+      // The logger's own digital codes, written as they stand by a layout,
+      // are the format's RY and DG; a sponsor's code of a layout stays.
+      {"12", "RTY", "RY"},  {"12", "PSK", "DG"},  {"12", "DIG", "DG"},  {"78", "RTY", "RY"},
+      {"130", "PSK", "DG"}, {"219", "DIG", "DG"}, {"171", "P31", "DG"}, {"229", "DI", "DG"},
+      {"228", "TH", "DG"},  {"228", "RTY", "RY"}, {"257", "HS", "DG"},  {"208", "P63", "DG"},
   };
   for (const Mode& c : cases) {
     fresh();

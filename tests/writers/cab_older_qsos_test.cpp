@@ -101,9 +101,11 @@ TEST_F(CabQsoTest, BandsDatesAndTheWorkingLine) {
     const char* band;
     const char* freq;
   };
-  const Band bands[] = {{"30m", "30m"},     {"70", "70"},       {"laser", "LIGHT"}, {"903", "  902"},
+  // Every HF band in kHz, the 60, 30, 17 and 12 m bands at their lower edge.
+  const Band bands[] = {{"30m", "10100"},   {"70", "70"},       {"laser", "LIGHT"}, {"903", "  902"},
                         {"1296", " 1.2G"},  {"10368", "  10G"}, {"MMW", "  75G"},   {"20m", "14000"},
-                        {"160m", " 1800"},  {"50", "   50"},    {"432", "  432"},   {"17m", "17m"}};
+                        {"160m", " 1800"},  {"50", "   50"},    {"432", "  432"},   {"17m", "18068"},
+                        {"60m", " 5351"},   {"12m", "24890"}};
   for (const Band& b : bands) {
     std::string l = logLine("CW", "K1ABC", {});
     l.replace(0, 5, at({{1, b.band}}, "") + std::string(5 - std::string(b.band).size(), ' '));
@@ -263,14 +265,14 @@ TEST_F(CabQsoTest, NameAndRegionLayouts) {
       {"181, a long sent exchange: one line, one blank", "181",
        [](CabQsoTest& t) { t.m->TXExch.setText("abc"); },
        logLine("RTY", "K1ABC", {{40, "x"}, {55, "Y"}, {58, "Z"}, {76, "TOM"}}),
-       qsoLine("RTY", {{45, "ABC TOM"}, {58, "K1ABC"}, {76, "Y"}, {78, "x          "}, {89, "Z   "}})},
+       qsoLine("RY", {{45, "ABC TOM"}, {58, "K1ABC"}, {76, "Y"}, {78, "x          "}, {89, "Z   "}})},
       {"79 from a UA station: exchange trimmed", "79",
        [](CabQsoTest& t) {
          prefix(t, "UA");
          t.st().StationSetup[7] = "MO";
        },
        logLine("RTY", "DL1ABC", {{45, "599"}, {52, "599"}, {58, "14"}}),
-       qsoLine("RTY", {{45, "599"}, {49, "MO"}, {56, "DL1ABC"}, {70, "599"}, {74, "14"}})},
+       qsoLine("RY", {{45, "599"}, {49, "MO"}, {56, "DL1ABC"}, {70, "599"}, {74, "14"}})},
       {"79 from a UA9 station: the layout of others, untrimmed", "79", [](CabQsoTest& t) { prefix(t, "UA9"); },
        logLine("SSB", "UA1ABC", {{40, "7"}, {45, "59"}, {52, "59"}, {58, "SP"}, {62, "x"}}),
        qsoLine("PH", {{45, "59 "}, {49, "0007"}, {56, "UA1ABC"}, {70, "59 "}, {74, "SP  "}})},
@@ -297,11 +299,17 @@ TEST_F(CabQsoTest, ExchangeModes) {
   };
   const Case cases[] = {{"03", "RTY", "RY"}, {"42", "RTY", "CW"}, {"167", "PSK", "RY"}, {"55", "DIG", "PK"},
                         {"05", "DIG", "DG"}, {"03", "FM", "PH"},  {"03", "SAT", "ST"},  {"186", "PSK", "CW"},
-                        {"34", "PS", "PS"},  {"34", "RTY", "CW"}, {"03", "P31", "P31"}, {"03", "SSB", "PH"},
+                        {"34", "PS", "PS"},  {"34", "RTY", "CW"}, {"03", "P31", "DG"}, {"03", "SSB", "PH"},
                         // Phone QSOs read PH in every layout: the exchange,
                         // name and region layouts alike.
                         {"03", "AM", "PH"},  {"124", "SSB", "PH"}, {"181", "SSB", "PH"}, {"181", "AM", "PH"},
-                        {"79", "AM", "PH"},  {"24", "AM", "PH"}};
+                        {"79", "AM", "PH"},  {"24", "AM", "PH"},
+                        // FM is phone in the constant code of 237 too; the
+                        // region and name layouts' as-logged digital codes
+                        // are the format's RY and DG, 124's own "31" stays.
+                        {"237", "FM", "PH"}, {"237", "CW", "RY"}, {"79", "RTY", "RY"}, {"151", "PSK", "DG"},
+                        {"136", "DIG", "DG"}, {"181", "RTY", "RY"}, {"181", "PSK", "DG"}, {"124", "P31", "31"},
+                        {"181", "FM", "FM"}};
   for (const Case& c : cases) {
     freshLogger();
     st().ContestNumber = c.cn;
@@ -432,7 +440,7 @@ TEST_F(CabQsoTest, GoldenFiles) {
     EXPECT_EQ(got, slurp(kWritersDir / "golden" / c.golden)) << c.cn << " " << c.golden;
     CabrilloException ex;
     // The sponsors' mode codes these layouts keep, and names the header gives.
-    ex.modeCodes = {"PK", "ST", "RTY", "DIG", "PSK", "31", "63"};
+    ex.modeCodes = {"PK", "ST", "31", "63"};
     ex.contestNames = {"UKRAINIAN DX 2026", "SPDXContest"};
     ex.sponsorTags = {"IOTA-ISLAND-NAME"};
     // Contest 47 keeps its sponsor's 2.0 header and its category line.

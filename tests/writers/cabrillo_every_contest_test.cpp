@@ -1,9 +1,9 @@
 // Every Cabrillo file the logger writes from the fixture log, contest by
 // contest through the whole catalogue: the log is reopened as a saved log of
 // the contest (so the contest's own set-up lays out the window and its
-// boxes), written by "Write ASCII Log" and, where the write menu offers it,
-// by "Write Cabrillo"; each file that is a Cabrillo file passes the
-// independent Cabrillo 3.0 checker.
+// boxes) for a station of each operator class, written by "Write ASCII Log"
+// and, where the write menu offers it, by "Write Cabrillo"; each file that is
+// a Cabrillo file passes the independent Cabrillo 3.0 checker.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,16 +29,26 @@ namespace fs = std::filesystem;
 // What the logger keeps on purpose for the sponsors, and nothing else.
 CabrilloException keptForTheSponsors() {
   CabrilloException ex;
-  // The newer writer's contests and contest 47 write their sponsors' 2.0
-  // header; the checker then takes their bare CATEGORY line.
+  // The older header a few sponsors take: contest 47 and the newer writer's
+  // contests outside its 3.0 list write "START-OF-LOG: 2.0", where the bare
+  // CATEGORY line is at home.
   ex.versions = {"2.0", "3.0"};
-  ex.sponsorTags = {"IOTA-ISLAND-NAME", "CATEGORY-CLASS", "TEN TEN Number", "FISTS-NUMBER",
-                    "070-NUMBER",       "TIME-ZONE",      "MEMBER-NUMBERS-SENT"};
-  // Sponsors' codes of digital and image modes, and digital modes written as
-  // logged; never a phone code other than PH and FM.
-  ex.modeCodes = {"PK", "PS", "PM", "TV", "AM", "ST", "31", "63", "RTY", "PSK", "DIG"};
-  // Names with blanks or small letters, and the log's title where a contest
-  // has no name of its own.
+  // The sponsors' own header tags.
+  ex.sponsorTags = {
+      "IOTA-ISLAND-NAME",     // the island's name beside the sent reference
+      "CATEGORY-CLASS",       // Field Day's entry class
+      "TEN TEN Number",       // the own 10-10 number
+      "FISTS-NUMBER",         // the own club number, for the operator to fill in
+      "070-NUMBER",           // likewise
+      "TIME-ZONE",            // the station's time zone, for the operator to fill in
+      "MEMBER-NUMBERS-SENT",  // the own member numbers of the three clubs
+  };
+  // The sponsors' own codes of digital, image and satellite QSOs: PSK as PK
+  // or PS, or as PM, "31" and "63" by its speed; SSTV as TV, AMTOR as AM,
+  // satellite as ST. The logger's own codes (RTY, PSK, DIG, ...) are never
+  // on a line: they are written as RY and DG.
+  ex.modeCodes = {"PK", "PS", "PM", "31", "63", "TV", "AM", "ST"};
+  // The contest names the sponsors spell with blanks or small letters.
   ex.contestNames = {"CANADA WINTER", "Wisconsin State QSO Party", "VIRGINIA QSO PARTY", "SPDXContest",
                      "EU-HF-Championship", "MRRC-OhQP", "WASHINGTON SALMON RUN", "UKRAINIAN FIELD DAY",
                      "UKRAINIAN DX 2026", "CANADA DAY", "KDR Activity Week", "MSSTVS Digital", "Run For The Bacon",
@@ -46,7 +56,8 @@ CabrilloException keptForTheSponsors() {
   return ex;
 }
 
-class EveryCabrilloFile : public ContestsTest {
+// Each run writes the whole catalogue for one operator class of the station.
+class EveryCabrilloFile : public ContestsTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     ContestsTest::SetUp();
@@ -63,7 +74,7 @@ class EveryCabrilloFile : public ContestsTest {
     std::ofstream out(dir / "h.log", std::ios::binary);
     for (const std::string& l : lines) out << l << "\r\n";
     out.close();
-    app->st.StationSetup[12] = "SINGLE-OP";
+    app->st.StationSetup[12] = GetParam();
     app->st.LogFileName = "h.log";
     app->st.LogPickedFromList = 1;
     app->mod<contests::LogOpen>().files1();
@@ -91,7 +102,9 @@ class EveryCabrilloFile : public ContestsTest {
   }
 };
 
-TEST_F(EveryCabrilloFile, PassesTheCabrilloChecker) {
+TEST_P(EveryCabrilloFile, PassesTheCabrilloChecker) {
+  // The assisted line says what the operator class says.
+  const std::string assisted = std::string(GetParam()) == "SINGLE-OP-ASSISTED" ? "ASSISTED" : "NON-ASSISTED";
   for (int n = 1; n <= 271; ++n) {
     const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
     freshLogger();
@@ -101,7 +114,9 @@ TEST_F(EveryCabrilloFile, PassesTheCabrilloChecker) {
     const bool cabrilloCaption = app->main().wASCII.caption().rfind("Write Cab", 0) == 0;
     app->main().wASCII_Click();
     got.push_back(written());
-    if (cabrilloCaption) EXPECT_FALSE(got[0].empty()) << "contest " << cn << ": no Cabrillo file";
+    if (cabrilloCaption) {
+      EXPECT_FALSE(got[0].empty()) << "contest " << cn << ": no Cabrillo file";
+    }
     // The write menu, as it shows its items for the contest.
     WriteMenu& menu = app->form<WriteMenu>();
     menu.Form_Activate();
@@ -115,15 +130,28 @@ TEST_F(EveryCabrilloFile, PassesTheCabrilloChecker) {
     for (const std::string& t : got) {
       if (t.empty()) continue;
       EXPECT_EQ(cabrilloProblems(t, ex), std::vector<std::string>{}) << "contest " << cn;
-      // Every QSO of the log has its line; its phone QSOs (logged "PH" and
-      // "SSB") read PH.
+      for (const std::string& l : crlfLines(t)) {
+        if (l.rfind("CATEGORY-ASSISTED:", 0) == 0) {
+          EXPECT_EQ(l, "CATEGORY-ASSISTED: " + assisted) << "contest " << cn;
+        }
+      }
+      // Every QSO of the log has its line; its phone QSOs (logged "PH",
+      // "SSB" and "FM") read PH, or FM where the layout keeps FM.
       const std::vector<std::string> qsos = qsoLinesOf(t);
       EXPECT_EQ(qsos.size(), 10u) << "contest " << cn;
-      if (qsos.size() < 3) continue;
+      if (qsos.size() < 7) continue;
       for (std::size_t i : {1u, 2u}) EXPECT_EQ(qsos[i].substr(11, 3), "PH ") << "contest " << cn << ": " << qsos[i];
+      const std::string fm = qsos[6].substr(11, 3);
+      EXPECT_TRUE(fm == "PH " || fm == "FM ") << "contest " << cn << ": " << qsos[6];
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(OperatorClasses, EveryCabrilloFile, ::testing::Values("SINGLE-OP", "SINGLE-OP-ASSISTED"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                           return std::string(i.param) == "SINGLE-OP" ? std::string("SingleOp")
+                                                                      : std::string("SingleOpAssisted");
+                         });
 
 }  // namespace
 }  // namespace tov::testing

@@ -599,6 +599,20 @@ TEST_F(WritersTest, CategoryLines) {
        {},
        {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: QRP", "CATEGORY-TRANSMITTER: ONE",
         "CATEGORY-ASSISTED: NON-ASSISTED", "CATEGORY-STATION: FIXED"}},
+      // The assisted line of these contests says what the category says,
+      // once.
+      {"15", "SINGLE-OP-ASSISTED", "A", "DL", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW",
+                                                      "CATEGORY-TRANSMITTER: ONE", "CATEGORY-ASSISTED: ASSISTED",
+                                                      "CATEGORY-BAND: ALL"}},
+      {"10", "MULTI-OP ASSISTED", "B", "DL", "", {}, {"CATEGORY-OPERATOR: MULTI-OP", "CATEGORY-POWER: HIGH",
+                                                     "CATEGORY-TRANSMITTER: ONE", "CATEGORY-ASSISTED: ASSISTED",
+                                                     "CATEGORY-BAND: ALL"}},
+      {"03", "SINGLE-OP NON-ASSISTED", "A", "DL", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW",
+                                                          "CATEGORY-TRANSMITTER: ONE",
+                                                          "CATEGORY-ASSISTED: NON-ASSISTED", "CATEGORY-BAND: 160M"}},
+      {"32", "SINGLE-OP-ASSISTED", "A", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW",
+                                                     "CATEGORY-TRANSMITTER: ONE", "CATEGORY-ASSISTED: ASSISTED",
+                                                     "CATEGORY-STATION: FIXED"}},
       {"14",
        "SINGLE-OP",
        "A",
@@ -848,6 +862,10 @@ TEST(Cabrillo3Checker, RejectsWhatReadersReject) {
       "CONTEST: CQ WW\r\n",
       "NOT-A-TAG: x\r\n",
       "QSO: 14000 CW 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\n",        // a bare LF
+      "QSO: 30m CW 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\r\n",        // a band text
+      "QSO: 14000 RTY 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\r\n",     // no such mode code
+      "QSO: 14000 PSK 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\r\n",
+      "CATEGORY-ASSISTED: ASSISTED\r\nCATEGORY-ASSISTED: NON-ASSISTED\r\n",   // a category twice
   };
   for (const char* l : bad) EXPECT_FALSE(cabrilloProblems(head + l + tail).empty()) << l;
   EXPECT_FALSE(cabrilloProblems("START-OF-LOG: 2.0\r\n" + tail).empty());
