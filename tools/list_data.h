@@ -8,22 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "logger/core/places.h"
+
 namespace tov::tools {
 
-enum class PlaceKind { State, District, Province, Section, Department };
-
-// One row of the table: its public code and name. `area` groups the ARRL
-// sections by call area ("1" .. "9", "0"; "VE" for the RAC sections).
-struct Place {
-  PlaceKind kind;
-  const char* code;
-  const char* name;
-  const char* area = "";
-};
-
-// The whole table, in the order the lists show it.
-const std::vector<Place>& placeTable();
-std::vector<Place> placesOf(PlaceKind kind);
+// The table of places itself lives with the logger, which takes its ADIF
+// enumerations from it.
+using places::Place;
+using places::PlaceKind;
+using places::placeTable;
+using places::placesOf;
 
 // The list files by name, each the exact bytes to ship (CR LF). The
 // Pennsylvania counties come from the shipped "PAQP-EPA.dat" and

@@ -7,6 +7,7 @@
 #include "logger/adif/adif.h"
 #include "logger/adif/layouts.h"
 #include "logger/core/app.h"
+#include "logger/core/places.h"
 #include "logger/core/state.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
@@ -127,24 +128,6 @@ bool isGrid(std::string_view v) {
   return true;
 }
 
-// The codes of the logger's own table of places (the one its state,
-// province and section list files are made from): the ARRL and RAC
-// sections, and the US states, DC and the Canadian provinces and
-// territories.
-constexpr std::string_view kSections =
-    "CT EMA ME NH RI VT WMA ENY NLI NNJ NNY SNJ WNY DE EPA MDC WPA AL GA KY NC NFL PR SC SFL TN VA VI WCF AR LA "
-    "MS NM NTX OK STX WTX EB LAX ORG PAC SB SCV SDG SF SJV SV AK AZ EWA ID MT NV OR UT WWA WY MI OH WV IL IN WI "
-    "CO IA KS MN MO NE ND SD AB BC GH MB NB NL NS ONE ONN ONS PE QC SK TER";
-constexpr std::string_view kStatesAndProvinces =
-    "AL AK AZ AR CA CO CT DE DC FL GA HI ID IL IN IA KS KY LA ME MD MA MI MN MS MO MT NE NV NH NJ NM NY NC ND OH "
-    "OK OR PA RI SC SD TN TX UT VT VA WA WV WI WY AB BC MB NB NL NS NT NU ON PE QC SK YT";
-
-// ARRL_SECT: a section of the table, in either case.
-bool isSection(std::string_view v) { return writers::isWordOfList(ucase(v), kSections); }
-// STATE and MY_STATE: a US state, DC or a Canadian province or territory of
-// the table, in either case.
-bool isStateOrProvince(std::string_view v) { return writers::isWordOfList(ucase(v), kStatesAndProvinces); }
-
 // The fields whose values have a form of their own.
 struct TypedField {
   const char* tag;
@@ -153,7 +136,10 @@ struct TypedField {
 constexpr TypedField kTypedFields[] = {
     {"qso_date", isDate},        {"time_on", isTime},  {"cqz", isCqZone},
     {"iota", isIota},            {"gridsquare", isGrid}, {"my_gridsquare", isGrid},
-    {"state", isStateOrProvince}, {"my_state", isStateOrProvince}, {"arrl_sect", isSection},
+    // ARRL_SECT holds a section of the table of places; STATE and MY_STATE a
+    // US state, DC or a Canadian province or territory of it.
+    {"state", places::isStateOrProvince}, {"my_state", places::isStateOrProvince},
+    {"arrl_sect", places::isSection},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "logger/adif/adif.h"
+#include "logger/core/places.h"
 #include "logger/core/state.h"
 #include "logger/mainform/mainform.h"
 #include "logger/sheets/writemenu.h"
@@ -18,7 +19,6 @@
 #include "support/file_text.h"
 #include "support/logger_test.h"
 #include "support/qso_line.h"
-#include "tools/list_data.h"
 
 namespace tov::testing {
 namespace {
@@ -399,9 +399,9 @@ TEST_F(AdifExportTest, SectionsAndStatesOfTheirEnumerations) {
 // The two enumerations are exactly the codes of the project's table of
 // places, the one the shipped section and state lists are made from.
 TEST(AdifEnumerations, AreTheCodesOfTheTableOfPlaces) {
-  using tools::PlaceKind;
+  using places::PlaceKind;
   std::set<std::string> sections, states;
-  for (const tools::Place& p : tools::placeTable()) {
+  for (const places::Place& p : places::placeTable()) {
     if (p.kind == PlaceKind::Section) sections.insert(p.code);
     if (p.kind == PlaceKind::State || p.kind == PlaceKind::District || p.kind == PlaceKind::Province)
       states.insert(p.code);
