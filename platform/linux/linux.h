@@ -27,9 +27,10 @@ class SystemClock : public Clock {
   // wait holds no core.
   void waitUntilUs(std::int64_t deadline) override;
   // SCHED_FIFO at priority 10 (or at the operator's real-time priority limit
-  // when that is lower), so that a deadline sleep wakes on time however busy
-  // the processors are. Refused without CAP_SYS_NICE and with a limit
-  // (RLIMIT_RTPRIO) of 0; a thread already under a real-time policy keeps it.
+  // when that is lower), so that a deadline sleep wakes on time while every
+  // processor is busy with work of normal priority. Refused without
+  // CAP_SYS_NICE and with a limit (RLIMIT_RTPRIO) of 0; a thread already
+  // under a real-time policy keeps it.
   bool beginRealTime() override;
   void endRealTime() override;
 
