@@ -5,16 +5,26 @@
 // BM_MorseSender and BM_KeyboardRun send "PARIS PARIS" kReps times at 20, 30
 // and 40 wpm (weight 1, default count and speed constant 1000) over the
 // time-stamping port fake: on the virtual clock (real=0) and on the real
-// clock (real=1; the window system stays the offscreen fake). Counters:
+// clock (real=1; the window system stays the offscreen fake). On the real
+// clock each speed runs four ways: on the machine as it is (busy=0) or with
+// every core kept busy by the benchmark's own spinning threads, one per core,
+// started before the sends and stopped after them (busy=1); with the keying
+// thread's real-time priority as the system grants it (rt=1) or with the
+// request refused (rt=0). Counters:
 // - dot_units .. gap_word_units: the mean key-down lengths of dots and
 //   dashes and the key-up lengths inside a character, between letters and
 //   between words, in PARIS units (1200 / W ms);
 // - within_pct: the share of lengths within 2 % or 0.5 ms (the larger) of
 //   the planned length; max_err_ms: the largest deviation;
 // - word_s: the time from the first P to the second, against word_ideal_s
-//   (60 / W s).
+//   (60 / W s);
+// - rt_granted: 1 when the real-time priority was granted (real clock);
+//   load_1min: the system's one-minute load average at the end of the run.
 // Goals: on the virtual clock every length as planned; on the real clock,
-// idle machine, within_pct of 99 or more at 40 wpm and max_err_ms below 2.
+// idle machine, within_pct of 99 or more at 40 wpm and max_err_ms below 2;
+// with every core busy and the priority granted, within_pct of 99 or more
+// at 40 wpm. (The priority needs CAP_SYS_NICE or a real-time priority limit
+// of at least 1; without either rt=1 reports rt_granted 0.)
 //
 // BM_Calibration runs the calibration on the real clock and reports the
 // count it settles on (1000 on an accurate clock) and the trials it took.
@@ -26,8 +36,12 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "logger/core/app.h"
@@ -49,13 +63,71 @@ constexpr int kDown = 1, kUp = 2;
 constexpr int kReps = 4;
 constexpr double kUsPerPass = 1.2;
 
+// The real clock, with its real-time request granted as the system grants it
+// or refused; it remembers whether a request was granted.
+class RealClock : public plat::Clock {
+ public:
+  plat::DateTime localNow() override { return c.localNow(); }
+  plat::DateTime utcNow() override { return c.utcNow(); }
+  std::int64_t monotonicMs() override { return c.monotonicMs(); }
+  std::int64_t monotonicUs() override { return c.monotonicUs(); }
+  void sleepUs(std::int64_t us) override { c.sleepUs(us); }
+  void waitUntilUs(std::int64_t deadline) override { c.waitUntilUs(deadline); }
+  bool beginRealTime() override {
+    if (!allow) return false;
+    const bool ok = c.beginRealTime();
+    granted = granted || ok;
+    return ok;
+  }
+  void endRealTime() override { c.endRealTime(); }
+  plat::os::SystemClock c;
+  bool allow = true;
+  bool granted = false;
+};
+
+// One spinning thread per core while it lives, each for at most kMostBusy.
+class BusyCores {
+ public:
+  static constexpr auto kMostBusy = std::chrono::seconds(120);
+  explicit BusyCores(bool on) {
+    if (!on) return;
+    const unsigned n = std::max(1u, std::thread::hardware_concurrency());
+    const auto end = std::chrono::steady_clock::now() + kMostBusy;
+    for (unsigned i = 0; i < n; ++i)
+      threads_.emplace_back([this, end] {
+        volatile std::uint64_t spin = 0;
+        while (!stop_.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < end)
+          for (int j = 0; j < 10000; ++j) spin = spin + 1;
+      });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // all of them running
+  }
+  ~BusyCores() {
+    stop_ = true;
+    for (auto& t : threads_) t.join();
+  }
+  BusyCores(const BusyCores&) = delete;
+  BusyCores& operator=(const BusyCores&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
+};
+
+double loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  double one = 0;
+  in >> one;
+  return one;
+}
+
 struct Bench {
-  explicit Bench(bool real)
+  explicit Bench(bool real, bool realTime = true)
       : platform(fp.dialogs, real ? static_cast<plat::Clock&>(sysClock) : fp.clock, fp.settings, fp.system,
                  fp.printer, fp.serial, fp.ports, fp.sound, fp.ws),
         dir(tov::testing::freshFolder("tov_morsebench_")),
         app(std::make_unique<App>(platform, dir)) {
     fp.ports.clock = &platform.clock;
+    sysClock.allow = realTime;
     app->form<CWSetup>();
     k = &app->mod<keyers::Keyers>();
     k->InitMorseTable();
@@ -74,7 +146,7 @@ struct Bench {
     std::filesystem::remove_all(dir, ec);
   }
   plat::fake::FakePlatform fp;
-  plat::os::SystemClock sysClock;
+  RealClock sysClock;
   plat::Platform platform;
   std::filesystem::path dir;
   std::unique_ptr<App> app;
@@ -160,13 +232,15 @@ void tally(Tally& t, Bench& b, const std::string& text, const Rules& r, int w) {
   }
 }
 
-void report(benchmark::State& state, const Tally& t, int w) {
+void report(benchmark::State& state, const Tally& t, int w, bool granted) {
   for (auto& [kind, s] : t.sums) state.counters[kind + "_units"] = s.first / s.second;
   state.counters["within_pct"] = t.total ? 100.0 * t.within / t.total : 0;
   state.counters["max_err_ms"] = t.maxErrUs / 1000.0;
   state.counters["word_s"] = t.words ? t.wordUs / t.words / 1e6 : 0;
   state.counters["word_ideal_s"] = 60.0 / w;
   state.counters["lengths"] = t.total;
+  state.counters["rt_granted"] = granted ? 1 : 0;
+  state.counters["load_1min"] = loadAverage();
 }
 
 const std::string kText = "PARIS PARIS";
@@ -176,8 +250,10 @@ void BM_MorseSender(benchmark::State& state) {
   const bool real = state.range(1) != 0;
   for (auto _ : state) {
     Tally t;
+    bool granted = false;
+    BusyCores busy(state.range(2) != 0);
     for (int rep = 0; rep < kReps; ++rep) {
-      Bench b(real);
+      Bench b(real, state.range(3) != 0);
       b.k->CwSpeed = w;
       b.k->CwMessageKey = "<F1>";
       b.fp.ports.writes.clear();
@@ -185,9 +261,10 @@ void BM_MorseSender(benchmark::State& state) {
       b.k->SendCWMessage(kText);
       state.PauseTiming();
       tally(t, b, kText, senderRules(*b.k, w), w);
+      granted = granted || b.sysClock.granted;
       state.ResumeTiming();
     }
-    report(state, t, w);
+    report(state, t, w, granted);
   }
 }
 
@@ -196,8 +273,10 @@ void BM_KeyboardRun(benchmark::State& state) {
   const bool real = state.range(1) != 0;
   for (auto _ : state) {
     Tally t;
+    bool granted = false;
+    BusyCores busy(state.range(2) != 0);
     for (int rep = 0; rep < kReps; ++rep) {
-      Bench b(real);
+      Bench b(real, state.range(3) != 0);
       b.k->CwSpeed = w;
       auto& kb = b.app->form<frmCWTX>();
       kb.show();
@@ -212,16 +291,19 @@ void BM_KeyboardRun(benchmark::State& state) {
       kb.keyPress(static_cast<unsigned char>(kText[0]));
       state.PauseTiming();
       tally(t, b, kText, keyboardRules(*b.k, w), w);
+      granted = granted || b.sysClock.granted;
       state.ResumeTiming();
     }
-    report(state, t, w);
+    report(state, t, w, granted);
   }
 }
 
 void speeds(benchmark::internal::Benchmark* b) {
-  for (int real : {0, 1})
-    for (int w : {20, 30, 40}) b->Args({w, real});
-  b->ArgNames({"wpm", "real"})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+  for (int w : {20, 30, 40}) b->Args({w, 0, 0, 0});
+  for (int busy : {0, 1})
+    for (int rt : {0, 1})
+      for (int w : {20, 30, 40}) b->Args({w, 1, busy, rt});
+  b->ArgNames({"wpm", "real", "busy", "rt"})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(BM_MorseSender)->Apply(speeds);

@@ -329,10 +329,11 @@ ReadResult tryReadItems(const fs::path& file, std::vector<std::string>& items) {
   items.clear();
   std::vector<std::string> lines;
   const ReadResult r = tryReadLines(file, lines);
-  for (auto& l : lines) {
-    if (l.empty()) continue;
+  // Every line holds at least one item: an empty line is an empty item, so
+  // that a value written empty keeps the places of the values after it. The
+  // text after the last line end, when empty, is no line.
+  for (auto& l : lines)
     for (auto& it : splitItems(l)) items.push_back(std::move(it));
-  }
   return r;
 }
 

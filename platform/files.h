@@ -69,7 +69,9 @@ bool copyFile(const fs::path& from, const fs::path& to);  // atomic replace of `
 // inside belong to it), unquoted items with their surrounding blanks dropped.
 std::vector<std::string> splitItems(std::string_view line);
 // Reads all items of a file in order across its lines (none when the file
-// is missing or cannot be read).
+// is missing or cannot be read). An empty line gives one empty item, as a
+// blank value is written; a file ending with its last line end has no item
+// after it.
 std::vector<std::string> readItems(const fs::path& file);
 ReadResult tryReadItems(const fs::path& file, std::vector<std::string>& items);
 

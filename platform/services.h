@@ -89,6 +89,15 @@ class Clock {
   // that it returns within a few microseconds of it. No window event is
   // handled inside it.
   virtual void waitUntilUs(std::int64_t deadline) = 0;
+  // Real-time scheduling of the calling thread, for timing that must hold on
+  // a busy machine (the keyer's deadline waits): asks the system for a
+  // modest fixed real-time priority and returns true when the thread now
+  // runs under one. Where the operator's limits allow none, nothing changes
+  // and nothing is reported: the thread keys at its normal priority.
+  virtual bool beginRealTime() = 0;
+  // Puts the calling thread back to the scheduling it had before the
+  // beginRealTime that changed it; nothing when none did.
+  virtual void endRealTime() = 0;
 };
 
 // ---- per-user settings store ----------------------------------------------

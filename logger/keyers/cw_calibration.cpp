@@ -75,6 +75,7 @@ void Keyers::CalibrateSpeed() {
       writePort(address, PortByte);
   };
   bool cancelled = false;
+  RealTimeRun run(*this);
   try {
     w.cmdOK.setEnabled(false);
     auto& tx = app.form<frmTX>();

@@ -192,6 +192,7 @@ void frmCWTX::Form_KeyPress(int& keyAscii) {
 
 void frmCWTX::sendingRun() {
   auto& k = app.mod<keyers::Keyers>();
+  keyers::Keyers::RealTimeRun run(k);
   auto& b = k.CwSendText;
   sending = true;
   Label2.setCaption(b);

@@ -102,6 +102,14 @@ void Keyers::keyWordSpace(const Timing& t) {
   waitPlanned(kWordRestUnits * t.unit);
 }
 
+Keyers::RealTimeRun::RealTimeRun(Keyers& k) : k_(k) {
+  if (k_.realTimeRuns_++ == 0) k_.app.p.clock.beginRealTime();
+}
+
+Keyers::RealTimeRun::~RealTimeRun() {
+  if (--k_.realTimeRuns_ == 0) k_.app.p.clock.endRealTime();
+}
+
 Keyers::Timing Keyers::cwTiming() {
   if (CwSpeed < 5) CwSpeed = 10;
   if (SpeedConstant == 0) throw plat::RuntimeError(11, "Division by zero");
@@ -188,6 +196,7 @@ void Keyers::cwFailure(const std::exception& e) {
 
 void Keyers::SendCWMessage(std::string text) {
   auto& m = app.main();
+  RealTimeRun run(*this);
   try {
     auto& tx = app.form<frmTX>();
     m.Timer1.setEnabled(false);

@@ -189,11 +189,10 @@ void CWSetup::changeFilename(const std::string& oldName) {
   std::vector<std::string> lines;
   if (files::tryReadLines(from, lines) != files::ReadResult::Ok) return;
   text::dropControlChars(lines);
-  // Items as written: quoted ones stay text, bare numbers stay numbers.
+  // Items as written: quoted ones stay text, bare numbers stay numbers; an
+  // empty line is an empty text, so the items after it keep their places.
   std::vector<std::string> out;
   for (const auto& line : lines) {
-    if (line.empty()) continue;
-    std::vector<std::string> raw;
     size_t i = 0, n = line.size();
     while (i <= n) {
       while (i < n && line[i] == ' ') ++i;

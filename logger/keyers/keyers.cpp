@@ -1,5 +1,6 @@
 #include "logger/keyers/keyers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -142,6 +143,11 @@ void Keyers::LoadKeyerFile() {
   files::touch(file);
   std::vector<std::string> items;
   files::tryReadItems(file, items);
+  // Blank lines after the 18 values of the short form hold no values: such a
+  // file keeps the short form rather than ending early in the long one.
+  if (items.size() > 18 && items.size() < 22 &&
+      std::all_of(items.begin() + 18, items.end(), [](const std::string& i) { return text::trim(i).empty(); }))
+    items.resize(18);
   if (items.empty()) return;
   // A control character in a message goes, so that the next save can write it.
   text::dropControlChars(items);

@@ -178,6 +178,21 @@ class Keyers : public KeyerSettings {
   // A blank: the 4 units that widen the letter space before it into the
   // word space of 7.
   void keyWordSpace(const Timing& t);
+  // Real-time scheduling of the keying thread for one keyed run (a message,
+  // a keyboard run, the calibration), so that the waits of its elements end
+  // on time on a busy machine: asked for when the outermost run starts,
+  // given back when it ends, whichever way it ends. Where it is refused the
+  // run keys at the normal priority.
+  class RealTimeRun {
+   public:
+    explicit RealTimeRun(Keyers& k);
+    ~RealTimeRun();
+    RealTimeRun(const RealTimeRun&) = delete;
+    RealTimeRun& operator=(const RealTimeRun&) = delete;
+
+   private:
+    Keyers& k_;
+  };
 
   App& app;
   std::array<std::string, 28> Letters{};
@@ -211,6 +226,7 @@ class Keyers : public KeyerSettings {
   // character (at once when that moment has passed); a duration beyond 32
   // bits fails as an overflow.
   void waitPlanned(double passes);
+  int realTimeRuns_ = 0;          // keyed runs under way, nested ones included
   std::int64_t charStartUs_ = 0;  // monotonic start of the current character
   double charPasses_ = 0;         // its planned passes so far
   // The countdown of the beacon key-down and of the repeat pause; true when

@@ -148,8 +148,9 @@ Flow Placement::Uba114(PlaceCtx& c) {
   // A list that cannot be read ends the look-up on its failure path.
   if (files::tryReadItems(file, items) == files::ReadResult::Failed)
     throw std::runtime_error(file.filename().string() + " cannot be read");
+  // An empty item (a blank line of the list) names no prefix.
   for (const std::string& item : items)
-    if (item == three || trimmed(item) == lk.CallPrefix) {
+    if (!trimmed(item).empty() && (item == three || trimmed(item) == lk.CallPrefix)) {
       listed = true;
       break;
     }

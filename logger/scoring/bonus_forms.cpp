@@ -34,6 +34,18 @@ std::optional<int> wholeOf(const std::string& s) {
   }
 }
 
+// A bonus-file item read into a number: an empty item (a box written empty)
+// is 0, as the file convention reads an empty value into a number; another
+// text that is no number gives none.
+std::optional<double> itemNumber(const std::string& s) {
+  if (text::trim(s).empty()) return 0.0;
+  return numberOf(s);
+}
+std::optional<int> itemWhole(const std::string& s) {
+  if (text::trim(s).empty()) return 0;
+  return wholeOf(s);
+}
+
 void fillList(plat::Control& c, std::initializer_list<const char*> items) {
   c.clear();
   for (const char* i : items) c.addItem(i);
@@ -143,7 +155,7 @@ void frmBonus::Form_Load() {
     return;  // a bonus file that cannot be read leaves the design defaults
   }
   if (items.empty()) return;
-  auto power = numberOf(items[0]);
+  auto power = itemNumber(items[0]);
   if (!power) return;
   app.st.PowerMultiplier = static_cast<float>(*power);
   Power.setText(text::formatNumber(static_cast<float>(*power)));
@@ -151,7 +163,7 @@ void frmBonus::Form_Load() {
                            &Satellite, &W1AW, &Display, &Demo,    &Visit,  &GOTA};
   for (std::size_t i = 0; i < std::size(rest); ++i) {
     if (i + 1 >= items.size()) return;
-    auto v = wholeOf(items[i + 1]);
+    auto v = itemWhole(items[i + 1]);
     if (!v) return;
     if (rest[i] == &Emerg || rest[i] == &Relays)
       rest[i]->setText(std::to_string(*v));
@@ -243,9 +255,9 @@ void frmBonus2::Form_Load() {
   if (items.size() > 0) PAEvents.setText(items[0]);
   if (items.size() > 1) PARover.setText(items[1]);
   if (items.size() > 2)
-    if (auto v = wholeOf(items[2])) QRPStation.setValue(*v != 0 ? 1 : 0);
+    if (auto v = itemWhole(items[2])) QRPStation.setValue(*v != 0 ? 1 : 0);
   if (items.size() > 3)
-    if (auto v = wholeOf(items[3])) NovTech.setValue(*v != 0 ? 1 : 0);
+    if (auto v = itemWhole(items[3])) NovTech.setValue(*v != 0 ? 1 : 0);
   // A text equal to the design default fires no change, so the values are
   // taken from the controls here: a stored 0 clears its value as well.
   PAEvents_Change();
@@ -505,7 +517,7 @@ void frmBonus3::Form_Load() {
     std::int16_t* values[] = {&sc.AddedBonusPoints, &sc.HQBonusPoints, &sc.MobileBonus};
     plat::Control* boxes[] = {&bonusPts, &TCG, &Mobile};
     for (std::size_t i = 0; i < 3 && i < items.size(); ++i) {
-      auto v = wholeOf(items[i]);
+      auto v = itemWhole(items[i]);
       if (!v) continue;
       *values[i] = static_cast<std::int16_t>(*v);
       boxes[i]->setText(std::to_string(*v));
@@ -518,9 +530,9 @@ void frmBonus3::Form_Load() {
     Label2.setEnabled(false);
     auto items = bonusItems(app, "NM_bonus.ini");
     if (!items.empty())
-      if (auto v = numberOf(items[0])) showValue(static_cast<float>(*v));
+      if (auto v = itemNumber(items[0])) showValue(static_cast<float>(*v));
     if (items.size() > 1)
-      if (auto v = wholeOf(items[1])) {
+      if (auto v = itemWhole(items[1])) {
         sc.MobileBonus = static_cast<std::int16_t>(*v);
         Mobile.setText(std::to_string(*v));
       }
@@ -539,7 +551,7 @@ void frmBonus3::loadMainValue(const std::string& file) {
   if (items.empty()) return;
   // A first value that is no number is skipped; the rules then run on the
   // values as they stand.
-  if (auto v = numberOf(items[0])) {
+  if (auto v = itemNumber(items[0])) {
     st.BonusPoints = static_cast<float>(*v);
     if (!kOwnPowerMult.has(st.ContestNumber)) st.PowerMultiplier = st.BonusPoints;
   }

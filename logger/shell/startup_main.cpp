@@ -41,6 +41,8 @@ std::vector<std::string> syllables(const std::vector<std::string>& items) {
   std::vector<std::string> out;
   for (const auto& i : items) {
     if (out.size() >= 101) break;
+    // A blank line of the list names no syllable and takes no place.
+    if (text::trim(i).empty()) continue;
     out.push_back(text::ucase(i));
   }
   return out;

@@ -70,6 +70,12 @@ void FakeClock::waitUntilUs(std::int64_t deadline) {
   skewUs += ahead - passed;
 }
 
+bool FakeClock::beginRealTime() {
+  ++realTimeRequests;
+  if (grantRealTime) realTime = true;
+  return realTime;
+}
+
 void FakeClock::advance(std::int64_t millis) {
   ms += millis;
   std::int64_t total = local.millis + millis;

@@ -57,6 +57,12 @@ class FakeClock : public Clock {
   // Moves the monotonic reading on to the deadline and returns at once; the
   // time of day moves by the distance divided by `monotonicRate`.
   void waitUntilUs(std::int64_t deadline) override;
+  // Counts the request and grants it when `grantRealTime` is set.
+  bool beginRealTime() override;
+  void endRealTime() override { realTime = false; }
+  bool grantRealTime = true;
+  int realTimeRequests = 0;
+  bool realTime = false;  // granted and not yet ended
   DateTime local{2026, 12, 15, 12, 0, 0, 0};
   // How many times as fast as the time of day the deadline waits' clock
   // runs (a machine whose interval clock is off; a calibration test sets it).

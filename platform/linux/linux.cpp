@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <linux/ppdev.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,6 +83,50 @@ void SystemClock::waitUntilUs(std::int64_t deadline) {
       clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
     }
   }
+}
+
+namespace {
+constexpr int kRealTimePriority = 10;
+
+// SCHED_FIFO at `priority` for the calling thread. A program started from
+// it runs at the normal policy (SCHED_RESET_ON_FORK).
+bool fifoAt(int priority) {
+  sched_param p{};
+  p.sched_priority = priority;
+  return sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &p) == 0;
+}
+}  // namespace
+
+bool SystemClock::beginRealTime() {
+  if (raised_) return true;
+  const int policy = sched_getscheduler(0);
+  sched_param saved{};
+  if (policy < 0 || sched_getparam(0, &saved) != 0) return false;
+  const int base = policy & ~SCHED_RESET_ON_FORK;
+  if (base == SCHED_FIFO || base == SCHED_RR) return true;  // real-time already: left as it is
+  bool granted = fifoAt(kRealTimePriority);
+  if (!granted) {
+    // Without the capability the operator's limit caps the priority.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_RTPRIO, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur >= 1 &&
+        limit.rlim_cur < static_cast<rlim_t>(kRealTimePriority))
+      granted = fifoAt(static_cast<int>(limit.rlim_cur));
+  }
+  if (!granted) return false;
+  raised_ = true;
+  savedPolicy_ = policy;
+  savedPriority_ = saved.sched_priority;
+  return true;
+}
+
+void SystemClock::endRealTime() {
+  if (!raised_) return;
+  raised_ = false;
+  sched_param p{};
+  p.sched_priority = savedPriority_;
+  // Only a privileged thread may clear the reset-on-fork flag; the policy
+  // goes back either way.
+  if (sched_setscheduler(0, savedPolicy_, &p) != 0) sched_setscheduler(0, savedPolicy_ | SCHED_RESET_ON_FORK, &p);
 }
 
 // ---- settings ----------------------------------------------------------------

@@ -26,6 +26,18 @@ class SystemClock : public Clock {
   // rest, so that a late wake-up from the sleep costs no precision and a long
   // wait holds no core.
   void waitUntilUs(std::int64_t deadline) override;
+  // SCHED_FIFO at priority 10 (or at the operator's real-time priority limit
+  // when that is lower), so that a deadline sleep wakes on time while every
+  // processor is busy with work of normal priority. Refused without
+  // CAP_SYS_NICE and with a limit (RLIMIT_RTPRIO) of 0; a thread already
+  // under a real-time policy keeps it.
+  bool beginRealTime() override;
+  void endRealTime() override;
+
+ private:
+  bool raised_ = false;  // this object changed the thread's policy
+  int savedPolicy_ = 0;
+  int savedPriority_ = 0;
 };
 
 // Settings kept as "[app/section]" groups of "key=value" lines in

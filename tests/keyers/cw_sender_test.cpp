@@ -502,6 +502,58 @@ TEST_F(CalTest, ACancelInTheFourthTrialKeepsTheCountOfTheThird) {
   EXPECT_EQ(fp.ports.writes.back(), std::make_pair(kPort + 2, 0));
 }
 
+// Every keyed run asks once for real-time scheduling, holds it while it
+// keys and gives it back at its end; a refusal changes nothing of what is
+// keyed and shows nothing.
+TEST_F(CwTest, EachKeyedRunHoldsRealTimeSchedulingWhileItKeys) {
+  struct Run {
+    const char* name;
+    std::function<void()> key;
+  };
+  const std::vector<Run> runs = {
+      {"function-key message", [&] { send("<F1>", "PARIS "); }},
+      {"keyboard run",
+       [&] {
+         auto& kb = app->form<frmCWTX>();
+         kb.show();
+         kb.keyPress('E');
+       }},
+      {"calibration", [&] { cw().cmdCal.click(); }},
+  };
+  for (const auto& r : runs) {
+    std::vector<std::pair<int, int>> keyed[2];
+    std::vector<std::int64_t> times[2];
+    for (bool grant : {true, false}) {
+      SCOPED_TRACE(std::string(r.name) + (grant ? ", granted" : ", refused"));
+      freshLogger();
+      auto& c = fp.clock;
+      c.grantRealTime = grant;
+      c.realTimeRequests = 0;
+      fp.dialogs.boxes.clear();
+      int events = 0, eventsUnderRealTime = 0;
+      // The events that run while the keying goes on.
+      fp.ws.onDoEvents = [&] {
+        if (fp.ports.writes.empty()) return;
+        ++events;
+        eventsUnderRealTime += c.realTime;
+      };
+      r.key();
+      fp.ws.onDoEvents = nullptr;
+      EXPECT_EQ(c.realTimeRequests, 1);
+      EXPECT_FALSE(c.realTime);
+      EXPECT_GT(events, 0);
+      EXPECT_EQ(eventsUnderRealTime, grant ? events : 0);
+      EXPECT_TRUE(fp.dialogs.boxes.empty());
+      ASSERT_FALSE(fp.ports.writes.empty());
+      keyed[grant] = fp.ports.writes;
+      for (auto t : fp.ports.writeTimesUs) times[grant].push_back(t - fp.ports.writeTimesUs.front());
+    }
+    EXPECT_EQ(keyed[0], keyed[1]) << r.name;
+    EXPECT_EQ(times[0], times[1]) << r.name;
+  }
+  fp.clock.grantRealTime = true;
+}
+
 TEST_F(CwTest, TheTestSendsTheOwnCallWithoutItsSuffix) {
   struct Case {
     std::string call, text;

@@ -40,6 +40,16 @@ TEST_F(KeyerTest, AnOldEighteenItemFileLoadsAndSavesAsTwentyTwo) {
   ASSERT_EQ(saved.size(), 22u);
   EXPECT_EQ(saved[8], "0.9");
   EXPECT_EQ((std::vector<std::string>(saved.begin() + 18, saved.end())), (std::vector<std::string>{"5", "6", "7", "8"}));
+
+  // Blank lines after the 18 values add none: the file keeps its short form.
+  freshLogger();
+  auto items = keyerItems(18);
+  items.insert(items.end(), {"", ""});
+  useKeyerFile("old.kyr", items);
+  cw();
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+  EXPECT_EQ(app->st.KeyingPort, 2);
+  EXPECT_EQ(cw().Label19.caption(), "old.kyr");
 }
 
 TEST_F(KeyerTest, ItemCountsAndBadValues) {
@@ -249,7 +259,10 @@ TEST_F(KeyerTest, OldCnfFilesAreConverted) {
   write("mine.cnf", {"\"CQ TEST\",\"DE ME\",\"A\",\"B\",\"C\",\"D\",\"E\"", "22,1.1,900,3,0,0,0,0,0,0,1"});
   write("OTHER.CNF", {"\"X\""});
   write("big.cnf", std::vector<std::string>(26, "1"));
+  write("gap.cnf", {"\"A\"", "", "\"C\"", "25"});
   cw();
+  // An empty line is an empty text: the items after it keep their places.
+  EXPECT_EQ(read("gap.kyr"), (std::vector<std::string>{"\"A\"", "\"\"", "\"C\"", "25"}));
   EXPECT_EQ(read("key_DEFA.ULT"), (std::vector<std::string>{"\"mine.kyr\""}));
   EXPECT_FALSE(fs::exists(dir / "mine.cnf"));
   EXPECT_FALSE(fs::exists(dir / "OTHER.CNF"));

@@ -181,7 +181,8 @@ TEST_F(PlacementTest, DXBoxAndNorthAmericanBlock) {
 
 TEST_F(PlacementTest, Uba114ByStationClass) {
   {
-    std::ofstream(dir / "UBA_DX.dat") << "\"DL\",\"G\"\nF\n";
+    // A blank line of the list names no prefix.
+    std::ofstream(dir / "UBA_DX.dat") << "\"DL\",\"G\"\n\nF\n";
   }
   struct U {
     const char* line;
@@ -198,6 +199,7 @@ TEST_F(PlacementTest, Uba114ByStationClass) {
       {"I[Italy]<EU>28   I", "W", "I1AB", "1", "", ""},
       {"I[Italy]<EU>28   I", "ON", "I1AB", "3", "I", ""},
       {kDutch, "W", "PA3AB", "1", "", ""},
+      {"X[Nowhere]<EU>28    ", "W", "XX1AB", "1", "", ""},  // no entity prefix
   };
   for (const U& u : cases) {
     SCOPED_TRACE(std::string(u.own) + " " + u.call);

@@ -132,6 +132,34 @@ TEST(Files, QuotedItems) {
   EXPECT_EQ(files::splitItems("  x  "), (std::vector<std::string>{"x"}));
 }
 
+// An empty line is an empty item wherever it stands, so that the values after
+// a blank one keep their places; the end of the file after its last line end
+// adds none.
+TEST(Files, ItemsKeepTheirPlacesAcrossEmptyLines) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::string> items;
+  };
+  const std::vector<Case> cases = {
+      {"empty first line", "\r\n500\r\n 1\r\n 0\r\n", {"", "500", "1", "0"}},
+      {"empty line in the middle", "2\r\n\r\n 100\r\n", {"2", "", "100"}},
+      {"empty last line", "2\r\n100\r\n\r\n", {"2", "100", ""}},
+      {"LF and CR ends", "a\n\nb\r\rc", {"a", "", "b", "", "c"}},
+      {"commas and an empty line", "a,b\r\n\r\n\"c, d\",\r\n", {"a", "b", "", "c, d", ""}},
+      {"last line without its end", "a\r\nb", {"a", "b"}},
+      {"a file of one line end", "\r\n", {""}},
+      {"an empty file", "", {}},
+  };
+  TempDir d;
+  for (const auto& c : cases) {
+    write(d.path / "items.ini", c.file);
+    std::vector<std::string> items;
+    EXPECT_EQ(files::tryReadItems(d.path / "items.ini", items), files::ReadResult::Ok) << c.name;
+    EXPECT_EQ(items, c.items) << c.name;
+  }
+}
+
 TEST(Files, FileListsMatchPatternsWithoutRegardToCase) {
   TempDir d;
   for (auto n : {"b.LOG", "a.log", "c.txt", "d.dta"}) write(d.path / n, "");

@@ -203,6 +203,15 @@ TEST_F(MainLoadTest, SyllableListHoldsAtMost101Entries) {
   EXPECT_EQ(start.Syllables[101], "S100");
 }
 
+TEST_F(MainLoadTest, BlankLinesOfTheSyllableListNameNoSyllable) {
+  files::writeLinesAtomic(dir / "syllabls.ini", {"q9", "", "z", ""});
+  load();
+  auto& start = app->mod<shell::MainStart>();
+  EXPECT_EQ(start.SyllableCount, 2);
+  EXPECT_EQ(start.Syllables[1], "Q9");
+  EXPECT_EQ(start.Syllables[2], "Z");
+}
+
 }  // namespace
 }  // namespace tov::testing
 
