@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,6 +33,10 @@ struct QtWindowFixture : ::testing::Test {
           (tag_ + "-" + std::to_string(::getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
+    // The single-instance lock of a window the test shows lives in the
+    // test's own folder: tests running side by side, or a logger the
+    // developer has open, hold locks of their own.
+    ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     qt = std::make_unique<plat::qt::QtPlatform>("tovtests_qt", dir, dir / "settings.ini");
     qt->ws.lastWindowClosed = nullptr;
     QObject::connect(&dismisser, &QTimer::timeout, [] {
