@@ -339,6 +339,10 @@ void ConfigScrn::design() {
   Line1.setLine(0, 2040, 3900, 2040);
   Line2.setLine(0, 3120, 3900, 3120);
   Line3.setLine(0, 4200, 3900, 4200);
+  // Every control stands on the frame that covers the window's face, at the
+  // places above inside it.
+  for (Control* c : controls())
+    if (c != &Frame1 && c != &CommonDialog1) c->setContainer(&Frame1);
 }
 
 void ConfigScrn::Form_Load() {
@@ -443,7 +447,11 @@ void SettingsTable::designTable(const char* caption, const char* frameCaption, i
   Label* headLabels[] = {&Label1, &Label2, &Label3, &Label4};
   static constexpr const char* bands[] = {"160", "80", "40", "30", "20", "17", "15", "12", "10", "", ""};
   for (int c = 0; c < 4; ++c) {
-    setUp(*this, *headLabels[c], heads[c], 240 + 600 * c, 480, 612, 255, 0xFFFFFFFF, true);
+    // The heads stand in the frame, each over its column of boxes (which
+    // stand on the window).
+    headLabels[c]->setContainer(&frameLinear);
+    setUp(*this, *headLabels[c], heads[c], 240 + 600 * c - frameLinear.left(), 480 - frameLinear.top(), 612, 255,
+          0xFFFFFFFF, true);
     for (int i = 0; i <= 10; ++i) {
       TextBox& b = box(i, c);
       setUp(*this, b, c == 0 ? bands[i] : "", 240 + 600 * c, 720 + 240 * i, 612, 288, 0xFFFFFFFF, true);
