@@ -321,7 +321,8 @@ void ConfigScrn::design() {
   setUp(*this, otherPortAddress, "USB", 1320, 2595, 1000, 315);
   for (const char* v : {"USB", "&H3F8", "&H2F8", "&H3E8", "&H2E8", "&H2F0", "&H3E0", "&H2E0", "&H260"})
     otherPortAddress.addItem(v);
-  setUp(*this, Label8, "Select USB or enter hex address for cards.", 2520, 2175, 1300, 615);
+  // Four lines high, so that the hint's last word is not cut off.
+  setUp(*this, Label8, "Select USB or enter hex address for cards.", 2520, 2175, 1300, 855);
   setUp(*this, Command1, "Help", 210, 2610, 800, 315);
   setUp(*this, ComPort7, "K1EL WinKey USB", 525, 3225, 1800, 255);
   setUp(*this, Label2, "Com", 1500, 3630, 400, 255);

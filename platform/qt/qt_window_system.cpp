@@ -598,15 +598,50 @@ void applySelection(FormView& fv, View& v) {
   }
 }
 
+// How much narrower a label's text may be set than its font sets it, so
+// that a line the designs fit into a room still fits: the installed faces
+// run a few hundredths wider than the design platform's.
+constexpr int kMostCondensedPercent = 6;
+
+// Sets the label's lines closer together, by as little as it takes, when that
+// brings the widest one into `avail` pixels; false (and the font as it was)
+// when it would take more than the condensing above allows.
+bool condenseToFit(QLabel* label, int avail) {
+  const QFont plain = label->font();
+  const QFontMetrics fm(plain);
+  int widest = 0;
+  qsizetype glyphs = 0;
+  for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+    const int w = fm.horizontalAdvance(line);
+    if (w > widest) {
+      widest = w;
+      glyphs = line.size();
+    }
+  }
+  const int over = label->sizeHint().width() - avail;
+  if (over <= 0 || glyphs < 2 || over * 100 > widest * kMostCondensedPercent) return false;
+  QFont tight = plain;
+  tight.setLetterSpacing(QFont::AbsoluteSpacing, -(over + 1.0) / static_cast<double>(glyphs - 1));
+  label->setFont(tight);
+  if (label->sizeHint().width() <= avail) return true;
+  label->setFont(plain);
+  return false;
+}
+
 void autoSizeLabel(FormView& fv, View& v) {
   auto* label = static_cast<QLabel*>(v.w);
   Control& c = *v.ctrl;
   label->setWordWrap(false);
+  label->setFont(toQFont(c.font()));  // as the design sets it, before any condensing
   QSize s = label->sizeHint();
-  // A text wider than the room left in its frame or window wraps at that
-  // room's edge and grows downwards instead, so no line is cut at the right.
+  // A label sized to its text keeps each of its lines whole on one line: a
+  // text a little wider than the room left in its frame or window is set a
+  // little closer; one much wider wraps at that room's edge and grows
+  // downwards instead, so no line is cut at the right.
   QWidget* room = label->parentWidget();
   int avail = room ? room->width() - fv.ws->px(c.left()) - 2 : 0;
+  if (room && room->width() > 0 && avail > 0 && s.width() > avail && condenseToFit(label, avail))
+    s = label->sizeHint();
   if (room && room->width() > 0 && avail > 0 && s.width() > avail) {
     label->setWordWrap(true);
     // A label that cannot wrap (no height for the width) keeps its one line.
