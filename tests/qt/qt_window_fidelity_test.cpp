@@ -604,8 +604,18 @@ TEST_F(QtFidelity, DisabledCaptionsReadOnTheirBackColours) {
 // ---- message titles and labels sized to their text ------------------------------------------
 
 TEST_F(QtFidelity, AMessageBoxIsAsWideAsItsTitle) {
-  for (const char* title : {" US County file printout", "FRX Counties printout", " Click OK and continue"}) {
-    SCOPED_TRACE(title);
+  struct Case {
+    const char* title;
+    const char* text;
+    int style;
+  } cases[] = {{" US County file printout", "Print the 13 pages of the file ... ?", mb::OKCancel},
+               {"FRX Counties printout", "Print the FRX Counties ... ?", mb::OKCancel},
+               {" Click OK and continue", "?", mb::OKOnly}};
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const QFontMetrics fm(bold);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
     int width = 0;
     dismisser.stop();
     QTimer look;
@@ -616,15 +626,12 @@ TEST_F(QtFidelity, AMessageBoxIsAsWideAsItsTitle) {
       }
     });
     look.start(10);
-    qt->dialogs.msgBox("Print the 13 pages of the file ... ?", mb::OKCancel, title);
+    qt->dialogs.msgBox(c.text, c.style, c.title);
     look.stop();
     dismisser.start(20);
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    const QFontMetrics fm(bold);
-    // The title in the title bar's bold face, with the bar's icon and three
-    // buttons beside it.
-    EXPECT_GE(width, fm.horizontalAdvance(QString::fromLatin1(title)) + 4 * fm.height());
+    // The title in the title bar's bold face, with the bar's icon, its three
+    // buttons and their gaps beside it.
+    EXPECT_GE(width, fm.horizontalAdvance(QString::fromLatin1(c.title)) + 6 * fm.height());
     EXPECT_LE(width, QGuiApplication::primaryScreen()->availableGeometry().width());
   }
 }
