@@ -1,6 +1,8 @@
 // The control model: the windows and controls the logger's code drives, with
 // the property semantics it relies on. Places and sizes are in twips, colours
-// are 24-bit blue-green-red values (0x00BBGGRR).
+// are 24-bit blue-green-red values (0x00BBGGRR) or, with the high bit set, a
+// system colour by its index (0x80000005 the window background), which the
+// window system draws in the desktop's colour of that role.
 //
 // The one rule every handler relies on: writing a control's text, tick or list
 // selection from code runs that control's change or click handler at once,

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "platform/surface.h"
 
@@ -110,18 +112,7 @@ void Form::show(bool modal) {
   activate();
   // Put the focus on the first control that can take it, as a shown window does.
   if (!active_) {
-    Control* best = nullptr;
-    for (Control* c : controls_) {
-      if (!c->tabStop_ || !c->effectivelyVisible() || !c->effectivelyEnabled()) continue;
-      switch (c->kind()) {
-        case Kind::TextBox: case Kind::ComboBox: case Kind::ListBox: case Kind::FileListBox:
-        case Kind::CheckBox: case Kind::OptionButton: case Kind::CommandButton:
-          if (!best || c->tabIndex_ < best->tabIndex_) best = c;
-          break;
-        default:
-          break;
-      }
-    }
+    Control* best = nextTabStop(nullptr);
     if (best) {
       active_ = best;
       best->fire(best->GotFocus);
@@ -185,6 +176,33 @@ void Form::focus(Control& c) {
   if (active_ != &c) return;
   c.notify(Prop::Focus);
   c.fire(c.GotFocus);
+}
+
+bool Form::tabStopNow(const Control& c) {
+  switch (c.kind()) {
+    case Kind::TextBox: case Kind::ComboBox: case Kind::ListBox: case Kind::FileListBox:
+    case Kind::CheckBox: case Kind::OptionButton: case Kind::CommandButton:
+      return c.tabStop_ && c.effectivelyVisible() && c.effectivelyEnabled();
+    default:
+      return false;
+  }
+}
+
+Control* Form::nextTabStop(const Control* from, bool backwards) const {
+  std::vector<Control*> order(controls_.begin(), controls_.end());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->tabIndex_ < b->tabIndex_; });
+  const int n = static_cast<int>(order.size());
+  if (n == 0) return nullptr;
+  auto at = std::find(order.begin(), order.end(), from);
+  // From no control (or one not on this form) the walk starts just outside
+  // the order, so that its first step is the first (or last) control.
+  int i = at == order.end() ? (backwards ? n : -1) : static_cast<int>(at - order.begin());
+  for (int step = 0; step < n; ++step) {
+    i = backwards ? (i - 1 + n) % n : (i + 1) % n;
+    if (order[i] != from && tabStopNow(*order[i])) return order[i];
+  }
+  return nullptr;
 }
 
 void Form::clearFocus() {

@@ -63,6 +63,15 @@ class Form : public Control {
   Control* activeControl() const { return active_; }
   void focus(Control& c);  // LostFocus of the old, GotFocus of the new
   void clearFocus();
+  // Whether Tab can give `c` the focus: a kind that takes the focus, a tab
+  // stop, shown and enabled together with its containers.
+  static bool tabStopNow(const Control& c);
+  // Where Tab (Shift+Tab with `backwards`) moves the focus from `from`: the
+  // next control in tab order (tab index, then the order of the design) that
+  // Tab can give the focus, wrapping from the last to the first and from the
+  // first to the last; from no control, the first (or the last). nullptr
+  // when no control can take it.
+  Control* nextTabStop(const Control* from, bool backwards = false) const;
 
   // Key input as the window system delivers it: with key preview the form's
   // handler sees the key first and may swallow it (set to 0) or change it;

@@ -34,6 +34,7 @@ void layOut(Form& f, Frame& frame, Label& l1, Label& l2, Label& l3, const char* 
               {&l2, "", 1440, 3975, kWindow},
               {&l3, "", 5400, 1455, colour::cyan}};
   for (auto& r : rows) {
+    r.l->setContainer(&frame);  // the labels stand in the frame, at places inside it
     r.l->setCaption(r.caption);
     r.l->move(r.left, 360, r.width, 255);
     r.l->setBackColor(r.back);

@@ -320,7 +320,8 @@ void ConfigScrn::design() {
   setUp(*this, otherPortAddress, "USB", 1320, 2595, 1000, 315);
   for (const char* v : {"USB", "&H3F8", "&H2F8", "&H3E8", "&H2E8", "&H2F0", "&H3E0", "&H2E0", "&H260"})
     otherPortAddress.addItem(v);
-  setUp(*this, Label8, "Select USB or enter hex address for cards.", 2520, 2175, 1300, 615);
+  // Four lines high, so that the hint's last word is not cut off.
+  setUp(*this, Label8, "Select USB or enter hex address for cards.", 2520, 2175, 1300, 855);
   setUp(*this, Command1, "Help", 210, 2610, 800, 315);
   setUp(*this, ComPort7, "K1EL WinKey USB", 525, 3225, 1800, 255);
   setUp(*this, Label2, "Com", 1500, 3630, 400, 255);
@@ -338,6 +339,10 @@ void ConfigScrn::design() {
   Line1.setLine(0, 2040, 3900, 2040);
   Line2.setLine(0, 3120, 3900, 3120);
   Line3.setLine(0, 4200, 3900, 4200);
+  // Every control stands on the frame that covers the window's face, at the
+  // places above inside it.
+  for (Control* c : controls())
+    if (c != &Frame1 && c != &CommonDialog1) c->setContainer(&Frame1);
 }
 
 void ConfigScrn::Form_Load() {
@@ -442,7 +447,11 @@ void SettingsTable::designTable(const char* caption, const char* frameCaption, i
   Label* headLabels[] = {&Label1, &Label2, &Label3, &Label4};
   static constexpr const char* bands[] = {"160", "80", "40", "30", "20", "17", "15", "12", "10", "", ""};
   for (int c = 0; c < 4; ++c) {
-    setUp(*this, *headLabels[c], heads[c], 240 + 600 * c, 480, 612, 255, 0xFFFFFFFF, true);
+    // The heads stand in the frame, each over its column of boxes (which
+    // stand on the window).
+    headLabels[c]->setContainer(&frameLinear);
+    setUp(*this, *headLabels[c], heads[c], 240 + 600 * c - frameLinear.left(), 480 - frameLinear.top(), 612, 255,
+          0xFFFFFFFF, true);
     for (int i = 0; i <= 10; ++i) {
       TextBox& b = box(i, c);
       setUp(*this, b, c == 0 ? bands[i] : "", 240 + 600 * c, 720 + 240 * i, 612, 288, 0xFFFFFFFF, true);

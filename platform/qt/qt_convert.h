@@ -26,7 +26,15 @@ std::string fromQ(const QString& s);
 int toQPos(std::string_view s, int bytePos);
 int toBytePos(std::string_view s, const QString& shown, int qPos);
 
-inline QColor toQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+// A colour with the high bit set names a system colour by its index in the
+// low byte (5 the window background, 8 the window text, 15 the button face,
+// 18 the button text, ...): it is the desktop palette's colour of that role.
+// Any other colour is a plain blue-green-red value.
+QColor toQColor(Colour c);
+// The desktop palette's colour of system colour `index` (the standard list,
+// 0 the scroll bar to 30 the menu bar; an index beyond it gives the window
+// background).
+QColor systemColour(int index);
 
 // The installed family that stands for a Windows font name.
 QString fontFamily(std::string_view name);

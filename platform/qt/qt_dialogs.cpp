@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 
 #include "platform/qt/qt_convert.h"
 
@@ -50,6 +53,28 @@ std::optional<std::string> fileDialog(const FileDialogRequest& r, bool save) {
   if (!r.fileName.empty()) d.selectFile(QString::fromStdString(r.fileName));
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(d.selectedFiles().constFirst()).toStdString();
+}
+
+// The title bar's room beside its title, in lines of its font: the window's
+// icon, its three buttons and the gaps between them.
+constexpr int kTitleBarRoom = 7;
+
+// A message box is made as wide as its title needs in the title bar (a bold
+// face of the desktop font, with the bar's icon and buttons beside it),
+// within the screen. The box sizes itself by its text and buttons alone and
+// would leave a long title cut; a spacer row as wide as the title needs
+// keeps it from being narrower.
+void widenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const QFontMetrics fm(bold);
+  int need = fm.horizontalAdvance(box.windowTitle()) + kTitleBarRoom * fm.height();
+  if (QScreen* screen = box.screen()) need = std::min(need, screen->availableGeometry().width());
+  const QMargins m = grid->contentsMargins();
+  grid->addItem(new QSpacerItem(std::max(0, need - m.left() - m.right()), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
 }
 
 }  // namespace
@@ -101,6 +126,7 @@ int QtDialogs::msgBox(const std::string& text, int style, const std::string& tit
   for (auto& c : choices) buttons.push_back(box.addButton(c.button));
   size_t def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
   box.setDefaultButton(buttons[std::min(def, buttons.size() - 1)]);
+  widenForTitle(box);
   box.exec();
   for (size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return choices[i].result;

@@ -22,10 +22,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -235,6 +237,29 @@ class ListView : public QListWidget {
     setTextElideMode(Qt::ElideNone);
   }
   void keyboardSearch(const QString&) override {}
+
+ protected:
+  // A list with the focus and no current item (an empty list, say) shows the
+  // focus mark round its first line, as the platform's list boxes do: the
+  // view itself draws no mark there.
+  void paintEvent(QPaintEvent* e) override {
+    QListWidget::paintEvent(e);
+    if (!hasFocus() || currentIndex().isValid()) return;
+    QPainter p(viewport());
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.rect = QRect(0, 0, viewport()->width(), fontMetrics().height() + 2);
+    mark.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &p, this);
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QListWidget::focusInEvent(e);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QListWidget::focusOutEvent(e);
+    viewport()->update();
+  }
 };
 
 // The simple combo box: an edit field with its list always shown below it,
@@ -388,12 +413,41 @@ int keyAscii(const QKeyEvent* e) {
   return -1;
 }
 
+// The relative luminance of a colour and the contrast ratio of two (1 for
+// the same colour, 21 for black on white).
+double luminance(const QColor& c) {
+  auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast a disabled caption keeps against its control's back colour:
+// the least that a text is still read at, while it stays plainly grey.
+constexpr double kDisabledTextContrast = 3.0;
+
+// The desktop palette's disabled-text colour of `role`, moved towards black
+// on a light back (towards white on a dark one) in small steps until it
+// stands out from `back` as well as the contrast above asks.
+QColor disabledTextOn(QPalette::ColorRole role, const QColor& back) {
+  QColor c = QGuiApplication::palette().color(QPalette::Disabled, role);
+  const QColor target = contrastRatio(back, Qt::black) >= contrastRatio(back, Qt::white) ? Qt::black : Qt::white;
+  for (int i = 0; i < 40 && contrastRatio(c, back) < kDisabledTextContrast; ++i)
+    c = QColor::fromRgbF(c.redF() + (target.redF() - c.redF()) * 0.1f, c.greenF() + (target.greenF() - c.greenF()) * 0.1f,
+                         c.blueF() + (target.blueF() - c.blueF()) * 0.1f);
+  return c;
+}
+
 void setColours(QWidget* w, QPalette::ColorRole backRole, QColor back, QPalette::ColorRole foreRole, QColor fore) {
   QPalette pal = w->palette();
   pal.setColor(backRole, back);
-  // The text colour stays the style's greyed one while disabled.
   pal.setColor(QPalette::Active, foreRole, fore);
   pal.setColor(QPalette::Inactive, foreRole, fore);
+  // A disabled caption is greyed out and readable on the control's own back.
+  pal.setColor(QPalette::Disabled, foreRole, disabledTextOn(foreRole, back));
   w->setPalette(pal);
 }
 
@@ -453,6 +507,12 @@ struct QtWindowSystem::FormView : View {
   bool focusPending = false;  // the model's focus is to be shown once the focus event is over
   QSize need{0, 0};           // pixels: the room the designed controls take
   Control* pushingSelection = nullptr;  // the control whose caret the operator moves
+  // The key event the model has had from this window: Qt hands a key that a
+  // widget leaves unused on to the widget's parents, and each of them would
+  // give it to the model again (a handler that moved the focus meanwhile
+  // hides that it came from a control).
+  const QEvent* keyHad = nullptr;
+  QEvent::Type keyHadType = QEvent::None;
   Control* syncingGeometry = nullptr;   // the control whose size the window system writes
   QSize lastSize;
 };
@@ -488,7 +548,10 @@ class Hub : public QObject {
   }
 
   bool eventFilter(QObject* o, QEvent* e) override;
+  bool onKeyOnce(View& v, QObject* o, QKeyEvent* e);
   bool onKey(View& v, QObject* o, QKeyEvent* e);
+  bool tabKey(int vk, int kept, int shift);
+  bool comboArrow(View& v, int vk, int shift);
   bool keyUpToModel(View& v, int vk, int shift, bool formLevel);
   bool menuKey(int vk, int kept, int shift);
   void onMouse(View& v, QObject* o, QMouseEvent* e);
@@ -535,15 +598,50 @@ void applySelection(FormView& fv, View& v) {
   }
 }
 
+// How much narrower a label's text may be set than its font sets it, so
+// that a line the designs fit into a room still fits: the installed faces
+// run a few hundredths wider than the design platform's.
+constexpr int kMostCondensedPercent = 6;
+
+// Sets the label's lines closer together, by as little as it takes, when that
+// brings the widest one into `avail` pixels; false (and the font as it was)
+// when it would take more than the condensing above allows.
+bool condenseToFit(QLabel* label, int avail) {
+  const QFont plain = label->font();
+  const QFontMetrics fm(plain);
+  int widest = 0;
+  qsizetype glyphs = 0;
+  for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+    const int w = fm.horizontalAdvance(line);
+    if (w > widest) {
+      widest = w;
+      glyphs = line.size();
+    }
+  }
+  const int over = label->sizeHint().width() - avail;
+  if (over <= 0 || glyphs < 2 || over * 100 > widest * kMostCondensedPercent) return false;
+  QFont tight = plain;
+  tight.setLetterSpacing(QFont::AbsoluteSpacing, -(over + 1.0) / static_cast<double>(glyphs - 1));
+  label->setFont(tight);
+  if (label->sizeHint().width() <= avail) return true;
+  label->setFont(plain);
+  return false;
+}
+
 void autoSizeLabel(FormView& fv, View& v) {
   auto* label = static_cast<QLabel*>(v.w);
   Control& c = *v.ctrl;
   label->setWordWrap(false);
+  label->setFont(toQFont(c.font()));  // as the design sets it, before any condensing
   QSize s = label->sizeHint();
-  // A text wider than the room left in its frame or window wraps at that
-  // room's edge and grows downwards instead, so no line is cut at the right.
+  // A label sized to its text keeps each of its lines whole on one line: a
+  // text a little wider than the room left in its frame or window is set a
+  // little closer; one much wider wraps at that room's edge and grows
+  // downwards instead, so no line is cut at the right.
   QWidget* room = label->parentWidget();
   int avail = room ? room->width() - fv.ws->px(c.left()) - 2 : 0;
+  if (room && room->width() > 0 && avail > 0 && s.width() > avail && condenseToFit(label, avail))
+    s = label->sizeHint();
   if (room && room->width() > 0 && avail > 0 && s.width() > avail) {
     label->setWordWrap(true);
     // A label that cannot wrap (no height for the width) keeps its one line.
@@ -1197,6 +1295,14 @@ bool createWidget(FormView& fv, View& v, QWidget* parent) {
   return true;
 }
 
+// A frame lies below every control beside it, so that a control placed over
+// it (one its design leaves on the window, a label say) is drawn over it and
+// not hidden by it, as the controls inside it are. Frames keep their order.
+void stackFramesBelow(FormView& fv) {
+  for (auto it = fv.views.rbegin(); it != fv.views.rend(); ++it)
+    if ((*it)->w && (*it)->ctrl->kind() == Kind::Frame) (*it)->w->lower();
+}
+
 // A combo box whose style changed gets the widget of its new style.
 void rebuildCombo(FormView& fv, View& v) {
   bool isSimple = dynamic_cast<SimpleCombo*>(v.w) != nullptr;
@@ -1322,6 +1428,7 @@ void QtWindowSystem::formLoaded(Form& f) {
   // Pictures, labels and lines lie below the other controls, in their order.
   for (auto it = fv.views.rbegin(); it != fv.views.rend(); ++it)
     if (graphical((*it)->ctrl->kind())) (*it)->w->lower();
+  stackFramesBelow(fv);
 
   // The menu bar, from the parent links in creation order.
   std::vector<Menu*> menus = f.menus();
@@ -1525,7 +1632,7 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-      return onKey(v, o, static_cast<QKeyEvent*>(e));
+      return onKeyOnce(v, o, static_cast<QKeyEvent*>(e));
     case QEvent::FocusIn:
       onFocusIn(v);
       return false;
@@ -1581,6 +1688,52 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
   }
 }
 
+// A key press or release reaches the model once, on the first widget of the
+// window that has it; on its way up through that widget's parents it is
+// left to the widgets alone.
+bool Hub::onKeyOnce(View& v, QObject* o, QKeyEvent* e) {
+  if (fv->keyHad == e && fv->keyHadType == e->type()) {
+    if (o == fv->win) fv->keyHad = nullptr;  // the window is the last stop
+    return false;
+  }
+  QPointer<Hub> self(this);
+  const bool taken = onKey(v, o, e);
+  if (taken || !self || !fv->alive || o == fv->win) return taken;
+  fv->keyHad = e;
+  fv->keyHadType = e->type();
+  // Passed on by a widget that then takes it: the mark goes with the event.
+  QTimer::singleShot(0, this, [self] {
+    if (self) self->fv->keyHad = nullptr;
+  });
+  return false;
+}
+
+// Tab and Shift+Tab that no handler took move the focus through the window's
+// controls in tab order, round from the last to the first.
+bool Hub::tabKey(int vk, int kept, int shift) {
+  if (vk != key::Tab || kept != vk || (shift & (key::CtrlMask | key::AltMask))) return false;
+  Form& f = *fv->form;
+  if (Control* next = f.nextTabStop(f.activeControl(), shift & key::ShiftMask)) run([&] { next->setFocus(); });
+  return true;
+}
+
+// Up and Down in a combo box pick the item after (before) the one the box
+// shows, as a pick from its list would: the shown item is the selected one,
+// else the item whose text the box holds (in any case); from none, the
+// first. Alt+Down is left to the box (it opens the list).
+bool Hub::comboArrow(View& v, int vk, int shift) {
+  Control& c = *v.ctrl;
+  if (c.kind() != Kind::ComboBox || (vk != key::Up && vk != key::Down) || (shift & key::AltMask)) return false;
+  const int n = c.listCount();
+  if (n == 0) return true;
+  int shown = c.listIndex();
+  for (int i = 0; shown < 0 && i < n; ++i)
+    if (QString::compare(toQ(c.list(i)), toQ(c.text()), Qt::CaseInsensitive) == 0) shown = i;
+  const int next = shown < 0 ? 0 : std::clamp(shown + (vk == key::Down ? 1 : -1), 0, n - 1);
+  if (next != c.listIndex()) run([&] { c.setListIndex(next); });
+  return true;
+}
+
 bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
   Form& f = *fv->form;
   QWidget* focus = QApplication::focusWidget();
@@ -1609,6 +1762,7 @@ bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
     int kept = vk;
     if (vk && !run([&] { kept = f.keyDown(vk, shift); })) return true;
     if (vk && menuKey(vk, kept, shift)) return true;
+    if (tabKey(vk, kept, shift)) return true;
     if (ascii >= 0 && !run([&] { f.keyPress(ascii); })) return true;
     return ascii == key::Return || ascii == key::Escape;
   }
@@ -1632,6 +1786,7 @@ bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
     if (textField) syncEdit(v);
     return true;
   }
+  if (tabKey(vk, keptDown, shift) || comboArrow(v, vk, shift)) return true;
   // Alt with a character key types nothing: it is a menu key.
   if (textField && (shift & key::AltMask) && !(shift & key::CtrlMask) && !e->text().isEmpty() &&
       e->text().at(0).isPrint())

@@ -134,6 +134,26 @@ TEST_F(ControlModel, FocusRunsLostFocusThenGotFocusAndRefusesHiddenControls) {
   EXPECT_EQ(f.activeControl(), &f.Other);
 }
 
+TEST_F(ControlModel, TabOrderSkipsWhatCannotTakeTheFocusAndWraps) {
+  // Tab index first, then the order of the design; labels, menus, timers, a
+  // control that is no tab stop and one in a hidden container are passed.
+  Frame panel{&f, "Panel"};
+  TextBox inBox{&f, "InBox"};
+  inBox.setContainer(&panel);
+  panel.setVisible(false);
+  f.Ok.setTabIndex(-1);
+  f.Other.setTabStop(false);
+  f.List.setEnabled(false);
+  std::vector<std::string> order;
+  Control* c = f.nextTabStop(nullptr);
+  for (int i = 0; i < 7 && c; ++i, c = f.nextTabStop(c)) order.push_back(c->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"Ok", "Box", "Combo", "Tick", "OptA", "OptB", "Ok"}));
+  EXPECT_EQ(f.nextTabStop(&f.Ok, true), &f.OptB);
+  EXPECT_EQ(f.nextTabStop(nullptr, true), &f.OptB);
+  panel.setVisible(true);
+  EXPECT_EQ(f.nextTabStop(&f.OptB), &inBox);
+}
+
 TEST_F(ControlModel, KeyPreviewSeesKeysFirstAndMaySwallowOrChangeThem) {
   f.keyPreview = true;
   f.KeyPress = [this](int& k) {
