@@ -241,7 +241,9 @@ TEST_F(QtFidelity, ThePortKeyboardAndTableWindowsShowWhatStandsInTheirFrames) {
       if (c == &frame || !w(*c) || !c->effectivelyVisible()) continue;
       SCOPED_TRACE(c->fullName());
       EXPECT_TRUE(drawnOver(w(*c), w(frame)));
-      if (c->kind() == Kind::Label) EXPECT_EQ(topmostAtCentre(f, *c), w(*c));
+      if (c->kind() == Kind::Label) {
+        EXPECT_EQ(topmostAtCentre(f, *c), w(*c));
+      }
     }
   }
   // The heads stand in the frame, each over its column.
