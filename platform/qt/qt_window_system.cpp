@@ -235,6 +235,34 @@ class ListView : public QListWidget {
     setTextElideMode(Qt::ElideNone);
   }
   void keyboardSearch(const QString&) override {}
+
+  // Selects the item that has the focus mark (the first one when none has
+  // it yet) unless it is selected already; the pick reaches the model as a
+  // mouse pick does. True when it selected an item.
+  bool selectFocusedItem() {
+    QListWidgetItem* item = currentItem();
+    if (!item && count() > 0) item = this->item(0);
+    if (!item || item->isSelected()) return false;
+    setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    return true;
+  }
+
+ protected:
+  // An arrow or page key selects the item it moves to, as the list moves
+  // the selection; on the first or last item, or on a focused item not yet
+  // selected, the key moves nowhere and selects that item.
+  void keyPressEvent(QKeyEvent* e) override {
+    QListWidget::keyPressEvent(e);
+    if (e->modifiers() & ~Qt::KeypadModifier) return;
+    switch (e->key()) {
+      case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+      case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+        selectFocusedItem();
+        break;
+      default:
+        break;
+    }
+  }
 };
 
 // The simple combo box: an edit field with its list always shown below it,
@@ -491,6 +519,7 @@ class Hub : public QObject {
   bool onKey(View& v, QObject* o, QKeyEvent* e);
   bool keyUpToModel(View& v, int vk, int shift, bool formLevel);
   bool menuKey(int vk, int kept, int shift);
+  void listPick(View& v, int vk, int shift);
   void onMouse(View& v, QObject* o, QMouseEvent* e);
   void onFocusIn(View& v);
   void onWindowMoved();
@@ -1624,6 +1653,8 @@ bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
   if (vk && !run([&] { keptDown = f.keyDown(c, vk, shift); })) return true;
   if (!v.ctrl) return true;
   if (vk && menuKey(vk, keptDown, shift)) return true;
+  if (vk && keptDown != 0 && !run([&] { listPick(v, vk, shift); })) return true;
+  if (!v.ctrl) return true;
   // A key code zeroed on its way down does not cancel the key's character;
   // either one swallowed keeps the key away from the widget.
   if (ascii >= 0 && !run([&] { keptAscii = f.keyPress(c, ascii); })) return true;
@@ -1659,6 +1690,16 @@ bool Hub::keyUpToModel(View& v, int vk, int shift, bool formLevel) {
       f.KeyUp(k, shift);
     }
   });
+}
+
+// Space or Enter on the item of a list box that has the focus mark selects
+// it when it is not selected, as a mouse pick does (running the list's Click
+// on the way); the key then goes on to the key handlers as usual.
+void Hub::listPick(View& v, int vk, int shift) {
+  Control& c = *v.ctrl;
+  if ((c.kind() != Kind::ListBox && c.kind() != Kind::FileListBox) || v.edit || shift != 0) return;
+  if (vk != key::Space && vk != key::Return) return;
+  if (auto* list = dynamic_cast<ListView*>(v.list)) list->selectFocusedItem();
 }
 
 // F10 alone puts the menu bar in keyboard mode and Alt with a letter or digit
