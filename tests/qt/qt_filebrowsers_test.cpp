@@ -93,10 +93,17 @@ TEST_F(QtFileBrowsers, TabReachesTheButtonsAndEnterPressesTheFocusedOne) {
   activate(data);
   QtWindowSystem::widget(data.dataFiles)->setFocus(Qt::TabFocusReason);
   settle();
+  // Each Tab lands on a button the window shows.
+  auto onScreen = [&](const plat::Form& f, const plat::Control& c) {
+    const QRect r = placeOf(c);
+    return !r.isEmpty() && surface(f)->rect().contains(r);
+  };
   press(Qt::Key_Tab);
   EXPECT_EQ(data.activeControl(), &data.Command1);
+  EXPECT_TRUE(onScreen(data, data.Command1));
   press(Qt::Key_Tab);
   ASSERT_EQ(data.activeControl(), &data.Command2);
+  EXPECT_TRUE(onScreen(data, data.Command2));
   // The log window's own "Done", by keyboard, closes it alone.
   auto& logs = app.form<frmLogFiles>();
   activate(logs);
@@ -104,6 +111,7 @@ TEST_F(QtFileBrowsers, TabReachesTheButtonsAndEnterPressesTheFocusedOne) {
   settle();
   press(Qt::Key_Tab);
   ASSERT_EQ(logs.activeControl(), &logs.Command1);
+  EXPECT_TRUE(onScreen(logs, logs.Command1));
   press(Qt::Key_Return, "\r");
   EXPECT_FALSE(logs.loaded());
   EXPECT_EQ(data.Command1.caption(), "Done");
