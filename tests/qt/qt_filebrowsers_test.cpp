@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "logger/core/app.h"
@@ -30,6 +31,16 @@ struct QtFileBrowsers : QtWindowFixture {
   void writeLogs(int n) {
     for (int i = 0; i < n; ++i) std::ofstream(dir / ("log" + std::to_string(i) + ".log")) << "2026 Contest\r\n";
   }
+  // The logger with two logs in its folder and both browsers open, as
+  // "Display log/data files" opens them.
+  std::unique_ptr<App> openBrowsers() {
+    writeLogs(2);
+    auto app = std::make_unique<App>(*qt, dir);
+    app->main().show();
+    showFileBrowsers(*app);
+    settle();
+    return app;
+  }
   static void press(int qtKey, const QString& text = {}) {
     QWidget* to = QApplication::focusWidget();
     ASSERT_NE(to, nullptr);
@@ -46,11 +57,8 @@ struct QtFileBrowsers : QtWindowFixture {
 };
 
 TEST_F(QtFileBrowsers, HintsAboveTheListButtonsBelowItAllInsideTheWindow) {
-  writeLogs(2);
-  App app(*qt, dir);
-  app.main().show();
-  showFileBrowsers(app);
-  settle();
+  auto owned = openBrowsers();
+  App& app = *owned;
   auto& data = app.form<frmDataFiles>();
   auto& logs = app.form<frmLogFiles>();
   struct Window {
@@ -84,11 +92,8 @@ TEST_F(QtFileBrowsers, HintsAboveTheListButtonsBelowItAllInsideTheWindow) {
 }
 
 TEST_F(QtFileBrowsers, TabReachesTheButtonsAndEnterPressesTheFocusedOne) {
-  writeLogs(2);
-  App app(*qt, dir);
-  app.main().show();
-  showFileBrowsers(app);
-  settle();
+  auto owned = openBrowsers();
+  App& app = *owned;
   auto& data = app.form<frmDataFiles>();
   activate(data);
   QtWindowSystem::widget(data.dataFiles)->setFocus(Qt::TabFocusReason);
