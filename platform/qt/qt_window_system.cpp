@@ -236,6 +236,10 @@ class ListView : public QListWidget {
   }
   void keyboardSearch(const QString&) override {}
 
+  // A list box or file list picks its items by keys as below; the list of a
+  // simple combo box keeps the plain list's keys.
+  bool keyPicks = false;
+
   // Selects the item that has the focus mark (the first one when none has
   // it yet) unless it is selected already; the pick reaches the model as a
   // mouse pick does. True when it selected an item.
@@ -253,7 +257,7 @@ class ListView : public QListWidget {
   // selected, the key moves nowhere and selects that item.
   void keyPressEvent(QKeyEvent* e) override {
     QListWidget::keyPressEvent(e);
-    if (e->modifiers() & ~Qt::KeypadModifier) return;
+    if (!keyPicks || (e->modifiers() & ~Qt::KeypadModifier)) return;
     switch (e->key()) {
       case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
       case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
@@ -1171,9 +1175,12 @@ bool createWidget(FormView& fv, View& v, QWidget* parent) {
           v.w = v.combo = cb;
         }
         break;
-      case Kind::ListBox: case Kind::FileListBox:
-        v.w = v.list = new ListView(parent);
+      case Kind::ListBox: case Kind::FileListBox: {
+        auto* list = new ListView(parent);
+        list->keyPicks = true;
+        v.w = v.list = list;
         break;
+      }
       case Kind::CheckBox: {
         auto* b = new QCheckBox(parent);
         b->setTristate(true);
@@ -1699,7 +1706,7 @@ void Hub::listPick(View& v, int vk, int shift) {
   Control& c = *v.ctrl;
   if ((c.kind() != Kind::ListBox && c.kind() != Kind::FileListBox) || v.edit || shift != 0) return;
   if (vk != key::Space && vk != key::Return) return;
-  if (auto* list = dynamic_cast<ListView*>(v.list)) list->selectFocusedItem();
+  if (auto* list = dynamic_cast<ListView*>(v.list); list && list->keyPicks) list->selectFocusedItem();
 }
 
 // F10 alone puts the menu bar in keyboard mode and Alt with a letter or digit

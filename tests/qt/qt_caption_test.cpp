@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QTimer>
 #include <filesystem>
@@ -94,14 +95,18 @@ struct QtCaptions : QtWindowFixture {
   static Faults whileOpen(plat::Form& f, const std::function<void()>& open) {
     Faults faults;
     bool seen = false;
-    QTimer::singleShot(0, [&] {
+    QObject context;  // the look ends with this call, if it has not come
+    QTimer::singleShot(0, &context, [&] {
       settle();
       faults = captionFaults(f);
       seen = true;
       if (f.modal()) f.hide();
     });
     open();
-    while (!seen) settle();
+    QElapsedTimer waited;
+    waited.start();
+    while (!seen && waited.elapsed() < 5000) settle();
+    if (!seen) faults.push_back(f.name() + " did not open");
     return faults;
   }
   static void add(Faults& all, const std::string& where, const Faults& found) {
@@ -242,16 +247,23 @@ TEST_F(QtCaptions, TheCompanionProgramsShowTheirCaptionsWhole) {
   EXPECT_EQ(all, Faults{});
 }
 
-// Each contest from a fresh start: chosen new in the catalogue, and its log
-// reopened (the two header lines only, as a log just named).
-TEST_F(QtCaptions, TheMainWindowShowsItsCaptionsWholeAfterEveryContestsSetUp) {
+// Each contest from a fresh start, chosen new in the catalogue.
+TEST_F(QtCaptions, TheMainWindowShowsItsCaptionsWholeAfterEveryNewContestsSetUp) {
   Faults all;
   for (int n = 1; n <= 271; ++n) {
     const std::string cn = number(n);
-    {
-      auto app = logger();
-      if (chooseContest(*app, cn)) add(all, "new contest " + cn, captionFaults(app->main()));
-    }
+    auto app = logger();
+    if (chooseContest(*app, cn)) add(all, "new contest " + cn, captionFaults(app->main()));
+  }
+  EXPECT_EQ(all, Faults{});
+}
+
+// Each contest's log reopened from a fresh start: the two header lines only,
+// as a log just named.
+TEST_F(QtCaptions, TheMainWindowShowsItsCaptionsWholeAfterEveryReopenedLog) {
+  Faults all;
+  for (int n = 1; n <= 271; ++n) {
+    const std::string cn = number(n);
     auto app = logger();
     reopenLog(*app, dir, cn);
     add(all, "reopened log of " + cn, captionFaults(app->main()));
