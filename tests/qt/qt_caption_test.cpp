@@ -95,7 +95,7 @@ struct QtCaptions : QtWindowFixture {
   static Faults whileOpen(plat::Form& f, const std::function<void()>& open) {
     Faults faults;
     bool seen = false;
-    QObject context;  // the look ends with this call, if it has not come
+    QObject context;  // a look still pending when this returns is dropped with it
     QTimer::singleShot(0, &context, [&] {
       settle();
       faults = captionFaults(f);
