@@ -30,15 +30,20 @@ const StepList& Driver::defaultLayout() {
       width("CallSign", 1935), width("Label3", 1935), left("RXSer", 4920), left("Label11", 4920), show("Label11"),
       hide("SchClass"), hide("Label24"), width("Exchange", 975), bold("Exchange"), width("Xchange", 975),
       hide("CN230"), text("DXser", ""), enable("DXser"), left("DXser", 6840), width("DXser", 615), hide("DXser"),
-      left("DXLabel", 6840), width("DXLabel", 615), hide("DXLabel"), hide("Grid"), hide("GridLabel"),
-      left("Points", 7440), width("Points", 732), show("Points"), caption("Label5", "Points"), show("Label5"),
+      // The captions and boxes that set-ups move or widen go back to their
+      // designed places, so that none lies over the next contest's captions.
+      left("DXLabel", 6840), width("DXLabel", 615), hide("DXLabel"), hide("Grid"), left("GridLabel", 6840),
+      width("GridLabel", 852), hide("GridLabel"),
+      left("Points", 7440), width("Points", 732), show("Points"), caption("Label5", "Points"), left("Label5", 7440),
+      width("Label5", 735), show("Label5"),
       left("SerialNum", 8160), width("SerialNum", 612), set("SerialNum", "FontSize", 8), bold("SerialNum"),
       set("SerialNum", "TabStop", "False"), show("SerialNum"), caption("Label8", "Ser #"), show("Label8"),
       // Sent-exchange row.
       caption("Label4", "TX Exchanges"), left("Label4", 3600), width("Label4", 1440), show("Label4"),
       width("TXExch", 972), show("TXExch"), left("NextSerial", 5880), set("NextSerial", "FontSize", 10),
       hide("NextSerial"), hide("SSCall"), left("NameBox", 4800), hide("NameBox"), left("Report", 5040),
-      width("Report", 852), show("Report"), left("LYear", 5400), width("CN62", 770), hide("CN62"), hide("CN112"),
+      width("Report", 852), show("Report"), left("LYear", 5400), left("CN62", 6840), width("CN62", 770), hide("CN62"),
+      hide("CN112"),
       hide("CN230B"), hide("Label25"), hide("Label26"), hide("Label27"), hide("Line1"), hide("GSquare"),
       left("DXBox", 7080), hide("DXBox"), hide("Initial"), hide("checkCN19"), hide("lblCN19"), hide("UseSN"),
       hide("PAQPSw"), hide("cmdBonus"), hide("cmdCN185"),
@@ -50,6 +55,11 @@ const StepList& Driver::defaultLayout() {
       set("States", "BackColor", "&H80FF80"), hide("States"), set("States2Work", "BackColor", "&H80FF80"),
       hide("States2Work"), set("StatesWorked", "BackColor", "&H80FF80"), hide("StatesWorked"), hide("Count2Work"),
       hide("CountWorked"), set("ShowLog", "BackColor", "&H0000FF"), show("ShowLog"),
+      // The labels that set-ups move go back to their designed rows, and the
+      // counties choice box is put away, so that no label a contest placed
+      // or showed lies over the next contest's labels.
+      top("Label17", 1320), top("Heading", 1560), top("States2Work", 2025), top("Count2Work", 2040),
+      top("Recip", 2280), top("CountWorked", 2400), top("StatesWorked", 2400), hide("StCo"),
       // Score, totals and rate.
       caption("Label14", "Score"), show("Label14"), show("lblScore"), caption("Label22", "Multi."), hide("QRate"),
       // Lists and time entry.

@@ -206,10 +206,14 @@ Step islandPrompt142(const Side& s) {
     plat::Control& tx = resolve(*c.registry, c.app, "TXExch");
     plat::Control& useSN = resolve(*c.registry, c.app, "UseSN");
     for (;;) {
+      // An island station sends its island number in place of the serial
+      // number, so the next serial number is put away with the serial's tick.
+      plat::Control& next = resolve(*c.registry, c.app, "NextSerial");
       if (!isNew && !lastLineCols(43, 1)(c).empty()) {
         tx.setText(lastLineCols(40, 6)(c));
         useSN.setValue(0);
         useSN.setVisible(false);
+        next.setVisible(false);
         return;
       }
       const std::string answer =
@@ -223,6 +227,7 @@ Step islandPrompt142(const Side& s) {
       if (answer.size() > 4) {
         useSN.setVisible(false);
         useSN.setValue(0);
+        next.setVisible(false);
         return;
       }
     }
@@ -354,17 +359,19 @@ const Layout kLayouts[] = {
                       text("Band", var("band")), caption("Label4", "TX Exchange"), caption("Xchange", "Grid"),
                       text("Mode", "PH"), show("mGrids"), caption("StatesWorked", "Grids"),
                       text("TXExch", slot(6)), call("ShowGridMapLabel")},
-                     {call("HideDefReport"), caption("Label4", "TX Exchange"), top("GridMap", 2040),
+                     // The grid-map label on the row above the unique-grid label, as on the new contest.
+                     {call("HideDefReport"), caption("Label4", "TX Exchange"), top("GridMap", 1680),
                       show("GridMap"), caption("Xchange", "Grid"), show("mGrids"), call("ShowGridMapLabel"),
                       show("mGridMenu"), text("TXExch", slot(6))});
      }},
+    // The grid-map label stands on the row above the unique-grid label.
     {"107", [](const Side& s) -> StepList {
        return s.pick({call("HideDefReport"), caption("Label11", "SMIRK#"), text("Band", "50"),
-                      caption("Xchange", "Grid"), text("Mode", "PH"), top("GridMap", 2040),
+                      caption("Xchange", "Grid"), text("Mode", "PH"), top("GridMap", 1680),
                       caption("StatesWorked", "50 Grids"), text("TXExch", ownLocator4()), call("ShowGridsMenu"),
                       call("ShowGridMapLabel")},
                      {call("HideDefReport"), caption("Label11", "SMIRK#"), caption("Xchange", "Grid"),
-                      top("GridMap", 2040), show("GridMap"), call("ShowGridsMenu"), call("ShowGridMapLabel"),
+                      top("GridMap", 1680), show("GridMap"), call("ShowGridsMenu"), call("ShowGridMapLabel"),
                       caption("StatesWorked", "50 Grids"), text("TXExch", ownLocator4()), text("Points", "1"),
                       text("Report", ""), smirkNumber()});
      }},
@@ -557,7 +564,9 @@ const Layout kLayouts[] = {
                     {show("CN112"), left("CN112", 6860), backColour("CN112", 0xFFFFFF), caption("CN112", option(22)),
                      show("GridLabel"), caption("GridLabel", "10-10 #"), show("Grid")},
                     dxccLabel(1320),
-                    {text("TXExch", state), left("Points", 7680), width("Points", 492), caption("Label5", "   Pts")},
+                    // The points caption over its moved box, clear of the member-number caption.
+                    {text("TXExch", state), left("Points", 7680), width("Points", 492), caption("Label5", "   Pts"),
+                     left("Label5", 7695), width("Label5", 480)},
                     s.fresh({text("Points", "1")})});
      }},
     {"124", [](const Side& s) -> StepList {

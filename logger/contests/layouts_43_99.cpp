@@ -75,7 +75,8 @@ const Layout kLayouts[] = {
                caption("PACoun", "Provinces")};
      }},
     {"45", [](const Side&) -> StepList {
-       return {call("HideDefReport"), show("mGridMenu"), top("GridMap", 2040), show("GridMap"),
+       // The grid-map label stands on the row above the unique-grid label.
+       return {call("HideDefReport"), show("mGridMenu"), top("GridMap", 1680), show("GridMap"),
                caption("Xchange", "Grid"), show("mGrids"), call("ShowGridMapLabel"), hide("Report"),
                caption("Label4", "TX Exchange"), left("TXExch", 5040), text("TXExch", ownLocator4()),
                caption("StatesWorked", "50 Grids"), caption("Label11", "Six Club #")};
@@ -118,7 +119,8 @@ const Layout kLayouts[] = {
      }},
     {"52", [](const Side& s) -> StepList {
        return s.pick(join({{call("ShowGridMapLabel"), show("cmdBonus")}, zoneLabels()}),
-                     {show("cmdBonus"), show("mZoneMenu"), loadBonus3(), call("ShowGridMapLabel"),
+                     // The zones label takes the grid-map label's row, as on the new contest.
+                     {show("cmdBonus"), show("mZoneMenu"), loadBonus3(), call("ShowGridMapLabel"), hide("GridMap"),
                       bold("StatesWorked", false), caption("StatesWorked", bandThen(" Zones")),
                       caption("CountWorked", "Zones"), show("CountWorked"), fontSize("Grid", 8),
                       caption("States2Work", "Unique"), top("CountWorked", 1680), show("TXExch"),
@@ -217,7 +219,9 @@ const Layout kLayouts[] = {
                      show("Label17"), show("Heading"), caption("Xchange", "Grid"), hide("Points"), hide("Label5"),
                      text("TXExch", slot(6)), left("Label4", 4440), caption("Label4", "TX Exchange"),
                      caption("Label11", "Serial #"), disable("pCheck")},
-                    s.pick({disable("pMults"), caption("States2Work", "Unique"), text("Band", "50")},
+                    // The new contest, too, hides the band label that the grid-map label would lie on.
+                    s.pick({disable("pMults"), caption("States2Work", "Unique"), text("Band", "50"),
+                            hide("StatesWorked")},
                            {show("mGridMenu"), hide("StatesWorked")})});
      }},
     {"70", [](const Side& s) -> StepList {
@@ -243,7 +247,9 @@ const Layout kLayouts[] = {
                     s.reopened({loadBonus3()}),
                     {left("Label4", 4440), hide("Report"), caption("States2Work", "Unique"), caption("Xchange", "Grid"),
                      show("Points"), show("Label5"), text("TXExch", ownLocator4())},
-                    s.pick({text("Band", "160m"), caption("lblTMults", "1"), call("SetDefaultMode")},
+                    // The new contest, too, hides the band label that the grid-map label would lie on.
+                    s.pick({text("Band", "160m"), caption("lblTMults", "1"), call("SetDefaultMode"),
+                            hide("StatesWorked")},
                            {caption("Label4", "TX Exchange"), hide("StatesWorked")})});
      }},
     {"73", [](const Side&) -> StepList { return qsoParty("AL"); }},
@@ -287,7 +293,8 @@ const Layout kLayouts[] = {
     {"80", [](const Side& s) -> StepList {
        return join({{call("HideDefReport")}, s.fresh({text("Band", "50")}),
                     {caption("Label4", "TX Exchange"), caption("Xchange", "Grid")}, s.fresh({text("Mode", "PH")}),
-                    {top("GridMap", 2040), show("GridMap"), caption("StatesWorked", "50 Grids"),
+                    // The grid-map label stands on the row above the unique-grid label.
+                    {top("GridMap", 1680), show("GridMap"), caption("StatesWorked", "50 Grids"),
                      text("TXExch", ownLocator4()), call("ShowGridsMenu"), call("ShowGridMapLabel")}});
      }},
     {"81", [](const Side&) -> StepList {
@@ -376,8 +383,9 @@ const Layout kLayouts[] = {
                      caption("DXLabel", "Mult"), show("DXser"), caption("Xchange", "Serial#")},
                     s.fresh({text("Band", "10m")}),
                     {top("GridMap", 2400), caption("GridMap", "DOK"), show("GridMap"), caption("PACoun", "DXCC"),
-                     show("PACoun"), top("PACoun", 2080), when(prefixIs({"DL"})), left("TXExch", 6640), show("TXExch"),
-                     text("TXExch", section), end()}});
+                     // Only a DL station sends its DOK; the others send the serial number alone.
+                     show("PACoun"), top("PACoun", 2080), hide("TXExch"), when(prefixIs({"DL"})), left("TXExch", 6640),
+                     show("TXExch"), text("TXExch", section), end()}});
      }},
     {"93", [](const Side& s) -> StepList {
        return join({s.reopened({show("mDXmenu")}), serialContest("Serial#"), {text("Points", "2")},

@@ -69,7 +69,7 @@ const StepList& resetLayout() {
         left("SchClass", 5640), hide("SchClass"),
         caption("DXLabel", "DX sn"), left("DXLabel", 6840), width("DXLabel", 612), hide("DXLabel"),
         left("DXser", 6840), width("DXser", 612), text("DXser", ""), hide("DXser"),
-        caption("GridLabel", "Other"), hide("GridLabel"),
+        caption("GridLabel", "Other"), left("GridLabel", 6840), width("GridLabel", 852), hide("GridLabel"),
         left("Grid", 6840), width("Grid", 852),
         top("CN230", 720), left("CN230", 6420), width("CN230", 855), hide("CN230"), hide("CN230B"),
         caption("Label5", "Points"), left("Label5", 7440), width("Label5", 735), show("Label5"),

@@ -110,7 +110,8 @@ void registerReopen01to42(Registry& r) {
                      caption("mViewList", "State List"), writeMenuItem("wSum", false, false), top("GridMap", 1365),
                      show("GridMap"), caption("States", "States"), bold("States"), show("States"),
                      show("StatesWorked"), show("States2Work"), top("List2", 0), left("List2", 7715),
-                     width("List2", 1080), set("List2", "Height", "1080"), show("List2"), width("Contest", 3975),
+                     // The band list ends above the counties label.
+                     width("List2", 1080), set("List2", "Height", "1050"), show("List2"), width("Contest", 3975),
                      width("Label14", 851), hide("lblScore"),
                      // The focus goes to the time box; the opening moves it to the call at its end.
                      perform([](SetupContext& c) {
@@ -171,7 +172,8 @@ void registerReopen01to42(Registry& r) {
                      show("mDateSort"), writeMenuItem("wSum", false, false), call("SetCountiesLabel"),
                      caption("PACoun", cat({lastLineCols(48, 3), " Co`s"})), show("Count2Work"),
                      top("Count2Work", 2400), caption("Count2Work", "US Co`s"), show("List2"), top("List2", 120),
-                     left("List2", 7445), width("List2", 1330), set("List2", "Height", "1200"),
+                     // The worked list ends above the county-name switch and its caption.
+                     left("List2", 7445), width("List2", 1330), set("List2", "Height", "1080"),
                      perform([](SetupContext& c) { c.app.mod<lists::Lists>().RefreshWorkedList(); }), hide("lblScore"),
                      width("Contest", 3975)});
   r.addReopen("20", {call("ShowGridsMenu"), caption("Xchange", "Grid"), show("Points"), show("Label5"),

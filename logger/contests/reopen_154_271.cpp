@@ -713,7 +713,9 @@ const Row kRows[] = {
                      loadBonus3()}});
      }},
     {"230", [] {
+       // The points caption goes with its box.
        return join({{top("PACoun", 2400), caption("PACoun", "DXCC"), show("PACoun"), hide("Report"), hide("Points"),
+                     hide("Label5"),
                      call("HideDefReport"), left("Label11", 4480), caption("Label11", "Name"), left("RXSer", 4480),
                      width("Label3", 1500), width("CallSign", 1500), width("Exchange", 675), left("NameBox", 3500),
                      text("NameBox", rowName(10, 10)), left("Exchange", 5450), caption("Xchange", "QTH"),
@@ -902,7 +904,9 @@ const Row kRows[] = {
                        show("CN112"), left("CN112", 6860), backColour("CN112", 0xFFFFFF), caption("CN112", option(22)),
                        show("GridLabel"), show("Grid"), caption("GridLabel", "10-10 #"), top("PACoun", 1320),
                        show("PACoun"), caption("PACoun", "DXCC"), text("TXExch", state), left("Points", 7680),
-                       width("Points", 492), caption("Label5", "   Pts")};
+                       width("Points", 492), caption("Label5", "   Pts"),
+                       // The points caption over its moved box, clear of the member-number caption.
+                       left("Label5", 7695), width("Label5", 480)};
      }},
     {"256", [] {
        return join({{show("mDXmenu"), show("TXExch"), caption("Xchange", "RX Exch"), text("TXExch", prefix),

@@ -373,8 +373,9 @@ void registerNew01to48(Registry& r) {
       call("SetupCountiesPanel"), caption("PACoun", "Provinces"),
   });
 
+  // The grid-map label stands on the row above the unique-grid label.
   r.addNew("45", {
-      call("HideDefReport"), call("ShowGridMapLabel"), top("GridMap", 2040), text("Band", "50"),
+      call("HideDefReport"), call("ShowGridMapLabel"), top("GridMap", 1680), text("Band", "50"),
       caption("Xchange", "Grid"), text("Mode", "PH"), caption("StatesWorked", "50 Grids"),
       text("TXExch", firstFour(6)), caption("Label4", "TX Exchange"), hide("Report"), left("TXExch", 5040),
       caption("Label11", "Six Club #"),

@@ -368,8 +368,10 @@ std::vector<Entry> entries() {
                     {show("cmdBonus"), caption("Label11", "Report"), caption("Xchange", "Cat"),
                      caption("DXLabel", "Temp"), text("TXExch", slot(11)), text("Points", "1"), show("CN62"),
                      temperature()}})},
+      // 230 hides the points caption with its box.
       {"230", {text("Mode", "PSK"), text("Band", "10m"), top("PACoun", 2400), caption("PACoun", "DXCC"),
-               show("PACoun"), hide("Report"), hide("Points"), call("HideDefReport"), left("Label11", 4480),
+               show("PACoun"), hide("Report"), hide("Points"), hide("Label5"), call("HideDefReport"),
+               left("Label11", 4480),
                caption("Label11", "Name"), left("RXSer", 4480), width("Label3", 1500), width("CallSign", 1500),
                width("Exchange", 675), left("NameBox", 3500), text("NameBox", firstName10()), left("Exchange", 5450),
                caption("Xchange", "QTH"), left("Xchange", 5450), width("Xchange", 675), show("DXLabel"),
@@ -481,7 +483,8 @@ std::vector<Entry> entries() {
                      show("GridLabel"), caption("GridLabel", "10-10 #"), show("Grid")},
                     dxcc(1320),
                     {text("TXExch", state), left("Points", 7680), width("Points", 492), text("Points", "1"),
-                     caption("Label5", "   Pts")}})},
+                     // The points caption over its moved box, clear of the member-number caption.
+                     caption("Label5", "   Pts"), left("Label5", 7695), width("Label5", 480)}})},
       {"256", {show("mDXmenu"), show("TXExch"), caption("Xchange", "RX Exch"), call("SetGridMapLabel"),
                hide("SerialNum"), text("TXExch", section), when(isNot(prefixIs({"UR"}))), hide("TXExch"),
                show("NextSerial"), show("SerialNum"), call("SetupSerialNums"), end(), text("Mode", "PSK"),
@@ -491,7 +494,8 @@ std::vector<Entry> entries() {
                      untick("getDXCC"), caption("Label11", "Name"), fontSize("RXSer", 8), call("HideDefReport"),
                      hide("Report"), caption("Xchange", "#/St/DX"), left("Label4", 3360)}})},
       {"258", {text("TXExch", "73")}},
-      {"259", join({{caption("Label11", "Grid"), call("HideDefReport")}, dxcc(2400),
+      // The DXCC label above the grid-map label, at the reopened log's row.
+      {"259", join({{caption("Label11", "Grid"), call("HideDefReport")}, dxcc(2150),
                     {hide("Report"), caption("Xchange", "FH####"), left("Label4", 3600), hide("DXser"),
                      hide("DXLabel"), left("CN62", 5040), show("CN62"), text("CN62", ownLocator4()),
                      feldHellNumber(""), text("Points", "1"), top("GridMap", 2460), show("GridMap"),

@@ -331,7 +331,8 @@ void ConfigScrn::design() {
   setUp(*this, Command2, "Help", 195, 3615, 800, 315);
   for (Control* c : std::initializer_list<Control*>{&ComPort7, &Label2, &K1ELcomPort, &Label3, &Command2})
     c->setVisible(false);
-  setUp(*this, Label1, " Printer     Port", 120, 4290, 800, 375);
+  // Two lines high: the caption breaks between its words.
+  setUp(*this, Label1, " Printer     Port", 120, 4290, 800, 435);
   setUp(*this, ComPort6, "LPT", 960, 4335, 800, 255);
   setUp(*this, Addres, "Address", 1920, 4290, 1000, 315);
   setUp(*this, OKButton, "OK", 2085, 360, 1000, 375);

@@ -259,7 +259,10 @@ void frmChange::design() {
     b.b->setCaption(b.caption);
     b.b->setEnabled(b.enabled);
     b.b->setVisible(b.shown);
-    place(*b.b, b.left, b.top, b.b == &Command3 ? 2040 : 1335, 375);
+    // The exit button's caption is the row's longest: it takes the row's
+    // gap before the next button.
+    const int width = b.b == &Command3 ? 2040 : b.b == &cmdExit ? 1425 : 1335;
+    place(*b.b, b.left, b.top, width, 375);
   }
   for (CommandButton* b : {&cmdSave, &cmdExit})
     b->setToolTip(" Hint: use upper-right X to close without saving changes ");

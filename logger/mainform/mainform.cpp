@@ -433,6 +433,10 @@ void MainForm::designControls() {
   label(Label3, "Call", 3000, 480, 1935, 255, lightCyan);
   label(Label11, "RX No.", 4920, 480, 975, 255, lightCyan);
   label(Label24, "Class", 5640, 480, 612, 252, lightCyan);
+  // The class box and its caption lie between the report and the exchange;
+  // they stay hidden until a contest shows them (as every contest's layout
+  // starts), or they would cover both captions.
+  Label24.setVisible(false);
   label(Xchange, "Sec/QTH", 5880, 480, 972, 252, lightCyan);
   label(DXLabel, "DX sn", 6840, 480, 612, 252, lightCyan);
   DXLabel.setVisible(false);
@@ -454,6 +458,7 @@ void MainForm::designControls() {
   combo(CallSign, "", 3000, 720, 1935, 360, true);
   combo(RXSer, "", 4920, 720, 975, 360, true);
   combo(SchClass, "", 5640, 720, 612, 360, true);
+  SchClass.setVisible(false);
   combo(Exchange, "", 5880, 720, 972, 360, true);
   combo(CN230, "", 6420, 720, 855, 315, true);
   CN230.setVisible(false);

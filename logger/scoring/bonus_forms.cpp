@@ -90,7 +90,7 @@ void frmBonus::design() {
   fixedBorder = true;
   minButton = false;
   maxButton = false;
-  setWidth(5400);
+  setWidth(5640);
   setHeight(3600);
 
   // Three columns: the lists with their headings, the public-relations boxes,
@@ -121,26 +121,27 @@ void frmBonus::design() {
   Display.move(1800, 1000, 1700, 255);
   Visit.setCaption("Visitation");
   Visit.move(1800, 1300, 1700, 255);
+  // The widest caption sets the column's width; the next column starts after it.
   Demo.setCaption("Educational  Activity");
-  Demo.move(1800, 1600, 1900, 255);
+  Demo.move(1800, 1600, 2040, 255);
 
   Label5.setCaption("Messaging");
-  Label5.move(3700, 120, 1500, 255);
+  Label5.move(3900, 120, 1500, 255);
   Origin.setCaption("Origin");
-  Origin.move(3700, 400, 1500, 255);
+  Origin.move(3900, 400, 1500, 255);
   W1AW.setCaption("W1AW bulletin");
-  W1AW.move(3700, 700, 1500, 255);
+  W1AW.move(3900, 700, 1500, 255);
   Natural.setCaption("Alternate Power");
-  Natural.move(3700, 1300, 1600, 255);
+  Natural.move(3900, 1300, 1600, 255);
   Satellite.setCaption("Satellite");
-  Satellite.move(3700, 1600, 1500, 255);
+  Satellite.move(3900, 1600, 1500, 255);
   GOTA.setCaption("GOTA");
-  GOTA.move(3700, 1900, 1500, 255);
+  GOTA.move(3900, 1900, 1500, 255);
 
   for (plat::Control* b : {&Location, &Media, &Natural, &Origin, &Satellite, &W1AW, &Display, &Demo, &Visit, &GOTA})
     b->setValue(0);
   cmdDone.setCaption("Done");
-  cmdDone.move(2040, 2520, 1215, 375);
+  cmdDone.move(2205, 2520, 1215, 375);
 }
 
 void frmBonus::Form_Load() {

@@ -58,7 +58,9 @@ void WriteMenu::design() {
   setCaption(" More Write Menus");
   move(1140, 2280, 7050, 1965);
   setVisible(false);
-  Label1.move(120, 120, 2895, 1335);
+  // The hint's seven lines need 1365 twips: the label starts higher, so that
+  // it ends above the "Please wait..." note.
+  Label1.move(120, 60, 2895, 1365);
   Label2.move(360, 1440, 2175, 375);
   Label2.setCaption("Please wait...");
   Label2.setForeColor(plat::colour::red);

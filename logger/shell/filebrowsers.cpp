@@ -14,6 +14,16 @@ namespace {
 
 const char* const kLogTip = " Click to show contest or double-click to open ";
 
+// Both windows are wider than their list of 3015 twips was, by the same
+// amount, so that the list's widest line (" Maintain the <Space> delimited
+// column" in the bold font) stands whole beside a scroll bar.
+constexpr int kWider = 600;
+constexpr int kWindowWidth = 3255 + kWider, kListWidth = 3015 + kWider;
+constexpr int kListHeight = 3570;
+// The buttons stand 120 twips below the list, centred in the window.
+constexpr int kButtonWidth = 1215, kButtonHeight = 375;
+int buttonTop(int listTop) { return listTop + kListHeight + 120; }
+
 // A list line that names a file: not empty and not a total or remark line.
 bool namesFile(const std::string& line) { return !line.empty() && line[0] != ' '; }
 
@@ -51,15 +61,20 @@ frmLogFiles::frmLogFiles(App& a) : plat::Form(a.p, "frmLogFiles"), app(a) {
 
 void frmLogFiles::design() {
   setCaption("Your Log files");
-  move(2955, 2235, 3255, 4575);
+  move(2955, 2235, kWindowWidth, 4575);
   File1.setVisible(false);
   File1.setPattern("*.log");
-  logFiles.move(120, 450, 3015, 3570);
-  logFiles.setToolTip(kLogTip);
+  // The hint above the list, the list, and "Done" below it.
   Label1.setCaption("Double-click file to open");
   Label1.setAlignment(plat::Align::Center);
   Label1.setFont(plat::Font{"MS Sans Serif", 9.75, false});
+  Label1.move(120, 90, kListWidth, 300);
+  logFiles.move(120, 450, kListWidth, kListHeight);
+  logFiles.setToolTip(kLogTip);
+  logFiles.setTabIndex(0);
   Command1.setCaption("Done");
+  Command1.move((kWindowWidth - kButtonWidth) / 2, buttonTop(450), kButtonWidth, kButtonHeight);
+  Command1.setTabIndex(1);
   mHelp.setCaption("Help");
 }
 
@@ -129,19 +144,31 @@ frmDataFiles::frmDataFiles(App& a) : plat::Form(a.p, "frmDataFiles"), app(a) {
 
 void frmDataFiles::design() {
   setCaption(" Available Datafiles");
-  move(2955, 1950, 3255, 5490);
+  move(2955, 1950, kWindowWidth, 5490);
   const char* patterns[] = {"*.dat", "*.txt", "*.dta", "*.map"};
   plat::FileListBox* lists[] = {&File1, &File2, &File3, &File4};
   for (int i = 0; i < 4; ++i) {
     lists[i]->setVisible(false);
     lists[i]->setPattern(patterns[i]);
   }
-  dataFiles.move(120, 690, 3015, 3570);
-  dataFiles.setToolTip(" Double-click to open ");
+  // The two hints above the list, the list, and the two buttons side by
+  // side below it.
   Label1.setCaption("Double-click file to open");
+  Label1.setAlignment(plat::Align::Center);
+  Label1.move(120, 120, kListWidth, 255);
   Label2.setCaption("Right-click to print the list");
+  Label2.setAlignment(plat::Align::Center);
+  Label2.move(120, 390, kListWidth, 255);
+  dataFiles.move(120, 690, kListWidth, kListHeight);
+  dataFiles.setToolTip(" Double-click to open ");
+  dataFiles.setTabIndex(0);
+  const int gap = 240, left = (kWindowWidth - 2 * kButtonWidth - gap) / 2, top = buttonTop(690);
   Command1.setCaption("Done");
+  Command1.move(left, top, kButtonWidth, kButtonHeight);
+  Command1.setTabIndex(1);
   Command2.setCaption("Log files");
+  Command2.move(left + kButtonWidth + gap, top, kButtonWidth, kButtonHeight);
+  Command2.setTabIndex(2);
 }
 
 void frmDataFiles::Form_Load() {

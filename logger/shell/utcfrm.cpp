@@ -56,7 +56,9 @@ void UTCfrm::design() {
   };
   label(UTCTime, "UTC", 120, 120, 3255, 615, 24, colour::cyan);
   label(Label1, "UTC Offset", 120, 840, 1695, 255, 8.25, colour::red);
-  label(Label2, "Hour(s)", 2280, 840, 1095, 255, 8.25, colour::red);
+  // One pixel right of the offset box's edge, which would cover the first
+  // column of "Hour(s)"; the right edge stays.
+  label(Label2, "Hour(s)", 2295, 840, 1080, 255, 8.25, colour::red);
   label(UTCDate, "Date", 120, 1440, 3255, 615, 24, colour::lightCyan);
   label(Label4, "Local Time", 120, 2280, 1695, 255, 8.25, colour::lightGreen);
   label(Label3, "Help", 2160, 2280, 1215, 255, 8.25, colour::lightGreen);

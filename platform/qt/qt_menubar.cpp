@@ -297,12 +297,20 @@ void MenuBar::trigger(QAction* a) {
 
 // ---- keyboard mode ---------------------------------------------------------------
 
+// The item keyboard mode starts on: the first one that can be opened, or the
+// first shown when every item is disabled.
+QAction* MenuBar::firstItem(const std::vector<QAction*>& shown) {
+  for (QAction* a : shown)
+    if (a->isEnabled()) return a;
+  return shown.empty() ? nullptr : shown.front();
+}
+
 bool MenuBar::enterKeyboardMode() {
   std::vector<QAction*> shown = shownItems();
   if (shown.empty() || !isVisible() || !isEnabled()) return false;
   holdWindowKeys();
   altAlone_ = false;
-  current_ = shown.front();
+  current_ = firstItem(shown);
   update();
   return true;
 }

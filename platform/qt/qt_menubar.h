@@ -80,6 +80,7 @@ class MenuBar : public QWidget {
   void itemsEdited();
   QAction* itemAt(QPoint p) const;
   std::vector<QAction*> shownItems() const;
+  static QAction* firstItem(const std::vector<QAction*>& shown);
   void initItemOption(QStyleOptionMenuItem* opt, const QAction* a) const;
 
   bool open(QAction* a, bool firstItemActive);

@@ -238,6 +238,21 @@ class ListView : public QListWidget {
   }
   void keyboardSearch(const QString&) override {}
 
+  // A list box or file list picks its items by keys as below; the list of a
+  // simple combo box keeps the plain list's keys.
+  bool keyPicks = false;
+
+  // Selects the item that has the focus mark (the first one when none has
+  // it yet) unless it is selected already; the pick reaches the model as a
+  // mouse pick does. True when it selected an item.
+  bool selectFocusedItem() {
+    QListWidgetItem* item = currentItem();
+    if (!item && count() > 0) item = this->item(0);
+    if (!item || item->isSelected()) return false;
+    setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    return true;
+  }
+
  protected:
   // A list with the focus and no current item (an empty list, say) shows the
   // focus mark round its first line, as the platform's list boxes do: the
@@ -259,6 +274,21 @@ class ListView : public QListWidget {
   void focusOutEvent(QFocusEvent* e) override {
     QListWidget::focusOutEvent(e);
     viewport()->update();
+  }
+  // An arrow or page key selects the item it moves to, as the list moves
+  // the selection; on the first or last item, or on a focused item not yet
+  // selected, the key moves nowhere and selects that item.
+  void keyPressEvent(QKeyEvent* e) override {
+    QListWidget::keyPressEvent(e);
+    if (!keyPicks || (e->modifiers() & ~Qt::KeypadModifier)) return;
+    switch (e->key()) {
+      case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+      case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+        selectFocusedItem();
+        break;
+      default:
+        break;
+    }
   }
 };
 
@@ -554,6 +584,7 @@ class Hub : public QObject {
   bool comboArrow(View& v, int vk, int shift);
   bool keyUpToModel(View& v, int vk, int shift, bool formLevel);
   bool menuKey(int vk, int kept, int shift);
+  void listPick(View& v, int vk, int shift);
   void onMouse(View& v, QObject* o, QMouseEvent* e);
   void onFocusIn(View& v);
   void onWindowMoved();
@@ -1240,9 +1271,12 @@ bool createWidget(FormView& fv, View& v, QWidget* parent) {
           v.w = v.combo = cb;
         }
         break;
-      case Kind::ListBox: case Kind::FileListBox:
-        v.w = v.list = new ListView(parent);
+      case Kind::ListBox: case Kind::FileListBox: {
+        auto* list = new ListView(parent);
+        list->keyPicks = true;
+        v.w = v.list = list;
         break;
+      }
       case Kind::CheckBox: {
         auto* b = new QCheckBox(parent);
         b->setTristate(true);
@@ -1778,6 +1812,8 @@ bool Hub::onKey(View& v, QObject* o, QKeyEvent* e) {
   if (vk && !run([&] { keptDown = f.keyDown(c, vk, shift); })) return true;
   if (!v.ctrl) return true;
   if (vk && menuKey(vk, keptDown, shift)) return true;
+  if (vk && keptDown != 0 && !run([&] { listPick(v, vk, shift); })) return true;
+  if (!v.ctrl) return true;
   // A key code zeroed on its way down does not cancel the key's character;
   // either one swallowed keeps the key away from the widget.
   if (ascii >= 0 && !run([&] { keptAscii = f.keyPress(c, ascii); })) return true;
@@ -1814,6 +1850,16 @@ bool Hub::keyUpToModel(View& v, int vk, int shift, bool formLevel) {
       f.KeyUp(k, shift);
     }
   });
+}
+
+// Space or Enter on the item of a list box that has the focus mark selects
+// it when it is not selected, as a mouse pick does (running the list's Click
+// on the way); the key then goes on to the key handlers as usual.
+void Hub::listPick(View& v, int vk, int shift) {
+  Control& c = *v.ctrl;
+  if ((c.kind() != Kind::ListBox && c.kind() != Kind::FileListBox) || v.edit || shift != 0) return;
+  if (vk != key::Space && vk != key::Return) return;
+  if (auto* list = dynamic_cast<ListView*>(v.list); list && list->keyPicks) list->selectFocusedItem();
 }
 
 // F10 alone puts the menu bar in keyboard mode and Alt with a letter or digit

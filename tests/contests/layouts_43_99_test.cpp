@@ -206,7 +206,8 @@ TEST_F(Layouts43to99Test, HomeCountryAndTheRestReopened) {
       {"W", "CT", "47", {{"Xchange.Caption", "Prov"}, {"TXExch.Visible", "False"}}},
       {"4X", "CT", "50", {{"Xchange.Caption", "Area/Ser#"}, {"TXExch.Text", ""}}},
       {"W", "CT", "50", {{"Xchange.Caption", "Area"}, {"RXSer.Text", "599"}}},
-      {"W", "CT", "52", {{"GridMap.Visible", "True"}, {"CountWorked.Top", "1680"}}},
+      // The zones label takes the grid-map label's row, as on the new contest.
+      {"W", "CT", "52", {{"GridMap.Visible", "False"}, {"CountWorked.Top", "1680"}}},
   };
   for (const Case& c : cases) {
     station(c.prefix, c.state);

@@ -76,6 +76,7 @@ struct QtMenuBar : tov::testing::QtWindowFixture {
   static void send(QEvent::Type t, int k, Qt::KeyboardModifiers m, const QString& text) {
     QWidget* to = QApplication::activePopupWidget();
     if (!to) to = QApplication::focusWidget();
+    if (!to) to = QApplication::activeWindow();  // a window with no control that takes the focus
     ASSERT_NE(to, nullptr);
     QKeyEvent e(t, k, m, text);
     QCoreApplication::sendEvent(to, &e);
@@ -300,6 +301,45 @@ TEST_F(QtMenuBar, TheFunctionKeysReachTheHandlersAndATakenF10OpensNoMenu) {
   downs.clear();
   for (int k : {Qt::Key_F1, Qt::Key_F12, Qt::Key_Space}) key(k, Qt::NoModifier, k == Qt::Key_Space ? " " : "");
   EXPECT_EQ(downs, (std::vector<int>{key::F1, key::F12, key::Space}));
+}
+
+// Keyboard mode starts on the first item that opens: a disabled first
+// menu is passed over, by F10 and by a lone Alt alike.
+TEST_F(QtMenuBar, KeyboardModeStartsOnTheFirstEnabledItem) {
+  Menus f(*qt);
+  f.File.setEnabled(false);
+  f.show();
+  activate(f);
+  QtWindowSystem::widget(f.Entry)->setFocus();
+  settle();
+  MenuBar* bar = QtWindowSystem::menuBar(f);
+  QAction* view = bar->findChild<QAction*>("mView");
+  for (auto enter : {std::function<void()>([] { key(Qt::Key_F10); }), std::function<void()>([] { loneAlt(); })}) {
+    enter();
+    ASSERT_TRUE(bar->keyboardMode());
+    EXPECT_EQ(itemText(bar->activeAction()), itemText(view));
+    key(Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), view->menu());
+    key(Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    key(Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    EXPECT_FALSE(bar->keyboardMode());
+  }
+
+  // The write menu, whose first item (the clean-sweep list) is disabled
+  // outside the contests that write one.
+  tov::App app(*qt, dir);
+  app.main().show();
+  auto& w = app.form<tov::WriteMenu>();
+  w.show();
+  activate(w);
+  ASSERT_FALSE(w.mWriteSweep.enabled());
+  MenuBar* writeBar = QtWindowSystem::menuBar(w);
+  key(Qt::Key_F10);
+  ASSERT_TRUE(writeBar->keyboardMode());
+  ASSERT_NE(writeBar->activeAction(), nullptr);
+  EXPECT_TRUE(writeBar->activeAction()->isEnabled());
+  EXPECT_EQ(writeBar->activeAction()->text(), "Write/Export ADIF");
+  key(Qt::Key_Escape, Qt::NoModifier, "\x1b");
 }
 
 TEST_F(QtMenuBar, EscInTheMainWindowsBarLeavesItWithTheEntryLineKept) {

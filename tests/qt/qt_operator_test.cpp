@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "logger/contests/frmcontest.h"
@@ -35,6 +37,7 @@
 #include "logger/shell/utcfrm.h"
 #include "platform/qt/qt_menubar.h"
 #include "platform/qt/qt_platform.h"
+#include "qt/caption_check.h"
 #include "support/qt_window_fixture.h"
 
 using namespace tov::plat;
@@ -170,30 +173,10 @@ TEST_F(QtOperator, EveryWindowHoldsItsDesignedControlsInItsInnerArea) {
   EXPECT_EQ(surface(m)->children().last(), list);
 }
 
-// A label one line high shows its whole caption on that line, and no other
-// shown control of its window lies over the caption's text.
-void expectOneLineLabelsWhole(const Form& f) {
-  for (Control* c : f.controls()) {
-    if (c->kind() != Kind::Label || !c->visible()) continue;
-    auto* label = qobject_cast<QLabel*>(QtWindowSystem::widget(*c));
-    if (!label || label->text().isEmpty()) continue;
-    QFontMetrics fm(label->font());
-    if (label->contentsRect().height() >= 2 * fm.lineSpacing()) continue;
-    EXPECT_LE(fm.horizontalAdvance(label->text()), label->contentsRect().width())
-        << f.name() << "." << c->fullName() << " \"" << label->text().toStdString() << "\" is cut";
-    QWidget* parent = label->parentWidget();
-    QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
-                                     QSize(fm.horizontalAdvance(label->text()), fm.height()), label->contentsRect())
-                     .intersected(label->contentsRect())
-                     .translated(label->pos());
-    for (QObject* o : parent->children()) {
-      auto* w = qobject_cast<QWidget*>(o);
-      if (!w || w == label || w->isWindow() || !w->isVisibleTo(parent)) continue;
-      EXPECT_FALSE(w->geometry().intersects(text))
-          << f.name() << "." << c->fullName() << " \"" << label->text().toStdString() << "\" lies under "
-          << w->objectName().toStdString();
-    }
-  }
+// Every caption of the window whole and uncovered (qt/caption_check.h).
+void expectCaptionsWhole(const Form& f) {
+  std::vector<std::string> faults = tov::testing::captionFaults(f);
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(QtOperator, TheMergeAndBonusWindowsShowTheirCaptionsWhole) {
@@ -203,13 +186,13 @@ TEST_F(QtOperator, TheMergeAndBonusWindowsShowTheirCaptionsWhole) {
     auto& b = app.form<tov::frmBonus3>();
     b.show();
     settle();
-    expectOneLineLabelsWhole(b);
+    expectCaptionsWhole(b);
     b.unload();
   }
   auto& m = app.form<tov::frmMerge>();
   m.show();
   settle();
-  expectOneLineLabelsWhole(m);
+  expectCaptionsWhole(m);
 }
 
 // The log editor opens in the middle of the screen, and every caption of it
@@ -246,11 +229,11 @@ TEST_F(QtOperator, TheLogEditorOpensCentredWithEveryCaptionWhole) {
       // The menu bar above the designed area is the only difference.
       EXPECT_NEAR(frame.center().y(), screen.center().y(), QtWindowSystem::menuBar(e)->height());
     }
-    expectOneLineLabelsWhole(e);
+    expectCaptionsWhole(e);
     e.QChange.setListIndex(0);
     settle();
     ASSERT_TRUE(e.tCall.visible());
-    expectOneLineLabelsWhole(e);
+    expectCaptionsWhole(e);
     e.mExitNoSave_Click();
   }
 }
@@ -400,6 +383,86 @@ TEST_F(QtOperator, ListsShowEachEditWithTheModelsSelection) {
   clickRow(list, 1);
   EXPECT_EQ(f.Items.listIndex(), 1);
   EXPECT_EQ(clicks, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys pick a list item as the mouse does: an arrow key selects the item
+// it moves to (on the only item, or on a focused item not yet selected, the
+// item it stands on), Space and Enter select the focused item when it is not
+// selected; each pick runs Click once.
+TEST_F(QtOperator, TheKeysPickAListItemAsAMousePickDoes) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> items;
+    int selectedFirst;  // -1: nothing selected when the list takes the focus
+    std::vector<std::pair<int, QString>> keys;
+    int index;
+    int clicks;
+  } cases[] = {
+      {"Down on the only item", {"only.log"}, -1, {{Qt::Key_Down, ""}}, 0, 1},
+      {"Up on the only item", {"only.log"}, -1, {{Qt::Key_Up, ""}}, 0, 1},
+      {"Space on the only item", {"only.log"}, -1, {{Qt::Key_Space, " "}}, 0, 1},
+      {"Enter on the only item", {"only.log"}, -1, {{Qt::Key_Return, "\r"}}, 0, 1},
+      {"Down moves to the next item", {"a", "b", "c"}, -1, {{Qt::Key_Down, ""}}, 1, 1},
+      {"Down and Down again", {"a", "b", "c"}, 0, {{Qt::Key_Down, ""}, {Qt::Key_Down, ""}}, 2, 2},
+      {"Up on the first item", {"a", "b", "c"}, 0, {{Qt::Key_Up, ""}}, 0, 0},
+      {"Down on the last item", {"a", "b"}, 1, {{Qt::Key_Down, ""}}, 1, 0},
+      {"End and Home", {"a", "b", "c"}, -1, {{Qt::Key_End, ""}, {Qt::Key_Home, ""}}, 0, 2},
+      {"Space on the selected item", {"a", "b"}, 1, {{Qt::Key_Space, " "}}, 1, 0},
+      {"Enter on the selected item", {"a", "b"}, 0, {{Qt::Key_Return, "\r"}}, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Panel f(*qt);
+    int clicks = 0;
+    f.Items.Click = [&] { ++clicks; };
+    f.show();
+    for (const std::string& s : k.items) f.Items.addItem(s);
+    if (k.selectedFirst >= 0) f.Items.setListIndex(k.selectedFirst);
+    clicks = 0;
+    activate(f);
+    widget(f.Items)->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_EQ(f.Items.listIndex(), k.selectedFirst);  // taking the focus selects nothing
+    for (auto& [qtKey, text] : k.keys) key(widget(f.Items), qtKey, text);
+    settle();
+    EXPECT_EQ(f.Items.listIndex(), k.index);
+    EXPECT_EQ(clicks, k.clicks);
+    auto* list = widget<QListWidget>(f.Items);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentRow(), k.index);
+    EXPECT_TRUE(list->currentItem()->isSelected());
+  }
+}
+
+// The main window's list of log files opens its only log from the keyboard.
+TEST_F(QtOperator, TheLogFileListOpensItsOnlyLogByKeyboard) {
+  for (auto [qtKey, text] : {std::pair<int, QString>{Qt::Key_Space, " "}, {Qt::Key_Down, ""}, {Qt::Key_Return, "\r"}}) {
+    SCOPED_TRACE(QKeySequence(qtKey).toString().toStdString());
+    {
+      std::ofstream log(dir / "wpx.log", std::ios::binary);
+      log << "2026 CQ World-Wide WPX Contest\r\n12/15/26       W1AW           14\r\n"
+          << "20m   CW  12/15/26  1200  K1AA        599 001  599 001\r\n";
+    }
+    tov::App app(*qt, dir);
+    auto& m = app.main();
+    m.show();
+    m.File1.refresh();
+    ASSERT_EQ(m.File1.listCount(), 1);
+    activate(m);
+    widget(m.File1)->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_EQ(m.File1.listIndex(), -1);
+    key(widget(m.File1), qtKey, text);
+    settle();
+    EXPECT_EQ(m.File1.listIndex(), 0);
+    EXPECT_EQ(app.st.LogFileName, "wpx.log");
+    EXPECT_EQ(app.st.ContestNumber, "14");
+    EXPECT_EQ(app.st.LastLogLine, 3);
+  }
 }
 
 }  // namespace

@@ -90,6 +90,9 @@ void MainForm::design() {
                "Label2"});
   Timer2.setInterval(0);
   Timer2.setEnabled(true);
+  // The hint label lies under the list, and its timer never runs: it stays
+  // hidden, as the first mouse move over the window would leave it.
+  Label2.setVisible(false);
 
   findCounty.move(2160, 120, 852, 315);
   findCounty.setComboStyle(ComboStyle::Simple);
