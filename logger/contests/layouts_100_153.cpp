@@ -564,9 +564,7 @@ const Layout kLayouts[] = {
                     {show("CN112"), left("CN112", 6860), backColour("CN112", 0xFFFFFF), caption("CN112", option(22)),
                      show("GridLabel"), caption("GridLabel", "10-10 #"), show("Grid")},
                     dxccLabel(1320),
-                    // The points caption over its moved box, clear of the member-number caption.
-                    {text("TXExch", state), left("Points", 7680), width("Points", 492), caption("Label5", "   Pts"),
-                     left("Label5", 7695), width("Label5", 480)},
+                    {text("TXExch", state)}, narrowPoints(),
                     s.fresh({text("Points", "1")})});
      }},
     {"124", [](const Side& s) -> StepList {

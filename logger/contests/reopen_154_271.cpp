@@ -897,16 +897,14 @@ const Row kRows[] = {
                        when(trc), text("TXExch", "TRC"), otherwise(), text("TXExch", slot(9)), end()};
      }},
     {"255", [] {
-       return StepList{call("SetMultsMenu"), show("NameBox"), text("NameBox", rowName(10, 10)), show("mDXmenu"),
+       return join({{call("SetMultsMenu"), show("NameBox"), text("NameBox", rowName(10, 10)), show("mDXmenu"),
                        caption("Label11", "Name"), fontSize("RXSer", 8), call("HideDefReport"), hide("Report"),
                        caption("Xchange", "State/DX"), left("Label4", 3360), call("SetSectionsLabel"),
                        caption("States", "States"), show("mViewList"), caption("mViewList", "States List"),
                        show("CN112"), left("CN112", 6860), backColour("CN112", 0xFFFFFF), caption("CN112", option(22)),
                        show("GridLabel"), show("Grid"), caption("GridLabel", "10-10 #"), top("PACoun", 1320),
-                       show("PACoun"), caption("PACoun", "DXCC"), text("TXExch", state), left("Points", 7680),
-                       width("Points", 492), caption("Label5", "   Pts"),
-                       // The points caption over its moved box, clear of the member-number caption.
-                       left("Label5", 7695), width("Label5", 480)};
+                       show("PACoun"), caption("PACoun", "DXCC"), text("TXExch", state)},
+                      narrowPoints()});
      }},
     {"256", [] {
        return join({{show("mDXmenu"), show("TXExch"), caption("Xchange", "RX Exch"), text("TXExch", prefix),

@@ -115,6 +115,10 @@ StepList qsoParty(const char* code) { return {call("SetupQSOParty", code)}; }
 StepList phonePoints() {
   return {text("Points", "2"), when(favouriteModeIs({"PH"})), text("Points", "1"), end()};
 }
+StepList narrowPoints() {
+  return {left("Points", 7680), width("Points", 492), caption("Label5", "   Pts"), left("Label5", 7695),
+          width("Label5", 480)};
+}
 Step loadBonus3() { return call("Load", "frmBonus3"); }
 
 // ---- values -------------------------------------------------------------------------

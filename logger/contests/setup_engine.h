@@ -129,6 +129,9 @@ StepList join(std::initializer_list<StepList> parts);
 // Recurring pieces of the layouts.
 StepList qsoParty(const char* code);  // SetupQSOParty with the party's code
 StepList phonePoints();               // Points "2", then "1" for a phone station
+// The points box narrowed at the right of its row, its caption "   Pts"
+// over it, clear of the member-number caption before it.
+StepList narrowPoints();
 Step loadBonus3();                    // the bonus form frmBonus3, loaded hidden
 
 // ---- values ---------------------------------------------------------------------

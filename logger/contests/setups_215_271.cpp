@@ -482,9 +482,7 @@ std::vector<Entry> entries() {
                      left("CN112", 6860), backColour("CN112", plat::colour::white), caption("CN112", optionText(22)),
                      show("GridLabel"), caption("GridLabel", "10-10 #"), show("Grid")},
                     dxcc(1320),
-                    {text("TXExch", state), left("Points", 7680), width("Points", 492), text("Points", "1"),
-                     // The points caption over its moved box, clear of the member-number caption.
-                     caption("Label5", "   Pts"), left("Label5", 7695), width("Label5", 480)}})},
+                    {text("TXExch", state)}, narrowPoints(), {text("Points", "1")}})},
       {"256", {show("mDXmenu"), show("TXExch"), caption("Xchange", "RX Exch"), call("SetGridMapLabel"),
                hide("SerialNum"), text("TXExch", section), when(isNot(prefixIs({"UR"}))), hide("TXExch"),
                show("NextSerial"), show("SerialNum"), call("SetupSerialNums"), end(), text("Mode", "PSK"),

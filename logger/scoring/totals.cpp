@@ -333,7 +333,7 @@ void Scoring::GetQTotals() {
 }
 
 void Scoring::ShowEmptyLogTotals() {
-  app.st.ClaimedScore = std::to_string(0);
+  app.st.ClaimedScore = "0";
   MainForm& m = app.main();
   for (plat::Label* box : {&m.QQSOs, &m.QMults, &m.Label15, &m.lblTMults, &m.lblScore}) box->setCaption("0");
 }
