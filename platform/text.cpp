@@ -1,8 +1,10 @@
 #include "platform/text.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -191,18 +193,48 @@ long cLng(double v) {
 
 long valInt(std::string_view s) { return roundHalfEven(val(s)); }
 
-bool isNumeric(std::string_view s) {
-  std::string t = trim(s);
-  if (t.empty()) return false;
+namespace {
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Whether the whole text is a sign, digits with at most one point and, where
+// `exponent` allows it, an exponent with digits after the letter.
+bool numberShape(std::string_view t, bool exponent) {
   size_t i = 0;
-  if (t[i] == '+' || t[i] == '-') ++i;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   bool digits = false, dot = false;
   for (; i < t.size(); ++i) {
-    if (std::isdigit(static_cast<unsigned char>(t[i]))) digits = true;
+    if (isDigit(t[i])) digits = true;
     else if (t[i] == '.' && !dot) dot = true;
-    else return false;
+    else break;
   }
-  return digits;
+  if (!digits) return false;
+  if (i == t.size()) return true;
+  // The exponent letters are those val reads.
+  if (!exponent || std::string_view("EeDd").find(t[i]) == std::string_view::npos) return false;
+  ++i;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  if (i == t.size()) return false;
+  for (; i < t.size(); ++i)
+    if (!isDigit(t[i])) return false;
+  return true;
+}
+}  // namespace
+
+bool isNumeric(std::string_view s) { return numberShape(trim(s), false); }
+
+std::optional<double> numberIn(std::string_view s) {
+  const std::string t = trim(s);
+  if (!numberShape(t, true)) return std::nullopt;
+  return val(t);
+}
+
+std::optional<float> singleIn(std::string_view s) {
+  const auto v = numberIn(s);
+  // Halfway between the largest single and the next power of two a number
+  // rounds to infinity.
+  static const double kBeyond = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+  if (!v || !(std::fabs(*v) < kBeyond)) return std::nullopt;
+  return static_cast<float>(*v);
 }
 
 std::string formatNumber(double v) {
@@ -214,6 +246,35 @@ std::string formatNumber(double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", v);
   return buf;
+}
+
+std::string formatSingle(float v) {
+  if (v == 0) return "0";  // also for -0
+  char buf[32];
+  if (!std::isfinite(v)) {
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+  }
+  // The shortest digits that read back, as "-d.ddde+XX".
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string sci(buf, r.ptr);
+  const size_t e = sci.find('e');
+  const int exp = std::atoi(sci.c_str() + e + 1);
+  std::string mantissa = sci.substr(0, e);
+  if (exp < -4 || exp >= 7) return mantissa + "E" + sci.substr(e + 1);
+  const bool neg = mantissa[0] == '-';
+  std::string digits;
+  for (char c : mantissa)
+    if (isDigit(c)) digits += c;
+  std::string out;
+  if (exp < 0) {
+    out = "0." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
+  } else {
+    const size_t whole = static_cast<size_t>(exp) + 1;
+    if (digits.size() <= whole) out = digits + std::string(whole - digits.size(), '0');
+    else out = digits.substr(0, whole) + "." + digits.substr(whole);
+  }
+  return neg ? "-" + out : out;
 }
 
 std::string str(double v) {

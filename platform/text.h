@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,10 +54,22 @@ long cLng(double v);  // 32-bit range; throws std::overflow_error outside it
 long valInt(std::string_view s);
 // True when the whole text is a number (blanks around allowed).
 bool isNumeric(std::string_view s);
+// The number a whole text holds, blanks around it allowed: a sign, digits
+// with at most one point, and an exponent after them ("1.5", "-2", "1E-05",
+// "2.1555556E+18"); none for any other text.
+std::optional<double> numberIn(std::string_view s);
+// The same for a single-precision value: none as well for a number beyond
+// the single-precision range.
+std::optional<float> singleIn(std::string_view s);
 
 // Number to text as the platform writes it: no trailing zeros, no exponent for
 // ordinary values ("2.5", "10", "-3").
 std::string formatNumber(double v);
+// A single-precision value as the windows show it and the files keep it: the
+// fewest digits that read back to the same single-precision number ("1.1",
+// "1.15", "100", "0"), in exponent form from 1E+07 up and below 0.0001
+// ("1E-05", "2.1555556E+18"). numberIn and singleIn read every such text.
+std::string formatSingle(float v);
 // Str(n): a leading blank for positive numbers.
 std::string str(double v);
 // Format(n, pattern) for the numeric patterns the logger uses: "0", "00",

@@ -1,7 +1,6 @@
 // The CW set-up window's calibration of the wait count, its test
 // transmission and its tune key-down, and the captions of the transmit
 // windows.
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,6 +13,7 @@
 #include "logger/keyers/keyers.h"
 #include "logger/mainform/mainform.h"
 #include "platform/control.h"
+#include "platform/text.h"
 
 namespace tov::keyers {
 
@@ -31,12 +31,6 @@ constexpr int kCalTrials = 13;
 // The pause before a trial reads the time of day between sleeps of this many
 // microseconds; it handles no event.
 constexpr std::int64_t kPausePollUs = 1000;
-
-std::string shortest(float v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string();
-}
 
 std::int32_t count32(double v) {
   if (!(v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()))
@@ -94,7 +88,7 @@ void Keyers::CalibrateSpeed() {
         tx.Label2.setCaption("TX Speed calibration @ 30 wpm");
       } else {
         float delta = std::floor((1.0f - r) * 10000.0f) / 100.0f;
-        tx.Label2.setCaption("Cal: " + std::to_string(i) + "    delta = " + shortest(delta) + " %");
+        tx.Label2.setCaption("Cal: " + std::to_string(i) + "    delta = " + text::formatSingle(delta) + " %");
         tx.Label3.setCaption(std::to_string(CalibrationCount));
       }
       app.p.doEvents();

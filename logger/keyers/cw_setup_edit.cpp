@@ -87,7 +87,7 @@ void CWSetup::cmdWeight_Click() {
   auto& keyer = app.mod<keyers::Keyers>();
   auto answer = app.p.dialogs.inputBox("Enter CW weight factor.\r\n(.85 - 1.2). Make small changes while\r\n"
                                        "listening to the transceiver's sidetone.",
-                                       kTitle, keyers::weightText(keyer.CwWeight));
+                                       kTitle, text::formatSingle(keyer.CwWeight));
   if (!answer || answer->empty()) return;
   // An answer with no leading number keeps the weight: a weight of 0 would
   // key every dot for no time.

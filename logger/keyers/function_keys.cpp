@@ -277,8 +277,15 @@ void FunctionKeys::escape() {
     k.TuneKeyed = 0;
   }
   // Every Esc drops the keying and PTT lines (nothing with the WinKeyer), so
-  // that Esc always takes the transmitter off the air.
-  k.ReleaseKeyingLines();
+  // that Esc always takes the transmitter off the air. A port that cannot be
+  // written (an adapter unplugged) does not keep Esc from restarting the
+  // clock and clearing the entry line; its failure is told once, and again
+  // only after a keying or release on that port has gone through.
+  try {
+    k.ReleaseKeyingLines();
+  } catch (const std::exception&) {
+    if (k.tellReleaseFailure()) errorBox();
+  }
   m.Timer1.setEnabled(false);
   m.Timer1.setEnabled(true);
   k.DVKCaptionReset();
@@ -298,6 +305,10 @@ void FunctionKeys::trap() {
   k.Transmitting = 0;
   m.Timer1.setEnabled(true);
   if (auto* tx = app.formIfLoaded<frmTX>()) tx->hide();
+  errorBox();
+}
+
+void FunctionKeys::errorBox() {
   app.msgBox("There is some error in the sequence\r\nor the message you are trying to send.",
              plat::mb::Exclamation | plat::mb::OKOnly, " Click OK and continue");
 }

@@ -1,6 +1,7 @@
 // The main window's function keys: F1 to F7 send the stored CW messages, F8
 // and Ctrl open the keyboard CW window, F9 to F12 play the voice messages,
-// Esc restores the call label and puts the keying lines to rest.
+// Esc restores the call label, puts the keying lines to rest and resets the
+// entry line.
 #pragma once
 
 #include <string>
@@ -39,6 +40,8 @@ class FunctionKeys {
   void cutSpokenCall();
   void escape();
   void trap();
+  // The function keys' failure box.
+  void errorBox();
 };
 
 }  // namespace tov::keyers

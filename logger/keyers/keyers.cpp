@@ -109,13 +109,6 @@ std::string defaultFileItem(const std::vector<std::string>& lines) {
   return {};
 }
 
-std::string weightText(float w) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, w, std::chars_format::fixed);
-  std::string s(buf, r.ptr);
-  return s;
-}
-
 Keyers::Keyers(App& a) : app(a), commLines_(std::make_unique<CommLines>(a)) { Comm1 = commLines_.get(); }
 Keyers::~Keyers() = default;
 
@@ -212,7 +205,7 @@ void Keyers::LoadKeyerFile() {
       default: w.Label16.setCaption("COM" + std::to_string(st.KeyingPort));
     }
     w.Label19.setCaption(st.KeyerFileName);
-    w.Label20.setCaption(weightText(CwWeight));
+    w.Label20.setCaption(text::formatSingle(CwWeight));
     plat::Label* labels[] = {&w.Label24, &w.Label7, &w.Label9, &w.Label10, &w.Label11, &w.Label12, &w.Label13};
     for (int k = 1; k <= 7; ++k) labels[k - 1]->setCaption(message(k));
     w.Combo1.setText(std::to_string(RepeatDelaySeconds));
@@ -330,7 +323,7 @@ void Keyers::SaveKeyerFile() {
   std::vector<std::string> lines;
   for (int k = 1; k <= 7; ++k) lines.push_back(inQuotes(message(k)));
   lines.push_back(std::to_string(CwSpeed));
-  lines.push_back(weightText(CwWeight));
+  lines.push_back(text::formatSingle(CwWeight));
   for (long v : {CalibrationCount, static_cast<long>(st.KeyingPort), static_cast<long>(CwPttOn),
                  static_cast<long>(RepeatOn), static_cast<long>(RepeatDelaySeconds), static_cast<long>(BeaconOn),
                  static_cast<long>(BeaconIdSeconds), static_cast<long>(KeyerSpare1), static_cast<long>(KeyerSpare2),
@@ -401,6 +394,7 @@ void Keyers::keyDown() {
   } else {
     comm().setDTREnable(true);
   }
+  linesWorked();
 }
 
 void Keyers::keyUp() {
@@ -412,6 +406,7 @@ void Keyers::keyUp() {
   } else {
     comm().setDTREnable(false);
   }
+  linesWorked();
 }
 
 void Keyers::pttOn() {
@@ -423,6 +418,7 @@ void Keyers::pttOn() {
   } else {
     comm().setRTSEnable(true);
   }
+  linesWorked();
 }
 
 void Keyers::release() {
@@ -433,6 +429,7 @@ void Keyers::release() {
     comm().setDTREnable(false);
     comm().setRTSEnable(false);
   }
+  linesWorked();
 }
 
 void Keyers::DoneCW() {
@@ -444,6 +441,7 @@ void Keyers::DoneCW() {
     comm().setRTSEnable(false);
     comm().setDTREnable(false);
   }
+  linesWorked();
   app.main().Timer4.setEnabled(false);
 }
 
@@ -458,7 +456,25 @@ void Keyers::ReleaseKeyingLines() {
       w->Comm1.setDTREnable(false);
     }
   }
+  linesWorked();
   TuneKeyed = 0;
+}
+
+int Keyers::lineTarget() const {
+  if (!serialRoute()) return app.st.KeyPortAddress;
+  auto* w = app.formIfLoaded<CWSetup>();
+  return w ? -w->Comm1.commPort() : 0;
+}
+
+void Keyers::linesWorked() {
+  if (releaseFailureTold_ && *releaseFailureTold_ == lineTarget()) releaseFailureTold_.reset();
+}
+
+bool Keyers::tellReleaseFailure() {
+  const int target = lineTarget();
+  if (releaseFailureTold_ == target) return false;
+  releaseFailureTold_ = target;
+  return true;
 }
 
 // ---- the WinKeyer link --------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,10 +48,6 @@ bool strictNumber(std::string_view text, long& value);
 // The one item of "key_DEFA.ULT": a quoted item without its quotes, or a bare
 // item up to the first comma, outer blanks dropped; empty for an empty file.
 std::string defaultFileItem(const std::vector<std::string>& lines);
-
-// A keyer weight as the file and the labels show it: the shortest plain
-// decimal that reads back as the same value, with a point in every locale.
-std::string weightText(float w);
 
 class Keyers : public KeyerSettings {
  public:
@@ -138,6 +135,10 @@ class Keyers : public KeyerSettings {
   // Esc on the main window: drops the CW keying and PTT lines of the keying
   // port (nothing while the WinKeyer keys).
   virtual void ReleaseKeyingLines();
+  // Esc's release failed: true when the operator is to be told, false when
+  // the failure of the same port was told already and no keying or release
+  // on it has succeeded since.
+  bool tellReleaseFailure();
 
   // The WinKeyer link.
   void OpenWinKeyer();
@@ -247,6 +248,12 @@ class Keyers : public KeyerSettings {
  private:
   void newKeyerFile();
   std::unique_ptr<plat::SerialLine> commLines_;
+  // Where the lines go: the register address, or for the Other port on
+  // "USB" minus the serial port's number (0 while no serial port is set up).
+  int lineTarget() const;
+  // A keying or release went through: the port's told failure is over.
+  void linesWorked();
+  std::optional<int> releaseFailureTold_;  // the line target of a told failure
 };
 
 }  // namespace tov::keyers

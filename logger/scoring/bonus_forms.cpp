@@ -15,17 +15,11 @@ namespace tov {
 
 namespace {
 
-// The number a bonus-file item or a typed text holds; none when the text is
-// no number (blanks around it are allowed).
-std::optional<double> numberOf(const std::string& s) {
-  if (!text::isNumeric(s)) return std::nullopt;
-  return text::val(s);
-}
-
 // A whole number in the 16-bit range: decimals rounded to the nearest, halves
-// to the even one; none for a text that is no number or too large.
+// to the even one; none for a text that is no number or too large. The number
+// may carry an exponent, as the single values are written.
 std::optional<int> wholeOf(const std::string& s) {
-  auto v = numberOf(s);
+  auto v = text::numberIn(s);
   if (!v) return std::nullopt;
   try {
     return text::cInt(*v);
@@ -34,12 +28,13 @@ std::optional<int> wholeOf(const std::string& s) {
   }
 }
 
-// A bonus-file item read into a number: an empty item (a box written empty)
-// is 0, as the file convention reads an empty value into a number; another
-// text that is no number gives none.
-std::optional<double> itemNumber(const std::string& s) {
-  if (text::trim(s).empty()) return 0.0;
-  return numberOf(s);
+// A bonus-file item read into a single-precision value: an empty item (a box
+// written empty) is 0, as the file convention reads an empty value into a
+// number; another text that is no number, or one beyond the single range,
+// gives none.
+std::optional<float> itemSingle(const std::string& s) {
+  if (text::trim(s).empty()) return 0.0f;
+  return text::singleIn(s);
 }
 std::optional<int> itemWhole(const std::string& s) {
   if (text::trim(s).empty()) return 0;
@@ -156,10 +151,10 @@ void frmBonus::Form_Load() {
     return;  // a bonus file that cannot be read leaves the design defaults
   }
   if (items.empty()) return;
-  auto power = itemNumber(items[0]);
+  auto power = itemSingle(items[0]);
   if (!power) return;
-  app.st.PowerMultiplier = static_cast<float>(*power);
-  Power.setText(text::formatNumber(static_cast<float>(*power)));
+  app.st.PowerMultiplier = *power;
+  Power.setText(text::formatSingle(*power));
   plat::Control* rest[] = {&Emerg, &Location, &Media,   &Natural, &Origin, &Relays,
                            &Satellite, &W1AW, &Display, &Demo,    &Visit,  &GOTA};
   for (std::size_t i = 0; i < std::size(rest); ++i) {
@@ -174,7 +169,7 @@ void frmBonus::Form_Load() {
 }
 
 void frmBonus::Power_Change() {
-  if (auto v = numberOf(Power.text())) app.st.PowerMultiplier = static_cast<float>(*v);
+  if (auto v = text::singleIn(Power.text())) app.st.PowerMultiplier = *v;
 }
 
 void frmBonus::Form_Unload() { app.main().lblTMults.setCaption(Power.text()); }
@@ -371,7 +366,7 @@ struct MainValueRule {
   void (*apply)(frmBonus3& f, State& st, const std::string& caption);
 };
 
-void intoBox(frmBonus3& f, State& st) { f.bonusPts.setText(text::formatNumber(st.BonusPoints)); }
+void intoBox(frmBonus3& f, State& st) { f.bonusPts.setText(text::formatSingle(st.BonusPoints)); }
 
 constexpr MainValueRule kMainValueRules[] = {
     {"52 41 219",
@@ -488,7 +483,7 @@ std::string bonusCaptionOf(const std::string& contestNumber) {
   return c ? c->caption : "";
 }
 
-void frmBonus3::showValue(float v) { bonusPts.setText(text::formatNumber(v)); }
+void frmBonus3::showValue(float v) { bonusPts.setText(text::formatSingle(v)); }
 
 void frmBonus3::Form_Load() {
   State& st = app.st;
@@ -531,7 +526,7 @@ void frmBonus3::Form_Load() {
     Label2.setEnabled(false);
     auto items = bonusItems(app, "NM_bonus.ini");
     if (!items.empty())
-      if (auto v = itemNumber(items[0])) showValue(static_cast<float>(*v));
+      if (auto v = itemSingle(items[0])) showValue(*v);
     if (items.size() > 1)
       if (auto v = itemWhole(items[1])) {
         sc.MobileBonus = static_cast<std::int16_t>(*v);
@@ -552,8 +547,8 @@ void frmBonus3::loadMainValue(const std::string& file) {
   if (items.empty()) return;
   // A first value that is no number is skipped; the rules then run on the
   // values as they stand.
-  if (auto v = itemNumber(items[0])) {
-    st.BonusPoints = static_cast<float>(*v);
+  if (auto v = itemSingle(items[0])) {
+    st.BonusPoints = *v;
     if (!kOwnPowerMult.has(st.ContestNumber)) st.PowerMultiplier = st.BonusPoints;
   }
   std::string caption = bonusCaptionOf(st.ContestNumber);

@@ -70,8 +70,8 @@ double fieldNumber(std::string_view field);
 
 // A whole number with `sep` between groups of three digits ("1,000,000").
 std::string withThousands(long value, char sep);
-// A single-precision number as the platform writes it: plain digits, `dec`
-// as the decimal separator only when it has a fraction.
+// A single-precision number as the windows show it (text::formatSingle),
+// with `dec` as the decimal separator when it has a fraction.
 std::string singleText(float value, char dec);
 // The same for a double-precision number.
 std::string doubleText(double value, char dec);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <locale>
 #include <set>
@@ -127,11 +126,7 @@ std::string withDecimal(std::string s, char dec) {
 }
 }  // namespace
 
-std::string singleText(float value, char dec) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-  return withDecimal(buf, dec);
-}
+std::string singleText(float value, char dec) { return withDecimal(text::formatSingle(value), dec); }
 
 std::string doubleText(double value, char dec) { return withDecimal(text::formatNumber(value), dec); }
 

@@ -161,20 +161,17 @@ TEST_F(PortKeyTest, FirstEscPutsTheLinesToRest) {
 }
 
 // A failure inside a key takes the transmitter off the air before the
-// operator is told.
+// operator is told: here a voice call that needs more sound files than the
+// speller takes, after the message has raised PTT.
 TEST_F(PortKeyTest, TheErrorTrapReleasesTheLines) {
-  struct Failing : keyers::Keyers {
-    using Keyers::Keyers;
-    void ReleaseKeyingLines() override { throw plat::RuntimeError(5, "Invalid procedure call"); }
-  };
-  k = &app->install<keyers::Keyers>(std::make_unique<Failing>(*app));
+  app->st.ControlOptions[3] = "DVK";
+  k->SendCallInVoice = 1;
+  k->VoicePttOn = 1;
   k->PttByte = 1;
-  k->pttOn();
-  k->Transmitting = -1;
-  app->form<frmTX>().show();
+  m->CallSign.setText("ABCDEFGHIJKLMNOP");
   m->Timer1.setEnabled(false);
-  int esc = plat::key::Escape;
-  m->Form_KeyDown(esc, 0);
+  int f9 = plat::key::F1 + 8;
+  m->Form_KeyDown(f9, 0);
   EXPECT_EQ(fp.ports.writes, (Writes{{764, 1}, {764, 0}}));
   EXPECT_EQ(k->Transmitting, 0);
   EXPECT_TRUE(m->Timer1.enabled());
@@ -183,6 +180,40 @@ TEST_F(PortKeyTest, TheErrorTrapReleasesTheLines) {
   EXPECT_EQ(fp.dialogs.boxes[0].title, " Click OK and continue");
   EXPECT_EQ(fp.dialogs.boxes[0].text, "There is some error in the sequence\r\nor the message you are trying to send.");
   EXPECT_EQ(fp.dialogs.boxes[0].style, plat::mb::Exclamation);
+}
+
+// A keying port that cannot be written (an adapter unplugged): every Esc
+// still restarts the clock and clears the entry line, and the failure is
+// told once, until the port has keyed again.
+TEST_F(PortKeyTest, EscClearsTheLineAtEveryPressWhileTheReleaseFails) {
+  struct Failing : keyers::Keyers {
+    using Keyers::Keyers;
+    void ReleaseKeyingLines() override { throw plat::RuntimeError(53, "/dev/ttyS1: No such file or directory"); }
+  };
+  k = &app->install<keyers::Keyers>(std::make_unique<Failing>(*app));
+  auto escOn = [&](const std::string& call) {
+    SCOPED_TRACE(call);
+    m->CallSign.setText(call);
+    m->Exchange.setText("599 05");
+    m->Timer1.setEnabled(false);
+    int esc = plat::key::Escape;
+    m->Form_KeyDown(esc, 0);
+    EXPECT_EQ(m->CallSign.text(), "");
+    EXPECT_EQ(m->Exchange.text(), "");
+    EXPECT_TRUE(m->Timer1.enabled());
+  };
+  for (const char* call : {"W1AW", "K1ABC", "DL1XYZ"}) escOn(call);
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].title, " Click OK and continue");
+  // A keying that goes through on the port ends the silence.
+  k->pttOn();
+  escOn("W9XYZ");
+  escOn("N0CALL");
+  EXPECT_EQ(fp.dialogs.boxes.size(), 2u);
+  // Another port's failure is its own.
+  app->st.KeyPortAddress = 1020;
+  escOn("VE3ABC");
+  EXPECT_EQ(fp.dialogs.boxes.size(), 3u);
 }
 
 TEST_F(PortKeyTest, KeyboardWindowRaisesPtt) {

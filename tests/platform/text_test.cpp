@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/dates.h"
 #include "platform/text.h"
 
@@ -69,4 +77,47 @@ TEST(Dates, FormatAndRollOver) {
   EXPECT_TRUE(dates::parseShortDate("14/03/26", true, d));
   EXPECT_EQ(d.month, 3);
   EXPECT_FALSE(dates::parseShortDate("02/30/26", false, d));
+}
+
+TEST(SingleNumbers, FewestDigitsThatReadBack) {
+  const std::pair<float, const char*> cases[] = {
+      {1.1f, "1.1"},       {1.15f, "1.15"},        {0.1f, "0.1"},          {1e-5f, "1E-05"},
+      {100, "100"},        {0, "0"},               {-0.0f, "0"},           {1.5f, "1.5"},
+      {-2.5f, "-2.5"},     {1000000, "1000000"},   {9999999, "9999999"},   {1e7f, "1E+07"},
+      {0.0001f, "0.0001"}, {123456.79f, "123456.79"}, {2155555555555555554.0f, "2.1555556E+18"},
+      {-1.25e-7f, "-1.25E-07"}, {3.4028235e38f, "3.4028235E+38"}, {1e-45f, "1E-45"},
+  };
+  for (const auto& [v, want] : cases) {
+    EXPECT_EQ(text::formatSingle(v), want) << want;
+    EXPECT_EQ(text::singleIn(want), v) << want;
+  }
+  // Every finite single of a spread of bit patterns reads back exactly.
+  std::uint32_t bits = 12345;
+  for (int i = 0; i < 200000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    if (!std::isfinite(f)) continue;
+    const std::string t = text::formatSingle(f);
+    const auto back = text::singleIn(t);
+    ASSERT_TRUE(back.has_value()) << t;
+    ASSERT_EQ(*back, f) << t;
+  }
+}
+
+TEST(SingleNumbers, WholeTextsWithOrWithoutAnExponent) {
+  const std::optional<double> none;
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"1E-05", 1e-5}, {" 2.5 ", 2.5}, {"1e5", 1e5},  {"-3", -3},     {".5", 0.5},   {"1D2", 100},
+      {"2.1555556E+18", 2.1555556e18}, {"1E", none},  {"1E+", none},  {"E5", none},  {"1.5x", none},
+      {"", none},      {"abc", none},  {"&H10", none}, {"1E5.", none},
+  };
+  for (const auto& [t, want] : cases) EXPECT_EQ(text::numberIn(t), want) << t;
+  // The plain test of a number still takes no exponent.
+  EXPECT_TRUE(text::isNumeric(" 12.5 "));
+  EXPECT_FALSE(text::isNumeric("1E5"));
+  // Beyond single precision there is no single value.
+  EXPECT_FALSE(text::singleIn("1E+39").has_value());
+  EXPECT_FALSE(text::singleIn("-3.5E+38").has_value());
+  EXPECT_EQ(text::singleIn("3.4028235E+38"), std::numeric_limits<float>::max());
 }

@@ -422,6 +422,89 @@ TEST_F(BonusFormsTest, PerContestDoneIsReadBackByTheNextLoad) {
   EXPECT_EQ(app->st.PowerMultiplier, 7);
 }
 
+// A single-precision value shows in the fewest digits that read back to it,
+// and "Done" writes what the next load reads as the same value, in the
+// per-contest, NM and Field Day windows and in the multiplier label.
+TEST_F(BonusFormsTest, SingleValuesShowShortAndReadBackAfterDone) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+  };
+  const Case cases[] = {{"1.1", "1.1"},         {"1.15", "1.15"}, {"0.1", "0.1"},
+                        {"0.00001", "1E-05"},   {"1.5", "1.5"},   {"100", "100"},
+                        {"2155555555555555554", "2.1555556E+18"}};
+  sc().DecimalSeparator = '.';
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const float v = std::stof(c.stored);
+    app->st.ContestNumber = "25";
+    write("ne_bonus.ini", {c.stored});
+    auto& f = app->form<frmBonus3>();
+    EXPECT_EQ(f.bonusPts.text(), c.shown);
+    EXPECT_EQ(app->st.BonusPoints, v);
+    f.cmdDone.click();
+    EXPECT_EQ(lines("ne_bonus.ini"), Lines{c.shown});
+    app->st.BonusPoints = 0;
+    auto& g = app->form<frmBonus3>();
+    EXPECT_EQ(g.bonusPts.text(), c.shown);
+    EXPECT_EQ(app->st.BonusPoints, v);
+    g.unload();
+
+    for (const char* cn : {"72", "178", "235"}) {
+      app->st.ContestNumber = cn;
+      write(bonusFileOf(cn), {c.stored});
+      app->main().lblTMults.setCaption("");
+      app->form<frmBonus3>().cmdDone.click();
+      EXPECT_EQ(app->main().lblTMults.caption(), c.shown) << cn;
+      EXPECT_EQ(app->st.PowerMultiplier, v) << cn;
+    }
+    // Contest 72 counts the power multiplier as its multipliers.
+    app->st.ContestNumber = "72";
+    sc().GetQTotals();
+    EXPECT_EQ(app->main().lblTMults.caption(), c.shown);
+
+    app->st.ContestNumber = "201";
+    write("NM_bonus.ini", {c.stored, "300"});
+    app->form<frmBonus3>().cmdDone.click();
+    EXPECT_EQ(lines("NM_bonus.ini"), (Lines{c.shown, "300"}));
+    app->st.PowerMultiplier = 0;
+    auto& nm = app->form<frmBonus3>();
+    EXPECT_EQ(nm.bonusPts.text(), c.shown);
+    EXPECT_EQ(app->st.PowerMultiplier, v);
+    nm.unload();
+
+    write("FD_bonus.ini", {c.stored});
+    app->form<frmBonus>().cmdDone.click();
+    EXPECT_EQ(lines("FD_bonus.ini").at(0), c.shown);
+    app->st.PowerMultiplier = 0;
+    auto& fd = app->form<frmBonus>();
+    EXPECT_EQ(fd.Power.text(), c.shown);
+    EXPECT_EQ(app->st.PowerMultiplier, v);
+    fd.unload();
+  }
+
+  // A number beyond single precision is no value: the box keeps its "0".
+  app->st.ContestNumber = "25";
+  write("ne_bonus.ini", {"1E+39"});
+  auto& big = app->form<frmBonus3>();
+  EXPECT_EQ(big.bonusPts.text(), "0");
+  EXPECT_EQ(app->st.BonusPoints, 0);
+  big.unload();
+
+  // The whole values of the TN and PA files read an exponent as well.
+  app->st.ContestNumber = "28";
+  write("TN_bonus.ini", {"2E+01", "1E+02", "3E+02"});
+  auto& tn = app->form<frmBonus3>();
+  EXPECT_EQ(tn.bonusPts.text(), "20");
+  EXPECT_EQ(sc().HQBonusPoints, 100);
+  EXPECT_EQ(sc().MobileBonus, 300);
+  tn.unload();
+  write("PA_bonus.ini", {"1E+02", "5E+02", "1", "0"});
+  app->form<frmBonus2>();
+  EXPECT_EQ(sc().PAEventBonus, 100);
+  EXPECT_EQ(sc().PARoverBonus, 500);
+}
+
 TEST_F(BonusFormsTest, PerContestHelpShowsTheBonusTopic) {
   app->st.ContestNumber = "30";
   auto& f = app->form<frmBonus3>();

@@ -393,6 +393,9 @@ TEST(ScoreText, ThousandsAndNumbers) {
   EXPECT_EQ(singleText(140, '.'), "140");
   EXPECT_EQ(singleText(2.5F, ','), "2,5");
   EXPECT_EQ(singleText(0.1F, '.'), "0.1");  // as single precision writes it, not 0.100000001
+  EXPECT_EQ(singleText(1.15F, ','), "1,15");
+  EXPECT_EQ(singleText(1e-5F, ','), "1E-05");
+  EXPECT_EQ(singleText(2155555555555555554.0F, '.'), "2.1555556E+18");  // reads back, unlike 2.155556e+18
   EXPECT_EQ(doubleText(1234.5, '.'), "1234.5");
 }
 
