@@ -126,7 +126,8 @@ class Adif {
   // line end); empty for a line that gives no record.
   std::string record(const std::string& line);
   // The fields of one record, in output order, before the record end; none
-  // for a line without a call or a full date.
+  // for a line without a call or a full date. A received place that is no
+  // state, province or section is part of SRX_STRING.
   std::vector<Field> recordFields(const RecordInput& in);
 
   // " <pfx:N>PREFIX" for a call, or empty.

@@ -1,8 +1,10 @@
 // The ADIF export of the log in memory: the command, the header, the record
 // head, the layouts of layouts.cpp and the record end.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "logger/adif/adif.h"
 #include "logger/adif/layouts.h"
@@ -141,6 +143,57 @@ constexpr TypedField kTypedFields[] = {
     {"state", places::isStateOrProvince}, {"my_state", places::isStateOrProvince},
     {"arrl_sect", places::isSection},
 };
+
+// A received place, read from a state or a section column, goes to the field
+// of its column when it is a code of that enumeration, else to the other
+// one (an out-of-state station of a QSO party sends its section, a Field Day
+// station a province), else to SRX_STRING: the received exchange keeps every
+// value, and STATE and ARRL_SECT hold only their codes.
+struct PlaceRoute {
+  const char* column;
+  const char* other;
+};
+constexpr PlaceRoute kPlaceRoutes[] = {{"state", "arrl_sect"}, {"arrl_sect", "state"}};
+// The working tag of a place for SRX_STRING, until it joins the record's
+// SRX_STRING (foldPlaceTexts).
+constexpr std::string_view kPlaceText = "srx_place";
+
+// The field a received place value goes to, and its value; nothing for a
+// field that is no place column.
+std::optional<Field> placeField(std::string_view tag, const std::string& value) {
+  for (const PlaceRoute& r : kPlaceRoutes) {
+    if (tag != r.column) continue;
+    const std::string v = trim(withoutControlChars(value));
+    if (validValue(r.column, v)) return Field{r.column, value};
+    if (validValue(r.other, v)) return Field{r.other, value};
+    return Field{std::string(kPlaceText), ucase(v)};
+  }
+  return std::nullopt;
+}
+
+// The places for SRX_STRING join the SRX_STRING of the layout (never empty),
+// each after one blank and only when its words are not there yet; without
+// one, the first place stands as SRX_STRING where it was read.
+void foldPlaceTexts(std::vector<Field>& f) {
+  auto isSrx = [](const Field& x) { return x.tag == "srx_string"; };
+  std::size_t srx = std::find_if(f.begin(), f.end(), isSrx) - f.begin();
+  for (std::size_t i = 0; i < f.size();) {
+    if (f[i].tag != kPlaceText) {
+      ++i;
+      continue;
+    }
+    if (srx == f.size()) {
+      f[i].tag = "srx_string";
+      srx = i++;
+      continue;
+    }
+    std::string& text = f[srx].value;
+    const std::string words = " " + ucase(trim(withoutControlChars(text))) + " ";
+    if (words.find(" " + f[i].value + " ") == std::string::npos) text += " " + f[i].value;
+    f.erase(f.begin() + static_cast<long>(i));
+    if (srx > i) --srx;
+  }
+}
 
 }  // namespace
 
@@ -431,6 +484,10 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
         case Src::Special: v = r.fn(li); break;
         case Src::LineBreak: f.push_back({"\n", ""}); continue;
       }
+      if (std::optional<Field> place = placeField(r.tag, v)) {
+        f.push_back(std::move(*place));
+        continue;
+      }
       std::string tag = r.tag;
       if (tag == "stx" || tag == "srx") {
         const std::string str = tag + "_string";
@@ -457,6 +514,7 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
     apply(layoutRows(layout));
     if (layout == 27) apply(nameColumns());
   }
+  foldPlaceTexts(f);
   // The record end's prefix field, of the call as the record holds it.
   if (cn != "14" && cn != "225") {
     const std::string p = ADIF_Prefixes(f.front().value);

@@ -34,7 +34,9 @@ using SpecialFn = std::string (*)(const LayoutInput&);
 // One field of a layout. The row holds for the contests of `when` (every
 // contest of the layout when empty) that are not in `unless`. The tag "stx"
 // names a sent value (written as STX when a whole number, else STX_STRING),
-// "srx" a received one (SRX or SRX_STRING).
+// "srx" a received one (SRX or SRX_STRING); "state" and "arrl_sect" name a
+// received place (STATE, ARRL_SECT, or SRX_STRING for a value of neither
+// enumeration).
 struct Row {
   const char* tag;
   Src src;

@@ -328,7 +328,7 @@ TEST_F(AdifExportTest, IotaOnlyForAReference) {
 }
 
 // Fields of the layouts whose value is not of the field's ADIF form are left
-// out; an empty value stays.
+// out (a received place goes to SRX_STRING instead); an empty value stays.
 TEST_F(AdifExportTest, FieldsOfTheWrongFormAreLeftOut) {
   struct Case {
     std::string contest, line, want;
@@ -346,54 +346,120 @@ TEST_F(AdifExportTest, FieldsOfTheWrongFormAreLeftOut) {
       {"238", with(head(), {{40, "599"}, {45, "001"}, {52, "579"}}),
        kHead + " <stx:3>001 <rst_sent:3>599 <srx:0> <rst_rcvd:3>579" + r},
       {"48", with(head(), {{58, "ON"}}), kHead + " <rst_sent:0> <stx:0> <rst_rcvd:0> <state:2>ON" + r},
-      {"48", with(head(), {{58, "O-N"}}), kHead + " <rst_sent:0> <stx:0> <rst_rcvd:0>" + r},
+      // A received place of no enumeration is the received exchange.
+      {"48", with(head(), {{58, "O-N"}}), kHead + " <rst_sent:0> <stx:0> <rst_rcvd:0> <srx_string:3>O-N" + r},
       {"21", with(head(), {{21, "2460"}}), "<call:4>W1AW <qso_date:8:d>20261205 <band:3>20m <mode:2>CW" + r},
       {"21", with(head(), {{21, "12 4"}}), "<call:4>W1AW <qso_date:8:d>20261205 <band:3>20m <mode:2>CW" + r},
   };
   for (const Case& c : cases) EXPECT_EQ(recordOf(c.contest, c.line), c.want) << c.contest << " " << c.line;
 }
 
-// ARRL_SECT holds only an ARRL or RAC section, STATE and MY_STATE only a US
-// state, DC or a Canadian province or territory (in either case); a section
-// exchange goes to ARRL_SECT.
-TEST_F(AdifExportTest, SectionsAndStatesOfTheirEnumerations) {
+// A received place goes to STATE when it is a US state, DC or a Canadian
+// province or territory, to ARRL_SECT when it is an ARRL or RAC section (a
+// section column tries the sections first), and any other value, upper case,
+// to SRX_STRING, after the layout's own SRX_STRING and only once. STATE and
+// ARRL_SECT never hold another value; MY_STATE, a sent value, stays left out.
+TEST_F(AdifExportTest, ReceivedPlacesGoToStateSectionOrSrxString) {
   struct Case {
     std::string contest, line, want;
   };
   const std::string r = " <pfx:2>W1 <eor>";
   const std::string ss = kHead + " <stx:3>123 <srx:2>45";
-  const std::string fd = kHead + " <stx_string:2>2A <stx:0> <srx_string:2>3F";
+  const std::string ssLine = with(head(), {{40, "123"}, {52, "45"}});
+  const std::string fd = kHead + " <stx_string:2>2A <stx:0>";
   const std::string fdLine = with(head(), {{40, "2A"}, {52, "3F"}});
   const std::string s160 = kHead + " <rst_sent:3>599 <stx:0> <rst_rcvd:3>579";
   const std::string s160Line = with(head(), {{40, "599"}, {52, "579"}});
   const std::string pa = kHead + " <rst_sent:0> <stx:0> <rst_rcvd:0>";
+  const std::string c100 = kHead + " <rst_sent:0> <rst_rcvd:0> <stx_string:6>5W CT ";
   const Case cases[] = {
-      // Sweepstakes: its section; "stu", "N31", "FED" and "DX" are none.
-      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "EMA"}}), ss + " <arrl_sect:3>EMA" + r},
-      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "ONS"}}), ss + " <arrl_sect:3>ONS" + r},
-      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "scv"}}), ss + " <arrl_sect:3>scv" + r},
-      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "stu"}}), ss + r},
-      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "N31"}}), ss + r},
-      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "FED"}}), ss + r},
-      {"04", with(head(), {{40, "123"}, {52, "45"}, {58, "DX"}}), ss + r},
-      // Field Day and the 160-meter contest: the section is ARRL_SECT, never
-      // STATE; "DX" is left out.
-      {"01", with(fdLine, {{58, "SCV"}}), fd + " <arrl_sect:3>SCV" + r},
-      {"01", with(fdLine, {{58, "LAX"}}), fd + " <arrl_sect:3>LAX" + r},
-      {"01", with(fdLine, {{58, "DX"}}), fd + r},
+      // Sweepstakes: its section in either case; what is none goes to SRX_STRING.
+      {"04", with(ssLine, {{58, "EMA"}}), ss + " <arrl_sect:3>EMA" + r},
+      {"04", with(ssLine, {{58, "ONS"}}), ss + " <arrl_sect:3>ONS" + r},
+      {"04", with(ssLine, {{58, "scv"}}), ss + " <arrl_sect:3>scv" + r},
+      {"04", with(ssLine, {{58, "stu"}}), ss + " <srx_string:3>STU" + r},
+      {"04", with(ssLine, {{58, "N31"}}), ss + " <srx_string:3>N31" + r},
+      {"04", with(ssLine, {{58, "DX"}}), ss + " <srx_string:2>DX" + r},
+      // Field Day: a section that is also a state stays a section, a
+      // province that is no section is STATE; "DX" joins the received class.
+      {"01", with(fdLine, {{58, "SCV"}}), fd + " <srx_string:2>3F <arrl_sect:3>SCV" + r},
+      {"01", with(fdLine, {{58, "CT"}}), fd + " <srx_string:2>3F <arrl_sect:2>CT" + r},
+      {"01", with(fdLine, {{58, "ON"}}), fd + " <srx_string:2>3F <state:2>ON" + r},
+      {"01", with(fdLine, {{58, "DX"}}), fd + " <srx_string:5>3F DX" + r},
+      {"01", with(fdLine, {{58, "3f"}}), fd + " <srx_string:2>3F" + r},  // there already
       {"03", with(s160Line, {{58, "ONS"}}), s160 + " <arrl_sect:3>ONS" + r},
-      {"03", with(s160Line, {{58, "DX"}}), s160 + r},
-      // A state exchange: a state, DC or a province; no section, no "DX".
-      {"30", with(fdLine, {{58, "NC"}}), fd + " <state:2>NC" + r},
-      {"30", with(fdLine, {{58, "WAKE"}}), fd + r},
+      {"03", with(s160Line, {{58, "DX"}}), s160 + " <srx_string:2>DX" + r},
+      // A state column: a state, DC or a province first, then a section; a
+      // county, "DX" or a number goes to SRX_STRING.
+      {"30", with(fdLine, {{58, "NC"}}), fd + " <srx_string:2>3F <state:2>NC" + r},
+      {"30", with(fdLine, {{58, "wake"}}), fd + " <srx_string:7>3F WAKE" + r},
       {"48", with(head(), {{58, "DC"}}), pa + " <state:2>DC" + r},
       {"48", with(head(), {{58, "qc"}}), pa + " <state:2>qc" + r},
-      {"48", with(head(), {{58, "SCV"}}), pa + r},
-      {"48", with(head(), {{58, "DX"}}), pa + r},
+      {"48", with(head(), {{58, "OH"}}), pa + " <state:2>OH" + r},
+      {"48", with(head(), {{58, "SCV"}}), pa + " <arrl_sect:3>SCV" + r},
+      {"48", with(head(), {{58, "DX"}}), pa + " <srx_string:2>DX" + r},
+      {"48", with(head(), {{58, "12"}}), pa + " <srx_string:2>12" + r},
+      {"48", with(head(), {{58, "S\tTX"}}), pa + " <arrl_sect:3>STX" + r},
+      {"48", with(head(), {{58, "M\tER"}}), pa + " <srx_string:3>MER" + r},
+      // A layout whose own SRX_STRING follows the place: the place is still
+      // appended to it.
+      {"233", with(head(), {{45, "ABC"}, {58, "MER"}}), kHead + " <stx_string:3>CT  <srx_string:7>ABC MER" + r},
+      {"233", with(head(), {{45, "MER"}, {58, "mer"}}), kHead + " <stx_string:3>CT  <srx_string:3>MER" + r},
+      {"100", with(head(), {{58, "MER"}, {76, "AB"}}), c100 + " <srx_string:6>AB MER" + r},
+      {"100", with(head(), {{58, "MER"}, {76, "5"}}), c100 + " <srx:1>5 <srx_string:3>MER" + r},
+      // 125: the state the check leaves, or the exchange it does not find.
       {"125", with(head(), {{40, "599"}, {45, "XX"}, {52, "599"}, {58, "OH"}}),
        kHead + " <rst_sent:3>599 <rst_rcvd:3>599 <state:2>OH" + r},
+      {"125", with(head(), {{40, "599"}, {45, "CT"}, {52, "599"}, {58, "MER"}}),
+       kHead + " <rst_sent:3>599 <rst_rcvd:3>599 <stx_string:2>CT <srx_string:3>MER" + r},
   };
+  app->main().TXExch.setText("CT ");
+  app->main().CN62.setText("5W");
   for (const Case& c : cases) EXPECT_EQ(recordOf(c.contest, c.line), c.want) << c.contest << " " << c.line;
+}
+
+// The Pennsylvania QSO Party and Field Day files of a log of counties,
+// sections, states, provinces and "DX": every received place is in the
+// record, in STATE, ARRL_SECT or SRX_STRING, and the reader takes the file.
+TEST_F(AdifExportTest, QsoPartyAndFieldDayKeepEveryReceivedPlace) {
+  struct Place {
+    const char* value;
+    const char* pa;  // its field in contest 06, whose column holds a county or a place
+    const char* fd;  // its field in contest 01, whose column holds a section
+  };
+  const Place places[] = {
+      {"MER", "SRX_STRING", "SRX_STRING"}, {"CHE", "SRX_STRING", "SRX_STRING"}, {"ALL", "SRX_STRING", "SRX_STRING"},
+      {"STX", "ARRL_SECT", "ARRL_SECT"},   {"MDC", "ARRL_SECT", "ARRL_SECT"},   {"NLI", "ARRL_SECT", "ARRL_SECT"},
+      {"LAX", "ARRL_SECT", "ARRL_SECT"},   {"WMA", "ARRL_SECT", "ARRL_SECT"},   {"PA", "STATE", "STATE"},
+      {"OH", "STATE", "ARRL_SECT"},        {"ON", "STATE", "STATE"},            {"QC", "STATE", "ARRL_SECT"},
+      {"DX", "SRX_STRING", "SRX_STRING"},
+  };
+  struct Contest {
+    const char* number;
+    std::initializer_list<std::pair<int, std::string>> sentAndReceived;
+    const char* rcvdText;  // the SRX_STRING of the layout itself
+  };
+  const Contest contests[] = {{"06", {{40, "1"}, {45, "CHE"}, {52, "12"}}, ""},
+                              {"01", {{40, "2A"}, {45, "EPA"}, {52, "3A"}}, "3A"}};
+  for (const Contest& c : contests) {
+    std::vector<std::string> lines;
+    for (const Place& p : places) lines.push_back(with(with(head("K1AB"), c.sentAndReceived), {{58, p.value}}));
+    log(c.number, lines);
+    const AdifFile f = readAdif31(exportAs(std::string("contest")));
+    EXPECT_EQ(f.problems, std::vector<std::string>{}) << c.number;
+    ASSERT_EQ(f.records.size(), std::size(places)) << c.number;
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+      const Place& p = places[i];
+      auto rec = f.records[i];
+      const std::string field = c.number == std::string("06") ? p.pa : p.fd;
+      const std::string own = c.rcvdText;
+      const std::string want = field == "SRX_STRING" && !own.empty() ? own + " " + p.value : p.value;
+      EXPECT_EQ(rec[field], want) << c.number << " " << p.value;
+      for (const char* other : {"STATE", "ARRL_SECT"})
+        if (field != other) EXPECT_EQ(rec.count(other), 0u) << c.number << " " << p.value << " " << other;
+      if (field != "SRX_STRING") EXPECT_EQ(rec.count("SRX_STRING") ? rec["SRX_STRING"] : "", own) << c.number;
+    }
+  }
 }
 
 // The two enumerations are exactly the codes of the project's table of

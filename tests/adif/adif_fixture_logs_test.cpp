@@ -56,11 +56,14 @@ std::string withControlCharacters(std::string line) {
 }
 
 // Every contest number from 01 to 271 (the 41 layouts and their per-contest
-// rows), on the fixture's QSOs, a QSO whose state the state list holds (the
-// found branches of 17, 02 and 125), a QSO with control characters and an
-// empty line, which gives no record.
+// rows), on the fixture's QSOs, a QSO of a county and "DX", a QSO whose state
+// the state list holds (the found branches of 17, 02 and 125), a QSO with
+// control characters and an empty line, which gives no record.
 TEST_F(AdifFixtureLogTest, ExportOfEveryContestPassesTheReader) {
   std::vector<std::string> lines(fixture.begin() + 2, fixture.end());
+  // A county and "DX" in the place columns: no STATE or ARRL_SECT for them.
+  lines.push_back(qso({{1, "20m"}, {7, "CW"}, {11, "12-05-26"}, {21, "1248"}, {27, "K3MER"}, {40, "599"},
+                       {52, "599"}, {55, "DX"}, {58, "MER"}, {76, "DX"}}));
   lines.push_back(qso({{1, "20m"}, {7, "CW"}, {11, "12-05-26"}, {21, "1250"}, {27, "K8OH"}, {40, "599"},
                        {52, "599"}, {58, "OH"}}));
   lines.push_back(withControlCharacters(fixture[2]));
