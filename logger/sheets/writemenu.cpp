@@ -148,12 +148,13 @@ void WriteMenu::getFDData(long& emer, long& loca, long& med, long& nat, long& or
                           long& W1Mess, long& Disp, long& EducationActiv, long& VisitPts, long& gotaPts) {
   const scoring::FieldDayBonus fd = scoring::loadFieldDayBonus(app.dataFile("FD_bonus.ini"));
   if (!fd.present) return;
-  auto number = [](const std::string& item) { return isNumeric(trim(item)); };
-  if (number(fd.items[1])) app.st.PowerMultiplier = static_cast<float>(val(fd.items[1]));
+  // The bonus window writes its numbers in the fewest digits, an exponent
+  // included where it needs one; they are read in the same form.
+  if (auto power = text::singleIn(fd.items[1])) app.st.PowerMultiplier = *power;
   long* values[] = {&emer, &loca, &med, &nat, &orig, &relay, &Sat, &W1Mess, &Disp, &EducationActiv, &VisitPts, &gotaPts};
   for (std::size_t i = 0; i < 12; ++i) {
-    const std::string& item = fd.items[i + 2];
-    *values[i] = number(item) ? roundHalfEven(val(item)) : 0;
+    const auto n = text::numberIn(fd.items[i + 2]);
+    *values[i] = n ? roundHalfEven(*n) : 0;
   }
 }
 
