@@ -28,7 +28,6 @@ std::string frequencyOf(const std::string& band) {
 std::string modeOf(const std::string& cn, std::string mode) {
   if (cn == "188" && (mode == "DIG" || mode == "PSK" || mode == "RTY")) return "RY";
   if (cn == "133" && (mode == "PSK" || mode == "RTY")) return "RY";
-  if (cn == "230" && mode == "PSK") return "PK";
   return mode;
 }
 

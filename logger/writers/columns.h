@@ -131,8 +131,8 @@ std::string cabrilloDate(std::string_view line, std::string_view century, std::s
 // FM, so a layout's "SSB", "SB" or constant code never stands on a phone QSO.
 // The logger's own codes that the format lacks become its codes: "RTY" RY,
 // every other digital code of the logger ("PSK", "DIG", "P31", ...) DG. Any
-// other code (CW, the format's own codes, a sponsor's code such as PK, PS,
-// PM, TV, ST, "31") stays as the layout gives it.
+// other code (CW, the format's own codes, a sponsor's code such as PS, PM,
+// TV, ST, "31" or contest 55's PK) stays as the layout gives it.
 std::string cabrilloQsoMode(std::string_view logged, std::string_view code, std::string_view contest);
 
 // The start of a Cabrillo "QSO: " line: "QSO: ", frequency, mode, date, time

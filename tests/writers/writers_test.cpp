@@ -352,10 +352,7 @@ TEST_F(WritersTest, GoldenFilesOfTheOlderWriter) {
     const std::string got = file(c.file);
     EXPECT_EQ(got, golden(c.golden)) << c.what;
     EXPECT_EQ(got, slurp(kWritersDir / "golden" / c.golden)) << c.what;
-    // "PK", the PSK code these sponsors take, is on the QSO lines.
-    CabrilloException ex = c.ex;
-    ex.modeCodes.insert("PK");
-    EXPECT_EQ(cabrilloProblems(got, ex), std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(cabrilloProblems(got, c.ex), std::vector<std::string>{}) << c.what;
     ASSERT_GT(fp.dialogs.boxes.size(), boxes) << c.what;
     EXPECT_EQ(fp.dialogs.boxes.back().title, " Reminder to check your log...") << c.what;
     EXPECT_EQ(fp.dialogs.boxes.back().icon(), plat::mb::Exclamation) << c.what;
