@@ -149,7 +149,7 @@ void Writers::wSTFFile() {
   // The QSO list is read by the blanks between its fields: no field runs into
   // the next one.
   writeLog(ownCall + ".stf", ColumnRule::Cabrillo, fill,
-            [&] { m.setMousePointer(plat::Form::Pointer::Default); });
+           [&] { m.setMousePointer(plat::Form::Pointer::Default); });
   m.setMousePointer(plat::Form::Pointer::Default);
 }
 
