@@ -28,7 +28,6 @@ std::string frequencyOf(const std::string& band) {
 std::string modeOf(const std::string& cn, std::string mode) {
   if (cn == "188" && (mode == "DIG" || mode == "PSK" || mode == "RTY")) return "RY";
   if (cn == "133" && (mode == "PSK" || mode == "RTY")) return "RY";
-  if (cn == "230" && mode == "PSK") return "PK";
   return mode;
 }
 
@@ -49,7 +48,7 @@ void Sheets::writeCabrillo3() {
       true);
   const std::string century = left(st.LogLines[1], 2);
   const bool dayFirst = st.StationSetup[22] == "DDMMYY";
-  app.mod<writers::Writers>().writeFile(st.StationSetup[1] + ".log", writers::ColumnRule::Cabrillo, [&](writers::Out& out) {
+  app.mod<writers::Writers>().writeLog(st.StationSetup[1] + ".log", writers::ColumnRule::Cabrillo, [&](writers::Out& out) {
     out.line("START-OF-LOG: 3.0");
     out.line("CREATED-BY: Tovrik " + st.VersionText);
     out.line(location);

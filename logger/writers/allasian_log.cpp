@@ -135,7 +135,7 @@ void Writers::wASCII4() {
   };
   // The log sheet is read by its blanks: a long number or call never runs
   // into the next field nor onto a new line.
-  writeFile(ownCall + ".all", ColumnRule::Cabrillo, fill, [&] {
+  writeLog(ownCall + ".all", ColumnRule::Cabrillo, fill, [&] {
     app.msgBox(
         "Edit file header as necessary before submission.\r\n\r\n"
         "Associate the .ALL file with NotePad if it does\r\n"

@@ -268,7 +268,7 @@ void Writers::wASCIIFile() {
       out.line(l);
     }
   };
-  writeFile(fileName, ColumnRule::Plain, fill);
+  writeLog(fileName, ColumnRule::Plain, fill);
 }
 
 }  // namespace tov::writers

@@ -256,7 +256,7 @@ void Writers::wASCII3() {
   // writer's names.
   const std::string name = newerCabrilloName(logModeWord(ctx.mode));
   ctx.fileName = ctx.ownCall + (contestIs(ctx.contest, "215 216") ? ".cbr" : ".log");
-  writeFile(ctx.fileName, ColumnRule::Cabrillo, [&](Out& out) {
+  writeLog(ctx.fileName, ColumnRule::Cabrillo, [&](Out& out) {
     newerCabrilloHeader(out, ctx, name);
     PrintCab3QSOs(out, ctx);
     out.line("END-OF-LOG:");

@@ -60,7 +60,7 @@ const std::vector<Row> kDigitalLayouts = {
 };
 
 std::string groupMode(const Qso& q) {
-  return convertMode(q.mode(), {{"SSB", "PH"}, {"PSK", "PK"}, {"HS DIG", "DG"}});
+  return convertMode(q.mode(), {{"SSB", "PH"}, {"PSK HS DIG", "DG"}});
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void Writers::PrintDigitalGroup3(Qso& q) {
   const std::string& cn = q.run.contest;
   std::string mode = groupMode(q);
   if (cn == "228") mode = convertMode(q.mode(), {{"RTY", "RY"}, {"STV", "TV"}, {"PSK P31 P63", "PM"}, {"AMT", "AM"}});
-  if (cn == "232") mode = convertMode(q.mode(), {{"RTY", "RY"}, {"PSK", "PK"}, {"SSB", "PH"}, {"HS DIG", "DG"}});
+  if (cn == "232") mode = convertMode(q.mode(), {{"RTY", "RY"}, {"SSB", "PH"}, {"PSK HS DIG", "DG"}});
   if (cn == "215") mode = "RY";
   if (const Row* r = pick(kDigitalLayouts, q)) writeLine(q, mode, r->items);
 }

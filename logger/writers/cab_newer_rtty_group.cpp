@@ -47,8 +47,8 @@ void Writers::PrintRttyGroup3(Qso& q) {
   if (contestIs(cn, "220 221")) q[Val::R2] = q.trimmed(76, 78);
   if (cn == "252") q[Val::R2] = q.trimmed(76, 79);
   q[Val::R1] = q.trimmed(52, 54);
-  std::string mode = convertMode(q.mode(), {{"PSK", "PK"}, {"DIG", "DG"}, {"RTY", "RY"}, {"SSB", "PH"}});
-  if (cn == "270") mode = convertMode(mode, {{"PK DG RY", "RY"}});
+  std::string mode = convertMode(q.mode(), {{"PSK DIG", "DG"}, {"RTY", "RY"}, {"SSB", "PH"}});
+  if (cn == "270") mode = convertMode(mode, {{"DG RY", "RY"}});
   if (const Row* r = pick(kRttyGroup, q)) writeLine(q, mode, r->items);
 }
 

@@ -48,15 +48,14 @@ std::string tenTenReceived(Qso& q) {
 const Items kTenTen = {{43, F(tenTenSent)}, {49, F(nameCut)},      {60, K(Kind::TXExch)}, {65, kCall},
                        {77, F(tenTenReceived)}, {83, C(43, 52)}, {94, T(55, 61)}};
 
+// The mode code of the sprint and Great Lakes layouts.
+std::string nameLayoutMode(const Qso& q) { return convertMode(q.mode(), {{"RTY", "RY"}, {"PSK", "DG"}, {"SSB", "PH"}}); }
+
 }  // namespace
 
-void Writers::PrintSprintName3(Qso& q) {
-  writeLine(q, convertMode(q.mode(), {{"RTY", "RY"}, {"PSK", "PK"}, {"SSB", "PH"}}), kSprint);
-}
+void Writers::PrintSprintName3(Qso& q) { writeLine(q, nameLayoutMode(q), kSprint); }
 
-void Writers::PrintLakesName3(Qso& q) {
-  writeLine(q, convertMode(q.mode(), {{"RTY", "RY"}, {"PSK", "PK"}, {"SSB", "PH"}}), kLakes);
-}
+void Writers::PrintLakesName3(Qso& q) { writeLine(q, nameLayoutMode(q), kLakes); }
 
 void Writers::PrintTenTen3(Qso& q) {
   const std::string mode = q.run.contest == "255"

@@ -42,7 +42,7 @@ const std::vector<Row> kVhfLayouts = {
 void Writers::PrintVhfGroup3(Qso& q) {
   const std::string& cn = q.run.contest;
   if (cn == "209") q.freq = vhfTableText(q.band, q.freq);
-  std::string mode = convertMode(q.mode(), {{"PSK", "PK"}, {"DIG", "DG"}});
+  std::string mode = convertMode(q.mode(), {{"PSK DIG", "DG"}});
   q[Val::S2] = q.trimmed(45, 50);
   q[Val::S1] = q.trimmed(40, 42);
   q[Val::R1].clear();

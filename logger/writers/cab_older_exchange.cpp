@@ -25,10 +25,9 @@ struct ModeRule {
   const char* to;
 };
 const ModeRule kModeRules[] = {
-    {"PSK", {}, "PSK", "PK"},
+    {"digital as PSK", "55", "PSK DIG", "PK"},
     {"FM is phone", {}, "FM", "PH"},
-    {"digital as PSK", "55", "DIG", "PK"},
-    {"digital", {}, "DIG", "DG"},
+    {"digital", {}, "PSK DIG", "DG"},
     {"RTTY", {}, "RTY", "RY"},
     {"SSB is phone", {}, "SSB", "PH"},
     {"satellite", {}, "SAT", "ST"},

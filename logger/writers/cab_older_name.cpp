@@ -29,8 +29,7 @@ const std::vector<Row> kNameLayouts = {
 void Writers::NotmyNum124(std::string& myNumb) {
   if (myNumb == "SSB") myNumb = "PH";
   if (myNumb == "RTY") myNumb = "RY";
-  if (myNumb == "PSK") myNumb = "PK";
-  if (myNumb == "DIG") myNumb = "DG";
+  if (myNumb == "PSK" || myNumb == "DIG") myNumb = "DG";
 }
 
 void Writers::myNum124(std::string& myNumb) {

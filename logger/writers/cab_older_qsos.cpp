@@ -57,8 +57,7 @@ void writeCommon(Qso& q, const std::string& mode) {
 }
 
 std::string standardMode(std::string m) {
-  if (m == "PSK") return "PK";
-  if (m == "DIG") return "DG";
+  if (m == "PSK" || m == "DIG") return "DG";
   if (m == "RTY") return "RY";
   if (m == "SSB") return "PH";
   return m;

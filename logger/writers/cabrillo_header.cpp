@@ -61,6 +61,11 @@ struct PowerRow {
   const char* b;
   const char* other;
   bool letterItself;  // "-" and the letter, for every letter
+  // The end of a category text that the word's first part completes
+  // ("SINGLE-OP" to "SINGLE-OPERATOR"); on any other text that part is left
+  // out and the rest stands apart, so that it glues onto no word of the
+  // class (SINGLE-OP-ASSISTED keeps its ASSISTED).
+  const char* completes = nullptr;
 };
 constexpr PowerRow kPowerRows[] = {
     {"63", "", "", "", "", false},
@@ -68,12 +73,12 @@ constexpr PowerRow kPowerRows[] = {
     {"22", " LO", " QRP", " HP", "", false},
     {"193 249", " ALL LOW RTTY", " ALL QRP RTTY", " ALL HIGH RTTY", "", false},
     {"124", " Class 2", " Class 3", " Class 1", "", false},
-    {"168", "ERATOR STANDARD POWER", "ERATOR QRP", "ERATOR STANDARD POWER", "ERATOR STANDARD POWER", false},
+    {"168", "ERATOR STANDARD POWER", "ERATOR QRP", "ERATOR STANDARD POWER", "ERATOR STANDARD POWER", false, "-OP"},
     {"166 181", "", "", "", "", true},
 };
 constexpr PowerRow kPowerDefault = {{}, " LOW", " QRP", " HIGH", "", false};
 
-std::string powerWord(const std::string& cn, const std::string& letter) {
+std::string powerWord(const std::string& cn, const std::string& letter, const std::string& category) {
   const PowerRow* row = &kPowerDefault;
   for (const PowerRow& r : kPowerRows)
     if (r.contests.has(cn)) {
@@ -81,10 +86,9 @@ std::string powerWord(const std::string& cn, const std::string& letter) {
       break;
     }
   if (row->letterItself) return "-" + letter;
-  if (letter == "A") return row->a;
-  if (letter == "Q") return row->q;
-  if (letter == "B") return row->b;
-  return row->other;
+  std::string word = letter == "A" ? row->a : letter == "Q" ? row->q : letter == "B" ? row->b : row->other;
+  if (row->completes && !endsWith(ucase(category), row->completes)) word.erase(0, word.find(' '));
+  return word;
 }
 
 constexpr ContestSet kOwnModeWord = "41 50 86 136 151 195 261";
@@ -174,7 +178,7 @@ std::vector<std::string> Writers::categoryLines(const RunContext& ctx) {
   Cat c;
   c.text = ctx.category;
   c.letter = ctx.powerLetter;
-  c.power = powerWord(cn, c.letter);
+  c.power = powerWord(cn, c.letter, c.text);
   c.modeWord = modeWord(cn, logModes(st, true));
   c.mode = ctx.mode;
   c.tx = ctx.txExch;

@@ -29,9 +29,32 @@ void Out::moveTo(int col, std::string_view item) {
   if (!cur_.empty() && cur_.back() != ' ' && !item.empty() && item.front() != ' ') cur_ += ' ';
 }
 
+std::string withoutControlsInColumns(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t dropped = 0;  // from the word being read
+  for (char c : text) {
+    if (isControlChar(c)) {
+      ++dropped;
+      continue;
+    }
+    if (c == ' ') {
+      out.append(dropped, ' ');
+      dropped = 0;
+    }
+    out += c;
+  }
+  return out;
+}
+
+std::string Out::textItem(std::string_view text) const {
+  return controls_ == Controls::Dropped ? withoutControlsInColumns(text) : std::string(text);
+}
+
 Out& Out::at(int col, std::string_view text) {
-  moveTo(col, text);
-  cur_.append(text);
+  const std::string item = textItem(text);
+  moveTo(col, item);
+  cur_.append(item);
   return *this;
 }
 
@@ -43,7 +66,7 @@ Out& Out::at(int col, long number) {
 }
 
 Out& Out::put(std::string_view text) {
-  cur_.append(text);
+  cur_.append(textItem(text));
   return *this;
 }
 

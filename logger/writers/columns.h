@@ -12,6 +12,8 @@
 //  - Cabrillo: the line is never ended (a "QSO: " line must stay one line),
 //    and an item that would touch the text before it is kept apart by one
 //    blank, since Cabrillo readers split fields at blanks.
+// The files for the sponsors' robots hold no control character: their text
+// items lose them (Controls::Dropped), and what follows keeps its column.
 #pragma once
 
 #include <string>
@@ -38,9 +40,13 @@ class StringSink : public Sink {
 
 enum class ColumnRule { Plain, Cabrillo };
 
+// What text items keep of control characters (below the blank, and DEL).
+enum class Controls { Kept, Dropped };
+
 class Out {
  public:
-  Out(Sink& sink, ColumnRule rule) : sink_(sink), rule_(rule) {}
+  Out(Sink& sink, ColumnRule rule, Controls controls = Controls::Kept)
+      : sink_(sink), rule_(rule), controls_(controls) {}
   ~Out() = default;
   Out(const Out&) = delete;
   Out& operator=(const Out&) = delete;
@@ -67,10 +73,20 @@ class Out {
 
  private:
   void moveTo(int col, std::string_view item);
+  // A text item as this file takes it.
+  std::string textItem(std::string_view text) const;
   Sink& sink_;
   ColumnRule rule_;
+  Controls controls_;
   std::string cur_;
 };
+
+// `text` without its control characters (below the blank, and DEL), its
+// columns kept: a word (a run of characters between blanks) that loses some
+// is shortened, and the blanks after it grow by as many, so every later word
+// of the text stays at its column; the end of the text just moves in. "V\tT"
+// gives "VT", "V\tT 599" gives "VT  599".
+std::string withoutControlsInColumns(std::string_view text);
 
 // Rewrites a number by a pattern such as "00#", "0###", " 00#" or "########":
 // digits aligned to the pattern's places from the right, every place from the
@@ -115,8 +131,8 @@ std::string cabrilloDate(std::string_view line, std::string_view century, std::s
 // FM, so a layout's "SSB", "SB" or constant code never stands on a phone QSO.
 // The logger's own codes that the format lacks become its codes: "RTY" RY,
 // every other digital code of the logger ("PSK", "DIG", "P31", ...) DG. Any
-// other code (CW, the format's own codes, a sponsor's code such as PK, PS,
-// PM, TV, ST, "31") stays as the layout gives it.
+// other code (CW, the format's own codes, a sponsor's code such as PS, PM,
+// TV, ST, "31" or contest 55's PK) stays as the layout gives it.
 std::string cabrilloQsoMode(std::string_view logged, std::string_view code, std::string_view contest);
 
 // The start of a Cabrillo "QSO: " line: "QSO: ", frequency, mode, date, time

@@ -148,8 +148,8 @@ void Writers::wSTFFile() {
   };
   // The QSO list is read by the blanks between its fields: no field runs into
   // the next one.
-  writeFile(ownCall + ".stf", ColumnRule::Cabrillo, fill,
-            [&] { m.setMousePointer(plat::Form::Pointer::Default); });
+  writeLog(ownCall + ".stf", ColumnRule::Cabrillo, fill,
+           [&] { m.setMousePointer(plat::Form::Pointer::Default); });
   m.setMousePointer(plat::Form::Pointer::Default);
 }
 

@@ -79,11 +79,21 @@ void Writers::sayWriteFailed(const std::string& fileName) {
 }
 
 bool Writers::writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill) {
-  return writeFile(fileName, rule, fill, {});
+  return write(fileName, rule, Controls::Kept, fill, {});
 }
 
 bool Writers::writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill,
                         const std::function<void()>& beforeEditor) {
+  return write(fileName, rule, Controls::Kept, fill, beforeEditor);
+}
+
+bool Writers::writeLog(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill,
+                       const std::function<void()>& beforeEditor) {
+  return write(fileName, rule, Controls::Dropped, fill, beforeEditor);
+}
+
+bool Writers::write(const std::string& fileName, ColumnRule rule, Controls controls,
+                    const std::function<void(Out&)>& fill, const std::function<void()>& beforeEditor) {
   const fs::path folder = app.st.DataFolder;
   const fs::path target = folder / fileName;
   const fs::path temp = folder / ("~" + fileName + ".part");
@@ -92,7 +102,7 @@ bool Writers::writeFile(const std::string& fileName, ColumnRule rule, const std:
   try {
     std::unique_ptr<Sink> sink = openSink(temp);
     {
-      Out out(*sink, rule);
+      Out out(*sink, rule, controls);
       fill(out);
       if (!out.current().empty()) out.end();
     }
@@ -197,7 +207,7 @@ void Writers::writeOlderCabrillo() {
   RunContext ctx = context();
   static constexpr ContestSet kCbr = "22 165 167 256";
   ctx.fileName = ctx.ownCall + (kCbr.has(ctx.contest) ? ".cbr" : ".log");
-  writeFile(ctx.fileName, ColumnRule::Cabrillo, [&](Out& out) {
+  writeLog(ctx.fileName, ColumnRule::Cabrillo, [&](Out& out) {
     cabrilloHeader(out, ctx);
     PrintCabQSOs(out, ctx);
     out.line("END-OF-LOG:");

@@ -98,6 +98,11 @@ class Writers {
   // editor starts (a hint the writer shows, the pointer it restores).
   bool writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill,
                  const std::function<void()>& beforeEditor);
+  // A log for a sponsor (the Cabrillo, ASCII, STF and All Asian files),
+  // written as writeFile writes a file: no text item of it keeps a control
+  // character, which a sponsor's robot refuses (Controls::Dropped).
+  bool writeLog(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill,
+                const std::function<void()>& beforeEditor = {});
   // The failure message naming `fileName` (none named when empty).
   void sayWriteFailed(const std::string& fileName);
 
@@ -183,6 +188,8 @@ class Writers {
 
  private:
   void dispatch();
+  bool write(const std::string& fileName, ColumnRule rule, Controls controls, const std::function<void(Out&)>& fill,
+             const std::function<void()>& beforeEditor);
   void sayEmptyOnce(const std::string& file, const std::string& what);
   bool busy_ = false;
   std::string writing_;  // the file a writer of this command writes

@@ -288,10 +288,10 @@ TEST_F(Cabrillo3Test, Contest230And133) {
   EXPECT_NE(t.find("LOCATION: DX\r\n"), std::string::npos);
   EXPECT_NE(t.find("CLAIMED-SCORE: 0\r\n"), std::string::npos);
   EXPECT_NE(t.find("MEMBER-NUMBERS-SENT: 10-10:   070:   EPC:\r\nNAME"), std::string::npos) << t;
-  EXPECT_NE(t.find("QSO: 14000 PK 2024-03-05 1234 W1AW         599 12345 \r\n"), std::string::npos) << t;
+  // PSK is the format's digital code.
+  EXPECT_NE(t.find("QSO: 14000 DG 2024-03-05 1234 W1AW         599 12345 \r\n"), std::string::npos) << t;
   CabrilloException ex;
   ex.sponsorTags = {"MEMBER-NUMBERS-SENT"};
-  ex.modeCodes = {"PK"};
   EXPECT_TRUE(cabrilloProblems(t, ex).empty()) << cabrilloProblems(t, ex)[0];
 
   app->st.StationSetup[15] = "KH6";

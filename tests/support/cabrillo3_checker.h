@@ -48,9 +48,11 @@ inline std::vector<std::string> cabrilloProblems(const std::string& file, const 
     lines.push_back(file.substr(i, e - i));
     i = e + 2;
   }
+  // The lines are printable ASCII text: no control character (below the
+  // blank, or DEL) stands in them.
   for (const auto& l : lines)
     for (char c : l)
-      if (static_cast<unsigned char>(c) < 32) bad.push_back("control character in [" + l + "]");
+      if (static_cast<unsigned char>(c) < 32 || c == 127) bad.push_back("control character in [" + l + "]");
   if (lines.empty() || lines.front().rfind("START-OF-LOG: ", 0) != 0 || !ex.versions.count(lines.front().substr(14)))
     bad.push_back("first line is not START-OF-LOG: 3.0");
   const bool version2 = !lines.empty() && lines.front() == "START-OF-LOG: 2.0";

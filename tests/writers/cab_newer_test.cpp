@@ -132,7 +132,7 @@ CabrilloException sponsorsOwn() {
   ex.contestNames = {"KDR Activity Week", "MSSTVS Digital", "Run For The Bacon", "10-10 SPRING CW",
                      "10-10 SPRINT",      "10-10 WINTER PHONE", "10-10 SUMMER PHONE", "10-10 FALL CW",
                      "2026 ARRL 10-GHz+ Cumulative Contest", "ARAM Concurso VHF 2026"};
-  ex.modeCodes = {"PK", "PS", "PM", "TV", "AM"};
+  ex.modeCodes = {"PS", "PM", "TV", "AM"};
   return ex;
 }
 
@@ -561,7 +561,7 @@ TEST_F(NewerCabTest, TwoEachWayVhfAndSerialLayouts) {
       {"01: RTY is RY", "01", nullptr, logLine("RTY", "K1ABC", {{40, "2A"}, {45, "CT"}, {52, "1D"}, {58, "MA"}}),
        qsoLine("RY", {{45, "2A"}, {49, "CT"}, {56, "K1ABC"}, {70, "1D"}, {74, "MA"}})},
       {"213 with 7: 007 at 69", "213", nullptr, logLine("PSK", "K1ABC", {{40, "5"}, {52, "7"}, {58, "FN42"}}),
-       qsoLine("PK", {{45, "005"}, {56, "K1ABC"}, {69, "007"}, {74, "FN42"}})},
+       qsoLine("DG", {{45, "005"}, {56, "K1ABC"}, {69, "007"}, {74, "FN42"}})},
       {"245 with columns 79-84 empty: 0 at 102", "245",
        [](NewerCabTest& t) { t.st().LogLines[1] = "ARAM Concurso VHF 2026"; }, logLine("CW", "EA1ABC", {{40, "599"}}),
        qsoLine("CW", {{46, "599"}, {69, "EA1ABC"}, {102, "0"}})},
@@ -649,11 +649,11 @@ TEST_F(NewerCabTest, ModeCodesOfTheFurtherLayouts) {
       {"251", "DIG", "RY"}, {"251", "PSK", "RY"}, {"251", "SSB", "PH"}, {"251", "CW", "CW"},
       {"202", "DIG", "DG"}, {"202", "PSK", "DG"}, {"202", "SSB", "PH"}, {"229", "SSB", "PH"},
       {"160", "RTY", "RY"}, {"160", "PSK", "PS"}, {"125", "CW", "PS"},  {"231", "SSB", "PH"},
-      {"263", "CW", "PS"},  {"208", "SSB", "PH"}, {"257", "SSB", "PH"}, {"118", "PSK", "PK"},
-      {"236", "PSK", "PK"}, {"270", "PSK", "RY"}, {"270", "DIG", "RY"}, {"270", "SSB", "PH"},
+      {"263", "CW", "PS"},  {"208", "SSB", "PH"}, {"257", "SSB", "PH"}, {"118", "PSK", "DG"},
+      {"236", "PSK", "DG"}, {"270", "PSK", "RY"}, {"270", "DIG", "RY"}, {"270", "SSB", "PH"},
       {"253", "SSB", "PH"}, {"214", "CW", "RY"},  {"211", "RTY", "RY"}, {"123", "FM", "PH"},
       {"255", "FM", "FM"},  {"123", "SSB", "PH"}, {"255", "SSB", "PH"}, {"123", "PSK", "PS"},
-      {"255", "PSK", "PS"}, {"139", "PSK", "PK"}, {"144", "PSK", "PK"}, {"171", "RTY", "RY"},
+      {"255", "PSK", "PS"}, {"139", "PSK", "DG"}, {"144", "PSK", "DG"}, {"171", "RTY", "RY"},
       {"259", "PSK", "DG"}, {"222", "SSB", "PH"}, {"101", "DIG", "DG"}, {"103", "HS", "DG"},
       {"146", "RTY", "RY"}, {"215", "CW", "RY"},  {"215", "PSK", "RY"}, {"228", "P31", "PM"},
       {"228", "P63", "PM"}, {"228", "STV", "TV"}, {"228", "AMT", "AM"}, {"228", "SSB", "PH"},
@@ -676,6 +676,9 @@ TEST_F(NewerCabTest, ModeCodesOfTheFurtherLayouts) {
       {"12", "RTY", "RY"},  {"12", "PSK", "DG"},  {"12", "DIG", "DG"},  {"78", "RTY", "RY"},
       {"130", "PSK", "DG"}, {"219", "DIG", "DG"}, {"171", "P31", "DG"}, {"229", "DI", "DG"},
       {"228", "TH", "DG"},  {"228", "RTY", "RY"}, {"257", "HS", "DG"},  {"208", "P63", "DG"},
+      // PSK is DG wherever a layout has no code of its own for it.
+      {"106", "PSK", "DG"}, {"213", "PSK", "DG"}, {"252", "PSK", "DG"}, {"101", "PSK", "DG"},
+      {"227", "PSK", "DG"}, {"216", "PSK", "DG"}, {"232", "PSK", "DG"}, {"228", "PSK", "PM"},
   };
   for (const Mode& c : cases) {
     fresh();

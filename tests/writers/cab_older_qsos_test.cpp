@@ -205,7 +205,7 @@ TEST_F(CabQsoTest, SerialLayouts) {
       {"193 with times", "193", nullptr, logLine("RTY", "G4ABC", {{40, "3"}, {76, "4"}, {81, "1159"}}),
        qsoLine("RY", {{43, ""}, {47, "0003"}, {52, "1200"}, {57, "G4ABC"}, {70, ""}, {74, "0004"}, {79, "1159"}})},
       {"249 without reports", "249", nullptr, logLine("PSK", "G4ABC", {{40, "3"}, {45, "599"}, {76, "4"}}),
-       qsoLine("PK", {{49, "0003"}, {56, "G4ABC"}, {74, "0004"}})},
+       qsoLine("DG", {{49, "0003"}, {56, "G4ABC"}, {74, "0004"}})},
       {"44 from an EA station", "44", [](CabQsoTest& t) { prefix(t, "EA"); },
        logLine("SSB", "EA3ABC", {{40, "1MA"}, {45, "59"}, {52, "57"}, {58, "B"}, {76, "3"}}),
        qsoLine("PH", {{44, "59"}, {48, "001"}, {52, "MA"}, {55, "EA3ABC"}, {68, "57"}, {72, "003"}, {76, "B"}})},
@@ -309,7 +309,12 @@ TEST_F(CabQsoTest, ExchangeModes) {
                         // are the format's RY and DG, 124's own "31" stays.
                         {"237", "FM", "PH"}, {"237", "CW", "RY"}, {"79", "RTY", "RY"}, {"151", "PSK", "DG"},
                         {"136", "DIG", "DG"}, {"181", "RTY", "RY"}, {"181", "PSK", "DG"}, {"124", "P31", "31"},
-                        {"181", "FM", "FM"}};
+                        {"181", "FM", "FM"},
+                        // PSK is DG, but in the contests whose sponsors take
+                        // RY or CW for it, and in 55, whose sponsor's code of
+                        // every digital QSO is PK.
+                        {"03", "PSK", "DG"}, {"24", "PSK", "DG"}, {"17", "PSK", "DG"}, {"55", "PSK", "PK"},
+                        {"18", "PSK", "RY"}, {"42", "PSK", "CW"}, {"34", "PSK", "CW"}};
   for (const Case& c : cases) {
     freshLogger();
     st().ContestNumber = c.cn;
@@ -440,7 +445,7 @@ TEST_F(CabQsoTest, GoldenFiles) {
     EXPECT_EQ(got, slurp(kWritersDir / "golden" / c.golden)) << c.cn << " " << c.golden;
     CabrilloException ex;
     // The sponsors' mode codes these layouts keep, and names the header gives.
-    ex.modeCodes = {"PK", "ST", "31", "63"};
+    ex.modeCodes = {"ST", "31", "63"};
     ex.contestNames = {"UKRAINIAN DX 2026", "SPDXContest"};
     ex.sponsorTags = {"IOTA-ISLAND-NAME"};
     // Contest 47 keeps its sponsor's 2.0 header and its category line.

@@ -66,6 +66,53 @@ TEST(ColumnEngine, Cases) {
   }
 }
 
+// A sponsor's log loses the control characters of its values; what follows
+// them stays at its column under both rules. A file of another kind keeps
+// its bytes.
+TEST(ColumnEngine, ControlCharactersLeaveTheValues) {
+  struct Case {
+    const char* what;
+    ColumnRule rule;
+    writers::Controls controls;
+    void (*build)(Out&);
+    const char* want;
+  };
+  using writers::Controls;
+  const Case cases[] = {
+      {"an item is shortened, the next keeps its column", ColumnRule::Cabrillo, Controls::Dropped,
+       [](Out& o) { o.at(1, "QSO:").at(6, "V\tT\x01").at(12, "599").end(); }, "QSO: VT    599\r\n"},
+      {"DEL and every byte below the blank go", ColumnRule::Cabrillo, Controls::Dropped,
+       [](Out& o) { o.at(1, std::string("a\x7f" "b\x1f" "c\x00" "d\re\nf", 11)).end(); }, "abcdef\r\n"},
+      {"an item of nothing but controls adds nothing", ColumnRule::Cabrillo, Controls::Dropped,
+       [](Out& o) { o.at(1, "abc").at(4, "\t\x01").at(8, "X").end(); }, "abc    X\r\n"},
+      // A value that ran past the next column with its controls fits it
+      // now, and the next item stands at its own column.
+      {"cabrillo: a cleaned value no longer pushes the next item", ColumnRule::Cabrillo, Controls::Dropped,
+       [](Out& o) { o.at(1, "ab\t\x01").at(4, "X").end(); }, "ab X\r\n"},
+      {"plain: a cleaned value no longer starts a new line", ColumnRule::Plain, Controls::Dropped,
+       [](Out& o) { o.at(1, "ab\t\x01").at(4, "X").end(); }, "ab X\r\n"},
+      // A whole fixed-column line written as one item: each word that
+      // loses characters gets as many blanks after it.
+      {"a whole line keeps the columns of its later words", ColumnRule::Plain, Controls::Dropped,
+       [](Out& o) { o.line("20m   CW  V\tT\x01  599 \x01 12\t"); }, "20m   CW  VT    599   12\r\n"},
+      {"put and line clean their text too", ColumnRule::Cabrillo, Controls::Dropped,
+       [](Out& o) {
+         o.put("NAME: Hiram\tMaxim");
+         o.end();
+         o.line("ADDRESS: \x01Main St");
+       },
+       "NAME: HiramMaxim\r\nADDRESS: Main  St\r\n"},
+      {"another file keeps its bytes", ColumnRule::Plain, Controls::Kept,
+       [](Out& o) { o.at(1, "V\tT").at(6, "X").end(); }, "V\tT  X\r\n"},
+  };
+  for (const Case& c : cases) {
+    StringSink s;
+    Out o(s, c.rule, c.controls);
+    c.build(o);
+    EXPECT_EQ(s.text, c.want) << c.what;
+  }
+}
+
 TEST(NumberPatterns, Cases) {
   struct Case {
     const char* text;
@@ -305,10 +352,7 @@ TEST_F(WritersTest, GoldenFilesOfTheOlderWriter) {
     const std::string got = file(c.file);
     EXPECT_EQ(got, golden(c.golden)) << c.what;
     EXPECT_EQ(got, slurp(kWritersDir / "golden" / c.golden)) << c.what;
-    // "PK", the PSK code these sponsors take, is on the QSO lines.
-    CabrilloException ex = c.ex;
-    ex.modeCodes.insert("PK");
-    EXPECT_EQ(cabrilloProblems(got, ex), std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(cabrilloProblems(got, c.ex), std::vector<std::string>{}) << c.what;
     ASSERT_GT(fp.dialogs.boxes.size(), boxes) << c.what;
     EXPECT_EQ(fp.dialogs.boxes.back().title, " Reminder to check your log...") << c.what;
     EXPECT_EQ(fp.dialogs.boxes.back().icon(), plat::mb::Exclamation) << c.what;
@@ -629,6 +673,19 @@ TEST_F(WritersTest, CategoryLines) {
       {"195", "SINGLE-OP", "A", "DL", "", {"CW", "RTY"}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-MODE: MIXED"}},
       {"195", "SINGLE-OP", "A", "DL", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-MODE: SSB"}},
       {"168", "SINGLE-OP", "A", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "X-CATEGORY: STANDARD POWER"}},
+      {"168", "SINGLE-OP", "Q", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: QRP"}},
+      // The words that complete SINGLE-OP stand apart from any other class,
+      // whose own words stay whole.
+      {"168", "SINGLE-OP-ASSISTED", "A", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-ASSISTED: ASSISTED",
+                                                      "X-CATEGORY: STANDARD POWER"}},
+      {"168", "SINGLE-OP-ASSISTED", "Q", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-ASSISTED: ASSISTED",
+                                                      "CATEGORY-POWER: QRP"}},
+      {"168", "SINGLE-OP ASSISTED", "B", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-ASSISTED: ASSISTED",
+                                                      "X-CATEGORY: STANDARD POWER"}},
+      {"168", "SINGLE-OP LOW", "B", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW",
+                                                 "X-CATEGORY: STANDARD POWER"}},
+      {"166", "SINGLE-OP-ASSISTED", "C", "F", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-ASSISTED: ASSISTED",
+                                                      "X-CATEGORY: C"}},
       {"166", "SINGLE-OP", "C", "F", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "X-CATEGORY: C"}},
       {"22", "SINGLE-OP", "B", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: HIGH"}},
       {"72", "SINGLE-OP", "A", "W", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW"}},
@@ -866,6 +923,8 @@ TEST(Cabrillo3Checker, RejectsWhatReadersReject) {
       "QSO: 14000 RTY 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\r\n",     // no such mode code
       "QSO: 14000 PSK 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 002\r\n",
       "CATEGORY-ASSISTED: ASSISTED\r\nCATEGORY-ASSISTED: NON-ASSISTED\r\n",   // a category twice
+      "QSO: 14000 CW 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 V\tT\r\n",      // control characters
+      "QSO: 14000 CW 2026-12-05 1200 W1XYZ 599 001 DL1ABC 599 V\x7fT\r\n",
   };
   for (const char* l : bad) EXPECT_FALSE(cabrilloProblems(head + l + tail).empty()) << l;
   EXPECT_FALSE(cabrilloProblems("START-OF-LOG: 2.0\r\n" + tail).empty());
