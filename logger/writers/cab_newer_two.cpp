@@ -16,6 +16,11 @@ namespace {
 constexpr std::string_view kNorthAmerica = "W VE KL7 KH6";
 bool northAmerican(const Qso& q) { return isWordOfList(q.slot(15), kNorthAmerica); }
 
+// Contest 12's sent exchange (the own state or province, or a DX station's
+// power): the log line holds the report in its sent-exchange columns, so it
+// is the text of the sent-exchange box.
+std::string sentExchangeBox(Qso& q) { return trim(q.run.txExch); }
+
 // Contest 12's received item from abroad: columns 58-61 less a final "!".
 std::string dxReceived(Qso& q) {
   std::string t = q.trimmed(58, 61);
@@ -29,17 +34,19 @@ const std::vector<Row> kFieldDay = {
 };
 
 bool tenMeterDx(const Qso& q) { return q.run.contest == "02" && !northAmerican(q); }
-bool dxFromNorthAmerica(const Qso& q) { return q.run.contest == "258" || northAmerican(q); }
+constexpr Src kSentExchangeBox = F(sentExchangeBox);
 
 const std::vector<Row> kTwoEachWay = {
     {"10 m abroad: sent item right-aligned", "02", tenMeterDx,
      {{45, T(40, 42)}, {49, T(45, 47), nullptr, 6}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 60), nullptr, 4}}},
     {"10 m", "02", nullptr,
      {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 60), nullptr, 4}}},
-    {"DX from W, VE, KL7, KH6, and SYLRA", "12 258", dxFromNorthAmerica,
+    {"ARRL DX from W, VE, KL7 and KH6", "12", northAmerican,
+     {{45, T(40, 42)}, {49, kSentExchangeBox}, {56, kCall}, {70, T(52, 54)}, {74, T(76, 79)}, {81, L("0")}}},
+    {"ARRL DX abroad", "12", nullptr,
+     {{45, T(40, 42)}, {49, kSentExchangeBox}, {56, kCall}, {70, T(52, 54)}, {74, F(dxReceived)}, {81, L("0")}}},
+    {"SYLRA", "258", nullptr,
      {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, T(76, 79)}, {81, L("0")}}},
-    {"DX abroad", "12", nullptr,
-     {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, F(dxReceived)}, {81, L("0")}}},
     {"NAQCC Europe", "260", nullptr,
      {{44, T(40, 42)}, {48, T(45, 47)}, {53, K(Kind::CN62)}, {59, kCall}, {72, T(52, 54)}, {76, T(58, 62)},
       {81, T(76, 80)}}},

@@ -540,12 +540,22 @@ void run(NewerCabTest& t, const One& c) {
 void prefix(NewerCabTest& t, const char* p) { t.st().StationSetup[15] = p; }
 
 TEST_F(NewerCabTest, TwoEachWayVhfAndSerialLayouts) {
-  const std::string dx = logLine("CW", "K1ABC", {{40, "599"}, {45, "100"}, {52, "599"}, {58, "MA!"}, {76, "1234"}});
+  // Contest 12's line holds the report in both sent columns; the sent
+  // exchange is the box's text.
+  const std::string dx = logLine("CW", "K1ABC", {{40, "599"}, {45, "599"}, {52, "599"}, {58, "MA!"}, {76, "1234"}});
   const One cases[] = {
-      {"12 from KP4: columns 58-61", "12", [](NewerCabTest& t) { prefix(t, "KP4"); }, dx,
-       qsoLine("CW", {{45, "599"}, {49, "100"}, {56, "K1ABC"}, {70, "599"}, {74, "MA"}, {81, "0"}})},
-      {"12 from W: columns 76-79", "12", [](NewerCabTest& t) { prefix(t, "W"); }, dx,
-       qsoLine("CW", {{45, "599"}, {49, "100"}, {56, "K1ABC"}, {70, "599"}, {74, "1234"}, {81, "0"}})},
+      {"12 from KP4: columns 58-61", "12",
+       [](NewerCabTest& t) {
+         prefix(t, "KP4");
+         t.m->TXExch.setText("100");
+       },
+       dx, qsoLine("CW", {{45, "599"}, {49, "100"}, {56, "K1ABC"}, {70, "599"}, {74, "MA"}, {81, "0"}})},
+      {"12 from W: columns 76-79", "12",
+       [](NewerCabTest& t) {
+         prefix(t, "W");
+         t.m->TXExch.setText(" CT ");
+       },
+       dx, qsoLine("CW", {{45, "599"}, {49, "CT"}, {56, "K1ABC"}, {70, "599"}, {74, "1234"}, {81, "0"}})},
       {"268 writes RY", "268", nullptr, logLine("CW", "UA1ABC", {{40, "599"}, {45, "1234"}, {58, "12"}}),
        qsoLine("RY", {{45, "599"}, {49, "1234"}, {56, "UA1ABC"}, {70, ""}, {74, "12"}})},
       {"02 with a line of 79: 58-60 right-aligned to 4; DL sent item to 6", "02", nullptr,
