@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -250,31 +249,15 @@ std::string formatNumber(double v) {
 
 std::string formatSingle(float v) {
   if (v == 0) return "0";  // also for -0
-  char buf[32];
-  if (!std::isfinite(v)) {
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-  }
-  // The shortest digits that read back, as "-d.ddde+XX".
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string sci(buf, r.ptr);
-  const size_t e = sci.find('e');
-  const int exp = std::atoi(sci.c_str() + e + 1);
-  std::string mantissa = sci.substr(0, e);
-  if (exp < -4 || exp >= 7) return mantissa + "E" + sci.substr(e + 1);
-  const bool neg = mantissa[0] == '-';
-  std::string digits;
-  for (char c : mantissa)
-    if (isDigit(c)) digits += c;
-  std::string out;
-  if (exp < 0) {
-    out = "0." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
-  } else {
-    const size_t whole = static_cast<size_t>(exp) + 1;
-    if (digits.size() <= whole) out = digits + std::string(whole - digits.size(), '0');
-    else out = digits.substr(0, whole) + "." + digits.substr(whole);
-  }
-  return neg ? "-" + out : out;
+  // The shortest digits that read back, written out from 0.0001 up to
+  // 9999999 and with an exponent ("1E-05", "2.1555556E+18") outside.
+  const float a = std::fabs(v);
+  const bool plain = !std::isfinite(v) || (a >= 1e-4f && a < 1e7f);
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, plain ? std::chars_format::fixed : std::chars_format::scientific);
+  std::string s(buf, r.ptr);
+  if (!plain) s[s.find('e')] = 'E';
+  return s;
 }
 
 std::string str(double v) {

@@ -78,10 +78,6 @@ void Writers::sayWriteFailed(const std::string& fileName) {
   app.msgBox(text, plat::mb::OKOnly);
 }
 
-bool Writers::writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill) {
-  return write(fileName, rule, Controls::Kept, fill, {});
-}
-
 bool Writers::writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill,
                         const std::function<void()>& beforeEditor) {
   return write(fileName, rule, Controls::Kept, fill, beforeEditor);

@@ -92,12 +92,11 @@ class Writers {
   // file beside it, synced and renamed over it only when complete, then opened
   // in the text editor. Any error (at the flush, sync or rename too) removes
   // the temporary file, leaves an older file whole, shows the failure message
-  // and starts no editor. Returns whether the file was written.
-  bool writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill);
-  // The same, running `beforeEditor` once the file is in place and before the
-  // editor starts (a hint the writer shows, the pointer it restores).
+  // and starts no editor. Returns whether the file was written. A
+  // `beforeEditor` runs once the file is in place and before the editor
+  // starts (a hint the writer shows, the pointer it restores).
   bool writeFile(const std::string& fileName, ColumnRule rule, const std::function<void(Out&)>& fill,
-                 const std::function<void()>& beforeEditor);
+                 const std::function<void()>& beforeEditor = {});
   // A log for a sponsor (the Cabrillo, ASCII, STF and All Asian files),
   // written as writeFile writes a file: no text item of it keeps a control
   // character, which a sponsor's robot refuses (Controls::Dropped).

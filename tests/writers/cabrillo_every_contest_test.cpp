@@ -167,7 +167,9 @@ TEST_P(EveryCabrilloFile, PassesTheCabrilloChecker) {
         }
         // The assisted class is said once wherever the station's class is
         // (contest 224 names the category of the log's modes instead).
-        if (assistedClass && singleOp && cn != "224") EXPECT_EQ(assistedLines, 1) << what;
+        if (assistedClass && singleOp && cn != "224") {
+          EXPECT_EQ(assistedLines, 1) << what;
+        }
         // Every QSO of the log has its line; its phone QSOs (logged "PH",
         // "SSB" and "FM") read PH, or FM where the layout keeps FM.
         const std::vector<std::string> qsos = qsoLinesOf(t);
