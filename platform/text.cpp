@@ -228,12 +228,24 @@ std::optional<double> numberIn(std::string_view s) {
 }
 
 std::optional<float> singleIn(std::string_view s) {
-  const auto v = numberIn(s);
-  // Halfway between the largest single and the next power of two a number
-  // rounds to infinity.
-  static const double kBeyond = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
-  if (!v || !(std::fabs(*v) < kBeyond)) return std::nullopt;
-  return static_cast<float>(*v);
+  std::string t = trim(s);
+  if (!numberShape(t, true)) return std::nullopt;
+  // Read straight to single precision: a detour through double precision
+  // rounds twice and can land on the neighbour of the value written. The
+  // reader takes neither a plus sign nor the letter D for the exponent.
+  if (t[0] == '+') t.erase(0, 1);
+  for (char& c : t)
+    if (c == 'D' || c == 'd') c = 'e';
+  float v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Beyond the single-precision range there is no single value; a number
+    // too small for it reads as zero.
+    if (std::fabs(val(t)) >= 1) return std::nullopt;
+    return t[0] == '-' ? -0.0f : 0.0f;
+  }
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
+  return v;
 }
 
 std::string formatNumber(double v) {

@@ -121,3 +121,25 @@ TEST(SingleNumbers, WholeTextsWithOrWithoutAnExponent) {
   EXPECT_FALSE(text::singleIn("-3.5E+38").has_value());
   EXPECT_EQ(text::singleIn("3.4028235E+38"), std::numeric_limits<float>::max());
 }
+
+// A single value is read straight to single precision: through double
+// precision these two would land on their neighbours (bits 15ae43fe).
+// Numbers too small for a single read as zero, beyond its range as none.
+TEST(SingleNumbers, ReadStraightToSinglePrecision) {
+  for (std::uint32_t bits : {0x15ae43fdu, 0x95ae43fdu}) {
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    const std::string t = text::formatSingle(f);
+    EXPECT_EQ(t, bits == 0x15ae43fdu ? "7.038531E-26" : "-7.038531E-26");
+    const auto back = text::singleIn(t);
+    ASSERT_TRUE(back.has_value()) << t;
+    std::uint32_t got;
+    std::memcpy(&got, &*back, sizeof got);
+    EXPECT_EQ(got, bits) << t;
+  }
+  const std::pair<const char*, std::optional<float>> cases[] = {
+      {"+3", 3.0f}, {"1D2", 100.0f}, {" .5 ", 0.5f}, {"1E-50", 0.0f}, {"3.40282356E+38", 3.4028235e38f},
+      {"3.4028236E+38", std::nullopt}, {"1E+999", std::nullopt}, {"1,5", std::nullopt},
+  };
+  for (const auto& [t, want] : cases) EXPECT_EQ(text::singleIn(t), want) << t;
+}
