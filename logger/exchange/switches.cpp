@@ -11,6 +11,7 @@
 #include "logger/save/save.h"
 #include "logger/scoring/bonus_forms.h"
 #include "logger/scoring/scoring.h"
+#include "logger/scoring/typed_numbers.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -97,6 +98,7 @@ void Exchange::cmdBonusClick() {
     const auto answer =
         app.p.dialogs.inputBox("Enter multiplier value, 1, 1.25, 1.5", "Multiplier value", sc.PowerMultiplierText);
     const std::string value = answer && !answer->empty() ? *answer : "1";
+    if (!scoring::numberAccepted(app, "Multiplier value", value)) return;
     const auto path = app.dataFile("mi_bonus.ini");
     if (!files::writeLinesAtomic(path, {value}))
       app.msgBox(" The multiplier could not be written to " + path.string() + ".", plat::mb::Exclamation);

@@ -8,6 +8,7 @@
 #include "logger/core/state.h"
 #include "logger/keyers/keyer_forms.h"
 #include "logger/keyers/keyers.h"
+#include "logger/scoring/typed_numbers.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -88,15 +89,12 @@ void CWSetup::cmdWeight_Click() {
   auto answer = app.p.dialogs.inputBox("Enter CW weight factor.\r\n(.85 - 1.2). Make small changes while\r\n"
                                        "listening to the transceiver's sidetone.",
                                        kTitle, text::formatSingle(keyer.CwWeight));
-  if (!answer || answer->empty()) return;
-  // An answer with no leading number keeps the weight: a weight of 0 would
-  // key every dot for no time.
-  std::size_t at = answer->find_first_not_of(' ');
-  if (at == std::string::npos) return;
-  const char c = (*answer)[at];
-  const bool number = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == '&';
-  if (!number) return;
-  keyer.CwWeight = static_cast<float>(text::val(*answer));
+  if (!answer || answer->empty() || text::trim(*answer).empty()) return;
+  // The weight is kept only as one number: "1,5" or "heavy" would be taken
+  // as a weight the operator never meant, and a weight beyond the single
+  // range would be written as no number and read back as 0.
+  if (!scoring::numberAccepted(app, "Weight", *answer, scoring::NumberRange::Single, kTitle)) return;
+  keyer.CwWeight = *text::singleIn(*answer);
   Label20.setCaption(*answer);
   keyer.SaveKeyerFile();
 }

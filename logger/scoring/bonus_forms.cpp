@@ -1,6 +1,8 @@
 #include "logger/scoring/bonus_forms.h"
 
+#include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -8,25 +10,15 @@
 #include "logger/mainform/mainform.h"
 #include "logger/core/contest_set.h"
 #include "logger/scoring/scoring.h"
+#include "logger/scoring/typed_numbers.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 namespace tov {
 
-namespace {
+using scoring::wholeIn;
 
-// A whole number in the 16-bit range: decimals rounded to the nearest, halves
-// to the even one; none for a text that is no number or too large. The number
-// may carry an exponent, as the single values are written.
-std::optional<int> wholeOf(const std::string& s) {
-  auto v = text::numberIn(s);
-  if (!v) return std::nullopt;
-  try {
-    return text::cInt(*v);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
+namespace {
 
 // A bonus-file item read into a single-precision value: an empty item (a box
 // written empty) is 0, as the file convention reads an empty value into a
@@ -38,7 +30,7 @@ std::optional<float> itemSingle(const std::string& s) {
 }
 std::optional<int> itemWhole(const std::string& s) {
   if (text::trim(s).empty()) return 0;
-  return wholeOf(s);
+  return wholeIn(s);
 }
 
 void fillList(plat::Control& c, std::initializer_list<const char*> items) {
@@ -63,6 +55,31 @@ bool writeBonusFile(App& app, const std::string& name, const std::vector<std::st
   if (!ok) app.msgBox("The bonus file " + app.dataFile(name).string() + " could not be written.\r\n"
                       "The values are kept in the window.", 48);
   return ok;
+}
+
+// A typed box of a bonus window, named as its heading names it.
+struct TypedBox {
+  const plat::Control& box;
+  std::string name;
+  scoring::NumberRange range = scoring::NumberRange::Single;
+};
+
+// Whether every box holds a number its file can keep; the first that does
+// not is named in a message, and the window writes nothing and stays open.
+bool allAccepted(App& app, std::initializer_list<TypedBox> boxes) {
+  for (const TypedBox& b : boxes)
+    if (!scoring::numberAccepted(app, b.name, b.box.text(), b.range)) return false;
+  return true;
+}
+
+// The number at the start of a box's text as a single value (0 when there is
+// none); none when it lies beyond the single-precision range, which leaves
+// the values as they were rather than counting an infinite bonus.
+std::optional<float> leadingSingle(const std::string& s) {
+  static const double kBeyond = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+  const double v = text::val(s);
+  if (!(std::fabs(v) < kBeyond)) return std::nullopt;
+  return static_cast<float>(v);
 }
 
 std::string tickText(const plat::Control& box, int ticked) { return text::str(box.value() != 0 ? ticked : 0); }
@@ -175,6 +192,11 @@ void frmBonus::Power_Change() {
 void frmBonus::Form_Unload() { app.main().lblTMults.setCaption(Power.text()); }
 
 void frmBonus::cmdDone_Click() {
+  using scoring::NumberRange;
+  if (!allAccepted(app, {{Power, Label1.caption()},
+                         {Emerg, Label2.caption(), NumberRange::Whole},
+                         {Relays, Label3.caption(), NumberRange::Whole}}))
+    return;
   app.main().lblTMults.setCaption(Power.text());
   std::vector<std::string> lines{Power.text(),
                                  Emerg.text(),
@@ -263,11 +285,11 @@ void frmBonus2::Form_Load() {
 }
 
 void frmBonus2::PAEvents_Change() {
-  if (auto v = wholeOf(PAEvents.text())) app.mod<scoring::Scoring>().PAEventBonus = static_cast<std::int16_t>(*v);
+  if (auto v = wholeIn(PAEvents.text())) app.mod<scoring::Scoring>().PAEventBonus = static_cast<std::int16_t>(*v);
 }
 
 void frmBonus2::PARover_Change() {
-  if (auto v = wholeOf(PARover.text())) app.mod<scoring::Scoring>().PARoverBonus = static_cast<std::int16_t>(*v);
+  if (auto v = wholeIn(PARover.text())) app.mod<scoring::Scoring>().PARoverBonus = static_cast<std::int16_t>(*v);
 }
 
 void frmBonus2::QRPStation_Click() { app.mod<scoring::Scoring>().PAQrpStation = QRPStation.value() != 0 ? 1 : 0; }
@@ -275,6 +297,10 @@ void frmBonus2::QRPStation_Click() { app.mod<scoring::Scoring>().PAQrpStation = 
 void frmBonus2::NovTech_Click() { app.mod<scoring::Scoring>().PANovTechStation = NovTech.value() != 0 ? 1 : 0; }
 
 void frmBonus2::cmdDone_Click() {
+  using scoring::NumberRange;
+  if (!allAccepted(app, {{PAEvents, Label1.caption(), NumberRange::Whole},
+                         {PARover, Label2.caption(), NumberRange::Whole}}))
+    return;
   std::vector<std::string> lines{PAEvents.text(), PARover.text(), tickText(QRPStation, 1), tickText(NovTech, 1)};
   if (!writeBonusFile(app, "PA_bonus.ini", lines)) return;
   unload();
@@ -559,10 +585,12 @@ void frmBonus3::loadMainValue(const std::string& file) {
 void frmBonus3::bonusPts_Change() {
   State& st = app.st;
   if (st.ContestNumber == "28") {
-    if (auto v = wholeOf(bonusPts.text())) app.mod<scoring::Scoring>().AddedBonusPoints = static_cast<std::int16_t>(*v);
+    if (auto v = wholeIn(bonusPts.text())) app.mod<scoring::Scoring>().AddedBonusPoints = static_cast<std::int16_t>(*v);
     return;
   }
-  st.BonusPoints = static_cast<float>(text::val(bonusPts.text()));
+  const auto v = leadingSingle(bonusPts.text());
+  if (!v) return;
+  st.BonusPoints = *v;
   if (!kChangeKeepsPower.has(st.ContestNumber)) st.PowerMultiplier = st.BonusPoints;
 }
 
@@ -574,7 +602,9 @@ void frmBonus3::bonusPts_LostFocus() {
   }
   // Leaving the box counts the value as the multiplier also for 72 and 261;
   // the values of 33 and 158 are never one.
-  st.BonusPoints = static_cast<float>(text::val(bonusPts.text()));
+  const auto v = leadingSingle(bonusPts.text());
+  if (!v) return;
+  st.BonusPoints = *v;
   if (!kOwnPowerMult.has(st.ContestNumber)) st.PowerMultiplier = st.BonusPoints;
 }
 
@@ -586,25 +616,32 @@ void frmBonus3::bonusPts_Click() {
 }
 
 void frmBonus3::Mobile_Change() {
-  if (auto v = wholeOf(Mobile.text())) app.mod<scoring::Scoring>().MobileBonus = static_cast<std::int16_t>(*v);
+  if (auto v = wholeIn(Mobile.text())) app.mod<scoring::Scoring>().MobileBonus = static_cast<std::int16_t>(*v);
 }
 
 void frmBonus3::TCG_Change() {
-  if (auto v = wholeOf(TCG.text())) app.mod<scoring::Scoring>().HQBonusPoints = static_cast<std::int16_t>(*v);
+  if (auto v = wholeIn(TCG.text())) app.mod<scoring::Scoring>().HQBonusPoints = static_cast<std::int16_t>(*v);
 }
 
 void frmBonus3::cmdDone_Click() {
+  using scoring::NumberRange;
   State& st = app.st;
   const std::string& n = st.ContestNumber;
   if (text::trim(bonusPts.text()).empty()) bonusPts.setText("0");
   if (n == "201") {
+    if (!allAccepted(app, {{bonusPts, Label1.caption()}, {Mobile, Label3.caption(), NumberRange::Whole}})) return;
     if (!writeBonusFile(app, "NM_bonus.ini", {bonusPts.text(), Mobile.text()})) return;
   } else if (n == "28") {
+    if (!allAccepted(app, {{bonusPts, Label1.caption(), NumberRange::Whole},
+                           {TCG, Label2.caption(), NumberRange::Whole},
+                           {Mobile, Label3.caption(), NumberRange::Whole}}))
+      return;
     if (!writeBonusFile(app, "TN_bonus.ini", {bonusPts.text(), TCG.text(), Mobile.text()})) return;
   } else {
+    if (!allAccepted(app, {{bonusPts, Label1.caption()}})) return;
     std::string file = bonusFileOf(n);
     if (!file.empty() && !writeBonusFile(app, file, {bonusPts.text()})) return;
-    float v = static_cast<float>(text::val(bonusPts.text()));
+    const float v = text::singleIn(bonusPts.text()).value_or(0.0f);
     st.BonusPoints = v;
     if (!ContestSet("158 261 33").has(n)) st.PowerMultiplier = v;
     if (n == "178" || n == "72") {

@@ -360,8 +360,11 @@ TEST_F(BonusFormsTest, PerContestLoadAndBoxRules) {
   EXPECT_EQ(d.Mobile.text(), "300");
   d.Mobile.setText("x");
   EXPECT_EQ(sc().MobileBonus, 300);
+  // A box that is no number is refused: the file keeps its values.
   d.cmdDone.click();
-  EXPECT_EQ(lines("NM_bonus.ini"), (Lines{"1.5", "x"}));
+  EXPECT_TRUE(d.loaded());
+  EXPECT_EQ(lines("NM_bonus.ini"), (Lines{"1.5", "300"}));
+  d.unload();
 
   // Contest 158's value is never a power multiplier.
   write("mo_bonus.ini", {"5"});
@@ -375,15 +378,16 @@ TEST_F(BonusFormsTest, PerContestLoadAndBoxRules) {
   EXPECT_EQ(app->st.BonusPoints, 6);
   EXPECT_EQ(app->st.PowerMultiplier, 9);
 
-  // A text that is no number is stored as typed and counts as 0.
+  // A text that is no number counts as 0 while typed; "Done" refuses it and
+  // writes nothing.
   app->st.ContestNumber = "30";
   auto& g = app->form<frmBonus3>();
   g.bonusPts.setText("abc");
-  g.cmdDone.click();
-  EXPECT_EQ(lines("nc_bonus.ini"), (Lines{"abc"}));
   EXPECT_EQ(app->st.BonusPoints, 0);
   EXPECT_EQ(app->st.PowerMultiplier, 0);
-  EXPECT_FALSE(g.loaded());
+  g.cmdDone.click();
+  EXPECT_TRUE(lines("nc_bonus.ini").empty());
+  EXPECT_TRUE(g.loaded());
 }
 
 TEST_F(BonusFormsTest, PerContestDoneIsReadBackByTheNextLoad) {
