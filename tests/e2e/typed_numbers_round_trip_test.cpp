@@ -222,8 +222,8 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
       w.done(c.typed);
       const bool kept = w.whole ? c.whole : c.single;
       if (!kept) {
-        ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
-        const std::string& msg = fp.dialogs.boxes[0].text;
+        EXPECT_EQ(fp.dialogs.boxes.size(), 1u);
+        const std::string msg = fp.dialogs.boxes.empty() ? "" : fp.dialogs.boxes[0].text;
         EXPECT_NE(msg.find(std::string("\"") + w.name + "\""), std::string::npos) << msg;
         EXPECT_NE(msg.find(std::string("\"") + c.typed + "\""), std::string::npos) << msg;
         EXPECT_NE(msg.find("1.5"), std::string::npos) << msg;
