@@ -187,7 +187,12 @@ void Keyers::sendText(std::string& text, bool& returnNow) {
 
 void Keyers::cwFailure(const std::exception& e) {
   CwCancel = 0;
-  app.msgBox(e.what(), plat::mb::OKOnly);
+  // A keying port that fails is told as the function keys tell it: once,
+  // until a keying or release on that port goes through.
+  if (!dynamic_cast<const PortFailure*>(&e))
+    app.msgBox(e.what(), plat::mb::OKOnly);
+  else if (tellPortFailure())
+    keyFailureBox();
   guarded([&] { app.form<CWSetup>().cmdOK.setEnabled(true); });
   if (auto* tx = app.formIfLoaded<frmTX>()) tx->hide();
   guarded([&] { release(); });

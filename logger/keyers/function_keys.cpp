@@ -35,8 +35,8 @@ void FunctionKeys::keyDown(int& keyCode) {
     if (app.st.ControlOptions[1] == "CW") cwKey(keyCode);
     if (app.st.ControlOptions[3] == "DVK") voiceKey(keyCode);
     if (keyCode == plat::key::Escape) escape();
-  } catch (const std::exception&) {
-    trap();
+  } catch (const std::exception& e) {
+    trap(e);
   }
 }
 
@@ -284,7 +284,7 @@ void FunctionKeys::escape() {
   try {
     k.ReleaseKeyingLines();
   } catch (const std::exception&) {
-    if (k.tellReleaseFailure()) errorBox();
+    if (k.tellPortFailure()) k.keyFailureBox();
   }
   m.Timer1.setEnabled(false);
   m.Timer1.setEnabled(true);
@@ -294,8 +294,8 @@ void FunctionKeys::escape() {
 
 // A failure inside a key: the lines it may have raised are released first,
 // so that the transmitter does not stay on the air, then the operator is
-// told.
-void FunctionKeys::trap() {
+// told; a keying port that fails only once until it works again.
+void FunctionKeys::trap(const std::exception& e) {
   auto& m = app.main();
   auto& k = app.mod<Keyers>();
   try {
@@ -305,12 +305,7 @@ void FunctionKeys::trap() {
   k.Transmitting = 0;
   m.Timer1.setEnabled(true);
   if (auto* tx = app.formIfLoaded<frmTX>()) tx->hide();
-  errorBox();
-}
-
-void FunctionKeys::errorBox() {
-  app.msgBox("There is some error in the sequence\r\nor the message you are trying to send.",
-             plat::mb::Exclamation | plat::mb::OKOnly, " Click OK and continue");
+  if (!dynamic_cast<const PortFailure*>(&e) || k.tellPortFailure()) k.keyFailureBox();
 }
 
 }  // namespace tov::keyers

@@ -4,6 +4,7 @@
 // entry line.
 #pragma once
 
+#include <exception>
 #include <string>
 
 namespace tov {
@@ -39,9 +40,7 @@ class FunctionKeys {
   void rigblasterStart(bool hideWorked);
   void cutSpokenCall();
   void escape();
-  void trap();
-  // The function keys' failure box.
-  void errorBox();
+  void trap(const std::exception& e);
 };
 
 }  // namespace tov::keyers

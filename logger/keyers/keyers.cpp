@@ -130,7 +130,11 @@ void Keyers::LoadKeyerFile() {
   if (files::size(defaults) != 0) st.KeyerFileName = defaultFileItem(lines);
   if (st.KeyerFileName.empty()) {
     newKeyerFile();
-    return;
+    // With the CW keyer on (a first start whose options switch it on), the
+    // new file is loaded on as the switch loads it, so that its interface is
+    // claimed: its keying then reaches the port, or tells that the port
+    // fails, instead of going to no address at all.
+    if (!app.main().cmdCW.ticked()) return;
   }
   const auto file = app.dataFile(st.KeyerFileName);
   files::touch(file);
@@ -382,7 +386,15 @@ bool Keyers::serialRoute() const {
 
 void Keyers::writePort(int address, int value) {
   if (address == 0) return;
-  app.p.ports.write(address, static_cast<std::uint8_t>(value));
+  try {
+    app.p.ports.write(address, static_cast<std::uint8_t>(value));
+  } catch (const std::exception& e) {
+    // The serial control opened on the keying COM port holds the device the
+    // write went to; its handle is as dead as the write's.
+    if (app.st.KeyingPort >= 1 && app.st.KeyingPort <= 5) guarded([&] { commClose(); });
+    const auto* r = dynamic_cast<const plat::RuntimeError*>(&e);
+    throw PortFailure(r ? r->number : 57, e.what());
+  }
 }
 
 void Keyers::keyDown() {
@@ -467,14 +479,19 @@ int Keyers::lineTarget() const {
 }
 
 void Keyers::linesWorked() {
-  if (releaseFailureTold_ && *releaseFailureTold_ == lineTarget()) releaseFailureTold_.reset();
+  if (portFailureTold_ && *portFailureTold_ == lineTarget()) portFailureTold_.reset();
 }
 
-bool Keyers::tellReleaseFailure() {
+bool Keyers::tellPortFailure() {
   const int target = lineTarget();
-  if (releaseFailureTold_ == target) return false;
-  releaseFailureTold_ = target;
+  if (portFailureTold_ == target) return false;
+  portFailureTold_ = target;
   return true;
+}
+
+void Keyers::keyFailureBox() {
+  app.msgBox("There is some error in the sequence\r\nor the message you are trying to send.",
+             plat::mb::Exclamation | plat::mb::OKOnly, " Click OK and continue");
 }
 
 // ---- the WinKeyer link --------------------------------------------------------------------

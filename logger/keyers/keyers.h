@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/control.h"
+
 namespace tov {
 class App;
 namespace plat {
@@ -48,6 +50,12 @@ bool strictNumber(std::string_view text, long& value);
 // The one item of "key_DEFA.ULT": a quoted item without its quotes, or a bare
 // item up to the first comma, outer blanks dropped; empty for an empty file.
 std::string defaultFileItem(const std::vector<std::string>& lines);
+
+// A write the keying port refused (its device missing or gone away, an
+// address that maps to no device), as the keyer's writes raise it.
+struct PortFailure : plat::RuntimeError {
+  using plat::RuntimeError::RuntimeError;
+};
 
 class Keyers : public KeyerSettings {
  public:
@@ -135,10 +143,12 @@ class Keyers : public KeyerSettings {
   // Esc on the main window: drops the CW keying and PTT lines of the keying
   // port (nothing while the WinKeyer keys).
   virtual void ReleaseKeyingLines();
-  // Esc's release failed: true when the operator is to be told, false when
-  // the failure of the same port was told already and no keying or release
-  // on it has succeeded since.
-  bool tellReleaseFailure();
+  // A write to the keying port failed: true when the operator is to be told,
+  // false when the failure of the same port was told already and no keying
+  // or release on it has succeeded since.
+  bool tellPortFailure();
+  // The box of a failure inside a key (" Click OK and continue").
+  void keyFailureBox();
 
   // The WinKeyer link.
   void OpenWinKeyer();
@@ -240,7 +250,10 @@ class Keyers : public KeyerSettings {
   void portStep();
 
  public:
-  // Writes a byte to the keying port's register (nothing at address 0).
+  // Writes a byte to the keying port's register (nothing at address 0). A
+  // write the port refuses raises PortFailure; on a COM port the serial
+  // control is closed then, since it holds the same dead device, so that the
+  // next keying opens the device afresh.
   void writePort(int address, int value);
   // The line bytes of a COM port for CwPttOn and the DTR/RTS swap.
   void comLineBytes();
@@ -253,7 +266,7 @@ class Keyers : public KeyerSettings {
   int lineTarget() const;
   // A keying or release went through: the port's told failure is over.
   void linesWorked();
-  std::optional<int> releaseFailureTold_;  // the line target of a told failure
+  std::optional<int> portFailureTold_;  // the line target of a told failure
 };
 
 }  // namespace tov::keyers

@@ -207,11 +207,13 @@ std::unique_ptr<SerialLine> FakeSerialPorts::open(int number, const std::string&
 }
 
 void FakePortIO::write(int address, std::uint8_t value) {
+  if (through) through->write(address, value);
   writes.emplace_back(address, value);
   writeTimesUs.push_back(clock ? clock->monotonicUs() : 0);
   registers[address] = value;
 }
 std::uint8_t FakePortIO::read(int address) {
+  if (through) return through->read(address);
   auto it = registers.find(address);
   return it == registers.end() ? 0 : it->second;
 }

@@ -210,6 +210,10 @@ class FakePortIO : public PortIO {
   std::uint8_t read(int address) override;
   bool available() override { return present; }
   bool present = true;
+  // When set, every write and read also goes to this port layer (the Linux
+  // one over scripted devices, say); a write it refuses fails here too and
+  // is not counted in `writes`.
+  PortIO* through = nullptr;
   std::vector<std::pair<int, int>> writes;
   // The clock's monotonic microseconds at each write, beside `writes`.
   std::vector<std::int64_t> writeTimesUs;

@@ -322,10 +322,16 @@ int LinuxDeviceCalls::openParallel(const std::string& device, std::string& error
   return fd;
 }
 
-bool LinuxDeviceCalls::setSerialLines(int fd, int setBits, int clearBits) {
+bool LinuxDeviceCalls::setSerialLines(int fd, int setBits, int clearBits, std::string& error) {
   bool ok = true;
-  if (setBits) ok = ::ioctl(fd, TIOCMBIS, &setBits) == 0 && ok;
-  if (clearBits) ok = ::ioctl(fd, TIOCMBIC, &clearBits) == 0 && ok;
+  if (setBits && ::ioctl(fd, TIOCMBIS, &setBits) != 0) {
+    error = sysText(errno);
+    ok = false;
+  }
+  if (clearBits && ::ioctl(fd, TIOCMBIC, &clearBits) != 0) {
+    if (ok) error = sysText(errno);
+    ok = false;
+  }
   return ok;
 }
 
@@ -335,9 +341,11 @@ int LinuxDeviceCalls::serialLines(int fd) {
   return bits;
 }
 
-bool LinuxDeviceCalls::writeControl(int fd, std::uint8_t value) {
+bool LinuxDeviceCalls::writeControl(int fd, std::uint8_t value, std::string& error) {
   unsigned char v = value;
-  return ::ioctl(fd, PPWCONTROL, &v) == 0;
+  if (::ioctl(fd, PPWCONTROL, &v) == 0) return true;
+  error = sysText(errno);
+  return false;
 }
 
 std::uint8_t LinuxDeviceCalls::readStatus(int fd) {
@@ -421,19 +429,33 @@ int DevPortIO::handle(const Target& t) {
   return h;
 }
 
+void DevPortIO::failed(const Target& t, int h, const std::string& error) {
+  // The handle of a device that went away stays dead: it goes, and the next
+  // write opens the device afresh.
+  auto it = open_.find(t.device);
+  if (it != open_.end() && it->second == h) {
+    calls_.close(h);
+    open_.erase(it);
+  }
+  throw RuntimeError(57, t.device + ": " + (error.empty() ? std::string("Device I/O error") : error));
+}
+
 void DevPortIO::write(int address, std::uint8_t value) {
   Target t = target(address);
   int h = handle(t);
+  std::string error;
   switch (t.kind) {
     case Target::SerialControl: {
       int set = 0, clear = 0;
       (value & 1 ? set : clear) |= TIOCM_DTR;
       (value & 2 ? set : clear) |= TIOCM_RTS;
-      calls_.setSerialLines(h, set, clear);
+      if (!calls_.setSerialLines(h, set, clear, error)) failed(t, h, error);
       break;
     }
     case Target::SerialStatus: calls_.serialLines(h); break;
-    case Target::ParallelControl: calls_.writeControl(h, value); break;
+    case Target::ParallelControl:
+      if (!calls_.writeControl(h, value, error)) failed(t, h, error);
+      break;
     case Target::ParallelStatus: calls_.readStatus(h); break;
   }
 }

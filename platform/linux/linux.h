@@ -95,10 +95,12 @@ class DeviceCalls {
   // A handle (>= 0) or -1 with the system's text in `error`.
   virtual int openSerial(const std::string& device, std::string& error) = 0;
   virtual int openParallel(const std::string& device, std::string& error) = 0;  // opened and claimed
-  // Modem-line bits as the serial-line ioctls give them (TIOCM_*).
-  virtual bool setSerialLines(int handle, int setBits, int clearBits) = 0;
+  // Modem-line bits as the serial-line ioctls give them (TIOCM_*). A line
+  // change or control write that fails (a USB adapter unplugged) gives false
+  // with the system's text in `error`.
+  virtual bool setSerialLines(int handle, int setBits, int clearBits, std::string& error) = 0;
   virtual int serialLines(int handle) = 0;
-  virtual bool writeControl(int handle, std::uint8_t value) = 0;
+  virtual bool writeControl(int handle, std::uint8_t value, std::string& error) = 0;
   virtual std::uint8_t readStatus(int handle) = 0;
   virtual void close(int handle) = 0;
   // The text of a system file, empty when it cannot be read; the entries of
@@ -111,9 +113,9 @@ class LinuxDeviceCalls : public DeviceCalls {
  public:
   int openSerial(const std::string& device, std::string& error) override;
   int openParallel(const std::string& device, std::string& error) override;
-  bool setSerialLines(int handle, int setBits, int clearBits) override;
+  bool setSerialLines(int handle, int setBits, int clearBits, std::string& error) override;
   int serialLines(int handle) override;
-  bool writeControl(int handle, std::uint8_t value) override;
+  bool writeControl(int handle, std::uint8_t value, std::string& error) override;
   std::uint8_t readStatus(int handle) override;
   void close(int handle) override;
   std::string readFile(const std::string& path) override;
@@ -133,8 +135,11 @@ class LinuxDeviceCalls : public DeviceCalls {
 //   address /proc/sys/dev/parport reports, else /dev/parport0 for the usual
 //   bases 888, 632 and 956; a write to its base + 4 reads the status instead.
 // An address that maps to no device, or a device that does not open, fails
-// with a RuntimeError that names the address and the device. Devices stay
-// open until the object goes (the end of the program).
+// with a RuntimeError that names the address and the device; so does a line
+// change or control write that the device refuses, which also closes the
+// device, so that the next write opens it again (an adapter plugged back in
+// keys again). Other devices stay open until the object goes (the end of the
+// program). A device held by the serial service is never closed here.
 class DevPortIO : public PortIO {
  public:
   explicit DevPortIO(SettingsStore& settings, DeviceCalls* calls = nullptr);
@@ -154,6 +159,9 @@ class DevPortIO : public PortIO {
   };
   Target target(int address);
   int handle(const Target& t);
+  // A write the device refused: its handle closed when it is this object's
+  // own, and the failure raised.
+  [[noreturn]] void failed(const Target& t, int h, const std::string& error);
   SettingsStore& settings_;
   LinuxDeviceCalls own_;
   DeviceCalls& calls_;

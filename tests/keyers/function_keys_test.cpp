@@ -1,11 +1,15 @@
 // The main window's function keys, Esc and the CW switch.
 #include <gtest/gtest.h>
 
+#include <sys/ioctl.h>
+
+#include "keyers/fake_devices.h"
 #include "keyers/keyer_fixture.h"
 #include "logger/core/state.h"
 #include "logger/keyers/cw_forms.h"
 #include "logger/keyers/function_keys.h"
 #include "logger/keyers/keyer_forms.h"
+#include "platform/linux/linux.h"
 #include "platform/services.h"
 
 namespace tov::testing {
@@ -214,6 +218,60 @@ TEST_F(PortKeyTest, EscClearsTheLineAtEveryPressWhileTheReleaseFails) {
   app->st.KeyPortAddress = 1020;
   escOn("VE3ABC");
   EXPECT_EQ(fp.dialogs.boxes.size(), 3u);
+}
+
+// The keying port's device through the Linux port I/O: a line change that
+// fails (an adapter unplugged) ends the message with one box, and the next
+// message keys again on the device opened afresh; a device that stays away is
+// told once until the port keys again.
+TEST_F(PortKeyTest, AFailingAdapterIsToldOnceAndKeysAgainWhenItIsBack) {
+  FakeDevices dev;
+  plat::os::DevPortIO io(fp.settings, &dev);
+  fp.ports.through = &io;
+  k->InitMorseTable();
+  k->CwMessageF4 = "E";
+  auto f4 = [&](size_t boxes, const Writes& writes) {
+    fp.ports.writes.clear();
+    int key = plat::key::F1 + 3;
+    m->Form_KeyDown(key, 0);
+    EXPECT_EQ(fp.dialogs.boxes.size(), boxes);
+    EXPECT_EQ(fp.ports.writes, writes);
+    EXPECT_FALSE(app->form<frmTX>().shown());
+  };
+  const Writes keyed = {{764, 1}, {764, 3}, {764, 1}, {764, 0}};  // PTT, the dot, the release
+  dev.lineFailures = 1;
+  {
+    SCOPED_TRACE("fails once");
+    f4(1, {{764, 0}, {764, 0}});  // PTT refused: the releases go to the device opened again
+  }
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].title, " Click OK and continue");
+  dev.log.resize(4);
+  EXPECT_EQ(dev.log, (std::vector<std::string>{"open serial /dev/ttyS1",
+                                               "/dev/ttyS1 set " + std::to_string(TIOCM_DTR) + " clear " +
+                                                   std::to_string(TIOCM_RTS) + " failed",
+                                               "/dev/ttyS1 close", "open serial /dev/ttyS1"}));
+  EXPECT_FALSE(cw().Comm1.portOpen());  // the serial control's handle of the device went too
+  {
+    SCOPED_TRACE("keys again");
+    f4(1, keyed);
+  }
+  dev.present.erase("/dev/ttyS1");
+  dev.lineFailures = 1;
+  {
+    SCOPED_TRACE("gone");
+    f4(2, {});
+  }
+  {
+    SCOPED_TRACE("still gone");
+    f4(2, {});
+  }
+  dev.present.insert("/dev/ttyS1");
+  {
+    SCOPED_TRACE("plugged back");
+    f4(2, keyed);
+  }
+  fp.ports.through = nullptr;
 }
 
 TEST_F(PortKeyTest, KeyboardWindowRaisesPtt) {

@@ -3,11 +3,14 @@
 // the WinKeyer opened.
 #include <gtest/gtest.h>
 
+#include "keyers/fake_devices.h"
 #include "logger/core/state.h"
 #include "logger/keyers/keyer_forms.h"
 #include "logger/keyers/keyers.h"
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
+#include "platform/linux/linux.h"
+#include "platform/services.h"
 #include "support/logger_test.h"
 
 namespace tov::testing {
@@ -46,6 +49,35 @@ TEST_F(KeyerStartTest, TheCWKeyerOffClaimsNothingButTheWinKeyerOpens) {
   start({"[K1EL USB on COM port]", "6"}, 7);
   EXPECT_EQ(fp.serial.ports[6].written.size(), 36u);
   EXPECT_EQ(app->mod<keyers::Keyers>().WinKeyerOpen, -1);
+}
+
+// The CW keyer switched on by the options file with its COM port's device
+// missing: the first F1 tells the failure, as it does after the switch is
+// clicked on, whether the keyer file exists or a first start makes it.
+TEST_F(KeyerStartTest, AMissingDeviceIsToldAtTheFirstF1) {
+  for (bool keyerFile : {true, false}) {
+    SCOPED_TRACE(keyerFile ? "keyer file" : "first start");
+    freshLogger();
+    FakeDevices dev;
+    dev.present.clear();
+    plat::os::DevPortIO io(fp.settings, &dev);
+    fp.ports.through = &io;
+    fp.serial.available.clear();
+    if (keyerFile) {
+      start({"[Use CW mode]", "CW"}, 2);
+    } else {
+      ASSERT_TRUE(files::writeLinesAtomic(dir / "Tovrik_Control.Ini", {"[Use CW mode]", "CW"}));
+      app->main();
+    }
+    ASSERT_TRUE(app->main().cmdCW.ticked());
+    fp.dialogs.boxes.clear();
+    app->mod<keyers::Keyers>().CwMessageF1 = "TEST";
+    int f1 = plat::key::F1;
+    app->main().Form_KeyDown(f1, 0);
+    ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(fp.dialogs.boxes[0].title, " Click OK and continue");
+    fp.ports.through = nullptr;
+  }
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 
 #include <sys/ioctl.h>
 
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "keyers/fake_devices.h"
 #include "platform/control.h"
 #include "platform/fake/fake.h"
 #include "platform/linux/linux.h"
@@ -17,51 +16,6 @@ namespace tov::testing {
 namespace {
 
 using plat::os::DevPortIO;
-
-struct FakeDevices : plat::os::DeviceCalls {
-  int openSerial(const std::string& d, std::string& error) override { return openAs("serial " + d, d, error); }
-  int openParallel(const std::string& d, std::string& error) override { return openAs("parallel " + d, d, error); }
-  bool setSerialLines(int h, int set, int clear) override {
-    log.push_back(names[h] + " set " + std::to_string(set) + " clear " + std::to_string(clear));
-    return true;
-  }
-  int serialLines(int h) override {
-    log.push_back(names[h] + " lines");
-    return lines;
-  }
-  bool writeControl(int h, std::uint8_t v) override {
-    log.push_back(names[h] + " control " + std::to_string(v));
-    return true;
-  }
-  std::uint8_t readStatus(int h) override {
-    log.push_back(names[h] + " status");
-    return 0x78;
-  }
-  void close(int h) override { log.push_back(names[h] + " close"); }
-  std::string readFile(const std::string& p) override {
-    auto it = fileTexts.find(p);
-    return it == fileTexts.end() ? "" : it->second;
-  }
-  std::vector<std::string> list(const std::string& folder) override { return folders[folder]; }
-
-  int openAs(const std::string& what, const std::string& d, std::string& error) {
-    if (!present.count(d)) {
-      error = "No such file or directory";
-      return -1;
-    }
-    log.push_back("open " + what);
-    names.push_back(d);
-    return static_cast<int>(names.size()) - 1;
-  }
-  std::set<std::string> present = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB2", "/dev/parport1", "/dev/parport0"};
-  std::map<std::string, std::string> fileTexts = {{"/sys/class/tty/ttyUSB2/port", "0x2F0\n"},
-                                                  {"/proc/sys/dev/parport/parport1/base-addr", "888\t1912\n"}};
-  std::map<std::string, std::vector<std::string>> folders = {{"/sys/class/tty", {"ttyS0", "ttyUSB2"}},
-                                                             {"/proc/sys/dev/parport", {"parport1"}}};
-  std::vector<std::string> names;
-  std::vector<std::string> log;
-  int lines = 0;
-};
 
 std::string bits(int set, int clear) { return " set " + std::to_string(set) + " clear " + std::to_string(clear); }
 
@@ -134,6 +88,45 @@ TEST(PortTranslation, UnmappedAddressesAndMissingDevicesFail) {
     FAIL();
   } catch (const plat::RuntimeError& e) {
     EXPECT_NE(std::string(e.what()).find("/dev/ttyS1"), std::string::npos);
+  }
+}
+
+// A line change or control write that fails (an adapter unplugged while the
+// program runs) fails the write and closes the device, so that the next write
+// opens it again; a device the serial service holds is left to it.
+TEST(PortTranslation, AFailedChangeFailsTheWriteAndTheNextWriteOpensTheDeviceAgain) {
+  const struct {
+    int address;
+    bool held;
+    std::vector<std::string> log;
+  } cases[] = {
+      {1020, false,
+       {"open serial /dev/ttyS0", "/dev/ttyS0" + bits(TIOCM_RTS, TIOCM_DTR) + " failed", "/dev/ttyS0 close",
+        "open serial /dev/ttyS0", "/dev/ttyS0" + bits(TIOCM_RTS, TIOCM_DTR)}},
+      {890, false,
+       {"open parallel /dev/parport1", "/dev/parport1 control 2 failed", "/dev/parport1 close",
+        "open parallel /dev/parport1", "/dev/parport1 control 2"}},
+      {1020, true, {"/dev/ttyS0" + bits(TIOCM_RTS, TIOCM_DTR) + " failed", "/dev/ttyS0" + bits(TIOCM_RTS, TIOCM_DTR)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.address) + (c.held ? " held" : ""));
+    plat::fake::FakeSettings settings;
+    FakeDevices dev;
+    std::string dummy;
+    const int held = c.held ? dev.openSerial("/dev/ttyS0", dummy) : -1;
+    dev.log.clear();
+    DevPortIO io(settings, &dev);
+    io.heldOpen = [&](const std::string& d) { return d == "/dev/ttyS0" ? held : -1; };
+    dev.lineFailures = dev.controlFailures = 1;
+    try {
+      io.write(c.address, 2);
+      ADD_FAILURE() << "the write went through";
+    } catch (const plat::RuntimeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.address == 890 ? "/dev/parport1" : "/dev/ttyS0"), std::string::npos);
+      EXPECT_NE(std::string(e.what()).find("Input/output error"), std::string::npos);
+    }
+    io.write(c.address, 2);
+    EXPECT_EQ(dev.log, c.log);
   }
 }
 
