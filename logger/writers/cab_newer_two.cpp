@@ -17,9 +17,13 @@ constexpr std::string_view kNorthAmerica = "W VE KL7 KH6";
 bool northAmerican(const Qso& q) { return isWordOfList(q.slot(15), kNorthAmerica); }
 
 // Contest 12's sent exchange (the own state or province, or a DX station's
-// power): the log line holds the report in its sent-exchange columns, so it
-// is the text of the sent-exchange box.
-std::string sentExchangeBox(Qso& q) { return trim(q.run.txExch); }
+// power): columns 45-50 of the log line. A line that holds the report there
+// as well, as the save wrote them before it kept the sent exchange, takes the
+// text of the sent-exchange box.
+std::string sentExchangeBox(Qso& q) {
+  std::string t = q.trimmed(45, 50);
+  return t == q.trimmed(40, 44) ? trim(q.run.txExch) : t;
+}
 
 // Contest 12's received item from abroad: columns 58-61 less a final "!".
 std::string dxReceived(Qso& q) {

@@ -15,9 +15,10 @@ namespace files = tov::files;
 
 const std::string kHeader2 = "12/15/26       N0CALL         12";
 // `mult`: the multiplier mark; the first QSO of a log is the band's first
-// multiplier, "1-20m", and a repeat of its exchange on the band none.
+// multiplier, "1-20m", and a repeat of its exchange on the band none. The
+// report and the sent exchange typed ("MA") stand in the sent columns.
 std::string qsoLine(const std::string& call, const std::string& time = "1234", const std::string& mult = "") {
-  return "20m   CW  12/15/26  " + time + "  " + field(call, 13) + field("599", 5) + field("599", 7) +
+  return "20m   CW  12/15/26  " + time + "  " + field(call, 13) + field("599", 5) + field("MA", 7) +
          field("599", 6) + field("5", 7) + field(mult, 8) + "1" + field("", 6);  // contest 12: points of 3, an empty extra column of 4
 }
 

@@ -540,8 +540,8 @@ void run(NewerCabTest& t, const One& c) {
 void prefix(NewerCabTest& t, const char* p) { t.st().StationSetup[15] = p; }
 
 TEST_F(NewerCabTest, TwoEachWayVhfAndSerialLayouts) {
-  // Contest 12's line holds the report in both sent columns; the sent
-  // exchange is the box's text.
+  // A contest-12 line that holds the report in both sent columns, as older
+  // logs do, takes its sent exchange from the box.
   const std::string dx = logLine("CW", "K1ABC", {{40, "599"}, {45, "599"}, {52, "599"}, {58, "MA!"}, {76, "1234"}});
   const One cases[] = {
       {"12 from KP4: columns 58-61", "12",
