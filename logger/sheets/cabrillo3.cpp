@@ -98,17 +98,32 @@ void Sheets::writeCabrillo3() {
           out.at(26, f(21, 4)).at(31, call).at(44, f(45, 3)).at(48, trim(m.TXExch.text())).at(56, m.GSquare.text());
           out.at(61, f(27, 12)).at(75, f(52, 3)).at(79, f(76, 6)).at(87, f(58, 6));
         } else if (cn == "133") {
-          out.at(26, f(21, 4)).at(31, call).at(45, f(40, 3)).at(49, f(45, 4)).at(56, f(27, 12));
-          out.at(70, f(52, 3)).at(74, f(76, 6));
+          // The island's reference stands at 76-82; a station on no island
+          // ("NONE" there) sent its state, province or country, at 58-64.
+          std::string island = f(76, 6);
+          if (island.empty() || island == "NONE") island = f(58, 7);
+          out.at(26, f(21, 4)).at(31, call).at(45, f(40, 3)).at(49, f(45, 7)).at(56, f(27, 12));
+          out.at(70, f(52, 3)).at(74, island);
         } else {
           if (l.size() < 27) throw std::runtime_error("short line");
-          std::string rest = mid(l, 21, 5) + mid(l, 27);
-          rest.resize(rest.size() - 2);
-          // The time and the call (its twelve columns), then the exchange
-          // after it: a call that fills its columns is kept apart from it.
-          constexpr std::size_t kTimeAndCall = 5 + 12;
-          out.at(26, rest.substr(0, std::min(rest.size(), kTimeAndCall)));
-          if (rest.size() > kTimeAndCall) out.at(static_cast<int>(out.current().size()) + 1, rest.substr(kTimeAndCall));
+          // The received part: the name, the QTH and the three member
+          // numbers after the call's twelve columns, less the count at the
+          // line's end.
+          std::string received = mid(l, 39);
+          received.resize(received.size() >= 2 ? received.size() - 2 : 0);
+          // The sent part in the same order and form: the own name, QTH and
+          // member numbers of the entry line, each followed by a blank.
+          auto item = [](const std::string& t, long width) { return padRight(trim(t), width - 1) + " "; };
+          const std::string sent = item(m.NameBox.text(), 11) + item(m.CN230B.text(), 5) + "10x:" +
+                                   item(ownClubNumber(m.TXExch.text(), "10X"), 6) + "070:" +
+                                   item(ownClubNumber(m.CN62.text(), "070"), 6) + "EPC:" +
+                                   ownClubNumber(m.LYear.text(), "EPC");
+          // The call and the received part at their columns, or one blank
+          // after a longer part before them.
+          auto next = [&out](int col) { return std::max(col, static_cast<int>(out.current().size()) + 2); };
+          out.at(26, f(21, 4)).at(31, call).at(45, sent);
+          out.at(next(92), f(27, 12));
+          out.at(next(105), trim(received));
         }
         out.end();
       }

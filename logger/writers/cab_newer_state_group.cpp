@@ -37,7 +37,7 @@ std::string ubaSection(Qso& q) {
 }
 
 const Items kUba = {{45, T(45, 47)}, {49, C(39, 42), "000#"}, {54, F(ubaSection)}, {57, kCallAsItStands},
-                    {71, T(52, 54)}, {75, T(77, 80), "000#"}, {80, C(58, 61)}};
+                    {71, T(52, 54)}, {75, T(76, 79), "000#"}, {80, C(58, 61)}};
 
 }  // namespace
 

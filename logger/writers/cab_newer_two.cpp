@@ -40,11 +40,19 @@ const std::vector<Row> kFieldDay = {
 bool tenMeterDx(const Qso& q) { return q.run.contest == "02" && !northAmerican(q); }
 constexpr Src kSentExchangeBox = F(sentExchangeBox);
 
+// Contest 02's received item: a DX station's serial stands at columns
+// 76-79; a line without it holds the state or province at 58-60.
+std::string tenMeterReceived(Qso& q) {
+  const std::string c = q.cols(76, 76);
+  return c.empty() || c == " " ? q.trimmed(58, 60) : q.trimmed(76, 79);
+}
+constexpr Src kTenMeterReceived = F(tenMeterReceived);
+
 const std::vector<Row> kTwoEachWay = {
     {"10 m abroad: sent item right-aligned", "02", tenMeterDx,
-     {{45, T(40, 42)}, {49, T(45, 47), nullptr, 6}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 60), nullptr, 4}}},
+     {{45, T(40, 42)}, {49, T(45, 47), nullptr, 6}, {56, kCall}, {70, T(52, 54)}, {74, kTenMeterReceived, nullptr, 4}}},
     {"10 m", "02", nullptr,
-     {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 60), nullptr, 4}}},
+     {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, kTenMeterReceived, nullptr, 4}}},
     {"ARRL DX from W, VE, KL7 and KH6", "12", northAmerican,
      {{45, T(40, 42)}, {49, kSentExchangeBox}, {56, kCall}, {70, T(52, 54)}, {74, T(76, 79)}, {81, L("0")}}},
     {"ARRL DX abroad", "12", nullptr,

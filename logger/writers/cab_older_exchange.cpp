@@ -51,6 +51,7 @@ struct WidthRow {
 constexpr WidthRow kWidths[] = {
     {"50 168 169", 5},
     {"07 13 71 95 126 203 204 234", 6},
+    {"206", 9},
 };
 // State QSO parties: seven characters received at a station of the state.
 struct PartyRow {
@@ -76,7 +77,7 @@ struct SentRow {
   int from, to;
 };
 constexpr SentRow kSentColumns[] = {
-    {"07 13 71 95 126 203", 45, 50}, {"168", 45, 49}, {"167", 47, 49}, {"98", 45, 47}, {"201", 45, 54},
+    {"07 13 71 95 126 203 206", 45, 50}, {"168", 45, 49}, {"167", 47, 49}, {"98", 45, 47}, {"201", 45, 54},
 };
 
 // Column 76 holds a character other than a blank (a shorter line has none).
@@ -170,6 +171,18 @@ std::string dashesForDash(Qso& q) {
   const std::string t = q.trimmed(58, 60);
   return left(t, 1) == "-" ? "--" : t;
 }
+// Contest 266's received year stands at column 55, as long as it was
+// typed, and the chapter number or region after it and one blank.
+std::string qcwaYear(Qso& q) {
+  const std::string rest = mid(q.w, 55);
+  return trim(rest.substr(0, rest.find(' ')));
+}
+std::string qcwaChapter(Qso& q) {
+  const std::string rest = mid(q.w, 55);
+  const std::size_t blank = rest.find(' ');
+  return blank == std::string::npos ? std::string() : trim(mid(rest, static_cast<long>(blank) + 2, 7));
+}
+
 const std::vector<Row> kWholeLines = {
     {"name, serial, call, exchanges", "37", nullptr,
      {{44, K(Kind::NameBoxTrimmed)}, {55, T(40, 43)}, {59, kCall}, {72, T(45, 54)}, {83, C(58, 61)}}, true},
@@ -177,12 +190,12 @@ const std::vector<Row> kWholeLines = {
      {{45, kSentX}, {48, T(40, 44), "00#"}, {54, K(Kind::TXExch)}, {61, kCall}, {75, kRep}, {79, T(76, 79)},
       {84, F(dashesForDash)}},
      true},
+    {"year, name and chapter or region each way", "266", nullptr,
+     {{45, K(Kind::CN62)}, {50, K(Kind::NameBoxTrimmed)}, {61, K(Kind::TXExch)}, {69, T(27, 42)}, {86, F(qcwaYear)},
+      {91, T(43, 53)}, {102, F(qcwaChapter)}},
+     true},
 };
 
-std::string dashForDX(Qso& q) {
-  const std::string t = q.trimmed(58, 61);
-  return t == "DX" ? "-" : t;
-}
 std::string exchangeOrDashes(Qso& q) { return q[Val::RecExch].empty() ? "--" : q[Val::RecExch]; }
 std::string multiplierElseField(Qso& q) {
   const std::string t = q.trimmed(76, 79);
@@ -201,7 +214,7 @@ const std::vector<Row> kReceivedParts = {
     {"four-digit exchange at 75", "50", nullptr, {{56, kCall}, {70, kRep}, {75, kRecX, "000#"}}},
     {"exchange as received", "77", czech, {{56, kCall}, {70, kRep}, {74, kRecX}}},
     {"four-digit exchange, serial received", "77", nullptr, {{56, kCall}, {70, kRep}, {74, kRecX, "000#"}}},
-    {"serial and county", "94", nullptr, {{56, kCall}, {70, kRecX}, {75, F(dashForDX)}}, true},
+    {"serial and county", "94", nullptr, {{56, kCall}, {70, kRecX}, {75, T(58, 61)}}, true},
     {"own section, call, serial and section", "114", belgian,
      {{54, K(Kind::Slot7)}, {61, kCall}, {75, kRep}, {79, T(77, 79), "000#"}, {84, F(exchangeOrDashes)}}},
     {"no own section, call, serial and section", "114", nullptr,

@@ -16,8 +16,10 @@ constexpr Src kLoc = V(Val::RecLoc);
 constexpr Src kMode = V(Val::SentExch);  // the converted mode
 
 const std::vector<Row> kNameLayouts = {
-    {"own name and state", "17 117 124", nullptr,
+    {"own name and state", "17 124", nullptr,
      {{47, K(Kind::NameBox)}, {58, K(Kind::Slot10)}, {62, kCall}, {78, kName}, {89, kLoc}}},
+    {"own name and state; name, location and number or power received", "117", nullptr,
+     {{47, K(Kind::NameBox)}, {58, K(Kind::Slot10)}, {62, kCall}, {78, kName}, {89, kLoc}, {94, T(76, 81)}}},
     {"own name and sent location", "218", nullptr,
      {{44, K(Kind::NameBox)}, {58, T(40, 43)}, {63, kCall}, {76, kName}, {89, kLoc}}},
     {"sent exchange and texts by position", "181", nullptr,

@@ -85,7 +85,7 @@ const LayoutRow kLayouts[] = {
      &Writers::PrintExchangeQSO},
     {"general exchange, second list",
      "08 14 20 22 25 27 31 33 39 40 55 63 64 65 71 72 75 76 80 84 94 95 126 138 143 149 157 158 163 167 168 169 "
-     "170 172 174 176 179 182 183 186 189 195 198 199 203 235",
+     "170 172 174 176 179 182 183 186 189 195 198 199 203 206 235 266",
      &Writers::PrintExchangeQSO},
     {"region", "79 136 151", &Writers::PrintRegionQSO},
     {"name and location", "17 117 124 181 218", &Writers::PrintNameQSO},

@@ -289,7 +289,13 @@ TEST_F(Cabrillo3Test, Contest230And133) {
   EXPECT_NE(t.find("CLAIMED-SCORE: 0\r\n"), std::string::npos);
   EXPECT_NE(t.find("MEMBER-NUMBERS-SENT: 10-10:   070:   EPC:\r\nNAME"), std::string::npos) << t;
   // PSK is the format's digital code.
-  EXPECT_NE(t.find("QSO: 14000 DG 2024-03-05 1234 W1AW         599 12345 \r\n"), std::string::npos) << t;
+  // The own call and the sent part (the own name, QTH and member numbers)
+  // come before the worked call and the received part.
+  const std::string sent = "Name       Combo1 10x:      070:      EPC:";
+  EXPECT_NE(t.find(at({{1, "QSO: 14000 DG 2024-03-05 1234 K8ZZ/QRP"}, {45, sent}, {92, "W1AW"}, {105, "599 12345"}}) +
+                   "\r\n"),
+            std::string::npos)
+      << t;
   CabrilloException ex;
   ex.sponsorTags = {"MEMBER-NUMBERS-SENT"};
   EXPECT_TRUE(cabrilloProblems(t, ex).empty()) << cabrilloProblems(t, ex)[0];
@@ -310,7 +316,8 @@ TEST_F(Cabrillo3Test, Contest230And133) {
     for (const std::string& l : qsos) EXPECT_EQ(l.substr(11, 3), "PH ") << cn << " " << l;
     EXPECT_TRUE(cabrilloProblems(t, ex).empty()) << cn << " " << cabrilloProblems(t, ex)[0];
   }
-  EXPECT_EQ(qsoLinesOf(t)[0], "QSO: 14000 PH 2024-03-05 1234 VE3ABC/W1XYZ 599 12345 ");
+  EXPECT_EQ(qsoLinesOf(t)[0],
+            at({{1, "QSO: 14000 PH 2024-03-05 1234 K8ZZ/QRP"}, {45, sent}, {92, "VE3ABC/W1XYZ"}, {105, "599 12345"}}));
 
   std::filesystem::create_directory(dir / "K8ZZ-QRP.log~");
   std::filesystem::remove(dir / "K8ZZ-QRP.log");
