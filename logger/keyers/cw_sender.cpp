@@ -192,7 +192,7 @@ void Keyers::cwFailure(const std::exception& e) {
   if (!dynamic_cast<const PortFailure*>(&e))
     app.msgBox(e.what(), plat::mb::OKOnly);
   else if (tellPortFailure())
-    keyFailureBox();
+    keyFailureBox(&e);
   guarded([&] { app.form<CWSetup>().cmdOK.setEnabled(true); });
   if (auto* tx = app.formIfLoaded<frmTX>()) tx->hide();
   guarded([&] { release(); });

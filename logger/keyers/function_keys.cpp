@@ -283,8 +283,8 @@ void FunctionKeys::escape() {
   // only after a keying or release on that port has gone through.
   try {
     k.ReleaseKeyingLines();
-  } catch (const std::exception&) {
-    if (k.tellPortFailure()) k.keyFailureBox();
+  } catch (const std::exception& e) {
+    if (k.tellPortFailure()) k.keyFailureBox(&e);
   }
   m.Timer1.setEnabled(false);
   m.Timer1.setEnabled(true);
@@ -305,7 +305,7 @@ void FunctionKeys::trap(const std::exception& e) {
   k.Transmitting = 0;
   m.Timer1.setEnabled(true);
   if (auto* tx = app.formIfLoaded<frmTX>()) tx->hide();
-  if (!dynamic_cast<const PortFailure*>(&e) || k.tellPortFailure()) k.keyFailureBox();
+  if (!dynamic_cast<const PortFailure*>(&e) || k.tellPortFailure()) k.keyFailureBox(&e);
 }
 
 }  // namespace tov::keyers

@@ -489,9 +489,12 @@ bool Keyers::tellPortFailure() {
   return true;
 }
 
-void Keyers::keyFailureBox() {
-  app.msgBox("There is some error in the sequence\r\nor the message you are trying to send.",
-             plat::mb::Exclamation | plat::mb::OKOnly, " Click OK and continue");
+void Keyers::keyFailureBox(const std::exception* cause) {
+  std::string text = "There is some error in the sequence\r\nor the message you are trying to send.";
+  // A port that fails is named with the system's reason, so the operator
+  // knows which adapter to look at.
+  if (dynamic_cast<const PortFailure*>(cause)) text += std::string("\r\n\r\n") + cause->what();
+  app.msgBox(text, plat::mb::Exclamation | plat::mb::OKOnly, " Click OK and continue");
 }
 
 // ---- the WinKeyer link --------------------------------------------------------------------

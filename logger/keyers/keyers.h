@@ -147,8 +147,9 @@ class Keyers : public KeyerSettings {
   // false when the failure of the same port was told already and no keying
   // or release on it has succeeded since.
   bool tellPortFailure();
-  // The box of a failure inside a key (" Click OK and continue").
-  void keyFailureBox();
+  // The box of a failure inside a key (" Click OK and continue"); a port
+  // failure as `cause` adds the device and the system's reason.
+  void keyFailureBox(const std::exception* cause = nullptr);
 
   // The WinKeyer link.
   void OpenWinKeyer();

@@ -246,6 +246,8 @@ TEST_F(PortKeyTest, AFailingAdapterIsToldOnceAndKeysAgainWhenItIsBack) {
   }
   ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
   EXPECT_EQ(fp.dialogs.boxes[0].title, " Click OK and continue");
+  // The box names the device that failed.
+  EXPECT_NE(fp.dialogs.boxes[0].text.find("\r\n\r\n/dev/ttyS1: "), std::string::npos) << fp.dialogs.boxes[0].text;
   dev.log.resize(4);
   EXPECT_EQ(dev.log, (std::vector<std::string>{"open serial /dev/ttyS1",
                                                "/dev/ttyS1 set " + std::to_string(TIOCM_DTR) + " clear " +

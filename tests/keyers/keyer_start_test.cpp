@@ -76,6 +76,7 @@ TEST_F(KeyerStartTest, AMissingDeviceIsToldAtTheFirstF1) {
     app->main().Form_KeyDown(f1, 0);
     ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
     EXPECT_EQ(fp.dialogs.boxes[0].title, " Click OK and continue");
+    EXPECT_NE(fp.dialogs.boxes[0].text.find("/dev/ttyS"), std::string::npos) << fp.dialogs.boxes[0].text;
     fp.ports.through = nullptr;
   }
 }
