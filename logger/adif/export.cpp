@@ -509,7 +509,13 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
     }
   };
   if (layout == 1) {
-    if (writeState185) apply(layoutRows(1));
+    if (writeState185) {
+      apply(layoutRows(1));
+    } else if (cn == "185" && !li.st.empty()) {
+      // A place the state list lacks ("DX" of a DX station) stays a
+      // received value.
+      f.push_back({std::string(kPlaceText), ucase(trim(withoutControlChars(li.st)))});
+    }
   } else {
     apply(layoutRows(layout));
     if (layout == 27) apply(nameColumns());

@@ -31,7 +31,7 @@ inline AdifFile readAdif31(const std::string& text) {
       "ADIF_VER", "PROGRAMID", "PROGRAMVERSION", "CREATED_TIMESTAMP", "CALL", "QSO_DATE", "TIME_ON",
       "BAND", "FREQ", "MODE", "SUBMODE", "STX", "STX_STRING", "SRX", "SRX_STRING", "RST_SENT", "RST_RCVD",
       "QTH", "STATE", "NAME", "GRIDSQUARE", "COMMENT", "PFX", "CQZ", "IOTA", "CNTY", "QSL_RCVD", "ARRL_SECT",
-      "MY_STATE", "MY_NAME", "MY_GRIDSQUARE", "MY_CNTY"};
+      "MY_STATE", "MY_NAME", "MY_GRIDSQUARE", "MY_CNTY", "CHECK", "CLASS", "PRECEDENCE"};
   static const std::set<std::string> kHeaderFields = {"ADIF_VER", "PROGRAMID", "PROGRAMVERSION",
                                                       "CREATED_TIMESTAMP"};
   static const std::set<std::string> kBands = {
