@@ -268,7 +268,11 @@ constexpr Row kLayout12[] = {
     {"stx", Src::Cols, 44, 49, "227"},
     {"stx", Src::Cols, 40, 42, "81 198"},
     {"rst_rcvd", Src::Cols, 52, 54},
-    {"srx", Src::Cols, 58, 62, {}, "10 81 198 227"},
+    {"srx", Src::Cols, 58, 62, {}, "10 13 15 16 49 65 81 146 183 189 198 227 254"},
+    // The received zone, or the state, province or county.
+    {"cqz", Src::Cols, 58, 62, "15 183 189"},
+    {"ituz", Src::Cols, 58, 62, "13 254"},
+    {"state", Src::Cols, 58, 62, "16 49 65 146"},
     {"srx", Src::Special, 0, 0, "10", {}, srx10},
     {"srx", Src::Cols, 57, 62, "227"},
     {"srx", Src::Cols, 58, 61, "81"},
@@ -352,14 +356,15 @@ constexpr Row kLayout21[] = {
     {"stx", Src::Special, 0, 0, {}, {}, stx263},
 };
 constexpr Row kLayout22[] = {
-    {"stx", Src::Cols, 40, 44, {}, "132 136 236"},
+    {"stx", Src::Cols, 40, 44, {}, "132 136 220 236"},
     {"stx", Src::Cols, 40, 43, "136"},
-    {"stx", Src::Cols, 45, 48, "236"},
+    {"stx", Src::Cols, 45, 48, "220 236"},  // 220: the sent age; the report stands at 40
     {"stx", Src::Cols, 45, 47, "132"},
-    {"rst_sent", Src::Cols, 45, 47, {}, "132 136 236"},
+    {"rst_sent", Src::Cols, 45, 47, {}, "132 136 220 236"},
     {"rst_sent", Src::Cols, 44, 46, "136"},
-    {"rst_sent", Src::Cols, 40, 42, "132 236"},
-    {"srx", Src::Cols, 76, 78, "132 135 145 161 166 182 200 220"},
+    {"rst_sent", Src::Cols, 40, 42, "132 220 236"},
+    {"srx", Src::Cols, 76, 78, "132 135 145 166 182 200"},
+    {"age", Src::Cols, 76, 78, "161 220"},  // the received age
     {"srx", Src::Special, 0, 0, "89", {}, srx89},
     {"srx", Src::Cols, 53, 55, "136"},
     {"srx", Src::Cols, 76, 79, "237"},

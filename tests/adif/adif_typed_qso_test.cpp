@@ -125,6 +125,16 @@ TEST_F(AdifTypedQso, EachTypedValueInItsField) {
        {{"SRX_STRING", "DX"}, {"NAME", "HANK"}}},
       {"185", "OMISS QSO Party", "G4XYZ", {{RXSer, "579"}, {Exchange, "DX"}, {DXser, "612"}},
        {{"SRX_STRING", "DX"}}},
+      // A zone, a place and an age in their own fields.
+      {"15", "CQ World-Wide DX Contest", "G4XYZ", {{RXSer, "579"}, {Exchange, "14"}},
+       {{"CQZ", "14"}, {"SRX", nullptr}}},
+      {"189", "CQ WW RTTY DX Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "04"}, {DXser, "OH"}}, {{"CQZ", "04"}}},
+      {"13", "IARU HF World Championship", "K8ZRT", {{RXSer, "579"}, {Exchange, "08"}}, {{"ITUZ", "08"}}},
+      {"16", "CQ WW 160-Meter DX Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}},
+       {{"STATE", "OH"}, {"SRX_STRING", nullptr}}},
+      {"161", "All Asian Contest", "G4XYZ", {{RXSer, "579"}, {Exchange, "42"}}, {{"AGE", "42"}, {"SRX", nullptr}}},
+      {"220", "JARTS WW RTTY Contest", "G4XYZ", {{RXSer, "579"}, {Exchange, "42"}, {TXExch, "55"}},
+       {{"AGE", "42"}, {"STX", "55"}, {"RST_SENT", "599"}}},
       // Serial, precedence, check and section.
       {"04", "ARRL November Sweepstakes", "K8ZRT", {{RXSer, "612B"}, {Exchange, "66EPA"}, {LYear, "72"}},
        {{"SRX", "612"}, {"PRECEDENCE", "B"}, {"CHECK", "66"}, {"ARRL_SECT", "EPA"}, {"SRX_STRING", nullptr}}},
