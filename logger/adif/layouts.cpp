@@ -356,20 +356,22 @@ constexpr Row kLayout21[] = {
     {"stx", Src::Special, 0, 0, {}, {}, stx263},
 };
 constexpr Row kLayout22[] = {
-    {"stx", Src::Cols, 40, 44, {}, "132 136 220 236"},
+    {"stx", Src::Cols, 40, 44, {}, "76 132 136 220 236"},
     {"stx", Src::Cols, 40, 43, "136"},
-    {"stx", Src::Cols, 45, 48, "220 236"},  // 220: the sent age; the report stands at 40
+    // 76 and 220 keep the sent report at 40 and the sent county or age at 45.
+    {"stx", Src::Cols, 45, 48, "76 220 236"},
     {"stx", Src::Cols, 45, 47, "132"},
-    {"rst_sent", Src::Cols, 45, 47, {}, "132 136 220 236"},
+    {"rst_sent", Src::Cols, 45, 47, {}, "76 132 136 220 236"},
     {"rst_sent", Src::Cols, 44, 46, "136"},
-    {"rst_sent", Src::Cols, 40, 42, "132 220 236"},
+    {"rst_sent", Src::Cols, 40, 42, "76 132 220 236"},
     {"srx", Src::Cols, 76, 78, "132 135 145 166 182 200"},
     {"age", Src::Cols, 76, 78, "161 220"},  // the received age
     {"srx", Src::Special, 0, 0, "89", {}, srx89},
     {"srx", Src::Cols, 53, 55, "136"},
     {"srx", Src::Cols, 76, 79, "237"},
     {"srx", Src::Special, 0, 0, "212", {}, [](const LayoutInput&) { return std::string(); }},
-    {"srx", Src::Cols, 58, 62, "14 39 50 76 79 87 93 99 112 137 154 155 176 184 236"},
+    {"srx", Src::Cols, 58, 62, "14 39 50 79 87 93 99 112 137 154 155 176 184 236"},
+    {"state", Src::Cols, 58, 62, "76"},  // the received county, or a state
     {"rst_rcvd", Src::Cols, 52, 54, {}, "136"},
     {"rst_rcvd", Src::Cols, 49, 51, "136"},
     {"pfx", Src::Cols, 67, 71, "14"},

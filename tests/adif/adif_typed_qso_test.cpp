@@ -132,6 +132,8 @@ TEST_F(AdifTypedQso, EachTypedValueInItsField) {
       {"13", "IARU HF World Championship", "K8ZRT", {{RXSer, "579"}, {Exchange, "08"}}, {{"ITUZ", "08"}}},
       {"16", "CQ WW 160-Meter DX Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}},
        {{"STATE", "OH"}, {"SRX_STRING", nullptr}}},
+      {"76", "South Dakota QSO Party", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}},
+       {{"STATE", "OH"}, {"STX_STRING", "MA"}, {"RST_SENT", "599"}, {"RST_RCVD", "579"}}},
       {"161", "All Asian Contest", "G4XYZ", {{RXSer, "579"}, {Exchange, "42"}}, {{"AGE", "42"}, {"SRX", nullptr}}},
       {"220", "JARTS WW RTTY Contest", "G4XYZ", {{RXSer, "579"}, {Exchange, "42"}, {TXExch, "55"}},
        {{"AGE", "42"}, {"STX", "55"}, {"RST_SENT", "599"}}},
