@@ -104,8 +104,10 @@ bool isTime(std::string_view v) {
   return number(v.substr(0, 2)) < 24 && number(v.substr(2, 2)) < 60 && (v.size() == 4 || number(v.substr(4, 2)) < 60);
 }
 
-// A CQ zone, 1 to 40.
+// A CQ zone, 1 to 40; an ITU zone, 1 to 90; an age, 0 to 120.
 bool isCqZone(std::string_view v) { return allDigits(v) && v.size() <= 2 && number(v) >= 1 && number(v) <= 40; }
+bool isItuZone(std::string_view v) { return allDigits(v) && v.size() <= 2 && number(v) >= 1 && number(v) <= 90; }
+bool isAge(std::string_view v) { return allDigits(v) && v.size() <= 3 && number(v) <= 120; }
 
 // An IOTA reference: a continent, "-" and an island group 001 to 999.
 bool isIota(std::string_view v) {
@@ -136,7 +138,7 @@ struct TypedField {
   bool (*valid)(std::string_view);
 };
 constexpr TypedField kTypedFields[] = {
-    {"qso_date", isDate},        {"time_on", isTime},  {"cqz", isCqZone},
+    {"qso_date", isDate},        {"time_on", isTime},  {"cqz", isCqZone}, {"ituz", isItuZone}, {"age", isAge},
     {"iota", isIota},            {"gridsquare", isGrid}, {"my_gridsquare", isGrid},
     // ARRL_SECT holds a section of the table of places; STATE and MY_STATE a
     // US state, DC or a Canadian province or territory of it.
@@ -157,6 +159,11 @@ constexpr PlaceRoute kPlaceRoutes[] = {{"state", "arrl_sect"}, {"arrl_sect", "st
 // The working tag of a place for SRX_STRING, until it joins the record's
 // SRX_STRING (foldPlaceTexts).
 constexpr std::string_view kPlaceText = "srx_place";
+// The ITU zone column also holds a society's name (a headquarters station
+// sends it in place of its zone), the age column what was typed there: a
+// value not of the field's form stays a received value. (A CQ zone of the
+// wrong form is left out, as every other field of a form of its own.)
+bool receivedNumber(std::string_view tag) { return tag == "ituz" || tag == "age"; }
 
 // The field a received place value goes to, and its value; nothing for a
 // field that is no place column.
@@ -489,6 +496,7 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
         continue;
       }
       std::string tag = r.tag;
+      if (receivedNumber(tag) && !validValue(tag, trim(withoutControlChars(v)))) tag = "srx";
       if (tag == "stx" || tag == "srx") {
         const std::string str = tag + "_string";
         auto has = [&](const std::string& t) {
@@ -509,7 +517,13 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
     }
   };
   if (layout == 1) {
-    if (writeState185) apply(layoutRows(1));
+    if (writeState185) {
+      apply(layoutRows(1));
+    } else if (cn == "185" && !li.st.empty()) {
+      // A place the state list lacks ("DX" of a DX station) stays a
+      // received value.
+      f.push_back({std::string(kPlaceText), ucase(trim(withoutControlChars(li.st)))});
+    }
   } else {
     apply(layoutRows(layout));
     if (layout == 27) apply(nameColumns());

@@ -129,6 +129,42 @@ std::string srx02(const LayoutInput& li) {
   return colsT(line, 76, 79);
 }
 
+// A report with a text glued to it (122 keeps the received class after the
+// received report, the own power letter after the sent one; a report of two
+// characters stands before a blank): the leading digits, and what follows.
+std::string reportPart(const std::string& field) {
+  const std::string t = trim(field);
+  std::size_t n = 0;
+  while (n < t.size() && t[n] >= '0' && t[n] <= '9') ++n;
+  return t.substr(0, n);
+}
+std::string afterReport(const std::string& field) {
+  const std::string t = trim(field);
+  return trim(t.substr(reportPart(t).size()));
+}
+std::string rstSent122(const LayoutInput& li) { return reportPart(cols(li.in.line, 40, 44)); }
+std::string powerSent122(const LayoutInput& li) { return afterReport(cols(li.in.line, 40, 44)); }
+std::string rstRcvd122(const LayoutInput& li) { return reportPart(cols(li.in.line, 52, 57)); }
+std::string class122(const LayoutInput& li) { return afterReport(cols(li.in.line, 52, 57)); }
+
+// 04: the received serial and precedence stand together at 52-56 ("612B");
+// the precedence is a letter after the digits.
+std::string serial04(const LayoutInput& li) {
+  const std::string t = colsT(li.in.line, 52, 56);
+  return !t.empty() && t.back() >= 'A' && t.back() <= 'Z' ? trim(t.substr(0, t.size() - 1)) : t;
+}
+std::string precedence04(const LayoutInput& li) {
+  const std::string t = colsT(li.in.line, 52, 56);
+  return !t.empty() && t.back() >= 'A' && t.back() <= 'Z' ? t.substr(t.size() - 1) : std::string();
+}
+
+// 151: a station of UA, UA9 or UA2 keeps its sent report at 46-48, any
+// other at 45-47.
+std::string rstSent151(const LayoutInput& li) {
+  const std::string& p = li.in.ownPrefix;
+  return (p == "UA" || p == "UA9" || p == "UA2") ? colsT(li.in.line, 46, 48) : colsT(li.in.line, 45, 47);
+}
+
 // 19: state and county joined with one comma.
 std::string cnty19(const LayoutInput& li) { return colsT(li.in.line, 48, 50) + "," + colsT(li.in.line, 52, 71); }
 std::string qsl77(const LayoutInput& li) { return mid(li.in.line, 77, 1) == "Y" ? "Y" : "N"; }
@@ -154,28 +190,30 @@ constexpr Row kLayout4[] = {
     {"state", Src::Cols, 58, 61},
     {"rst_rcvd", Src::Cols, 52, 54},
 };
+// The sent report at 39-42, the received one at 43-46.
 constexpr Row kLayout5[] = {
-    {"rst_sent", Src::Cols, 43, 45},
+    {"rst_sent", Src::Cols, 39, 42},
     {"name", Src::Cols, 47, 57},
     {"stx", Src::TXExchTrim},
     {"srx", Src::Cols, 58, 62},
-    {"rst_rcvd", Src::Cols, 39, 41},
+    {"rst_rcvd", Src::Cols, 43, 46},
 };
 constexpr Row kLayout6[] = {
-    {"stx", Src::Cols, 40, 44, {}, "215 258"},
+    {"stx", Src::Cols, 40, 44, {}, "215 216 258"},
     {"stx", Src::Cols, 44, 51, "215"},
+    {"stx", Src::Cols, 45, 51, "216"},  // the sent number or power; the report stands at 40
     {"stx", Src::Cols, 45, 46, "258"},
-    {"rst_sent", Src::Cols, 45, 47, {}, "53 215 216 258"},
-    {"rst_sent", Src::Cols, 52, 54, "53 216"},
-    {"rst_sent", Src::Cols, 54, 56, "215"},
-    {"rst_sent", Src::Cols, 40, 42, "258"},
+    // 215, 216 and 258 keep the sent report in the serial column.
+    {"rst_sent", Src::Cols, 45, 47, {}, "215 216 258"},
+    {"rst_sent", Src::Cols, 40, 42, "215 216 258"},
     {"srx", Src::Cols, 76, 79, "92 128 131 194 211 214 221 249 251"},
     {"srx", Src::Cols, 58, 61, "187"},
     {"srx", Src::Special, 0, 0, "215", {}, srx215},
-    {"qth", Src::Cols, 58, 63, "53 216"},
+    {"qth", Src::Cols, 58, 63, "53"},
+    {"qth", Src::Cols, 76, 79, "216"},  // the received number or power
     {"qth", Src::Cols, 58, 61, "24 44 86 98 119 120 158 193 202 252 258"},
-    {"rst_rcvd", Src::Cols, 52, 54, {}, "53 215 216"},
-    {"rst_rcvd", Src::Cols, 40, 42, "53 215 216"},
+    {"rst_rcvd", Src::Cols, 52, 54, {}, "215"},
+    {"rst_rcvd", Src::Cols, 54, 57, "215"},
     {"\n", Src::LineBreak},
     {"cqz", Src::Cols, 58, 61, "211"},
     {"iota", Src::Special, 0, 0, "131", {}, iota131},
@@ -183,12 +221,16 @@ constexpr Row kLayout6[] = {
 constexpr Row kLayout7[] = {
     {"stx", Src::Cols, 39, 44, {}, "43"},
     {"stx", Src::Cols, 45, 47, "43"},
-    {"rst_sent", Src::Cols, 45, 47, {}, "43"},
+    {"rst_sent", Src::Cols, 45, 47, {}, "43 151"},
     {"rst_sent", Src::Cols, 40, 42, "43"},
-    {"srx", Src::Cols, 77, 80, "08 41 74 114 115 129 150 151"},
-    {"srx", Src::Cols, 77, 79, "138"},
+    {"rst_sent", Src::Special, 0, 0, "151", {}, rstSent151},
+    // The received serial in the column after the points: from 76 (the
+    // points at 73-75; 150 writes a blank and the DX box after it; a station
+    // of 151 in UA, UA9 or UA2 writes the serial as "0612" or a district).
+    {"srx", Src::Cols, 76, 79, "41 74 129 138 150"},
+    {"srx", Src::Cols, 76, 81, "151"},
     {"srx", Src::Special, 0, 0, "228", {}, srx228},
-    {"srx", Src::Cols, 76, 78, "40 180"},
+    {"srx", Src::Cols, 76, 78, "40"},
     {"srx", Src::Cols, 58, 60, "43"},
     {"rst_rcvd", Src::Cols, 52, 54},
 };
@@ -196,7 +238,8 @@ constexpr Row kLayout7[] = {
 constexpr Row kLayout8[] = {
     {"stx", Src::Cols, 39, 44},
     {"rst_sent", Src::Cols, 45, 47},
-    {"srx", Src::Cols, 77, 80, "08 114 115"},
+    {"srx", Src::Cols, 77, 80, "08 114"},  // 114's points take 73-76
+    {"srx", Src::Cols, 76, 79, "115"},     // 115's points take 72-75
     {"srx", Src::Cols, 76, 78, "180"},
     {"rst_rcvd", Src::Cols, 52, 54},
     {"state", Src::Cols, 58, 61},
@@ -225,7 +268,11 @@ constexpr Row kLayout12[] = {
     {"stx", Src::Cols, 44, 49, "227"},
     {"stx", Src::Cols, 40, 42, "81 198"},
     {"rst_rcvd", Src::Cols, 52, 54},
-    {"srx", Src::Cols, 58, 62, {}, "10 81 198 227"},
+    {"srx", Src::Cols, 58, 62, {}, "10 13 15 16 49 65 81 146 183 189 198 227 254"},
+    // The received zone, or the state, province or county.
+    {"cqz", Src::Cols, 58, 62, "15 183 189"},
+    {"ituz", Src::Cols, 58, 62, "13 254"},
+    {"state", Src::Cols, 58, 62, "16 49 65 146"},
     {"srx", Src::Special, 0, 0, "10", {}, srx10},
     {"srx", Src::Cols, 57, 62, "227"},
     {"srx", Src::Cols, 58, 61, "81"},
@@ -239,11 +286,20 @@ constexpr Row kLayout13[] = {
     {"stx", Src::TXExch},  // the sent location of the box
     {"state", Src::Cols, 58, 61},
 };
+// 218 keeps its sent exchange at 40-44 and the received name at 45-56, and
+// exchanges no report; 122 glues the own power letter to the sent report and
+// the received class to the received report.
 constexpr Row kLayout14[] = {
-    {"rst_sent", Src::Cols, 40, 43},
-    {"stx", Src::Cols, 45, 48, {}, "62 126 133 175 203 262"},  // the sent location
+    {"rst_sent", Src::Cols, 40, 43, {}, "122 218"},
+    {"rst_sent", Src::Special, 0, 0, "122", {}, rstSent122},
+    {"stx", Src::Special, 0, 0, "122", {}, powerSent122},
+    {"stx", Src::Cols, 40, 44, "218"},
+    {"stx", Src::Cols, 45, 48, {}, "62 126 133 175 203 218 262"},  // the sent location
     {"stx", Src::Cols, 45, 50, "62 126 133 175 203 262"},
-    {"rst_rcvd", Src::Cols, 52, 55},
+    {"name", Src::Cols, 45, 56, "218"},
+    {"rst_rcvd", Src::Cols, 52, 55, {}, "122 218"},
+    {"rst_rcvd", Src::Special, 0, 0, "122", {}, rstRcvd122},
+    {"class", Src::Special, 0, 0, "122", {}, class122},
     {"state", Src::Cols, 58, 61, {}, "03 62 126 133 175 203 262"},
     {"arrl_sect", Src::Cols, 58, 61, "03"},  // the received section
     {"state", Src::Cols, 58, 63, "62 126 175 203 262"},
@@ -254,13 +310,18 @@ constexpr Row kLayout15[] = {
     {"srx", Src::Cols, 47, 56},
     {"state", Src::Cols, 58, 62},
 };
+// 229: the sent category at 45-47 and temperature at 48-54, the received
+// report at 55-59, category at 60-63 and temperature at 64-72.
 constexpr Row kLayout16[] = {
-    {"stx", Src::Cols, 45, 52, "229"},
+    {"stx", Src::Cols, 45, 47, "229"},
+    {"stx", Src::Cols, 48, 54, "229"},
     {"stx", Src::Cols, 45, 46, "264"},
     {"rst_sent", Src::Cols, 40, 42},
-    {"srx", Src::Cols, 60, 67, "229"},
+    {"srx", Src::Cols, 60, 63, "229"},
+    {"srx", Src::Cols, 64, 72, "229"},
     {"srx", Src::Cols, 76, 77, "264"},
-    {"rst_rcvd", Src::Cols, 52, 54},
+    {"rst_rcvd", Src::Cols, 55, 59, "229"},
+    {"rst_rcvd", Src::Cols, 52, 54, "264"},
 };
 constexpr Row kLayout17[] = {
     {"stx", Src::TXExch},
@@ -275,7 +336,7 @@ constexpr Row kLayout18[] = {
 constexpr Row kLayout19[] = {
     {"name", Src::Cols, 45, 55},
     {"qth", Src::Special, 0, 0, {}, {}, qth139},
-    {"srx", Src::Cols, 76, 78},
+    {"srx", Src::Cols, 75, 77},  // the points take 72-74
 };
 // The name columns of layouts 20 and 27 (and of 18, 19, 21 and 26 above).
 constexpr Row kNameColumns[] = {
@@ -295,19 +356,22 @@ constexpr Row kLayout21[] = {
     {"stx", Src::Special, 0, 0, {}, {}, stx263},
 };
 constexpr Row kLayout22[] = {
-    {"stx", Src::Cols, 40, 44, {}, "132 136 236"},
+    {"stx", Src::Cols, 40, 44, {}, "76 132 136 220 236"},
     {"stx", Src::Cols, 40, 43, "136"},
-    {"stx", Src::Cols, 45, 48, "236"},
+    // 76 and 220 keep the sent report at 40 and the sent county or age at 45.
+    {"stx", Src::Cols, 45, 48, "76 220 236"},
     {"stx", Src::Cols, 45, 47, "132"},
-    {"rst_sent", Src::Cols, 45, 47, {}, "132 136 236"},
+    {"rst_sent", Src::Cols, 45, 47, {}, "76 132 136 220 236"},
     {"rst_sent", Src::Cols, 44, 46, "136"},
-    {"rst_sent", Src::Cols, 40, 42, "132 236"},
-    {"srx", Src::Cols, 76, 78, "132 135 145 161 166 182 200 220"},
+    {"rst_sent", Src::Cols, 40, 42, "76 132 220 236"},
+    {"srx", Src::Cols, 76, 78, "132 135 145 166 182 200"},
+    {"age", Src::Cols, 76, 78, "161 220"},  // the received age
     {"srx", Src::Special, 0, 0, "89", {}, srx89},
     {"srx", Src::Cols, 53, 55, "136"},
     {"srx", Src::Cols, 76, 79, "237"},
     {"srx", Src::Special, 0, 0, "212", {}, [](const LayoutInput&) { return std::string(); }},
-    {"srx", Src::Cols, 58, 62, "14 39 50 76 79 87 93 99 112 137 154 155 176 184 236"},
+    {"srx", Src::Cols, 58, 62, "14 39 50 79 87 93 99 112 137 154 155 176 184 236"},
+    {"state", Src::Cols, 58, 62, "76"},  // the received county, or a state
     {"rst_rcvd", Src::Cols, 52, 54, {}, "136"},
     {"rst_rcvd", Src::Cols, 49, 51, "136"},
     {"pfx", Src::Cols, 67, 71, "14"},
@@ -328,7 +392,9 @@ constexpr Row kLayout24[] = {
 };
 constexpr Row kLayout25[] = {
     {"stx", Src::Cols, 40, 44},
-    {"srx", Src::Cols, 52, 56},
+    {"srx", Src::Special, 0, 0, {}, {}, serial04},
+    {"precedence", Src::Special, 0, 0, {}, {}, precedence04},
+    {"check", Src::Cols, 76, 77},
     {"arrl_sect", Src::Cols, 58, 60},
 };
 constexpr Row kLayout26[] = {
@@ -338,6 +404,7 @@ constexpr Row kLayout26[] = {
 };
 constexpr Row kLayout27[] = {
     {"stx", Src::TXExch, 0, 0, "17"},
+    {"state", Src::Cols, 58, 60, "17"},  // a place the state list lacks, or "DX"
     // the name columns follow (kNameColumns)
 };
 constexpr Row kLayout28[] = {
@@ -367,7 +434,8 @@ constexpr Row kLayout31[] = {
 constexpr Row kLayout32[] = {
     {"stx", Src::Cols, 40, 42},
     {"stx", Src::Cols, 45, 48},  // the sent location
-    {"srx", Src::Cols, 52, 54},
+    {"srx", Src::Cols, 52, 54, {}, "01"},
+    {"class", Src::Cols, 52, 54, "01"},  // Field Day's received class
     {"state", Src::Cols, 58, 61, "30"},
     {"arrl_sect", Src::Cols, 58, 61, "01"},  // Field Day's received section
 };

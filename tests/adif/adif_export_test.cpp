@@ -225,7 +225,7 @@ TEST_F(AdifExportTest, Layouts) {
   const Case cases[] = {
       // 185: the state only when listed.
       {"185", with(head(), {{58, "PA"}}), kHead + " <state:2>PA" + r},
-      {"185", with(head(), {{58, "pa"}}), kHead + r},
+      {"185", with(head(), {{58, "pa"}}), kHead + " <srx_string:2>PA" + r},
       // 85: the comment, a band text of six characters and a long call.
       {"85", with(head(), {{56, "  weak signal  "}}),
        "<call:4>W1AW <qso_date:8:d>20261205 <time_on:4>1234 <band:3>20m <mode:2>CW <comment:11>weak signal" + r},
@@ -262,7 +262,7 @@ TEST_F(AdifExportTest, Layouts) {
        kHead + " <stx_string:3>CT  <state:2>OH <name:3>ANN <srx:2>77 <stx:0>" + r},
       // 17: listed state -> layout 26, else 27.
       {"17", with(head(), {{43, "ANN"}, {58, "OH"}}), kHead + " <stx_string:3>CT  <state:2>OH <name:3>ANN" + r},
-      {"17", with(head(), {{43, "ANN"}, {58, "ONT"}}), kHead + " <stx_string:3>CT  <name:3>ANN" + r},
+      {"17", with(head(), {{43, "ANN"}, {58, "ONT"}}), kHead + " <stx_string:3>CT  <srx_string:3>ONT <name:3>ANN" + r},
       // 02: listed state, three digits, "!", a line of 75 characters.
       {"02", with(head(), {{40, "599"}, {52, "599"}, {58, "PA"}, {76, "1"}}),
        kHead + " <srx:1>1 <rst_sent:3>599 <rst_rcvd:3>599 <state:2>PA" + r},
@@ -364,7 +364,7 @@ TEST_F(AdifExportTest, ReceivedPlacesGoToStateSectionOrSrxString) {
     std::string contest, line, want;
   };
   const std::string r = " <pfx:2>W1 <eor>";
-  const std::string ss = kHead + " <stx:3>123 <srx:2>45";
+  const std::string ss = kHead + " <stx:3>123 <srx:2>45 <precedence:0> <check:0>";
   const std::string ssLine = with(head(), {{40, "123"}, {52, "45"}});
   const std::string fd = kHead + " <stx_string:2>2A <stx:0>";
   const std::string fdLine = with(head(), {{40, "2A"}, {52, "3F"}});
@@ -381,12 +381,13 @@ TEST_F(AdifExportTest, ReceivedPlacesGoToStateSectionOrSrxString) {
       {"04", with(ssLine, {{58, "N31"}}), ss + " <srx_string:3>N31" + r},
       {"04", with(ssLine, {{58, "DX"}}), ss + " <srx_string:2>DX" + r},
       // Field Day: a section that is also a state stays a section, a
-      // province that is no section is STATE; "DX" joins the received class.
-      {"01", with(fdLine, {{58, "SCV"}}), fd + " <srx_string:2>3F <arrl_sect:3>SCV" + r},
-      {"01", with(fdLine, {{58, "CT"}}), fd + " <srx_string:2>3F <arrl_sect:2>CT" + r},
-      {"01", with(fdLine, {{58, "ON"}}), fd + " <srx_string:2>3F <state:2>ON" + r},
-      {"01", with(fdLine, {{58, "DX"}}), fd + " <srx_string:5>3F DX" + r},
-      {"01", with(fdLine, {{58, "3f"}}), fd + " <srx_string:2>3F" + r},  // there already
+      // province that is no section is STATE; "DX" is SRX_STRING beside the
+      // received class.
+      {"01", with(fdLine, {{58, "SCV"}}), fd + " <class:2>3F <arrl_sect:3>SCV" + r},
+      {"01", with(fdLine, {{58, "CT"}}), fd + " <class:2>3F <arrl_sect:2>CT" + r},
+      {"01", with(fdLine, {{58, "ON"}}), fd + " <class:2>3F <state:2>ON" + r},
+      {"01", with(fdLine, {{58, "DX"}}), fd + " <class:2>3F <srx_string:2>DX" + r},
+      {"01", with(fdLine, {{58, "3f"}}), fd + " <class:2>3F <srx_string:2>3F" + r},
       {"03", with(s160Line, {{58, "ONS"}}), s160 + " <arrl_sect:3>ONS" + r},
       {"03", with(s160Line, {{58, "DX"}}), s160 + " <srx_string:2>DX" + r},
       // A state column: a state, DC or a province first, then a section; a
@@ -438,9 +439,10 @@ TEST_F(AdifExportTest, QsoPartyAndFieldDayKeepEveryReceivedPlace) {
     const char* number;
     std::initializer_list<std::pair<int, std::string>> sentAndReceived;
     const char* rcvdText;  // the SRX_STRING of the layout itself
+    const char* rcvdClass;
   };
-  const Contest contests[] = {{"06", {{40, "1"}, {45, "CHE"}, {52, "12"}}, ""},
-                              {"01", {{40, "2A"}, {45, "EPA"}, {52, "3A"}}, "3A"}};
+  const Contest contests[] = {{"06", {{40, "1"}, {45, "CHE"}, {52, "12"}}, "", ""},
+                              {"01", {{40, "2A"}, {45, "EPA"}, {52, "3A"}}, "", "3A"}};
   for (const Contest& c : contests) {
     std::vector<std::string> lines;
     for (const Place& p : places) lines.push_back(with(with(head("K1AB"), c.sentAndReceived), {{58, p.value}}));
@@ -458,6 +460,7 @@ TEST_F(AdifExportTest, QsoPartyAndFieldDayKeepEveryReceivedPlace) {
       for (const char* other : {"STATE", "ARRL_SECT"})
         if (field != other) EXPECT_EQ(rec.count(other), 0u) << c.number << " " << p.value << " " << other;
       if (field != "SRX_STRING") EXPECT_EQ(rec.count("SRX_STRING") ? rec["SRX_STRING"] : "", own) << c.number;
+      EXPECT_EQ(rec.count("CLASS") ? rec["CLASS"] : "", c.rcvdClass) << c.number;
     }
   }
 }
@@ -501,7 +504,7 @@ TEST_F(AdifExportTest, ControlCharactersLeaveTheValues) {
        h + " <stx_string:2>AB <rst_sent:2>59 <srx_string:2>XY <rst_rcvd:2>57 <pfx:3>DL1 <eor>"},
       {"238", with(head("DL1A\tC"), {{40, "599"}, {45, "0\t12"}, {52, "579"}, {58, "3\r4"}}),
        h + " <stx:3>012 <rst_sent:3>599 <srx:2>34 <rst_rcvd:3>579 <pfx:3>DL1 <eor>"},
-      {"121", with(head(), {{39, "579"}, {43, "599"}, {47, "JO\tE"}, {58, "12"}}),
+      {"121", with(head(), {{39, "599"}, {43, "579"}, {47, "JO\tE"}, {58, "12"}}),
        kHead + " <rst_sent:3>599 <name:3>JOE <stx:0> <srx:2>12 <rst_rcvd:3>579 <pfx:2>W1 <eor>"},
       {"139", with(head(), {{45, "BOB"}, {58, "O\tH"}, {76, "12"}}),
        kHead + " <name:3>BOB <qth:2>OH <srx:2>12 <pfx:2>W1 <eor>"},

@@ -31,7 +31,8 @@ inline AdifFile readAdif31(const std::string& text) {
       "ADIF_VER", "PROGRAMID", "PROGRAMVERSION", "CREATED_TIMESTAMP", "CALL", "QSO_DATE", "TIME_ON",
       "BAND", "FREQ", "MODE", "SUBMODE", "STX", "STX_STRING", "SRX", "SRX_STRING", "RST_SENT", "RST_RCVD",
       "QTH", "STATE", "NAME", "GRIDSQUARE", "COMMENT", "PFX", "CQZ", "IOTA", "CNTY", "QSL_RCVD", "ARRL_SECT",
-      "MY_STATE", "MY_NAME", "MY_GRIDSQUARE", "MY_CNTY"};
+      "MY_STATE", "MY_NAME", "MY_GRIDSQUARE", "MY_CNTY", "CHECK", "CLASS", "PRECEDENCE",
+      "ITUZ", "AGE"};
   static const std::set<std::string> kHeaderFields = {"ADIF_VER", "PROGRAMID", "PROGRAMVERSION",
                                                       "CREATED_TIMESTAMP"};
   static const std::set<std::string> kBands = {
@@ -163,6 +164,11 @@ inline AdifFile readAdif31(const std::string& text) {
     // CQZ: a PositiveInteger from 1 to 40.
     if (name == "CQZ" && digits(value) && (value.size() > 2 || std::stoi(value) < 1 || std::stoi(value) > 40))
       bad("CQZ out of 1-40: " + value);
+    // ITUZ: a PositiveInteger from 1 to 90; AGE: a Number from 0 to 120.
+    if ((name == "ITUZ" || name == "AGE") && !digits(value)) bad(name + " not a whole number: " + value);
+    if (name == "ITUZ" && digits(value) && (value.size() > 2 || std::stoi(value) < 1 || std::stoi(value) > 90))
+      bad("ITUZ out of 1-90: " + value);
+    if (name == "AGE" && digits(value) && (value.size() > 3 || std::stoi(value) > 120)) bad("AGE out of 0-120: " + value);
     // IOTA: CC-XXX, CC a Continent, XXX from 001 to 999.
     if (name == "IOTA") {
       static const std::set<std::string> kContinents = {"NA", "SA", "EU", "AF", "OC", "AS", "AN"};
