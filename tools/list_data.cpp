@@ -42,8 +42,8 @@ std::string silentWave(unsigned rate, unsigned samples) {
 
 const std::vector<std::string> kEmpty = {
     // states-type lists of one contest's choosing
-    "statesp.dat", "statesr.dat", "statescq.dat", "statesk.dat", "statesdx.dat", "statnaqp.dat",
-    "10m-StatesPlus.dat", "48plus.dat", "LoTW_SP.dat", "ARRL_RR.dat", "kcj_160m.dat", "nasprint.dat",
+    "statesp.dat", "statesr.dat", "statescq.dat", "statesk.dat", "statesdx.dat",
+    "10m-StatesPlus.dat", "LoTW_SP.dat", "ARRL_RR.dat", "kcj_160m.dat", "nasprint.dat",
     "nrau.txt", "BCQP-Mults.dat", "BCQP-Districts.dat", "OHQP-States.dat",
     // lists counting a part of the provinces, or a total the full sets do not give
     "statesca.dat", "Prov_CA.dat", "States+9Prov.dat", "States+9Prov2.dat", "RAC9Prov.dat",
@@ -80,6 +80,10 @@ std::string pad(std::string s, std::size_t w) {
 // Family 1 line: code in columns 1-2, blanks in 3 and 4, the name from 5.
 std::string stateLine(const Place& p) { return pad(p.code, 4) + p.name; }
 std::string provinceLine(const Place& p) { return pad(p.code, 4) + p.name + " *"; }
+// The NAQP list's lines: the code, one blank, the name; a Canadian line ends
+// in a blank and "*". Its view of the provinces reads the name from column 4.
+std::string naqpStateLine(const Place& p) { return pad(p.code, 3) + p.name; }
+std::string naqpProvinceLine(const Place& p) { return pad(p.code, 3) + p.name + " *"; }
 
 std::vector<std::string> linesOf(PlaceKind kind, std::string (*fmt)(const Place&)) {
   std::vector<std::string> out;
@@ -135,6 +139,17 @@ std::map<std::string, std::string> generateListFiles(const std::vector<std::stri
   for (const std::string& f : kProvinceFiles) files[f] = joinCrLf(provinces);
   for (const std::string& f : kStatesProvinceFiles) files[f] = joinCrLf(concat({&states, &provinces}));
   files["statesFLQPprov.dat"] = joinCrLf(concat({&states, &dc, &provinces}));
+
+  // The CQ WW RTTY multipliers: the 48 contiguous states and the 13.
+  std::vector<std::string> contiguous;
+  for (const Place& p : placeTable())
+    if (p.kind == K::State && p.code != "AK" && p.code != "HI") contiguous.push_back(stateLine(p));
+  files["48plus.dat"] = joinCrLf(concat({&contiguous, &provinces}));
+  // The NAQP multipliers: the 50 states, DC and the 13.
+  const std::vector<std::string> naqpStates = linesOf(K::State, naqpStateLine);
+  const std::vector<std::string> naqpDc = linesOf(K::District, naqpStateLine);
+  const std::vector<std::string> naqpProvinces = linesOf(K::Province, naqpProvinceLine);
+  files["statnaqp.dat"] = joinCrLf(concat({&naqpStates, &naqpDc, &naqpProvinces}));
 
   // "sections.dat": two header lines, then the code in columns 1-3 and the
   // name from column 5.

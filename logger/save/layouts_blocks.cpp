@@ -147,7 +147,8 @@ std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
     if (trim(m.SerialNum.text()).empty()) m.SerialNum.setText("599");
     line += field(st.NewMultText, 3) + m.SerialNum.text() + "  " + P;
   } else if (c == "181") {
-    line += field(st.NewMultText, 8) + field(P, 3) + field(m.NameBox.text(), 12);
+    // The own name, then after a blank the sent state, province or prefix.
+    line += field(st.NewMultText, 8) + field(P, 3) + field(m.NameBox.text(), 12) + " " + m.CN62.text();
   } else {
     line += field(st.NewMultText, nmW) + P;
   }

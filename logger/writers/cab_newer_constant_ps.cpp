@@ -22,7 +22,11 @@ std::string lastReceived(Qso& q) {
 const std::vector<Row> kConstantPS = {
     {"Firecracker and PSKFest", "125", nullptr,
      {{45, T(40, 42)}, {49, T(45, 48)}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 61)}}},
-    {"Valentine: call and exchange as one text", "231", nullptr, {{44, T(27, 62)}}},
+    // As the Jamboree: name, location and OM or YL each way; the sent items
+    // from their boxes, which the log line does not keep.
+    {"Valentine", "231", nullptr,
+     {{43, K(Kind::NameBox)}, {54, K(Kind::TXExch)}, {59, F(thirdSent)}, {65, kCall}, {78, T(45, 57)},
+      {89, T(58, 64)}, {93, T(41, 44)}}},
     {"Jamboree", "263", nullptr,
      {{43, K(Kind::NameBox)}, {54, K(Kind::TXExch)}, {59, F(thirdSent)}, {65, kCall}, {78, T(43, 52)},
       {89, T(55, 58)}, {93, F(lastReceived)}}},

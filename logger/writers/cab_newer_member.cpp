@@ -20,9 +20,12 @@ std::string sentLocation(Qso& q) {
 const std::vector<Row> kMemberLayouts = {
     {"GridLoc HELL", "259", nullptr,
      {{44, T(45, 50)}, {51, C(40, 43)}, {56, kCall}, {69, T(63, 68)}, {76, T(58, 61)}, {82, T(73, 75)}}},
+    // Each way the report, the location, the name and the number or power.
+    // The log line keeps neither the own name nor the own number: they come
+    // from their boxes.
     {"FISTS and SKCC", "171 222", nullptr,
-     {{45, T(83, 85)}, {49, F(sentLocation)}, {54, T(45, 54)}, {65, kCall}, {78, T(68, 70)}, {82, T(58, 61)},
-      {87, T(76, 81)}}},
+     {{45, T(83, 85)}, {49, F(sentLocation)}, {54, K(Kind::NameBox)}, {65, K(Kind::CN62)}, {72, kCall},
+      {85, T(68, 70)}, {89, T(58, 61)}, {94, T(45, 54)}, {105, T(76, 81)}}},
 };
 
 }  // namespace

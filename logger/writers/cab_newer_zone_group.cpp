@@ -22,8 +22,11 @@ const std::vector<Row> kZoneGroup = {
       {84, V(Val::R2)}}},
     {"DL-DX RTTY", "214", nullptr,
      {{45, kSentReport}, {49, kSent}, {56, kCall}, {70, kRcvdReport}, {74, kRcvd}, {80, T(73, 74), "0#"}}},
+    // The log line keeps no sent zone: the zone is the CQ zone the
+    // sent-exchange box shows and the operator sends.
     {"Volta, with the own zone", "211", nullptr,
-     {{44, kSentReport}, {48, kSent}, {53, Slot(9)}, {56, kCall}, {69, kRcvdReport}, {73, kRcvd}, {78, T(58, 61)}}},
+     {{44, kSentReport}, {48, kSent}, {53, K(Kind::TXExch)}, {56, kCall}, {69, kRcvdReport}, {73, kRcvd},
+      {78, T(58, 61)}}},
 };
 
 std::string hq(const std::string& t) { return t == "HQ" ? "HQ" : "--"; }

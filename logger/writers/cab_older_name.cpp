@@ -15,6 +15,13 @@ constexpr Src kName = V(Val::RecName);
 constexpr Src kLoc = V(Val::RecLoc);
 constexpr Src kMode = V(Val::SentExch);  // the converted mode
 
+// Contest 181's sent state, province or prefix: the text after the own name
+// in the log line; a line saved without it takes the box's text.
+std::string sentState181(Qso& q) {
+  const std::string t = trim(mid(q.w, 89, 12));
+  return t.empty() ? q.run.cn62 : t;
+}
+
 const std::vector<Row> kNameLayouts = {
     {"own name and state", "17 124", nullptr,
      {{47, K(Kind::NameBox)}, {58, K(Kind::Slot10)}, {62, kCall}, {78, kName}, {89, kLoc}}},
@@ -23,7 +30,8 @@ const std::vector<Row> kNameLayouts = {
     {"own name and sent location", "218", nullptr,
      {{44, K(Kind::NameBox)}, {58, T(40, 43)}, {63, kCall}, {76, kName}, {89, kLoc}}},
     {"sent exchange and texts by position", "181", nullptr,
-     {{45, K(Kind::TXExchCaps)}, {47, T(76, 87)}, {58, kCall}, {76, C(55, 55)}, {78, C(40, 50)}, {89, C(58, 61)}}},
+     {{45, K(Kind::TXExchCaps)}, {47, T(76, 87)}, {60, F(sentState181)}, {64, kCall}, {78, C(55, 55)},
+      {80, C(40, 50)}, {91, C(58, 61)}}},
 };
 
 }  // namespace

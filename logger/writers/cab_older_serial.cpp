@@ -28,6 +28,13 @@ std::string islandRef(const std::string& t) { return left(t, 2) + "-" + right(t,
 std::string ownIsland(Qso& q) { return q.run.txExch.empty() ? "------" : islandRef(q.run.txExch); }
 std::string rcvdIsland(Qso& q) { return q.cols(58, 61) == "NONE" ? "------" : islandRef(q.cols(58, 62)); }
 std::string rcvdCanton(Qso& q) { return q.writers.FindSwissCanton(q.w); }
+bool fromDL(const Qso& q) { return q.run.ownPrefix == "DL"; }
+// The received DOK: the save leaves the received serial in its column when
+// no DOK was typed, and that serial is no DOK.
+std::string rcvdDok(Qso& q) {
+  const std::string t = q.trimmed(58, 64);
+  return t == q[Val::Received] ? std::string() : t;
+}
 
 Items general(int receivedCol) {
   return {{45, kRstSent}, {52, kSent, "00#"}, {56, kCall}, {70, kRstRcvd}, {receivedCol, kRcvd, "00#"}};
@@ -68,7 +75,12 @@ const std::vector<Row> kSerialLayouts = {
     {"HK or YV prefix received", "67 74 194", hkOrYv, with(general(77), {{82, C(58, 60)}})},
     {"general", "67 74 194", nullptr, general(77)},
     {"general, received value at 79", "24", nullptr, general(79)},
-    {"general with the district", "92", nullptr, with(general(77), {{82, C(58, 60)}})},
+    // A DL station sends its DOK after the serial; the log line keeps none,
+    // so it comes from the sent-exchange box.
+    {"general with the own and the received DOK", "92", fromDL,
+     {{45, kRstSent}, {52, kSent, "00#"}, {56, K(Kind::TXExch)}, {63, kCall}, {77, kRstRcvd}, {84, kRcvd, "00#"},
+      {89, F(rcvdDok)}}},
+    {"general with the received DOK", "92", nullptr, with(general(77), {{82, F(rcvdDok)}})},
     {"general", "53 93 128", nullptr, general(77)},
 };
 

@@ -172,8 +172,10 @@ const std::vector<Case>& cases() {
          f.w.SentExchText = "BOB 12";
          f.m->DXser.setText("Y");
          f.m->NameBox.setText("Bob");
+         f.m->CN62.setText("MA");
        },
-       {{40, "BOB 12         "}, {55, "Y  "}, {58, "ABC    "}, {65, "        "}, {73, "2  "}, {76, "Bob         "}}, 87},
+       // The sent state after the own name.
+       {{40, "BOB 12         "}, {55, "Y  "}, {58, "ABC    "}, {65, "        "}, {73, "2  "}, {76, "Bob         "}, {88, " MA"}}, 90},
       // The tails.
       {"Tail230Empty", "230", [](QSOLineTest& f) { f.m->RXSer.setText("599"); },
        {{40, "599        "}, {51, "ABC  "}, {56, "10x:"}, {66, "070:"}, {76, "EPC:"}, {86, "1"}}, 86},

@@ -166,6 +166,27 @@ TEST(ListData, StateAndProvinceFilesAreTheFullSetsInOrder) {
   for (const std::string& l : s64) EXPECT_EQ(l.back() == '*', provCodes.count(codeOf(l, 2)) == 1) << l;
 }
 
+TEST(ListData, ContestStateListsHoldTheirSponsorsSets) {
+  const auto st = lines("states.dat");
+  const auto prov = lines("RACProvinces.dat");
+  // 189: the 48 contiguous states and the 13, as the states lists lay them out.
+  std::vector<std::string> contiguous;
+  for (const std::string& l : st)
+    if (codeOf(l, 2) != "AK" && codeOf(l, 2) != "HI") contiguous.push_back(l);
+  ASSERT_EQ(contiguous.size(), 48u);
+  contiguous.insert(contiguous.end(), prov.begin(), prov.end());
+  EXPECT_EQ(lines("48plus.dat"), contiguous);
+  // 17: the 50 states, DC and the 13: the code, one blank and the name, a
+  // Canadian line ending in a blank and "*".
+  const auto naqp = lines("statnaqp.dat");
+  ASSERT_EQ(naqp.size(), 64u);
+  std::vector<std::string> want;
+  for (const std::string& l : st) want.push_back(codeOf(l, 2) + " " + l.substr(4));
+  want.push_back("DC District of Columbia");
+  for (const std::string& l : prov) want.push_back(codeOf(l, 2) + " " + l.substr(4));
+  EXPECT_EQ(naqp, want);
+}
+
 TEST(ListData, SectionsFileHasHeadersCodesAndTheFoldedSections) {
   const auto sec = lines("sections.dat");
   ASSERT_GT(sec.size(), 2u);

@@ -713,8 +713,8 @@ TEST_F(NewerCabTest, FurtherLayouts) {
        qsoLine("PH", {{44, "1A"}, {56, "K1ABC"}, {73, ""}})},
       {"160 with a five-letter call: seven blanks", "160", nullptr, logLine("CW", "K1ABC", {{58, "FN42"}}),
        qsoLine("CW", {{44, ""}, {60, "K1ABC       "}, {73, "FN42"}, {78, std::string(11, ' ')}})},
-      {"231 with a line ending at 50", "231", nullptr, logLine("CW", "K1ABC", {{40, "599 MA  12"}}),
-       qsoLine("PS", {{44, "K1ABC        599 MA  12"}})},
+      {"231 with a line ending at 50 and CN62 hidden", "231", nullptr, logLine("CW", "K1ABC", {{40, "599 MA  12"}}),
+       qsoLine("PS", {{59, "-"}, {65, "K1ABC"}, {78, "A  12"}, {93, "99 M"}})},
       {"263 with CN62 shown and empty; 12 received", "263", [](NewerCabTest& t) { t.m->CN62.setVisible(true); },
        logLine("CW", "K1ABC", {{65, "12"}}), qsoLine("PS", {{65, "K1ABC"}, {93, "12"}})},
       {"263 with 00 received", "263", nullptr, logLine("CW", "K1ABC", {{65, "00"}}),
@@ -754,9 +754,9 @@ TEST_F(NewerCabTest, FurtherLayouts) {
          prefix(t, "W");
          t.st().StationSetup[10] = "PA";
        },
-       logLine("CW", "K1ABC", {}), qsoLine("CW", {{49, "PA"}, {65, "K1ABC"}, {87, ""}})},
+       logLine("CW", "K1ABC", {}), qsoLine("CW", {{49, "PA"}, {72, "K1ABC"}, {105, ""}})},
       {"222 from K: K", "222", [](NewerCabTest& t) { prefix(t, "K"); }, logLine("CW", "K1ABC", {}),
-       qsoLine("CW", {{49, "K"}, {65, "K1ABC"}, {87, ""}})},
+       qsoLine("CW", {{49, "K"}, {72, "K1ABC"}, {105, ""}})},
       {"101 with 5w", "101", nullptr, logLine("CW", "K1ABC", {{76, "5w"}}),
        qsoLine("CW", {{48, "    "}, {59, "K1ABC       "}, {76, "    "}, {81, "5W"}})},
       {"101 with 1234", "101", nullptr, logLine("CW", "K1ABC", {{76, "1234"}}),
