@@ -435,7 +435,7 @@ struct KeyedLogger {
   tov::App app;
 };
 
-TEST_F(QtFidelity, OneF4SendsOneMessageOrShowsOnePairOfBoxes) {
+TEST_F(QtFidelity, OneF4SendsOneMessageOrShowsOneBox) {
   for (bool failing : {true, false}) {
     SCOPED_TRACE(failing ? "port missing" : "port working");
     boxes.clear();
@@ -453,8 +453,9 @@ TEST_F(QtFidelity, OneF4SendsOneMessageOrShowsOnePairOfBoxes) {
     press(Qt::Key_F4, Qt::NoModifier, edit);
     for (int i = 0; i < 10; ++i) settle();
     if (failing) {
-      ASSERT_EQ(boxes.size(), 2u);
-      EXPECT_EQ(boxes[1].toStdString(), " Click OK and continue");
+      // The failing port is told in one box.
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].toStdString(), " Click OK and continue");
     } else {
       EXPECT_TRUE(boxes.empty());
       int keyDowns = 0;
