@@ -232,9 +232,10 @@ TEST_F(TypedLines, EachValueOnItsSideInTheSponsorsOrder) {
       {"FISTS", "171", "W1AW", "", {{"CN62", "437"}},
        {{"K8ZRT", member1, "599 MA HIRAM 437 K8ZRT 579 OH HANK 283"},
         {"G4XYZ", member2, "599 MA HIRAM 437 G4XYZ 589 ENG JOHN 612"}}},
-      {"SKCC", "222", "W1AW", "", {{"CN62", "437"}},
-       {{"K8ZRT", member1, "599 MA HIRAM 437 K8ZRT 579 OH HANK 283"},
-        {"G4XYZ", member2, "599 MA HIRAM 437 G4XYZ 589 ENG JOHN 612"}}},
+      // The location as the operator sent it, also when the box was retyped.
+      {"SKCC", "222", "W1AW", "", {{"CN62", "437"}, {"TXExch", "NH"}},
+       {{"K8ZRT", member1, "599 NH HIRAM 437 K8ZRT 579 OH HANK 283"},
+        {"G4XYZ", member2, "599 NH HIRAM 437 G4XYZ 589 ENG JOHN 612"}}},
       // Name, location and OM or YL each way.
       {"Valentine", "231", "W1AW", "", {},
        {{"K8ZRT", {{"RXSer", "HANK"}, {"Exchange", "OH"}, {"DXser", "YL"}}, "HIRAM MA OM K8ZRT HANK OH YL"},
