@@ -64,6 +64,29 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
   using Lines = std::vector<std::string>;
   const Lines fd = {"2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
   auto round = [](double v) { return text::roundHalfEven(v); };
+  // The one-value window of a contest over its file: its value box, the
+  // value the score reads (`slot`), emptied before the file is read again.
+  auto bonus3 = [&](const char* name, const char* cn, const char* file, Lines lines, bool whole, auto slot,
+                    std::function<long(double)> score) {
+    return Window{name, file, whole,
+                  [=, this] {
+                    contest(cn);
+                    write(file, lines);
+                    app->form<frmBonus3>();
+                  },
+                  [this](const std::string& t) {
+                    auto& f = app->form<frmBonus3>();
+                    f.bonusPts.setText(t);
+                    f.cmdDone.click();
+                  },
+                  [this] { return app->formIfLoaded<frmBonus3>() != nullptr; },
+                  [this, slot] {
+                    if (auto* f = app->formIfLoaded<frmBonus3>()) f->unload();
+                    slot() = 0;
+                    return app->form<frmBonus3>().bonusPts.text();
+                  },
+                  [slot] { return double(slot()); }, std::move(score)};
+  };
   const std::vector<Window> windows = {
       {"Power Mult.", "FD_bonus.ini", false,
        [&] {
@@ -83,61 +106,13 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
          return app->form<frmBonus>().Power.text();
        },
        [&] { return double(app->st.PowerMultiplier); }, [&](double v) { return round(v); }},
-      {"Power Mult", "NM_bonus.ini", false,
-       [&] {
-         contest("201");
-         write("NM_bonus.ini", {"2", "0"});
-         app->form<frmBonus3>();
-       },
-       [&](const std::string& t) {
-         auto& f = app->form<frmBonus3>();
-         f.bonusPts.setText(t);
-         f.cmdDone.click();
-       },
-       [&] { return app->formIfLoaded<frmBonus3>() != nullptr; },
-       [&] {
-         if (auto* f = app->formIfLoaded<frmBonus3>()) f->unload();
-         app->st.PowerMultiplier = 0;
-         return app->form<frmBonus3>().bonusPts.text();
-       },
-       [&] { return double(app->st.PowerMultiplier); }, [&](double v) { return round(v); }},
-      {"Bonus Points", "ne_bonus.ini", false,
-       [&] {
-         contest("25");
-         write("ne_bonus.ini", {"2"});
-         app->form<frmBonus3>();
-       },
-       [&](const std::string& t) {
-         auto& f = app->form<frmBonus3>();
-         f.bonusPts.setText(t);
-         f.cmdDone.click();
-       },
-       [&] { return app->formIfLoaded<frmBonus3>() != nullptr; },
-       [&] {
-         if (auto* f = app->formIfLoaded<frmBonus3>()) f->unload();
-         app->st.BonusPoints = 0;
-         return app->form<frmBonus3>().bonusPts.text();
-       },
-       // The station's power letter "A" doubles the points.
-       [&] { return double(app->st.BonusPoints); }, [&](double v) { return round(2 + v); }},
-      {"Same County Mult.", "TN_bonus.ini", true,
-       [&] {
-         contest("28");
-         write("TN_bonus.ini", {"2", "0", "0"});
-         app->form<frmBonus3>();
-       },
-       [&](const std::string& t) {
-         auto& f = app->form<frmBonus3>();
-         f.bonusPts.setText(t);
-         f.cmdDone.click();
-       },
-       [&] { return app->formIfLoaded<frmBonus3>() != nullptr; },
-       [&] {
-         if (auto* f = app->formIfLoaded<frmBonus3>()) f->unload();
-         sc().AddedBonusPoints = 0;
-         return app->form<frmBonus3>().bonusPts.text();
-       },
-       [&] { return double(sc().AddedBonusPoints); }, [&](double v) { return round(1 + v); }},
+      bonus3("Power Mult", "201", "NM_bonus.ini", {"2", "0"}, false, [&]() -> float& { return app->st.PowerMultiplier; },
+             [&](double v) { return round(v); }),
+      // The station's power letter "A" doubles the points.
+      bonus3("Bonus Points", "25", "ne_bonus.ini", {"2"}, false, [&]() -> auto& { return app->st.BonusPoints; },
+             [&](double v) { return round(2 + v); }),
+      bonus3("Same County Mult.", "28", "TN_bonus.ini", {"2", "0", "0"}, true,
+             [&]() -> auto& { return sc().AddedBonusPoints; }, [&](double v) { return round(1 + v); }),
       {"Special Events Stations", "PA_bonus.ini", true,
        [&] {
          contest("06");
