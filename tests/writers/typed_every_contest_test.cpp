@@ -1,0 +1,447 @@
+// Two QSOs typed through every contest of the catalogue, as W1AW in MA and
+// as DL1ABC: a W station in Ohio and a DX station in England, a value typed
+// into each received box the contest's entry line shows, the sent boxes as
+// the set-up fills them from the station data. Every file the contest writes
+// for its sponsor (Cabrillo, ASCII, STF, All Asian, EDI) carries each typed
+// value on its QSO's line: in a Cabrillo QSO line each received value after
+// the worked call and each sent value between the own call and the worked
+// call; in an EDI record each in a field of its side. The ADIF export puts
+// each value in a field that holds such a value, on its side.
+//
+// What a file leaves out on purpose for its sponsor stands in kKept with the
+// reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "logger/sheets/writemenu.h"
+#include "support/adif31_checker.h"
+#include "support/file_text.h"
+#include "support/reg1test_reader.h"
+#include "support/typed_qsos.h"
+
+namespace tov::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What each received box means, by its caption; the first row that fits
+// decides.
+const std::vector<BoxRow> kBoxMeanings = {
+    {"", "SerPrec", Meaning::SerialPrecedence},
+    {"", "CkSec", Meaning::CheckSection},
+    // A W station's state, a DX station's serial or prefix.
+    {"", "SN/", Meaning::PlaceOrSerial},
+    {"", "/SN", Meaning::PlaceOrSerial},
+    {"", "QTH/Ser", Meaning::PlaceOrSerial},
+    {"", "Area/Ser", Meaning::PlaceOrSerial},
+    {"", "Is# / SN", Meaning::PlaceOrSerial},
+    {"", "#/St/DX", Meaning::PlaceOrSerial},
+    {"", "M# or Ser", Meaning::Number},
+    {"", "Sec/DXCC", Meaning::PlaceOrPrefix},
+    {"", "Club/Pre", Meaning::PlaceOrPrefix},
+    {"", "DX sn", Meaning::DxSerial},
+    // Multiplier boxes the look-up fills: the operator types nothing there.
+    {"", "Mult", Meaning::LookUp},
+    {"", "DXCC", Meaning::LookUp},
+    {"DXser", "Pre", Meaning::LookUp},
+    {"", "DX Pre", Meaning::Prefix},
+    {"", "Prefix", Meaning::Prefix},
+    {"", "Pref", Meaning::Prefix},
+    {"", "Ser", Meaning::Serial},
+    {"", "Name", Meaning::Name},
+    {"", "Class", Meaning::Class},
+    {"", "Cat", Meaning::Class},
+    {"", "RST", Meaning::Report},
+    {"", "Report", Meaning::Report},
+    {"", "Signal", Meaning::Report},
+    {"", "Prec", Meaning::Precedence},
+    {"", "Check", Meaning::Check},
+    {"", "Ck", Meaning::Check},
+    {"", "ITU", Meaning::ItuZone},
+    {"", "CQ Z", Meaning::CqZone},
+    {"", "Zone", Meaning::Zone},
+    {"", "6-digit", Meaning::Locator},
+    {"", "WWL", Meaning::Locator},
+    {"", "Locator", Meaning::Locator},
+    {"", "Loc", Meaning::Locator},
+    {"", "Grid", Meaning::Grid},
+    {"", "Pwr", Meaning::Power},
+    {"", "Power", Meaning::Power},
+    {"", "Age", Meaning::Age},
+    {"", "Yr", Meaning::Year},
+    {"", "Year", Meaning::Year},
+    {"", "#", Meaning::Member},
+    {"", "070", Meaning::Member},
+    {"", "10-10", Meaning::Member},
+    {"", "OMYL", Meaning::Member},
+    {"", "Dist", Meaning::Number},
+    {"", "Miles", Meaning::Number},
+    {"", "Temp", Meaning::Number},
+    {"", "Bonus", Meaning::Number},
+    {"", "Coun", Meaning::County},
+    {"", "Co/", Meaning::County},
+    {"", "Co", Meaning::County},
+    {"", "St", Meaning::State},
+    {"", "Pr", Meaning::State},
+    {"", "Sec", Meaning::State},
+    {"", "QTH", Meaning::State},
+    {"", "S/P/C", Meaning::State},
+    {"", "SPC", Meaning::State},
+    {"", "Area", Meaning::State},
+    {"", "", Meaning::Text},
+};
+
+// A file a contest writes, by the writer that wrote it.
+enum class FileKind { Cabrillo, Ascii, Stf, AllAsian, Edi, Adif };
+const char* kindName(FileKind k) {
+  static const char* const names[] = {"Cabrillo", "ASCII", "STF", "All Asian", "EDI", "ADIF"};
+  return names[static_cast<int>(k)];
+}
+
+// A value a file does not carry: the contests ("" for all), the file, the
+// box the value was typed into or shown in, the worked or own call it holds
+// for ("" for all), and why.
+struct Gap {
+  const char* contests;
+  const char* file;
+  const char* box;
+  const char* call;
+  const char* why;
+};
+
+// What the files leave out for their sponsors.
+const Gap kKept[] = {
+    {"", "", "", "", ""},
+};
+
+// Values lost in contests whose writers are being mended now.
+const Gap kBeingMended[] = {
+    {"", "", "", "", ""},
+};
+
+// Values lost that are not mended yet.
+const Gap kFoundNotMended[] = {
+    {"", "", "", "", ""},
+};
+
+bool inList(const char* list, const std::string& item) {
+  if (!*list) return true;
+  std::istringstream in(list);
+  for (std::string w; in >> w;)
+    if (w == item) return true;
+  return false;
+}
+
+// A miss: a typed value that its file does not carry where it belongs.
+struct Miss {
+  std::string contest;
+  FileKind file;
+  std::string own;
+  std::string worked;
+  Typed value;
+  std::string where;  // what the file holds instead
+};
+
+bool covers(const Gap& g, const Miss& m) {
+  if (!*g.why) return false;
+  return inList(g.contests, m.contest) && (!*g.file || std::string(g.file) == kindName(m.file)) &&
+         (!*g.box || m.value.box == g.box) && (!*g.call || m.worked == g.call || m.own == g.call);
+}
+
+std::vector<std::string> tokens(const std::string& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+bool allDigits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A token as the file writes it stands for the typed one: the same text in
+// any case, or the same number with the sponsor's leading zeros.
+bool sameItem(const std::string& written, const std::string& typed) {
+  if (upperOf(written) == upperOf(typed)) return true;
+  if (!allDigits(written) || !allDigits(typed)) return false;
+  auto strip = [](const std::string& s) {
+    const std::size_t nz = s.find_first_not_of('0');
+    return nz == std::string::npos ? std::string("0") : s.substr(nz);
+  };
+  return strip(written) == strip(typed);
+}
+
+// Every blank-separated part of the typed value stands as a whole token
+// among `part`.
+// A token of digits and letters that the file writes as two items (a
+// serial and its precedence) stands when each run does.
+bool standsIn(const std::string& value, const std::vector<std::string>& part) {
+  auto found = [&](const std::string& t) {
+    return std::any_of(part.begin(), part.end(), [&](const std::string& p) { return sameItem(p, t); });
+  };
+  for (const std::string& t : tokens(value)) {
+    if (found(t)) continue;
+    std::vector<std::string> runs;
+    for (char c : t) {
+      const bool digit = c >= '0' && c <= '9';
+      if (runs.empty() || digit != (runs.back()[0] >= '0' && runs.back()[0] <= '9')) runs.emplace_back();
+      runs.back() += c;
+    }
+    if (runs.size() < 2 || !std::all_of(runs.begin(), runs.end(), found)) return false;
+  }
+  return true;
+}
+
+std::string joined(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& t : v) s += (s.empty() ? "" : " ") + t;
+  return s;
+}
+
+// The ADIF fields a value of each meaning may stand in, on its side.
+const std::map<Meaning, std::vector<const char*>> kReceivedFields = {
+    {Meaning::Serial, {"SRX", "SRX_STRING"}},
+    {Meaning::Report, {"RST_RCVD"}},
+    {Meaning::State, {"STATE", "ARRL_SECT", "SRX_STRING", "QTH", "CNTY", "VE_PROV"}},
+    {Meaning::Name, {"NAME", "SRX_STRING"}},
+    {Meaning::CqZone, {"CQZ", "SRX_STRING", "SRX"}},
+    {Meaning::ItuZone, {"ITUZ", "SRX_STRING", "SRX"}},
+    {Meaning::Zone, {"CQZ", "ITUZ", "SRX_STRING", "SRX"}},
+    {Meaning::Grid, {"GRIDSQUARE", "SRX_STRING"}},
+    {Meaning::Locator, {"GRIDSQUARE", "SRX_STRING"}},
+    {Meaning::County, {"CNTY", "SRX_STRING", "QTH"}},
+    {Meaning::Check, {"CHECK", "SRX_STRING"}},
+    {Meaning::Precedence, {"PRECEDENCE", "SRX_STRING"}},
+    {Meaning::Class, {"CLASS", "SRX_STRING"}},
+    {Meaning::Power, {"RX_PWR", "SRX_STRING"}},
+    {Meaning::Member, {"SRX_STRING", "SRX"}},
+    {Meaning::Age, {"AGE", "SRX_STRING", "SRX"}},
+    {Meaning::Year, {"SRX_STRING", "SRX"}},
+    {Meaning::Prefix, {"SRX_STRING", "PFX", "QTH"}},
+    {Meaning::Number, {"SRX_STRING", "SRX"}},
+    {Meaning::DxSerial, {"SRX", "SRX_STRING"}},
+    {Meaning::PlaceOrSerial, {"STATE", "ARRL_SECT", "SRX_STRING", "QTH", "VE_PROV", "SRX"}},
+    {Meaning::PlaceOrPrefix, {"STATE", "ARRL_SECT", "SRX_STRING", "QTH", "VE_PROV", "PFX"}},
+    {Meaning::SerialPrecedence, {"SRX", "PRECEDENCE", "SRX_STRING"}},
+    {Meaning::CheckSection, {"CHECK", "ARRL_SECT", "SRX_STRING"}},
+    {Meaning::Text, {"SRX", "SRX_STRING", "STATE", "ARRL_SECT", "NAME", "GRIDSQUARE", "CQZ", "ITUZ", "CNTY", "QTH",
+                     "CHECK", "PRECEDENCE", "CLASS", "IOTA", "AGE", "VE_PROV", "PFX"}},
+};
+const std::map<Meaning, std::vector<const char*>> kSentFields = {
+    {Meaning::Serial, {"STX", "STX_STRING"}},
+    {Meaning::Report, {"RST_SENT"}},
+    {Meaning::Name, {"MY_NAME", "STX_STRING"}},
+    {Meaning::Text, {"STX", "STX_STRING", "MY_STATE", "MY_NAME", "MY_GRIDSQUARE", "MY_CNTY", "MY_CQ_ZONE",
+                     "MY_ITU_ZONE", "TX_PWR", "MY_ARRL_SECT"}},
+};
+
+class TypedEveryContest : public ::testing::Test {
+ protected:
+  std::unique_ptr<InMemoryLogger> logger;
+  App* app = nullptr;
+  plat::fake::FakePlatform* fpp = nullptr;
+  std::filesystem::path dir;
+  void freshLogger() {
+    logger.reset();
+    logger = std::make_unique<InMemoryLogger>();
+    app = logger->app.get();
+    fpp = &logger->fp;
+    dir = logger->dir;
+  }
+  // The files the last writer wrote into the logging folder, each taken away.
+  std::vector<std::pair<std::string, std::string>> newFiles(const std::set<std::string>& before) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& f : fs::directory_iterator(dir)) {
+      const std::string name = f.path().filename().string();
+      if (before.count(name)) continue;
+      out.emplace_back(name, slurp(f.path()));
+      fs::remove(f.path());
+    }
+    return out;
+  }
+  std::set<std::string> filesNow() {
+    std::set<std::string> s;
+    for (const auto& f : fs::directory_iterator(dir)) s.insert(f.path().filename().string());
+    return s;
+  }
+  static FileKind kindOf(const std::string& name, const std::string& text) {
+    if (text.rfind("START-OF-LOG:", 0) == 0) return FileKind::Cabrillo;
+    if (text.rfind("[REG1TEST", 0) == 0) return FileKind::Edi;
+    const std::string ext = upperOf(fs::path(name).extension().string());
+    if (ext == ".STF") return FileKind::Stf;
+    if (ext == ".ALL") return FileKind::AllAsian;
+    return FileKind::Ascii;
+  }
+
+  // The misses of one written file.
+  void check(const std::string& cn, const OwnStation& own, FileKind kind, const std::string& text,
+             const std::vector<TypedQso>& qsos, std::vector<Miss>& misses) {
+    for (const TypedQso& q : qsos) {
+      auto miss = [&](const Typed& v, const std::string& where) {
+        misses.push_back({cn, kind, own.call, q.call, v, where});
+      };
+      if (kind == FileKind::Cabrillo) {
+        std::vector<std::string> line;
+        for (const std::string& l : crlfLines(text)) {
+          if (l.rfind("QSO:", 0) != 0) continue;
+          const std::vector<std::string> t = tokens(l);
+          if (std::find(t.begin(), t.end(), q.call) != t.end()) line = t;
+        }
+        const auto worked = std::find(line.begin(), line.end(), q.call);
+        const auto ownAt = std::find(line.begin(), worked, own.call);
+        const std::vector<std::string> sent(ownAt == worked ? worked : ownAt + 1, worked);
+        const std::vector<std::string> received(worked == line.end() ? line.end() : worked + 1, line.end());
+        for (const Typed& v : q.values)
+          if (!standsIn(v.value, v.sent ? sent : received))
+            miss(v, line.empty() ? "no QSO line" : joined(line));
+      } else if (kind == FileKind::Edi) {
+        const Reg1Test r = readReg1Test(text);
+        std::vector<std::string> rec;
+        for (const auto& f : r.records)
+          if (f.size() == 15 && f[2] == q.call) rec = f;
+        for (const Typed& v : q.values) {
+          std::vector<std::string> fields;
+          if (rec.size() == 15) {
+            if (v.sent) fields = {rec[4], rec[5]};
+            else fields = {rec[6], rec[7], rec[8], rec[9]};
+          }
+          if (!standsIn(v.value, fields)) miss(v, rec.empty() ? "no record" : joined(rec));
+        }
+      } else if (kind == FileKind::Adif) {
+        const AdifFile f = readAdif31(text);
+        const std::map<std::string, std::string>* rec = nullptr;
+        for (const auto& r : f.records)
+          if (r.count("CALL") && r.at("CALL") == q.call) rec = &r;
+        for (const Typed& v : q.values) {
+          const auto& table = v.sent ? kSentFields : kReceivedFields;
+          const auto fieldsOf = table.find(v.meaning);
+          const std::vector<const char*>& names = (fieldsOf == table.end() ? table.at(Meaning::Text) : fieldsOf->second);
+          std::vector<std::string> held;
+          std::string all;
+          if (rec)
+            for (const auto& [k, val] : *rec) {
+              all += "<" + k + ">" + val + " ";
+              if (std::find_if(names.begin(), names.end(), [&](const char* n) { return k == n; }) != names.end())
+                for (std::string& t : tokens(val)) held.push_back(std::move(t));
+            }
+          if (!standsIn(v.value, held)) miss(v, rec ? all : "no record");
+        }
+      } else {
+        std::vector<std::string> line;
+        for (const std::string& l : crlfLines(text)) {
+          const std::vector<std::string> t = tokens(l);
+          if (std::find(t.begin(), t.end(), q.call) != t.end()) line = t;
+        }
+        for (const Typed& v : q.values)
+          if (!standsIn(v.value, line)) miss(v, line.empty() ? "no line" : joined(line));
+      }
+    }
+  }
+
+  // Types the two QSOs into a new log of `cn` for `own` and checks every file
+  // the contest writes; false when the catalogue cannot open such a log.
+  bool sweep(const std::string& cn, const OwnStation& own, std::vector<Miss>& misses,
+             std::vector<std::string>& unsaved) {
+    freshLogger();
+    QsoTypist t(*app, *fpp, kBoxMeanings);
+    if (!t.newLog(cn, own)) return false;
+    std::vector<TypedQso> qsos;
+    const char* times[] = {"1234", "1236"};
+    for (int i = 0; i < 2; ++i) {
+      qsos.push_back(t.type(kWorkedStations[i], times[i]));
+      if (qsos.back().line.empty()) unsaved.push_back(cn + " " + own.call + " " + qsos.back().call + ": " + qsos.back().shown);
+    }
+    fpp->dialogs.msgAnswers.clear();
+    std::set<std::string> before = filesNow();
+    if (cn == "01") fpp->dialogs.msgAnswers.push_back(plat::mb::Yes);  // the Cabrillo file of Field Day
+    app->main().wASCII_Click();
+    std::vector<std::pair<std::string, std::string>> files = newFiles(before);
+    WriteMenu& menu = app->form<WriteMenu>();
+    menu.Form_Activate();
+    if (menu.mWriteCab.visible()) {
+      menu.mWriteCab_Click();
+      for (auto& f : newFiles(before)) files.push_back(std::move(f));
+    }
+    if (menu.mWriteEDI.visible()) {
+      menu.mWriteEDI_Click();
+      for (auto& f : newFiles(before)) files.push_back(std::move(f));
+    }
+    for (const auto& [name, text] : files) check(cn, own, kindOf(name, text), text, qsos, misses);
+    fpp->dialogs.inputAnswers.push_back(std::string("typed"));
+    menu.mwriteADIF_Click();
+    for (const auto& [name, text] : newFiles(before)) check(cn, own, FileKind::Adif, text, qsos, misses);
+    return true;
+  }
+};
+
+std::string describe(const Miss& m) {
+  return m.contest + " " + kindName(m.file) + " as " + m.own + ", " + m.worked + ": " + (m.value.sent ? "sent " : "received ") +
+         m.value.box + (m.value.caption.empty() ? "" : " (" + m.value.caption + ")") + " [" + m.value.value + "] (" +
+         meaningName(m.value.meaning) + ") not in: " + m.where;
+}
+
+TEST_F(TypedEveryContest, EveryTypedValueStandsOnItsSideOfItsQsoLine) {
+  std::vector<Miss> misses;
+  std::vector<std::string> unsaved, noLog;
+  for (int n = 1; n <= 271; ++n) {
+    const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+    for (const OwnStation& own : kOwnStations)
+      if (!sweep(cn, own, misses, unsaved)) noLog.push_back(cn + " " + own.call);
+  }
+  EXPECT_EQ(noLog, std::vector<std::string>{});
+  std::string notSaved;
+  for (const std::string& l : unsaved) notSaved += l + "\n";
+  EXPECT_TRUE(unsaved.empty()) << unsaved.size() << " QSOs not saved:\n" << notSaved;
+  std::set<const Gap*> used;
+  std::vector<std::string> lost;
+  for (const Miss& m : misses) {
+    const Gap* by = nullptr;
+    for (const auto* table : {&kKept, &kBeingMended, &kFoundNotMended})
+      for (const Gap& g : *table)
+        if (!by && covers(g, m)) by = &g;
+    if (by) used.insert(by);
+    else lost.push_back(describe(m));
+  }
+  std::string all;
+  for (const std::string& l : lost) all += l + "\n";
+  EXPECT_TRUE(lost.empty()) << lost.size() << " values lost:\n" << all;
+  for (const auto* table : {&kKept, &kBeingMended, &kFoundNotMended})
+    for (const Gap& g : *table)
+      if (*g.why) EXPECT_TRUE(used.count(&g)) << "no longer needed: " << g.contests << " " << g.file << " " << g.box << ": " << g.why;
+}
+
+TEST_F(TypedEveryContest, DISABLED_ShowTheEntryLines) {
+  for (int n = 1; n <= 271; ++n) {
+    const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+    for (const OwnStation& own : kOwnStations) {
+      freshLogger();
+      QsoTypist t(*app, *fpp, kBoxMeanings);
+      if (!t.newLog(cn, own)) {
+        std::cout << cn << " " << own.call << ": no new log\n";
+        continue;
+      }
+      std::cout << cn << " " << own.call << " [" << app->main().wASCII.caption() << "]";
+      for (const char* name : kReceivedBoxes) {
+        const plat::Control& b = *app->main().find(name);
+        if (b.effectivelyVisible()) std::cout << " " << name << "{" << t.captionOver(b) << "}";
+      }
+      std::cout << " |";
+      for (const SentBox& s : kSentBoxes) {
+        const plat::Control& b = *app->main().find(s.box);
+        if (b.effectivelyVisible()) std::cout << " " << s.box << "=" << b.text();
+      }
+      std::cout << "\n";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tov::testing
