@@ -197,7 +197,7 @@ struct SentBox {
   const char* box;
   Meaning meaning;
 };
-inline const SentBox kSentBoxes[] = {{"SerialNum", Meaning::Serial}, {"Report", Meaning::Text},
+inline const SentBox kSentBoxes[] = {{"SerialNum", Meaning::Serial}, {"Report", Meaning::Report},
                                      {"TXExch", Meaning::Text},      {"CN62", Meaning::Text},
                                      {"NameBox", Meaning::Text},     {"LYear", Meaning::Text}};
 
@@ -307,7 +307,12 @@ class QsoTypist {
       std::string value = box.text();
       value.erase(0, value.find_first_not_of(' '));
       value.erase(value.find_last_not_of(' ') + 1);
-      if (!value.empty()) q.values.push_back({s.box, "", value, s.meaning, true});
+      // A report box that a set-up fills with other text (a class) holds
+      // no report.
+      Meaning meaning = s.meaning;
+      if (meaning == Meaning::Report && value.find_first_not_of("0123456789") != std::string::npos)
+        meaning = Meaning::Text;
+      if (!value.empty()) q.values.push_back({s.box, "", value, meaning, true});
     }
     m.cmdSave_Click();
     for (const auto& b : fp.dialogs.boxes) q.shown += "[" + b.title + "] " + b.text + "\n";
