@@ -129,6 +129,22 @@ const std::vector<Gap> kKept = {
     // An EDI record has no field for the own locator: the header's PWWLo
     // holds it once.
     {"147", "EDI", "sent", "TXExch", "", "the own locator stands once in the header"},
+    // The VHF main layout writes nothing at column 69: the exchange is the
+    // grid, with no report.
+    {"106 209 269 271", "Cabrillo", "received", "RXSer", "", "the VHF exchange has no report"},
+    // Contest 33's lines have no report columns.
+    {"33", "Cabrillo", "received", "RXSer", "", "the sponsor's exchange has no report"},
+    // A DX station sends its serial in place of the province: the line takes
+    // the serial the look-up placed at column 76.
+    {"10 197", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station's serial stands in its exchange's place"},
+    // Only a station the look-up marks with "*" sends its province; every
+    // other station's exchange is its serial.
+    {"39 98", "Cabrillo", "received", "Exchange", "", "the province is written only for a marked station"},
+    // The canton look-up writes "--" for a station outside Switzerland.
+    {"41", "Cabrillo", "received", "Exchange", "", "no canton outside Switzerland"},
+    // The county or club number stands only for a station that sends no
+    // serial.
+    {"86", "Cabrillo", "received", "DXser", "", "the number stands only where no serial was sent"},
 };
 
 // Values lost in contests whose writers are being mended now; emptied as the
@@ -156,15 +172,35 @@ const std::vector<Gap> kBeingMended = {
 };
 
 // Values the ADIF export puts in a field of another kind; not mended yet.
+// Each layout reads a column the save fills with another item.
 const std::vector<Gap> kFoundNotMended = {
-    {"31 64 132 241 242 251", "ADIF", "sent", "", "", "RST_SENT holds the sent serial and STX the sent report"},
+    // The save puts the own serial at 40 and the report at 45 (a VE station
+    // in 31 and 64 sends the report at 40); layouts 23 and 3 read RST_SENT
+    // at 40-42 and STX at 45-49.
+    {"31 64 241 242", "ADIF", "sent", "", "", "RST_SENT holds the sent serial and STX the sent report"},
+    // 251 is a report contest (the report at 40, the serial at 45); layout
+    // 6 reads STX at 40-44 and RST_SENT at 45-47.
+    {"251", "ADIF", "sent", "", "", "RST_SENT holds the sent serial and STX the sent report"},
+    // A non-DL station sends the serial at 40 and the report as the sent
+    // exchange at 45; layout 22 reads RST_SENT at 40-42.
+    {"132", "ADIF", "sent", "", "W1AW", "RST_SENT holds the sent serial and STX the sent report"},
     {"47", "ADIF", "sent", "", "", "RST_SENT holds the sent serial, the sent report is in no field"},
-    {"206", "ADIF", "received", "RXSer", "K8ZRT", "RST_RCVD holds 599, not the typed report"},
+    // Layout 1 reads RST_RCVD at 52-54 and RST_SENT at 40-42, where 49's
+    // save puts the received and the own serial.
     {"49", "ADIF", "", "", "", "RST_RCVD holds the received serial and RST_SENT the sent serial"},
+    // 95 and 186 are report contests; layout 9 reads STX at 40-43 and SRX at
+    // 52-55, the two reports.
     {"95 186", "ADIF", "", "", "", "SRX holds the received report and STX the sent report"},
+    // Report contests of layout 22: STX at 40 holds the report, RST_SENT at
+    // 45 the sent exchange.
     {"76 220", "ADIF", "sent", "Report", "", "STX holds the sent report and RST_SENT the sent exchange"},
+    // Layout 11 writes columns 58-62, the received section or QTH, as PFX.
     {"225", "ADIF", "received", "Exchange", "", "PFX holds the received section or QTH"},
+    // Layout 38 reads RST_RCVD where 171's save puts the received state.
     {"171", "ADIF", "", "", "", "RST_RCVD holds the received state"},
+    // The save of 206 writes 599 at 52-54 for the first QSO though 579 was
+    // typed.
+    {"206", "ADIF", "received", "RXSer", "K8ZRT", "RST_RCVD holds 599, not the typed report"},
 };
 
 // Values the sweep finds missing whose cause is not yet read against the
@@ -177,24 +213,23 @@ const std::vector<Gap> kNotYetRead = {
     {"09", "ADIF", "received", "Exchange", "G4XYZ", "not yet read"},
     {"65", "ADIF", "received", "RXSer", "", "not yet read"},
     {"04 155 211", "ADIF", "sent", "TXExch", "G4XYZ", "not yet read"},
-    {"161 187", "ASCII", "received", "Exchange", "", "not yet read"},
-    {"161 187 191", "ASCII", "received", "RXSer", "", "not yet read"},
+    {"161", "ASCII", "received", "Exchange", "", "not yet read"},
+    {"161 191", "ASCII", "received", "RXSer", "", "not yet read"},
     {"162 191", "ASCII", "sent", "CN62", "", "not yet read"},
     {"121 190 207 233 265", "ASCII", "sent", "NameBox", "", "not yet read"},
-    {"58 110 161 187 191 225", "ASCII", "sent", "Report", "", "not yet read"},
+    {"58 110 161 191 225", "ASCII", "sent", "Report", "", "not yet read"},
     {"19 121 135 145 161 177 188 191 207 233", "ASCII", "sent", "TXExch", "", "not yet read"},
     {"155", "ASCII", "sent", "TXExch", "K8ZRT", "not yet read"},
-    {"86 131 138 144 229 271", "Cabrillo", "received", "DXser", "", "not yet read"},
+    {"131 138 144 229 271", "Cabrillo", "received", "DXser", "", "not yet read"},
     {"126", "Cabrillo", "received", "DXser", "K8ZRT", "not yet read"},
-    {"39 41 98 144 229 239 248", "Cabrillo", "received", "Exchange", "", "not yet read"},
-    {"10 197", "Cabrillo", "received", "Exchange", "G4XYZ", "not yet read"},
+    {"144 229 239 248", "Cabrillo", "received", "Exchange", "", "not yet read"},
     {"126 202", "Cabrillo", "received", "Exchange", "K8ZRT", "not yet read"},
-    {"30 33 106 130 168 209 269 271", "Cabrillo", "received", "RXSer", "", "not yet read"},
+    {"30 130", "Cabrillo", "received", "RXSer", "", "not yet read"},
     {"122", "Cabrillo", "received", "SchClass", "", "not yet read"},
     {"126 229", "Cabrillo", "sent", "CN62", "", "not yet read"},
     {"193 210", "Cabrillo", "sent", "CN62", "G4XYZ", "not yet read"},
     {"21", "Cabrillo", "sent", "Report", "", "not yet read"},
-    {"44 122 124 126 141 168 229", "Cabrillo", "sent", "TXExch", "", "not yet read"},
+    {"44 122 124 126 141 229", "Cabrillo", "sent", "TXExch", "", "not yet read"},
 };
 
 bool inList(const char* list, const std::string& item) {
@@ -252,8 +287,16 @@ bool sameItem(const std::string& written, const std::string& typed) {
 // Every blank-separated part of the typed value stands as a whole token
 // among `part`.
 // A token of digits and letters that the file writes as two items (a
-// serial and its precedence) stands when each run does.
-bool standsIn(const std::string& value, const std::vector<std::string>& part) {
+// serial and its precedence) stands when each run does; items the file joins
+// by a dash ("LAK-OH") stand each for itself.
+bool standsIn(const std::string& value, const std::vector<std::string>& written) {
+  std::vector<std::string> part = written;
+  for (const std::string& w : written)
+    if (w.find('-') != std::string::npos) {
+      std::istringstream in(w);
+      for (std::string piece; std::getline(in, piece, '-');)
+        if (!piece.empty()) part.push_back(piece);
+    }
   auto found = [&](const std::string& t) {
     return std::any_of(part.begin(), part.end(), [&](const std::string& p) { return sameItem(p, t); });
   };
@@ -514,7 +557,10 @@ TEST_F(TypedEveryContest, EveryTypedValueStandsOnItsSideOfItsQsoLine) {
   EXPECT_TRUE(lost.empty()) << lost.size() << " values lost:\n" << all;
   for (const auto* table : {&kKept, &kBeingMended, &kFoundNotMended, &kNotYetRead})
     for (const Gap& g : *table)
-      if (*g.why) EXPECT_TRUE(used.count(&g)) << "no longer needed: " << g.contests << " " << g.file << " " << g.box << ": " << g.why;
+      if (*g.why) {
+        EXPECT_TRUE(used.count(&g)) << "no longer needed: " << g.contests << " " << g.file << " " << g.box << ": "
+                                    << g.why;
+      }
 }
 
 }  // namespace
