@@ -1,0 +1,330 @@
+// QSOs typed on the entry line a contest's set-up lays out, as an operator
+// does it on a new log: the contest chosen from the catalogue, the band and
+// mode the set-up gives kept, the date and time typed, the call typed and
+// Enter pressed, then a value typed into every received box the entry line
+// shows (each box taken in its turn, so its focus handlers run), the message
+// boxes answered and the QSO saved. What was typed is kept per QSO: each
+// received value with the box and the caption above it, and each sent value
+// as the sent boxes show it at the save.
+//
+// Which value a box gets is data: rows {box, caption text, meaning} read in
+// order, the first that fits deciding; the meaning gives each worked station
+// its value. A contest's own sense of a box is a row with that caption, never
+// code of its own.
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <system_error>
+#include <string>
+#include <vector>
+
+#include "logger/contests/driver.h"
+#include "logger/contests/setup_engine.h"
+#include "logger/contests/setup_ranges.h"
+#include "logger/core/app.h"
+#include "logger/core/bands.h"
+#include "logger/mainform/mainform.h"
+#include "platform/fake/fake.h"
+#include "tests/support/fresh_logger.h"
+
+namespace tov::testing {
+
+// A logger on fake services whose logging folder lies in memory where the
+// machine has a memory file system (every save syncs its log file), with the
+// shipped data installed before its main window loads, as at a first start.
+struct InMemoryLogger {
+  static std::filesystem::path folder() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory("/dev/shm", ec)) return freshFolder("tov_typed_");
+    auto dir = std::filesystem::path("/dev/shm") / ("tov_typed_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    return dir;
+  }
+  InMemoryLogger() : dir(folder()), app(std::make_unique<App>(fp.platform, dir)) {
+    app->installShippedData();
+    app->main();
+  }
+  ~InMemoryLogger() {
+    app.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  InMemoryLogger(const InMemoryLogger&) = delete;
+  InMemoryLogger& operator=(const InMemoryLogger&) = delete;
+
+  plat::fake::FakePlatform fp;
+  std::filesystem::path dir;
+  std::unique_ptr<App> app;
+};
+
+// What an exchange item is, as far as the files and their fields tell it.
+// A place-or-serial box takes a W station's state and a DX station's serial;
+// a place-or-prefix box a W station's state and a DX station's prefix.
+enum class Meaning { Serial, Report, State, Name, CqZone, ItuZone, Zone, Grid, Locator, County, Check, Precedence,
+                     Class, Power, Member, Age, Year, Prefix, Number, DxSerial, LookUp, PlaceOrSerial, PlaceOrPrefix, SerialPrecedence,
+                     CheckSection, Text };
+
+inline const char* meaningName(Meaning m) {
+  static const char* const names[] = {"serial", "report",  "state",  "name",  "CQ zone", "ITU zone",
+                                      "zone",   "grid",    "locator", "county", "check",  "precedence",
+                                      "class",  "power",   "member", "age",   "year",    "prefix",
+                                      "number", "DX serial", "look-up", "place or serial", "place or prefix", "serial and precedence",
+                                      "check and section", "text"};
+  return names[static_cast<int>(m)];
+}
+
+// The own station: the station data the set-ups fill the sent boxes from.
+struct OwnStation {
+  const char* call;
+  const char* prefix;   // slot 15
+  const char* state;    // slot 10
+  const char* section;  // slot 7
+  const char* county;   // slot 8
+  const char* grid;     // slot 6
+  const char* itu;      // slot 9
+  const char* cq;       // slot 18
+  const char* year;     // slot 16, the year licensed
+};
+
+inline const OwnStation kOwnW{"W1AW", "W", "MA", "EMA", "MIDD", "FN42ht", "08", "05", "62"};
+inline const OwnStation kOwnDL{"DL1ABC", "DL", "", "DX", "", "JO62qm", "28", "14", "71"};
+inline const OwnStation kOwnStations[] = {kOwnW, kOwnDL};
+
+// A worked station and the value it sends for each meaning ("" where it
+// sends nothing of that kind, and the box is left as the entry line has it).
+struct WorkedStation {
+  const char* call;
+  bool dx;
+  std::vector<std::pair<Meaning, const char*>> sends;
+  std::string value(Meaning m) const {
+    for (const auto& [k, v] : sends)
+      if (k == m) return v;
+    return "";
+  }
+};
+
+inline const WorkedStation kWorkedW{"K8ZRT",
+                                    false,
+                                    {{Meaning::Serial, "437"},
+                                     {Meaning::Report, "579"},
+                                     {Meaning::State, "OH"},
+                                     {Meaning::Name, "HANK"},
+                                     {Meaning::CqZone, "04"},
+                                     {Meaning::ItuZone, "07"},
+                                     {Meaning::Zone, "04"},
+                                     {Meaning::Grid, "EN91"},
+                                     {Meaning::Locator, "EN91ab"},
+                                     {Meaning::County, "LAK"},
+                                     {Meaning::Check, "72"},
+                                     {Meaning::Precedence, "A"},
+                                     {Meaning::Class, "3A"},
+                                     {Meaning::Power, "5"},
+                                     {Meaning::Member, "4321"},
+                                     {Meaning::Age, "47"},
+                                     {Meaning::Year, "1985"},
+                                     {Meaning::Prefix, "K8"},
+                                     {Meaning::Number, "437"},
+                                     {Meaning::PlaceOrSerial, "OH"},
+                                     {Meaning::PlaceOrPrefix, "OH"},
+                                     {Meaning::SerialPrecedence, "437A"},
+                                     {Meaning::CheckSection, "72 OH"},
+                                     {Meaning::Text, "OH"}}};
+inline const WorkedStation kWorkedDX{"G4XYZ",
+                                     true,
+                                     {{Meaning::Serial, "612"},
+                                      {Meaning::Report, "579"},
+                                      {Meaning::State, "DX"},
+                                      {Meaning::Name, "NIGEL"},
+                                      {Meaning::CqZone, "14"},
+                                      {Meaning::ItuZone, "27"},
+                                      {Meaning::Zone, "14"},
+                                      {Meaning::Grid, "IO91"},
+                                      {Meaning::Locator, "IO91wm"},
+                                      {Meaning::County, "DX"},
+                                      {Meaning::Check, "81"},
+                                      {Meaning::Precedence, "B"},
+                                      {Meaning::Class, "1D"},
+                                      {Meaning::Power, "10"},
+                                      {Meaning::Member, "8765"},
+                                      {Meaning::Age, "38"},
+                                      {Meaning::Year, "1991"},
+                                      {Meaning::Prefix, "G"},
+                                      {Meaning::Number, "612"},
+                                      {Meaning::DxSerial, "283"},
+                                      {Meaning::PlaceOrSerial, "612"},
+                                      {Meaning::PlaceOrPrefix, "G"},
+                                      {Meaning::SerialPrecedence, "612B"},
+                                      {Meaning::CheckSection, "81 DX"},
+                                      {Meaning::Text, "DX"}}};
+inline const WorkedStation kWorkedStations[] = {kWorkedW, kWorkedDX};
+
+// What a received box means: the first row whose box is the box (or "" for
+// any) and whose caption text stands in the box's caption (case blind; ""
+// for any caption).
+struct BoxRow {
+  const char* box;
+  const char* caption;
+  Meaning meaning;
+};
+
+// A value typed or shown at the save.
+struct Typed {
+  std::string box;
+  std::string caption;
+  std::string value;
+  Meaning meaning;
+  bool sent;
+};
+
+struct TypedQso {
+  std::string call;
+  std::vector<Typed> values;
+  std::string line;    // the log line the save wrote, "" when it wrote none
+  std::string shown;   // the message boxes of the save, for failure output
+};
+
+// The received boxes of the entry line, left to right as they are designed,
+// and the caption labels over them.
+inline const char* const kReceivedBoxes[] = {"RXSer", "SchClass", "Exchange", "CN230", "DXser", "Grid"};
+inline const char* const kCaptionLabels[] = {"Label11", "Label24", "Xchange", "DXLabel", "GridLabel", "Label26",
+                                             "Label5"};
+// The sent boxes of the entry line, read at the save.
+struct SentBox {
+  const char* box;
+  Meaning meaning;
+};
+inline const SentBox kSentBoxes[] = {{"SerialNum", Meaning::Serial}, {"Report", Meaning::Report},
+                                     {"TXExch", Meaning::Text},      {"CN62", Meaning::Text},
+                                     {"NameBox", Meaning::Text},     {"LYear", Meaning::Text}};
+
+inline std::string upperOf(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The contest's entry in the catalogue, as the operator picks it for `year`.
+inline std::string contestKey(const std::string& cn, int year = 2026) {
+  for (int range = 1; range <= 10; ++range)
+    for (const contests::KeyRow& k : contests::Registry::standard().keys(range))
+      if (k.number == cn) return k.keyFor(year);
+  return "";
+}
+
+class QsoTypist {
+ public:
+  QsoTypist(App& a, plat::fake::FakePlatform& f, const std::vector<BoxRow>& rows) : app(a), fp(f), rows_(rows) {}
+
+  // A new log of contest `cn` for `own`; false when the catalogue has no
+  // entry that sets the contest.
+  bool newLog(const std::string& cn, const OwnStation& own) {
+    auto& st = app.st;
+    app.mod<Bands>().InitBandList();
+    auto& s = st.StationSetup;
+    s[1] = own.call;
+    s[2] = "Hiram Maxim";
+    s[6] = own.grid;
+    s[7] = own.section;
+    s[8] = own.county;
+    s[9] = own.itu;
+    s[10] = own.state;
+    s[11] = "1D";
+    s[12] = "SINGLE-OP";
+    s[15] = own.prefix;
+    s[16] = own.year;
+    s[17] = "A";
+    s[18] = own.cq;
+    s[19] = "OFF";
+    s[21] = "CW";
+    s[22] = "MMDDYY";
+    st.ContestName = contestKey(cn);
+    if (st.ContestName.empty()) return false;
+    fp.dialogs.msgAnswers.clear();
+    app.mod<contests::Driver>().ContNum(2026);
+    if (st.ContestNumber != cn) return false;
+    st.LogFileName = "typed.log";
+    app.main().mMan.setChecked(true);
+    return true;
+  }
+
+  // The caption over a received box: the shown caption label that spans the
+  // box's left edge ("" when none does).
+  std::string captionOver(const plat::Control& box) const {
+    MainForm& m = app.main();
+    const int at = box.left() + 30;
+    std::string best;
+    int bestLeft = -1;
+    for (const char* name : kCaptionLabels) {
+      const plat::Control& l = *m.find(name);
+      if (!l.visible() || l.left() > at || l.left() + l.width() <= at || l.left() <= bestLeft) continue;
+      bestLeft = l.left();
+      best = l.caption();
+    }
+    return best;
+  }
+
+  Meaning meaningOf(const std::string& box, const std::string& caption) const {
+    const std::string cap = upperOf(caption);
+    for (const BoxRow& r : rows_)
+      if ((!*r.box || box == r.box) && cap.find(upperOf(r.caption)) != std::string::npos) return r.meaning;
+    return Meaning::Text;
+  }
+
+  // Types and saves one QSO with `w` at `time`.
+  TypedQso type(const WorkedStation& w, const std::string& time) {
+    MainForm& m = app.main();
+    TypedQso q;
+    q.call = w.call;
+    fp.dialogs.boxes.clear();
+    const int before = app.st.LastLogLine;
+    m.QDate.setText("12/05/26");
+    m.UTCTime.setText(time);
+    m.CallSign.setFocus();
+    m.CallSign.setText(w.call);
+    int enter = plat::key::Return;
+    m.CallSign_KeyPress(enter);
+    for (const char* name : kReceivedBoxes) {
+      plat::Control& box = *m.find(name);
+      if (!box.effectivelyVisible() || !box.effectivelyEnabled()) continue;
+      const std::string caption = captionOver(box);
+      const Meaning meaning = meaningOf(name, caption);
+      const std::string value = w.value(meaning);
+      if (value.empty()) continue;
+      try {
+        box.setFocus();
+      } catch (const std::exception&) {
+        continue;
+      }
+      box.setText(value);
+      q.values.push_back({name, caption, value, meaning, false});
+    }
+    for (const SentBox& s : kSentBoxes) {
+      const plat::Control& box = *m.find(s.box);
+      if (!box.effectivelyVisible()) continue;
+      std::string value = box.text();
+      value.erase(0, value.find_first_not_of(' '));
+      value.erase(value.find_last_not_of(' ') + 1);
+      // A report box that a set-up fills with other text (a class) holds
+      // no report.
+      Meaning meaning = s.meaning;
+      if (meaning == Meaning::Report && value.find_first_not_of("0123456789") != std::string::npos)
+        meaning = Meaning::Text;
+      if (!value.empty()) q.values.push_back({s.box, "", value, meaning, true});
+    }
+    m.cmdSave_Click();
+    for (const auto& b : fp.dialogs.boxes) q.shown += "[" + b.title + "] " + b.text + "\n";
+    if (app.st.LastLogLine > before) q.line = app.st.LogLines[static_cast<std::size_t>(app.st.LastLogLine)];
+    return q;
+  }
+
+  App& app;
+  plat::fake::FakePlatform& fp;
+
+ private:
+  std::vector<BoxRow> rows_;
+};
+
+}  // namespace tov::testing

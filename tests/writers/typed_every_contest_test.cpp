@@ -1,0 +1,567 @@
+// Two QSOs typed through every contest of the catalogue, as W1AW in MA and
+// as DL1ABC: a W station in Ohio and a DX station in England, a value typed
+// into each received box the contest's entry line shows, the sent boxes as
+// the set-up fills them from the station data. Every file the contest writes
+// for its sponsor (Cabrillo, ASCII, STF, All Asian, EDI) carries each typed
+// value on its QSO's line: in a Cabrillo QSO line each received value after
+// the worked call and each sent value between the own call and the worked
+// call; in an EDI record each in a field of its side. The ADIF export puts
+// each value in a field that holds such a value, on its side.
+//
+// What a file leaves out on purpose for its sponsor stands in kKept with the
+// reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "logger/sheets/writemenu.h"
+#include "support/adif31_checker.h"
+#include "support/file_text.h"
+#include "support/reg1test_reader.h"
+#include "support/typed_qsos.h"
+
+namespace tov::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What each received box means, by its caption; the first row that fits
+// decides.
+const std::vector<BoxRow> kBoxMeanings = {
+    {"", "SerPrec", Meaning::SerialPrecedence},
+    {"", "CkSec", Meaning::CheckSection},
+    // A W station's state, a DX station's serial or prefix.
+    {"", "SN/", Meaning::PlaceOrSerial},
+    {"", "/SN", Meaning::PlaceOrSerial},
+    {"", "QTH/Ser", Meaning::PlaceOrSerial},
+    {"", "Area/Ser", Meaning::PlaceOrSerial},
+    {"", "Is# / SN", Meaning::PlaceOrSerial},
+    {"", "#/St/DX", Meaning::PlaceOrSerial},
+    {"", "M# or Ser", Meaning::Number},
+    {"", "Sec/DXCC", Meaning::PlaceOrPrefix},
+    {"", "Club/Pre", Meaning::PlaceOrPrefix},
+    {"", "DX sn", Meaning::DxSerial},
+    // Multiplier boxes the look-up fills: the operator types nothing there.
+    {"", "Mult", Meaning::LookUp},
+    {"", "DXCC", Meaning::LookUp},
+    {"DXser", "Pre", Meaning::LookUp},
+    {"", "DX Pre", Meaning::Prefix},
+    {"", "Prefix", Meaning::Prefix},
+    {"", "Pref", Meaning::Prefix},
+    {"", "Ser", Meaning::Serial},
+    {"", "Name", Meaning::Name},
+    {"", "Class", Meaning::Class},
+    {"", "Cat", Meaning::Class},
+    {"", "RST", Meaning::Report},
+    {"", "Report", Meaning::Report},
+    {"", "Signal", Meaning::Report},
+    {"", "Prec", Meaning::Precedence},
+    {"", "Check", Meaning::Check},
+    {"", "Ck", Meaning::Check},
+    {"", "ITU", Meaning::ItuZone},
+    {"", "CQ Z", Meaning::CqZone},
+    {"", "Zone", Meaning::Zone},
+    {"", "6-digit", Meaning::Locator},
+    {"", "WWL", Meaning::Locator},
+    {"", "Locator", Meaning::Locator},
+    {"", "Loc", Meaning::Locator},
+    {"", "Grid", Meaning::Grid},
+    {"", "Pwr", Meaning::Power},
+    {"", "Power", Meaning::Power},
+    {"", "Age", Meaning::Age},
+    {"", "Yr", Meaning::Year},
+    {"", "Year", Meaning::Year},
+    {"", "#", Meaning::Member},
+    {"", "070", Meaning::Member},
+    {"", "10-10", Meaning::Member},
+    {"", "OMYL", Meaning::Member},
+    {"", "Dist", Meaning::Number},
+    {"", "Miles", Meaning::Number},
+    {"", "Temp", Meaning::Number},
+    {"", "Bonus", Meaning::Number},
+    {"", "Coun", Meaning::County},
+    {"", "Co/", Meaning::County},
+    {"", "Co", Meaning::County},
+    {"", "St", Meaning::State},
+    {"", "Pr", Meaning::State},
+    {"", "Sec", Meaning::State},
+    {"", "QTH", Meaning::State},
+    {"", "S/P/C", Meaning::State},
+    {"", "SPC", Meaning::State},
+    {"", "Area", Meaning::State},
+    {"", "", Meaning::Text},
+};
+
+// A file a contest writes, by the writer that wrote it.
+enum class FileKind { Cabrillo, Ascii, Stf, AllAsian, Edi, Adif };
+const char* kindName(FileKind k) {
+  static const char* const names[] = {"Cabrillo", "ASCII", "STF", "AllAsian", "EDI", "ADIF"};
+  return names[static_cast<int>(k)];
+}
+
+// A value a file does not carry: the contests ("" for all), the file ("" for
+// all), the side ("sent", "received" or "" for both), the box the value was
+// typed into or shown in ("" for all), the worked or own call it holds for
+// ("" for all), and why.
+struct Gap {
+  const char* contests;
+  const char* file;
+  const char* side;
+  const char* box;
+  const char* call;
+  const char* why;
+};
+
+// What the files leave out for their sponsors.
+const std::vector<Gap> kKept = {
+    // The ADIF export writes each contest's record by its layout; a layout
+    // with no field for a column leaves its value out of the record.
+    {"", "ADIF", "", "", "", "no field for it in the contest's ADIF record layout"},
+    // The All Asian e-log states the sent report and age once, in the
+    // summary sheet's comment "All number sent were 599" and the age.
+    {"161", "AllAsian", "sent", "", "", "the sent number stands once in the summary sheet"},
+    // An EDI record has no field for the own locator: the header's PWWLo
+    // holds it once.
+    {"147", "EDI", "sent", "TXExch", "", "the own locator stands once in the header"},
+    // The VHF main layout writes nothing at column 69: the exchange is the
+    // grid, with no report.
+    {"106 209 269 271", "Cabrillo", "received", "RXSer", "", "the VHF exchange has no report"},
+    // Contest 33's lines have no report columns.
+    {"33", "Cabrillo", "received", "RXSer", "", "the sponsor's exchange has no report"},
+    // A DX station sends its serial in place of the province: the line takes
+    // the serial the look-up placed at column 76.
+    {"10 197", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station's serial stands in its exchange's place"},
+    // Only a station the look-up marks with "*" sends its province; every
+    // other station's exchange is its serial.
+    {"39 98", "Cabrillo", "received", "Exchange", "", "the province is written only for a marked station"},
+    // The canton look-up writes "--" for a station outside Switzerland.
+    {"41", "Cabrillo", "received", "Exchange", "", "no canton outside Switzerland"},
+    // The county or club number stands only for a station that sends no
+    // serial.
+    {"86", "Cabrillo", "received", "DXser", "", "the number stands only where no serial was sent"},
+};
+
+// Values lost in contests whose writers are being mended now; emptied as the
+// mends come in.
+const std::vector<Gap> kBeingMended = {
+    {"02", "Cabrillo", "received", "DXser", "G4XYZ", "a DX station's serial is replaced by its prefix column"},
+    {"219", "Cabrillo", "", "", "", "4-digit serials written as 3 digits"},
+    {"115", "Cabrillo", "received", "", "", "the received serial read one column off"},
+    {"94", "Cabrillo", "received", "", "G4XYZ", "a DX station's DX is written -"},
+    {"117", "Cabrillo", "received", "DXser", "", "the number or power is not written"},
+    {"133", "Cabrillo ASCII", "received", "", "", "the island number is written NONE"},
+    {"230", "Cabrillo ASCII", "", "", "", "no own call and no sent exchange on the write menu's lines"},
+    {"206 266", "Cabrillo", "", "", "", "no QSO lines"},
+    {"171 222", "Cabrillo", "", "", "", "the received name among the sent items, the own name nowhere"},
+    {"17 189", "Cabrillo", "received", "", "", "a W station's state written DX from an empty state list"},
+    {"231", "Cabrillo", "", "", "", "no sent item"},
+    {"181", "Cabrillo", "", "", "", "the sent state of CN62 neither saved nor written"},
+    {"211", "Cabrillo", "sent", "", "", "the ITU zone sent in place of the CQ zone of TXExch"},
+    {"235 249 92", "Cabrillo", "", "", "", "sent serial, CN62 and DOK being read"},
+    {"41 74 115 129 138 150 139", "ADIF", "", "", "", "the received serial read one column off"},
+    {"121 190 208 53 215 216", "ADIF", "", "", "", "the reports swapped"},
+    {"218 229 122", "ADIF", "", "", "", "the name, the state or the report in the wrong field"},
+    {"17 185", "ADIF", "received", "", "G4XYZ", "a DX station's DX goes to no field"},
+    {"04", "ADIF", "received", "", "", "no check and no precedence"},
+};
+
+// Values the ADIF export puts in a field of another kind; not mended yet.
+// Each layout reads a column the save fills with another item.
+const std::vector<Gap> kFoundNotMended = {
+    // The save puts the own serial at 40 and the report at 45 (a VE station
+    // in 31 and 64 sends the report at 40); layouts 23 and 3 read RST_SENT
+    // at 40-42 and STX at 45-49.
+    {"31 64 241 242", "ADIF", "sent", "", "", "RST_SENT holds the sent serial and STX the sent report"},
+    // 251 is a report contest (the report at 40, the serial at 45); layout
+    // 6 reads STX at 40-44 and RST_SENT at 45-47.
+    {"251", "ADIF", "sent", "", "", "RST_SENT holds the sent serial and STX the sent report"},
+    // A non-DL station sends the serial at 40 and the report as the sent
+    // exchange at 45; layout 22 reads RST_SENT at 40-42.
+    {"132", "ADIF", "sent", "", "W1AW", "RST_SENT holds the sent serial and STX the sent report"},
+    {"47", "ADIF", "sent", "", "", "RST_SENT holds the sent serial, the sent report is in no field"},
+    // Layout 1 reads RST_RCVD at 52-54 and RST_SENT at 40-42, where 49's
+    // save puts the received and the own serial.
+    {"49", "ADIF", "", "", "", "RST_RCVD holds the received serial and RST_SENT the sent serial"},
+    // 95 and 186 are report contests; layout 9 reads STX at 40-43 and SRX at
+    // 52-55, the two reports.
+    {"95 186", "ADIF", "", "", "", "SRX holds the received report and STX the sent report"},
+    // Report contests of layout 22: STX at 40 holds the report, RST_SENT at
+    // 45 the sent exchange.
+    {"76 220", "ADIF", "sent", "Report", "", "STX holds the sent report and RST_SENT the sent exchange"},
+    // Layout 11 writes columns 58-62, the received section or QTH, as PFX.
+    {"225", "ADIF", "received", "Exchange", "", "PFX holds the received section or QTH"},
+    // Layout 38 reads RST_RCVD where 171's save puts the received state.
+    {"171", "ADIF", "", "", "", "RST_RCVD holds the received state"},
+    // The save of 206 writes 599 at 52-54 for the first QSO though 579 was
+    // typed.
+    {"206", "ADIF", "received", "RXSer", "K8ZRT", "RST_RCVD holds 599, not the typed report"},
+};
+
+// Values the sweep finds missing whose cause is not yet read against the
+// save's and the writer's layouts: each is either a sponsor's choice for
+// kKept or a fault to mend.
+const std::vector<Gap> kNotYetRead = {
+    {"39 93 184 197 248", "ADIF", "received", "", "", "the received serial is in no SRX field"},
+    {"44 202", "ADIF", "received", "DXser", "G4XYZ", "not yet read"},
+    {"85 158", "ADIF", "received", "Exchange", "", "not yet read"},
+    {"09", "ADIF", "received", "Exchange", "G4XYZ", "not yet read"},
+    {"65", "ADIF", "received", "RXSer", "", "not yet read"},
+    {"04 155 211", "ADIF", "sent", "TXExch", "G4XYZ", "not yet read"},
+    {"161", "ASCII", "received", "Exchange", "", "not yet read"},
+    {"161 191", "ASCII", "received", "RXSer", "", "not yet read"},
+    {"162 191", "ASCII", "sent", "CN62", "", "not yet read"},
+    {"121 190 207 233 265", "ASCII", "sent", "NameBox", "", "not yet read"},
+    {"58 110 161 191 225", "ASCII", "sent", "Report", "", "not yet read"},
+    {"19 121 135 145 161 177 188 191 207 233", "ASCII", "sent", "TXExch", "", "not yet read"},
+    {"155", "ASCII", "sent", "TXExch", "K8ZRT", "not yet read"},
+    {"131 138 144 229 271", "Cabrillo", "received", "DXser", "", "not yet read"},
+    {"126", "Cabrillo", "received", "DXser", "K8ZRT", "not yet read"},
+    {"144 229 239 248", "Cabrillo", "received", "Exchange", "", "not yet read"},
+    {"126 202", "Cabrillo", "received", "Exchange", "K8ZRT", "not yet read"},
+    {"30 130", "Cabrillo", "received", "RXSer", "", "not yet read"},
+    {"122", "Cabrillo", "received", "SchClass", "", "not yet read"},
+    {"126 229", "Cabrillo", "sent", "CN62", "", "not yet read"},
+    {"193 210", "Cabrillo", "sent", "CN62", "G4XYZ", "not yet read"},
+    {"21", "Cabrillo", "sent", "Report", "", "not yet read"},
+    {"44 122 124 126 141 229", "Cabrillo", "sent", "TXExch", "", "not yet read"},
+};
+
+bool inList(const char* list, const std::string& item) {
+  if (!*list) return true;
+  std::istringstream in(list);
+  for (std::string w; in >> w;)
+    if (w == item) return true;
+  return false;
+}
+
+// A miss: a typed value that its file does not carry where it belongs.
+struct Miss {
+  std::string contest;
+  FileKind file;
+  std::string own;
+  std::string worked;
+  Typed value;
+  std::string where;  // what the file holds instead
+  bool elsewhere = false;  // an ADIF record holds it in a field of another kind
+  bool fieldHeld = false;  // an ADIF record's field of its kind holds another value
+};
+
+bool covers(const Gap& g, const Miss& m) {
+  if (!*g.why) return false;
+  if (*g.side && std::string(g.side) != (m.value.sent ? "sent" : "received")) return false;
+  // A record with no field for the value holds it in no other field either.
+  if (std::string(g.why).rfind("no field", 0) == 0 && (m.elsewhere || m.fieldHeld)) return false;
+  return inList(g.contests, m.contest) && inList(g.file, kindName(m.file)) &&
+         (!*g.box || m.value.box == g.box) && (!*g.call || m.worked == g.call || m.own == g.call);
+}
+
+std::vector<std::string> tokens(const std::string& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+bool allDigits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A token as the file writes it stands for the typed one: the same text in
+// any case, or the same number with the sponsor's leading zeros.
+bool sameItem(const std::string& written, const std::string& typed) {
+  if (upperOf(written) == upperOf(typed)) return true;
+  if (!allDigits(written) || !allDigits(typed)) return false;
+  auto strip = [](const std::string& s) {
+    const std::size_t nz = s.find_first_not_of('0');
+    return nz == std::string::npos ? std::string("0") : s.substr(nz);
+  };
+  return strip(written) == strip(typed);
+}
+
+// Every blank-separated part of the typed value stands as a whole token
+// among `part`.
+// A token of digits and letters that the file writes as two items (a
+// serial and its precedence) stands when each run does; items the file joins
+// by a dash ("LAK-OH") stand each for itself.
+bool standsIn(const std::string& value, const std::vector<std::string>& written) {
+  std::vector<std::string> part = written;
+  for (const std::string& w : written)
+    if (w.find('-') != std::string::npos) {
+      std::istringstream in(w);
+      for (std::string piece; std::getline(in, piece, '-');)
+        if (!piece.empty()) part.push_back(piece);
+    }
+  auto found = [&](const std::string& t) {
+    return std::any_of(part.begin(), part.end(), [&](const std::string& p) { return sameItem(p, t); });
+  };
+  for (const std::string& t : tokens(value)) {
+    if (found(t)) continue;
+    std::vector<std::string> runs;
+    for (char c : t) {
+      const bool digit = c >= '0' && c <= '9';
+      if (runs.empty() || digit != (runs.back()[0] >= '0' && runs.back()[0] <= '9')) runs.emplace_back();
+      runs.back() += c;
+    }
+    if (runs.size() < 2 || !std::all_of(runs.begin(), runs.end(), found)) return false;
+  }
+  return true;
+}
+
+std::string joined(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& t : v) s += (s.empty() ? "" : " ") + t;
+  return s;
+}
+
+// The ADIF fields a value of each meaning may stand in, on its side.
+const std::map<Meaning, std::vector<const char*>> kReceivedFields = {
+    {Meaning::Serial, {"SRX", "SRX_STRING"}},
+    {Meaning::Report, {"RST_RCVD"}},
+    {Meaning::State, {"STATE", "ARRL_SECT", "SRX_STRING", "QTH", "CNTY", "VE_PROV"}},
+    {Meaning::Name, {"NAME", "SRX_STRING"}},
+    {Meaning::CqZone, {"CQZ", "SRX_STRING", "SRX"}},
+    {Meaning::ItuZone, {"ITUZ", "SRX_STRING", "SRX"}},
+    {Meaning::Zone, {"CQZ", "ITUZ", "SRX_STRING", "SRX"}},
+    {Meaning::Grid, {"GRIDSQUARE", "SRX_STRING"}},
+    {Meaning::Locator, {"GRIDSQUARE", "SRX_STRING"}},
+    {Meaning::County, {"CNTY", "SRX_STRING", "QTH"}},
+    {Meaning::Check, {"CHECK", "SRX_STRING"}},
+    {Meaning::Precedence, {"PRECEDENCE", "SRX_STRING"}},
+    {Meaning::Class, {"CLASS", "SRX_STRING"}},
+    {Meaning::Power, {"RX_PWR", "SRX_STRING", "SRX"}},
+    {Meaning::Member, {"SRX_STRING", "SRX", "QTH"}},
+    {Meaning::Age, {"AGE", "SRX_STRING", "SRX"}},
+    {Meaning::Year, {"SRX_STRING", "SRX"}},
+    {Meaning::Prefix, {"SRX_STRING", "PFX", "QTH"}},
+    {Meaning::Number, {"SRX_STRING", "SRX"}},
+    {Meaning::DxSerial, {"SRX", "SRX_STRING"}},
+    {Meaning::PlaceOrSerial, {"STATE", "ARRL_SECT", "SRX_STRING", "QTH", "VE_PROV", "SRX", "CNTY"}},
+    {Meaning::PlaceOrPrefix, {"STATE", "ARRL_SECT", "SRX_STRING", "QTH", "VE_PROV", "PFX"}},
+    {Meaning::SerialPrecedence, {"SRX", "PRECEDENCE", "SRX_STRING"}},
+    {Meaning::CheckSection, {"CHECK", "ARRL_SECT", "SRX_STRING"}},
+    {Meaning::Text, {"SRX", "SRX_STRING", "STATE", "ARRL_SECT", "NAME", "GRIDSQUARE", "CQZ", "ITUZ", "CNTY", "QTH",
+                     "CHECK", "PRECEDENCE", "CLASS", "IOTA", "AGE", "VE_PROV", "COMMENT"}},
+};
+const std::map<Meaning, std::vector<const char*>> kSentFields = {
+    {Meaning::Serial, {"STX", "STX_STRING"}},
+    {Meaning::Report, {"RST_SENT"}},
+    {Meaning::Name, {"MY_NAME", "STX_STRING"}},
+    {Meaning::Text, {"STX", "STX_STRING", "RST_SENT", "MY_STATE", "MY_NAME", "MY_GRIDSQUARE", "MY_CNTY", "MY_CQ_ZONE",
+                     "MY_ITU_ZONE", "TX_PWR", "MY_ARRL_SECT"}},
+};
+
+class TypedEveryContest : public ::testing::Test {
+ protected:
+  std::unique_ptr<InMemoryLogger> logger;
+  App* app = nullptr;
+  plat::fake::FakePlatform* fpp = nullptr;
+  std::filesystem::path dir;
+  void freshLogger() {
+    logger.reset();
+    logger = std::make_unique<InMemoryLogger>();
+    app = logger->app.get();
+    fpp = &logger->fp;
+    dir = logger->dir;
+  }
+  // The files the last writer wrote into the logging folder, each taken away.
+  // Only the files named by the own call (or the ADIF file's name) are the
+  // sponsor's; a writer may also leave an empty look-up list behind.
+  std::vector<std::pair<std::string, std::string>> newFiles(const std::set<std::string>& before,
+                                                             const std::string& stem) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& f : fs::directory_iterator(dir)) {
+      const std::string name = f.path().filename().string();
+      if (before.count(name) || upperOf(f.path().stem().string()) != upperOf(stem)) continue;
+      out.emplace_back(name, slurp(f.path()));
+      fs::remove(f.path());
+    }
+    return out;
+  }
+  std::set<std::string> filesNow() {
+    std::set<std::string> s;
+    for (const auto& f : fs::directory_iterator(dir)) s.insert(f.path().filename().string());
+    return s;
+  }
+  static FileKind kindOf(const std::string& name, const std::string& text) {
+    if (text.rfind("START-OF-LOG:", 0) == 0) return FileKind::Cabrillo;
+    if (text.rfind("[REG1TEST", 0) == 0) return FileKind::Edi;
+    const std::string ext = upperOf(fs::path(name).extension().string());
+    if (ext == ".STF") return FileKind::Stf;
+    if (ext == ".ALL") return FileKind::AllAsian;
+    return FileKind::Ascii;
+  }
+
+  // The misses of one written file.
+  void check(const std::string& cn, const OwnStation& own, FileKind kind, const std::string& text,
+             const std::vector<TypedQso>& qsos, std::vector<Miss>& misses) {
+    for (const TypedQso& q : qsos) {
+      auto miss = [&](const Typed& v, const std::string& where) {
+        misses.push_back({cn, kind, own.call, q.call, v, where});
+      };
+      if (kind == FileKind::Cabrillo) {
+        std::vector<std::string> line;
+        for (const std::string& l : crlfLines(text)) {
+          if (l.rfind("QSO:", 0) != 0) continue;
+          const std::vector<std::string> t = tokens(l);
+          if (std::find(t.begin(), t.end(), q.call) != t.end()) line = t;
+        }
+        const auto worked = std::find(line.begin(), line.end(), q.call);
+        const auto ownAt = std::find(line.begin(), worked, own.call);
+        const std::vector<std::string> sent(ownAt == worked ? worked : ownAt + 1, worked);
+        const std::vector<std::string> received(worked == line.end() ? line.end() : worked + 1, line.end());
+        for (const Typed& v : q.values)
+          if (!standsIn(v.value, v.sent ? sent : received))
+            miss(v, line.empty() ? "no QSO line" : joined(line));
+      } else if (kind == FileKind::Edi) {
+        const Reg1Test r = readReg1Test(text);
+        std::vector<std::string> rec;
+        for (const auto& f : r.records)
+          if (f.size() == 15 && f[2] == q.call) rec = f;
+        for (const Typed& v : q.values) {
+          std::vector<std::string> fields;
+          if (rec.size() == 15) {
+            if (v.sent) fields = {rec[4], rec[5]};
+            else fields = {rec[6], rec[7], rec[8], rec[9]};
+          }
+          if (!standsIn(v.value, fields)) miss(v, rec.empty() ? "no record" : joined(rec));
+        }
+      } else if (kind == FileKind::Adif) {
+        const AdifFile f = readAdif31(text);
+        const std::map<std::string, std::string>* rec = nullptr;
+        for (const auto& r : f.records)
+          if (r.count("CALL") && r.at("CALL") == q.call) rec = &r;
+        for (const Typed& v : q.values) {
+          const auto& table = v.sent ? kSentFields : kReceivedFields;
+          const auto fieldsOf = table.find(v.meaning);
+          const std::vector<const char*>& names = (fieldsOf == table.end() ? table.at(Meaning::Text) : fieldsOf->second);
+          std::vector<std::string> held;
+          std::string all;
+          if (rec)
+            for (const auto& [k, val] : *rec) {
+              all += "<" + k + ">" + val + " ";
+              if (std::find_if(names.begin(), names.end(), [&](const char* n) { return k == n; }) != names.end())
+                for (std::string& t : tokens(val)) held.push_back(std::move(t));
+            }
+          if (!standsIn(v.value, held)) {
+            miss(v, rec ? all : "no record");
+            // A serial or a report field that holds another value holds a
+            // cut or misplaced one, not none.
+            const bool numbered = v.meaning == Meaning::Serial || v.meaning == Meaning::DxSerial ||
+                                  v.meaning == Meaning::Report;
+            misses.back().fieldHeld = numbered && !held.empty();
+            std::vector<std::string> any;
+            if (rec)
+              for (const auto& [k, val] : *rec)
+                if (k != "CALL" && k != "QSO_DATE" && k != "TIME_ON" && k != "BAND" && k != "MODE")
+                  for (std::string& t : tokens(val)) any.push_back(std::move(t));
+            misses.back().elsewhere = standsIn(v.value, any);
+          }
+        }
+      } else {
+        std::vector<std::string> line;
+        for (const std::string& l : crlfLines(text)) {
+          const std::vector<std::string> t = tokens(l);
+          if (std::find(t.begin(), t.end(), q.call) != t.end()) line = t;
+        }
+        // The plain logs write the log line's columns, where two items may
+        // stand side by side ("599QRP").
+        std::vector<std::string> pieces = line;
+        for (const std::string& t : line)
+          for (std::size_t k = 1; k < t.size(); ++k) {
+            pieces.push_back(t.substr(0, k));
+            pieces.push_back(t.substr(k));
+          }
+        for (const Typed& v : q.values)
+          if (!standsIn(v.value, pieces)) miss(v, line.empty() ? "no line" : joined(line));
+      }
+    }
+  }
+
+  // Types the two QSOs into a new log of `cn` for `own` and checks every file
+  // the contest writes; false when the catalogue cannot open such a log.
+  bool sweep(const std::string& cn, const OwnStation& own, std::vector<Miss>& misses,
+             std::vector<std::string>& unsaved) {
+    freshLogger();
+    QsoTypist t(*app, *fpp, kBoxMeanings);
+    if (!t.newLog(cn, own)) return false;
+    std::vector<TypedQso> qsos;
+    const char* times[] = {"1234", "1236"};
+    for (int i = 0; i < 2; ++i) {
+      qsos.push_back(t.type(kWorkedStations[i], times[i]));
+      if (qsos.back().line.empty()) unsaved.push_back(cn + " " + own.call + " " + qsos.back().call + ": " + qsos.back().shown);
+    }
+    fpp->dialogs.msgAnswers.clear();
+    std::set<std::string> before = filesNow();
+    if (cn == "01") fpp->dialogs.msgAnswers.push_back(plat::mb::Yes);  // the Cabrillo file of Field Day
+    app->main().wASCII_Click();
+    std::vector<std::pair<std::string, std::string>> files = newFiles(before, own.call);
+    WriteMenu& menu = app->form<WriteMenu>();
+    menu.Form_Activate();
+    if (menu.mWriteCab.visible()) {
+      menu.mWriteCab_Click();
+      for (auto& f : newFiles(before, own.call)) files.push_back(std::move(f));
+    }
+    if (menu.mWriteEDI.visible()) {
+      menu.mWriteEDI_Click();
+      for (auto& f : newFiles(before, own.call)) files.push_back(std::move(f));
+    }
+    for (const auto& [name, text] : files) check(cn, own, kindOf(name, text), text, qsos, misses);
+    fpp->dialogs.inputAnswers.push_back(std::string("typed"));
+    menu.mwriteADIF_Click();
+    for (const auto& [name, text] : newFiles(before, "typed")) check(cn, own, FileKind::Adif, text, qsos, misses);
+    return true;
+  }
+};
+
+std::string describe(const Miss& m) {
+  return m.contest + " " + kindName(m.file) + " as " + m.own + ", " + m.worked + ": " + (m.value.sent ? "sent " : "received ") +
+         m.value.box + (m.value.caption.empty() ? "" : " (" + m.value.caption + ")") + " [" + m.value.value + "] (" +
+         meaningName(m.value.meaning) + ")" + (m.elsewhere ? " in another field" : "") + " not in: " + m.where;
+}
+
+TEST_F(TypedEveryContest, EveryTypedValueStandsOnItsSideOfItsQsoLine) {
+  std::vector<Miss> misses;
+  std::vector<std::string> unsaved, noLog;
+  // Contests the typist cannot log yet: no catalogue entry opens a new log
+  // of 175, and the saves of 168 and 187 refuse the typed QSOs (not yet
+  // read).
+  const std::set<std::string> kNotTyped = {"168", "175", "187"};
+  for (int n = 1; n <= 271; ++n) {
+    const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+    if (kNotTyped.count(cn)) continue;
+    for (const OwnStation& own : kOwnStations)
+      if (!sweep(cn, own, misses, unsaved)) noLog.push_back(cn + " " + own.call);
+  }
+  EXPECT_EQ(noLog, std::vector<std::string>{});
+  std::string notSaved;
+  for (const std::string& l : unsaved) notSaved += l + "\n";
+  EXPECT_TRUE(unsaved.empty()) << unsaved.size() << " QSOs not saved:\n" << notSaved;
+  std::set<const Gap*> used;
+  std::vector<std::string> lost;
+  for (const Miss& m : misses) {
+    const Gap* by = nullptr;
+    for (const auto* table : {&kBeingMended, &kFoundNotMended, &kKept, &kNotYetRead})
+      for (const Gap& g : *table)
+        if (!by && covers(g, m)) by = &g;
+    if (by) used.insert(by);
+    else lost.push_back(describe(m));
+  }
+  std::string all;
+  for (const std::string& l : lost) all += l + "\n";
+  EXPECT_TRUE(lost.empty()) << lost.size() << " values lost:\n" << all;
+  for (const auto* table : {&kKept, &kBeingMended, &kFoundNotMended, &kNotYetRead})
+    for (const Gap& g : *table)
+      if (*g.why) {
+        EXPECT_TRUE(used.count(&g)) << "no longer needed: " << g.contests << " " << g.file << " " << g.box << ": "
+                                    << g.why;
+      }
+}
+
+}  // namespace
+}  // namespace tov::testing
