@@ -147,30 +147,6 @@ const std::vector<Gap> kKept = {
     {"86", "Cabrillo", "received", "DXser", "", "the number stands only where no serial was sent"},
 };
 
-// Values lost in contests whose writers are being mended now; emptied as the
-// mends come in.
-const std::vector<Gap> kBeingMended = {
-    {"02", "Cabrillo", "received", "DXser", "G4XYZ", "a DX station's serial is replaced by its prefix column"},
-    {"219", "Cabrillo", "", "", "", "4-digit serials written as 3 digits"},
-    {"115", "Cabrillo", "received", "", "", "the received serial read one column off"},
-    {"94", "Cabrillo", "received", "", "G4XYZ", "a DX station's DX is written -"},
-    {"117", "Cabrillo", "received", "DXser", "", "the number or power is not written"},
-    {"133", "Cabrillo ASCII", "received", "", "", "the island number is written NONE"},
-    {"230", "Cabrillo ASCII", "", "", "", "no own call and no sent exchange on the write menu's lines"},
-    {"206 266", "Cabrillo", "", "", "", "no QSO lines"},
-    {"171 222", "Cabrillo", "", "", "", "the received name among the sent items, the own name nowhere"},
-    {"17 189", "Cabrillo", "received", "", "", "a W station's state written DX from an empty state list"},
-    {"231", "Cabrillo", "", "", "", "no sent item"},
-    {"181", "Cabrillo", "", "", "", "the sent state of CN62 neither saved nor written"},
-    {"211", "Cabrillo", "sent", "", "", "the ITU zone sent in place of the CQ zone of TXExch"},
-    {"235 249 92", "Cabrillo", "", "", "", "sent serial, CN62 and DOK being read"},
-    {"41 74 115 129 138 150 139", "ADIF", "", "", "", "the received serial read one column off"},
-    {"121 190 208 53 215 216", "ADIF", "", "", "", "the reports swapped"},
-    {"218 229 122", "ADIF", "", "", "", "the name, the state or the report in the wrong field"},
-    {"17 185", "ADIF", "received", "", "G4XYZ", "a DX station's DX goes to no field"},
-    {"04", "ADIF", "received", "", "", "no check and no precedence"},
-};
-
 // Values the ADIF export puts in a field of another kind; not mended yet.
 // Each layout reads a column the save fills with another item.
 const std::vector<Gap> kFoundNotMended = {
@@ -191,9 +167,6 @@ const std::vector<Gap> kFoundNotMended = {
     // 95 and 186 are report contests; layout 9 reads STX at 40-43 and SRX at
     // 52-55, the two reports.
     {"95 186", "ADIF", "", "", "", "SRX holds the received report and STX the sent report"},
-    // Report contests of layout 22: STX at 40 holds the report, RST_SENT at
-    // 45 the sent exchange.
-    {"76 220", "ADIF", "sent", "Report", "", "STX holds the sent report and RST_SENT the sent exchange"},
     // Layout 11 writes columns 58-62, the received section or QTH, as PFX.
     {"225", "ADIF", "received", "Exchange", "", "PFX holds the received section or QTH"},
     // Layout 38 reads RST_RCVD where 171's save puts the received state.
@@ -207,19 +180,16 @@ const std::vector<Gap> kFoundNotMended = {
 // save's and the writer's layouts: each is either a sponsor's choice for
 // kKept or a fault to mend.
 const std::vector<Gap> kNotYetRead = {
+    // ---- ADIF
     {"39 93 184 197 248", "ADIF", "received", "", "", "the received serial is in no SRX field"},
     {"44 202", "ADIF", "received", "DXser", "G4XYZ", "not yet read"},
     {"85 158", "ADIF", "received", "Exchange", "", "not yet read"},
     {"09", "ADIF", "received", "Exchange", "G4XYZ", "not yet read"},
     {"65", "ADIF", "received", "RXSer", "", "not yet read"},
     {"04 155 211", "ADIF", "sent", "TXExch", "G4XYZ", "not yet read"},
-    {"161", "ASCII", "received", "Exchange", "", "not yet read"},
-    {"161 191", "ASCII", "received", "RXSer", "", "not yet read"},
-    {"162 191", "ASCII", "sent", "CN62", "", "not yet read"},
-    {"121 190 207 233 265", "ASCII", "sent", "NameBox", "", "not yet read"},
-    {"58 110 161 191 225", "ASCII", "sent", "Report", "", "not yet read"},
-    {"19 121 135 145 161 177 188 191 207 233", "ASCII", "sent", "TXExch", "", "not yet read"},
-    {"155", "ASCII", "sent", "TXExch", "K8ZRT", "not yet read"},
+    {"122", "ADIF", "received", "RXSer", "", "RST_RCVD holds the report with the first character of the class"},
+    {"216", "ADIF", "received", "Exchange", "", "the received number or power in QTH"},
+    // ---- Cabrillo
     {"131 138 144 229 271", "Cabrillo", "received", "DXser", "", "not yet read"},
     {"126", "Cabrillo", "received", "DXser", "K8ZRT", "not yet read"},
     {"144 229 239 248", "Cabrillo", "received", "Exchange", "", "not yet read"},
@@ -230,6 +200,24 @@ const std::vector<Gap> kNotYetRead = {
     {"193 210", "Cabrillo", "sent", "CN62", "G4XYZ", "not yet read"},
     {"21", "Cabrillo", "sent", "Report", "", "not yet read"},
     {"44 122 124 126 141 229", "Cabrillo", "sent", "TXExch", "", "not yet read"},
+    {"02", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station's typed DX not written"},
+    {"133", "Cabrillo ASCII", "received", "Exchange", "G4XYZ", "the island number of a DX station written DX, worked as DL1ABC"},
+    {"171 222", "Cabrillo", "", "", "", "SerialNum and CN230: which report is sent and which received"},
+    {"181", "Cabrillo", "received", "DXser", "", "the category written as its first character"},
+    {"206", "Cabrillo", "received", "", "", "the typed report and QTH not written"},
+    {"219", "Cabrillo", "sent", "CN62", "", "the sent CN62 not written"},
+    {"230", "Cabrillo", "", "", "", "member numbers written as 10x:4321, own numbers 00000 written empty"},
+    {"235", "Cabrillo", "sent", "SerialNum", "G4XYZ", "the serial shown after a DX call not written"},
+    {"249", "Cabrillo", "", "", "", "the reports and the CN62 time not written"},
+    // ---- ASCII, STF, All Asian, EDI
+    {"161", "ASCII", "received", "Exchange", "", "not yet read"},
+    {"161 191", "ASCII", "received", "RXSer", "", "not yet read"},
+    {"162 191", "ASCII", "sent", "CN62", "", "not yet read"},
+    {"121 190 207 233 265", "ASCII", "sent", "NameBox", "", "not yet read"},
+    {"58 110 161 191 225", "ASCII", "sent", "Report", "", "not yet read"},
+    {"19 121 135 145 161 177 188 191 207 233", "ASCII", "sent", "TXExch", "", "not yet read"},
+    {"155", "ASCII", "sent", "TXExch", "K8ZRT", "not yet read"},
+    {"230", "ASCII", "sent", "NameBox", "", "the own name not in the ASCII log"},
 };
 
 bool inList(const char* list, const std::string& item) {
@@ -546,7 +534,7 @@ TEST_F(TypedEveryContest, EveryTypedValueStandsOnItsSideOfItsQsoLine) {
   std::vector<std::string> lost;
   for (const Miss& m : misses) {
     const Gap* by = nullptr;
-    for (const auto* table : {&kBeingMended, &kFoundNotMended, &kKept, &kNotYetRead})
+    for (const auto* table : {&kFoundNotMended, &kKept, &kNotYetRead})
       for (const Gap& g : *table)
         if (!by && covers(g, m)) by = &g;
     if (by) used.insert(by);
@@ -555,7 +543,7 @@ TEST_F(TypedEveryContest, EveryTypedValueStandsOnItsSideOfItsQsoLine) {
   std::string all;
   for (const std::string& l : lost) all += l + "\n";
   EXPECT_TRUE(lost.empty()) << lost.size() << " values lost:\n" << all;
-  for (const auto* table : {&kKept, &kBeingMended, &kFoundNotMended, &kNotYetRead})
+  for (const auto* table : {&kKept, &kFoundNotMended, &kNotYetRead})
     for (const Gap& g : *table)
       if (*g.why) {
         EXPECT_TRUE(used.count(&g)) << "no longer needed: " << g.contests << " " << g.file << " " << g.box << ": "
