@@ -467,8 +467,9 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
       li.st = trim(cols(line, 58, 59));
       writeState185 = stateListed(li.st);
     } else if (cn == "09") {
+      // A place the state list lacks ("DX") stays a received value.
       li.st = trim(cols(line, 58, 61));
-      if (!stateListed(li.st)) li.st.clear();
+      stateListed(li.st);
     } else {
       // Layout 27: the check runs, no field depends on it.
       if (!endsWith(trim(cols(line, 58, 60)), "!")) stateListed(trim(cols(line, 58, 59)));
@@ -479,6 +480,7 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
     for (const Row& r : rows) {
       if (!r.when.empty() && !r.when.has(cn)) continue;
       if (r.unless.has(cn)) continue;
+      if (!holdsForOwn(r, in.ownPrefix)) continue;
       std::string v;
       switch (r.src) {
         case Src::Cols: v = trim(cols(line, r.a, r.b)); break;
@@ -530,7 +532,7 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
   }
   foldPlaceTexts(f);
   // The record end's prefix field, of the call as the record holds it.
-  if (cn != "14" && cn != "225") {
+  if (cn != "14") {
     const std::string p = ADIF_Prefixes(f.front().value);
     if (!p.empty()) f.push_back({"pfx", p.substr(p.find('>') + 1)});
   }

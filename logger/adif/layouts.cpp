@@ -1,5 +1,6 @@
 #include "logger/adif/layouts.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -178,9 +179,12 @@ constexpr Row kLayout1[] = {
 constexpr Row kLayout2[] = {
     {"comment", Src::ToEnd, 56},
 };
+// 241 and 242 keep the sent serial at 40 and the sent report at 45.
 constexpr Row kLayout3[] = {
-    {"stx", Src::Cols, 45, 48},
-    {"rst_sent", Src::Cols, 40, 42},
+    {"stx", Src::Cols, 45, 48, {}, "241 242"},
+    {"stx", Src::Cols, 40, 44, "241 242"},
+    {"rst_sent", Src::Cols, 40, 42, {}, "241 242"},
+    {"rst_sent", Src::Cols, 45, 47, "241 242"},
     {"srx", Src::Cols, 58, 61},
     {"rst_rcvd", Src::Cols, 52, 54},
 };
@@ -199,19 +203,19 @@ constexpr Row kLayout5[] = {
     {"rst_rcvd", Src::Cols, 43, 46},
 };
 constexpr Row kLayout6[] = {
-    {"stx", Src::Cols, 40, 44, {}, "215 216 258"},
+    {"stx", Src::Cols, 40, 44, {}, "215 216 251 258"},
     {"stx", Src::Cols, 44, 51, "215"},
-    {"stx", Src::Cols, 45, 51, "216"},  // the sent number or power; the report stands at 40
+    {"stx", Src::Cols, 45, 51, "216 251"},  // the sent number or power, or the serial; the report stands at 40
     {"stx", Src::Cols, 45, 46, "258"},
-    // 215, 216 and 258 keep the sent report in the serial column.
-    {"rst_sent", Src::Cols, 45, 47, {}, "215 216 258"},
-    {"rst_sent", Src::Cols, 40, 42, "215 216 258"},
-    {"srx", Src::Cols, 76, 79, "92 128 131 194 211 214 221 249 251"},
+    // 215, 216, 251 and 258 keep the sent report in the serial column.
+    {"rst_sent", Src::Cols, 45, 47, {}, "215 216 251 258"},
+    {"rst_sent", Src::Cols, 40, 42, "215 216 251 258"},
+    // The received serial (or number or power) that the save puts at 76.
+    {"srx", Src::Cols, 76, 79, "44 92 128 131 158 194 202 211 214 216 221 249 251"},
     {"srx", Src::Cols, 58, 61, "187"},
     {"srx", Src::Special, 0, 0, "215", {}, srx215},
     {"qth", Src::Cols, 58, 63, "53"},
-    {"qth", Src::Cols, 76, 79, "216"},  // the received number or power
-    {"qth", Src::Cols, 58, 61, "24 44 86 98 119 120 158 193 202 252 258"},
+    {"qth", Src::Cols, 58, 61, "24 44 86 98 119 120 193 202 252 258"},
     {"rst_rcvd", Src::Cols, 52, 54, {}, "215"},
     {"rst_rcvd", Src::Cols, 54, 57, "215"},
     {"\n", Src::LineBreak},
@@ -244,10 +248,13 @@ constexpr Row kLayout8[] = {
     {"rst_rcvd", Src::Cols, 52, 54},
     {"state", Src::Cols, 58, 61},
 };
+// 95 and 186 keep the two reports at 40 and 52.
 constexpr Row kLayout9[] = {
-    {"stx", Src::Cols, 40, 43},
+    {"stx", Src::Cols, 40, 43, {}, "95 186"},
+    {"rst_sent", Src::Cols, 40, 42, "95 186"},
     {"stx", Src::Cols, 45, 48},  // the sent location
-    {"srx", Src::Cols, 52, 55},
+    {"srx", Src::Cols, 52, 55, {}, "95 186"},
+    {"rst_rcvd", Src::Cols, 52, 54, "95 186"},
     {"state", Src::Cols, 58, 61},
 };
 constexpr Row kLayout10[] = {
@@ -259,15 +266,21 @@ constexpr Row kLayout10[] = {
 constexpr Row kLayout11[] = {
     {"rst_sent", Src::Cols, 40, 42},
     {"rst_rcvd", Src::Cols, 52, 54},
-    {"pfx", Src::Cols, 58, 62},
+    {"state", Src::Cols, 58, 62},  // the received section or QTH
 };
 constexpr Row kLayout12[] = {
-    {"rst_sent", Src::Cols, 40, 42, {}, "81 198"},
+    // 49 keeps the sent serial at 40 and the received one at 52, 65 the
+    // sent and the received category there; neither exchanges a report.
+    {"rst_sent", Src::Cols, 40, 42, {}, "49 65 81 198"},
     {"rst_sent", Src::Cols, 45, 48, "81 198"},
     {"stx", Src::Cols, 45, 49, {}, "81 198 227"},
     {"stx", Src::Cols, 44, 49, "227"},
-    {"stx", Src::Cols, 40, 42, "81 198"},
-    {"rst_rcvd", Src::Cols, 52, 54},
+    {"stx", Src::Cols, 40, 42, "65 81 198"},
+    {"stx", Src::Cols, 40, 44, "49"},
+    {"rst_rcvd", Src::Cols, 52, 54, {}, "49 65"},
+    {"srx", Src::Cols, 52, 55, "49"},
+    {"class", Src::Cols, 52, 54, "65"},
+    {"srx", Src::Cols, 76, 78, "248"},  // the received serial
     {"srx", Src::Cols, 58, 62, {}, "10 13 15 16 49 65 81 146 183 189 198 227 254"},
     // The received zone, or the state, province or county.
     {"cqz", Src::Cols, 58, 62, "15 183 189"},
@@ -304,6 +317,7 @@ constexpr Row kLayout14[] = {
     {"arrl_sect", Src::Cols, 58, 61, "03"},  // the received section
     {"state", Src::Cols, 58, 63, "62 126 175 203 262"},
     {"state", Src::ToEnd, 76, 0, "133"},
+    {"srx", Src::Cols, 76, 78, "197"},  // a DX station's serial
 };
 constexpr Row kLayout15[] = {
     {"stx", Src::NameBox},
@@ -360,11 +374,16 @@ constexpr Row kLayout22[] = {
     {"stx", Src::Cols, 40, 43, "136"},
     // 76 and 220 keep the sent report at 40 and the sent county or age at 45.
     {"stx", Src::Cols, 45, 48, "76 220 236"},
-    {"stx", Src::Cols, 45, 47, "132"},
+    // A DL station in 132 sends the report at 40 and its exchange at 45,
+    // any other the serial at 40 and the report at 45.
+    {"stx", Src::Cols, 45, 47, "132", {}, nullptr, "DL"},
+    {"stx", Src::Cols, 40, 44, "132", {}, nullptr, "DL", false},
     {"rst_sent", Src::Cols, 45, 47, {}, "76 132 136 220 236"},
+    {"rst_sent", Src::Cols, 45, 47, "132", {}, nullptr, "DL", false},
     {"rst_sent", Src::Cols, 44, 46, "136"},
-    {"rst_sent", Src::Cols, 40, 42, "76 132 220 236"},
-    {"srx", Src::Cols, 76, 78, "132 135 145 166 182 200"},
+    {"rst_sent", Src::Cols, 40, 42, "76 220 236"},
+    {"rst_sent", Src::Cols, 40, 42, "132", {}, nullptr, "DL"},
+    {"srx", Src::Cols, 76, 78, "39 93 132 135 145 166 182 184 200"},
     {"age", Src::Cols, 76, 78, "161 220"},  // the received age
     {"srx", Src::Special, 0, 0, "89", {}, srx89},
     {"srx", Src::Cols, 53, 55, "136"},
@@ -379,9 +398,13 @@ constexpr Row kLayout22[] = {
     {"gridsquare", Src::Special, 0, 0, {}, "14 135 89 161 166 220 236",
      [](const LayoutInput&) { return std::string(); }},
 };
+// A VE station sends the report at 40 and its exchange at 45, any other the
+// serial at 40 and the report at 45.
 constexpr Row kLayout23[] = {
-    {"stx", Src::Cols, 45, 49},
-    {"rst_sent", Src::Cols, 40, 42},
+    {"stx", Src::Cols, 45, 49, {}, {}, nullptr, "VE"},
+    {"rst_sent", Src::Cols, 40, 42, {}, {}, nullptr, "VE"},
+    {"stx", Src::Cols, 40, 44, {}, {}, nullptr, "VE", false},
+    {"rst_sent", Src::Cols, 45, 47, {}, {}, nullptr, "VE", false},
     {"srx", Src::Cols, 58, 60},
     {"rst_rcvd", Src::Cols, 52, 54},
 };
@@ -469,15 +492,22 @@ constexpr Row kLayout35[] = {
 constexpr Row kLayout36[] = {
     {"gridsquare", Src::Cols, 58, 63},
 };
+// A PA station sends the report at 40 and its section at 45, any other the
+// serial at 40 and the report at 45.
 constexpr Row kLayout37[] = {
-    {"rst_sent", Src::Cols, 40, 42},
+    {"rst_sent", Src::Cols, 40, 42, {}, {}, nullptr, "PA PA!"},
+    {"stx", Src::Cols, 45, 49, {}, {}, nullptr, "PA PA!"},
+    {"stx", Src::Cols, 40, 44, {}, {}, nullptr, "PA PA!", false},
+    {"rst_sent", Src::Cols, 45, 47, {}, {}, nullptr, "PA PA!", false},
     {"rst_rcvd", Src::Cols, 52, 54},
 };
 constexpr Row kLayout38[] = {
     {"stx", Src::Cols, 40, 43},  // the sent location
     {"state", Src::Cols, 58, 61},
     {"rst_sent", Src::Cols, 68, 70},
-    {"rst_rcvd", Src::Cols, 82, 84},
+    // The received report ends the line: from 83 after a sent report of
+    // three characters, from 82 after one of two.
+    {"rst_rcvd", Src::ToEnd, 82},
     {"name", Src::Cols, 45, 56},
 };
 constexpr Row kLayout39[] = {
@@ -559,5 +589,17 @@ std::span<const Row> layoutRows(int layout) {
 }
 
 std::span<const Row> nameColumns() { return kNameColumns; }
+
+bool holdsForOwn(const Row& r, const std::string& ownPrefix) {
+  if (!r.own) return true;
+  const std::string_view list(r.own);
+  bool found = false;
+  for (std::size_t i = 0; i < list.size();) {
+    const std::size_t end = std::min(list.find(' ', i), list.size());
+    if (list.substr(i, end - i) == ownPrefix) found = true;
+    i = end + 1;
+  }
+  return found == r.ownIs;
+}
 
 }  // namespace tov::adif

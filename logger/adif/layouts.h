@@ -32,7 +32,9 @@ struct LayoutInput {
 using SpecialFn = std::string (*)(const LayoutInput&);
 
 // One field of a layout. The row holds for the contests of `when` (every
-// contest of the layout when empty) that are not in `unless`. The tag "stx"
+// contest of the layout when empty) that are not in `unless`, and, where
+// `own` names own country prefixes (blank-separated), only for an own
+// station of them (`ownIs`) or of none of them (!`ownIs`). The tag "stx"
 // names a sent value (written as STX when a whole number, else STX_STRING),
 // "srx" a received one (SRX or SRX_STRING); "state" and "arrl_sect" name a
 // received place (STATE, ARRL_SECT, or SRX_STRING for a value of neither
@@ -45,7 +47,12 @@ struct Row {
   ContestSet when{};
   ContestSet unless{};
   SpecialFn fn = nullptr;
+  const char* own = nullptr;
+  bool ownIs = true;
 };
+
+// Whether row `r` holds for an own station of country prefix `ownPrefix`.
+bool holdsForOwn(const Row& r, const std::string& ownPrefix);
 
 // The layout of a contest before any per-QSO choice (17, 02 and 125 choose
 // between two layouts by the state check).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "contests/contests_fixture.h"
+#include "logger/contests/catalogue.h"
 #include "logger/core/bands.h"
 #include "logger/sheets/writemenu.h"
 #include "support/adif31_checker.h"
@@ -48,7 +49,8 @@ class AdifTypedQso : public ContestsTest {
     st.StationSetup[12] = "SINGLE-OP";
     st.StationSetup[19] = "OFF";
     st.StationSetup[22] = "MMDDYY";
-    st.ContestName = std::string("2026 ") + c.key;
+    // A general log's name stands without a year.
+    st.ContestName = contests::catalogue::isBareKey(c.key) ? std::string(c.key) : std::string("2026 ") + c.key;
     driver().ContNum(2026);
     EXPECT_EQ(st.ContestNumber, c.contest);
     st.DataFolder = dir;
@@ -82,7 +84,8 @@ class AdifTypedQso : public ContestsTest {
 
 TEST_F(AdifTypedQso, EachTypedValueInItsField) {
   const Box RXSer = &MainForm::RXSer, Exchange = &MainForm::Exchange, DXser = &MainForm::DXser,
-            SchClass = &MainForm::SchClass, TXExch = &MainForm::TXExch, LYear = &MainForm::LYear;
+            SchClass = &MainForm::SchClass, TXExch = &MainForm::TXExch, LYear = &MainForm::LYear,
+            CN230 = &MainForm::CN230;
   const Case cases[] = {
       // The received serial in the column after the points.
       {"41", "Helvetia Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}, {DXser, "612"}},
@@ -108,7 +111,49 @@ TEST_F(AdifTypedQso, EachTypedValueInItsField) {
       {"215", "EPC PSK63 QSO Party", "K8ZRT", {{RXSer, "579"}, {Exchange, "612"}},
        {{"RST_SENT", "599"}, {"RST_RCVD", "579"}, {"SRX", "612"}}},
       {"216", "FELD HELL Contest", "G4XYZ", {{RXSer, "579"}, {Exchange, "612"}, {TXExch, "437"}},
-       {{"RST_SENT", "59"}, {"RST_RCVD", "579"}, {"STX", "437"}, {"QTH", "612"}}},
+       {{"RST_SENT", "59"}, {"RST_RCVD", "579"}, {"STX", "437"}, {"SRX", "612"}, {"QTH", nullptr}}},
+      {"251", "CDX Independence Day Brazil", "K8ZRT", {{RXSer, "579"}, {Exchange, "437"}},
+       {{"RST_SENT", "599"}, {"STX", "1"}, {"SRX", "437"}}},
+      // The sent serial and the sent report, each in its field, by the own
+      // station's country where the save chooses by it.
+      {"31", "RAC Canada Winter Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}},
+       {{"STX", "1"}, {"RST_SENT", "599"}, {"RST_RCVD", "579"}}},
+      {"64", "RAC Canada Day Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}},
+       {{"STX", nullptr}, {"RST_SENT", "599"}}, "VE", "VE3ABC"},
+      {"241", "John Moyle Field Day", "K8ZRT", {{RXSer, "579"}, {Exchange, "437"}},
+       {{"STX", "1"}, {"RST_SENT", "599"}, {"SRX", "437"}}},
+      {"242", "Rememberence Day Contest", "G4XYZ", {{RXSer, "579"}, {Exchange, "612"}},
+       {{"STX", "1"}, {"RST_SENT", "599"}, {"SRX", "612"}}},
+      {"132", "Worked All Germany Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}},
+       {{"STX", "1"}, {"RST_SENT", "599"}}},
+      {"47", "PACC Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}},
+       {{"STX", "1"}, {"RST_SENT", "599"}, {"RST_RCVD", "579"}}},
+      // Serials, or reports, or categories where the save puts them, and no
+      // field of another kind.
+      {"49", "Oregon QSO Party", "K8ZRT", {{RXSer, "437"}, {Exchange, "LAK"}},
+       {{"SRX", "437"}, {"STX", "1"}, {"RST_SENT", nullptr}, {"RST_RCVD", nullptr}}},
+      {"95", "New Jersey QSO Party", "K8ZRT", {{RXSer, "579"}, {Exchange, "LAK"}},
+       {{"RST_SENT", "599"}, {"RST_RCVD", "579"}, {"SRX", nullptr}, {"STX", nullptr}}},
+      {"186", "South Carolina QSO Party", "G4XYZ", {{RXSer, "579"}, {Exchange, "DX"}},
+       {{"RST_SENT", "599"}, {"RST_RCVD", "579"}, {"SRX", nullptr}, {"STX", nullptr}}},
+      {"65", "Maryland-DC QSO Party", "K8ZRT", {{RXSer, "3A"}, {Exchange, "LAK"}},
+       {{"CLASS", "3A"}, {"RST_RCVD", nullptr}, {"RST_SENT", nullptr}}},
+      {"171", "FISTS Coast to Coast", "K8ZRT", {{RXSer, "HANK"}, {Exchange, "OH"}, {CN230, "579"}},
+       {{"RST_RCVD", "579"}, {"RST_SENT", "599"}, {"NAME", "HANK"}, {"STATE", "OH"}}},
+      // The received serial the save puts at 76.
+      {"39", "ARI International DX Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}, {DXser, "437"}},
+       {{"SRX", "437"}}},
+      // 93 and 184: the entity prefix in the DX box, as the look-up fills it.
+      {"93", "IARU R1 Field Day", "K8ZRT", {{RXSer, "579"}, {Exchange, "437"}, {DXser, "W"}}, {{"SRX", "437"}}},
+      {"184", "GEM Net World Wide Contest", "G4XYZ", {{RXSer, "579"}, {Exchange, "612"}, {DXser, "G"}},
+       {{"SRX", "612"}}},
+      {"197", "TARA RTTY Melee", "G4XYZ", {{RXSer, "579"}, {Exchange, "DX"}, {DXser, "283"}}, {{"SRX", "283"}}},
+      {"248", "UN DX Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}, {DXser, "437"}}, {{"SRX", "437"}}},
+      {"44", "EA-DX Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}, {DXser, "437"}},
+       {{"SRX", "437"}, {"QTH", "OH"}}},
+      {"202", "All Austrian 160m Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}, {DXser, "437"}},
+       {{"SRX", "437"}, {"QTH", "OH"}}},
+      {"158", "Missouri QSO Party", "K8ZRT", {{RXSer, "579"}, {Exchange, "437"}}, {{"SRX", "437"}, {"QTH", nullptr}}},
       // The received name on the received side; no report where none is
       // exchanged.
       {"218", "Colorado QSO Party", "K8ZRT", {{RXSer, "HANK"}, {Exchange, "OH"}},
@@ -125,6 +170,9 @@ TEST_F(AdifTypedQso, EachTypedValueInItsField) {
        {{"SRX_STRING", "DX"}, {"NAME", "HANK"}}},
       {"185", "OMISS QSO Party", "G4XYZ", {{RXSer, "579"}, {Exchange, "DX"}, {DXser, "612"}},
        {{"SRX_STRING", "DX"}}},
+      {"09", "Tovrik Logging", "G4XYZ", {{RXSer, "579"}, {Exchange, "DX"}}, {{"SRX_STRING", "DX"}}},
+      // A section or QTH as a place, the call's own prefix as PFX.
+      {"225", "US Prefix Award", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}}, {{"STATE", "OH"}, {"PFX", "K8"}}},
       // A zone, a place and an age in their own fields.
       {"15", "CQ World-Wide DX Contest", "G4XYZ", {{RXSer, "579"}, {Exchange, "14"}},
        {{"CQZ", "14"}, {"SRX", nullptr}}},

@@ -145,32 +145,22 @@ const std::vector<Gap> kKept = {
     // The county or club number stands only for a station that sends no
     // serial.
     {"86", "Cabrillo", "received", "DXser", "", "the number stands only where no serial was sent"},
+    // ---- ADIF
+    // The listener log writes its QTH and comments box as one free text.
+    {"85", "ADIF", "received", "Exchange", "", "the QTH and comments box is written as COMMENT"},
+    // 04's layout has no field for the sent check and section; the log lines
+    // of 155 and 211 keep no sent zone.
+    {"04 155 211", "ADIF", "sent", "TXExch", "G4XYZ", "the record has no field for the sent exchange"},
+    // The box of 171 named for a serial holds the sent report.
+    {"171", "ADIF", "sent", "SerialNum", "", "the sent report stands as RST_SENT"},
+    // The class box of 122 takes one letter (C, S or I); a class of two
+    // characters typed into it runs into the received report.
+    {"122", "ADIF", "received", "RXSer", "", "the class box holds one letter"},
 };
 
 // Values the ADIF export puts in a field of another kind; not mended yet.
 // Each layout reads a column the save fills with another item.
 const std::vector<Gap> kFoundNotMended = {
-    // The save puts the own serial at 40 and the report at 45 (a VE station
-    // in 31 and 64 sends the report at 40); layouts 23 and 3 read RST_SENT
-    // at 40-42 and STX at 45-49.
-    {"31 64 241 242", "ADIF", "sent", "", "", "RST_SENT holds the sent serial and STX the sent report"},
-    // 251 is a report contest (the report at 40, the serial at 45); layout
-    // 6 reads STX at 40-44 and RST_SENT at 45-47.
-    {"251", "ADIF", "sent", "", "", "RST_SENT holds the sent serial and STX the sent report"},
-    // A non-DL station sends the serial at 40 and the report as the sent
-    // exchange at 45; layout 22 reads RST_SENT at 40-42.
-    {"132", "ADIF", "sent", "", "W1AW", "RST_SENT holds the sent serial and STX the sent report"},
-    {"47", "ADIF", "sent", "", "", "RST_SENT holds the sent serial, the sent report is in no field"},
-    // Layout 1 reads RST_RCVD at 52-54 and RST_SENT at 40-42, where 49's
-    // save puts the received and the own serial.
-    {"49", "ADIF", "", "", "", "RST_RCVD holds the received serial and RST_SENT the sent serial"},
-    // 95 and 186 are report contests; layout 9 reads STX at 40-43 and SRX at
-    // 52-55, the two reports.
-    {"95 186", "ADIF", "", "", "", "SRX holds the received report and STX the sent report"},
-    // Layout 11 writes columns 58-62, the received section or QTH, as PFX.
-    {"225", "ADIF", "received", "Exchange", "", "PFX holds the received section or QTH"},
-    // Layout 38 reads RST_RCVD where 171's save puts the received state.
-    {"171", "ADIF", "", "", "", "RST_RCVD holds the received state"},
     // The save of 206 writes 599 at 52-54 for the first QSO though 579 was
     // typed.
     {"206", "ADIF", "received", "RXSer", "K8ZRT", "RST_RCVD holds 599, not the typed report"},
@@ -180,15 +170,6 @@ const std::vector<Gap> kFoundNotMended = {
 // save's and the writer's layouts: each is either a sponsor's choice for
 // kKept or a fault to mend.
 const std::vector<Gap> kNotYetRead = {
-    // ---- ADIF
-    {"39 93 184 197 248", "ADIF", "received", "", "", "the received serial is in no SRX field"},
-    {"44 202", "ADIF", "received", "DXser", "G4XYZ", "not yet read"},
-    {"85 158", "ADIF", "received", "Exchange", "", "not yet read"},
-    {"09", "ADIF", "received", "Exchange", "G4XYZ", "not yet read"},
-    {"65", "ADIF", "received", "RXSer", "", "not yet read"},
-    {"04 155 211", "ADIF", "sent", "TXExch", "G4XYZ", "not yet read"},
-    {"122", "ADIF", "received", "RXSer", "", "RST_RCVD holds the report with the first character of the class"},
-    {"216", "ADIF", "received", "Exchange", "", "the received number or power in QTH"},
     // ---- Cabrillo
     {"131 138 144 229 271", "Cabrillo", "received", "DXser", "", "not yet read"},
     {"126", "Cabrillo", "received", "DXser", "K8ZRT", "not yet read"},
