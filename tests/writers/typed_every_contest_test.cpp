@@ -34,6 +34,9 @@ namespace fs = std::filesystem;
 // What each received box means, by its caption; the first row that fits
 // decides.
 const std::vector<BoxRow> kBoxMeanings = {
+    // A class or category the save keeps in one column.
+    {"SchClass", "", Meaning::ClassLetter},
+    {"DXser", "Categ", Meaning::ClassLetter},
     {"", "SerPrec", Meaning::SerialPrecedence},
     {"", "CkSec", Meaning::CheckSection},
     // A W station's state, a DX station's serial or prefix.
@@ -79,6 +82,7 @@ const std::vector<BoxRow> kBoxMeanings = {
     {"", "Year", Meaning::Year},
     {"", "#", Meaning::Member},
     {"", "070", Meaning::Member},
+    {"", "EPC", Meaning::Member},
     {"", "10-10", Meaning::Member},
     {"", "OMYL", Meaning::Member},
     {"", "Dist", Meaning::Number},
@@ -202,11 +206,9 @@ const std::vector<Gap> kNotYetRead = {
     {"44 122 124 126 141 229", "Cabrillo", "sent", "TXExch", "", "not yet read"},
     {"02", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station's typed DX not written"},
     {"133", "Cabrillo ASCII", "received", "Exchange", "G4XYZ", "the island number of a DX station written DX, worked as DL1ABC"},
-    {"171 222", "Cabrillo", "", "", "", "SerialNum and CN230: which report is sent and which received"},
     {"181", "Cabrillo", "received", "DXser", "", "the category written as its first character"},
     {"206", "Cabrillo", "received", "", "", "the typed report and QTH not written"},
     {"219", "Cabrillo", "sent", "CN62", "", "the sent CN62 not written"},
-    {"230", "Cabrillo", "", "", "", "member numbers written as 10x:4321, own numbers 00000 written empty"},
     {"235", "Cabrillo", "sent", "SerialNum", "G4XYZ", "the serial shown after a DX call not written"},
     {"249", "Cabrillo", "", "", "", "the reports and the CN62 time not written"},
     // ---- ASCII, STF, All Asian, EDI
@@ -276,15 +278,19 @@ bool sameItem(const std::string& written, const std::string& typed) {
 // among `part`.
 // A token of digits and letters that the file writes as two items (a
 // serial and its precedence) stands when each run does; items the file joins
-// by a dash ("LAK-OH") stand each for itself.
+// by a dash ("LAK-OH") stand each for itself; a number the file writes
+// after its label ("10x:4321") stands as the number.
 bool standsIn(const std::string& value, const std::vector<std::string>& written) {
   std::vector<std::string> part = written;
-  for (const std::string& w : written)
+  for (const std::string& w : written) {
     if (w.find('-') != std::string::npos) {
       std::istringstream in(w);
       for (std::string piece; std::getline(in, piece, '-');)
         if (!piece.empty()) part.push_back(piece);
     }
+    const std::size_t colon = w.rfind(':');
+    if (colon != std::string::npos && colon + 1 < w.size()) part.push_back(w.substr(colon + 1));
+  }
   auto found = [&](const std::string& t) {
     return std::any_of(part.begin(), part.end(), [&](const std::string& p) { return sameItem(p, t); });
   };
