@@ -149,6 +149,24 @@ const std::vector<Gap> kKept = {
     // The county or club number stands only for a station that sends no
     // serial.
     {"86", "Cabrillo", "received", "DXser", "", "the number stands only where no serial was sent"},
+    // ---- ASCII, STF, All Asian, EDI
+    // The plain log writes each log line as the save keeps it; a sent value
+    // the save's line has no column for stands in no line of the file.
+    {"58 110 225", "ASCII", "sent", "Report", "", "the log line keeps the own serial and exchange, no sent report"},
+    {"121 190 207 230 233 265", "ASCII", "sent", "NameBox", "", "the log line keeps no own name"},
+    {"121 207", "ASCII", "sent", "TXExch", "", "the log line keeps no sent number or prefix"},
+    {"19", "ASCII", "sent", "TXExch", "", "the log line keeps the reports and what was received, no own county"},
+    {"135 177", "ASCII", "sent", "TXExch", "", "the log line keeps no own grid"},
+    {"155", "ASCII", "sent", "TXExch", "", "the log line keeps the sent report, no own zone"},
+    {"162", "ASCII", "sent", "CN62", "", "the log line keeps the sent report and grid, no own state"},
+    // These files state the sent exchange once, in their header.
+    {"145 188 233", "ASCII", "sent", "TXExch", "", "the sent exchange stands once in the header"},
+    // Contest 191's lines hold the station, its state, its number or power,
+    // the multiplier and the points, under the file's ruler.
+    {"191", "ASCII", "", "", "", "the line has no report and no sent column"},
+    // The ASCII menu of 161 writes the e-log and a summary sheet, which holds
+    // no QSO lines.
+    {"161", "ASCII", "", "", "", "the summary sheet holds no QSO lines"},
 };
 
 // Values the ADIF export puts in a field of another kind; not mended yet.
@@ -211,15 +229,6 @@ const std::vector<Gap> kNotYetRead = {
     {"219", "Cabrillo", "sent", "CN62", "", "the sent CN62 not written"},
     {"235", "Cabrillo", "sent", "SerialNum", "G4XYZ", "the serial shown after a DX call not written"},
     {"249", "Cabrillo", "", "", "", "the reports and the CN62 time not written"},
-    // ---- ASCII, STF, All Asian, EDI
-    {"161", "ASCII", "received", "Exchange", "", "not yet read"},
-    {"161 191", "ASCII", "received", "RXSer", "", "not yet read"},
-    {"162 191", "ASCII", "sent", "CN62", "", "not yet read"},
-    {"121 190 207 233 265", "ASCII", "sent", "NameBox", "", "not yet read"},
-    {"58 110 161 191 225", "ASCII", "sent", "Report", "", "not yet read"},
-    {"19 121 135 145 161 177 188 191 207 233", "ASCII", "sent", "TXExch", "", "not yet read"},
-    {"155", "ASCII", "sent", "TXExch", "K8ZRT", "not yet read"},
-    {"230", "ASCII", "sent", "NameBox", "", "the own name not in the ASCII log"},
 };
 
 bool inList(const char* list, const std::string& item) {
