@@ -504,10 +504,11 @@ constexpr Row kLayout37[] = {
 constexpr Row kLayout38[] = {
     {"stx", Src::Cols, 40, 43},  // the sent location
     {"state", Src::Cols, 58, 61},
-    {"rst_sent", Src::Cols, 68, 70},
-    // The received report ends the line: from 83 after a sent report of
-    // three characters, from 82 after one of two.
-    {"rst_rcvd", Src::ToEnd, 82},
+    // The received report stands at 68 (the box under "RST" on the call's
+    // row); the sent report ends the line: from 83 after a received report
+    // of three characters, from 82 after one of two.
+    {"rst_rcvd", Src::Cols, 68, 70},
+    {"rst_sent", Src::ToEnd, 82},
     {"name", Src::Cols, 45, 56},
 };
 constexpr Row kLayout39[] = {

@@ -85,7 +85,7 @@ class AdifTypedQso : public ContestsTest {
 TEST_F(AdifTypedQso, EachTypedValueInItsField) {
   const Box RXSer = &MainForm::RXSer, Exchange = &MainForm::Exchange, DXser = &MainForm::DXser,
             SchClass = &MainForm::SchClass, TXExch = &MainForm::TXExch, LYear = &MainForm::LYear,
-            CN230 = &MainForm::CN230;
+            CN230 = &MainForm::CN230, SerialNum = &MainForm::SerialNum;
   const Case cases[] = {
       // The received serial in the column after the points.
       {"41", "Helvetia Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}, {DXser, "612"}},
@@ -138,8 +138,11 @@ TEST_F(AdifTypedQso, EachTypedValueInItsField) {
        {{"RST_SENT", "599"}, {"RST_RCVD", "579"}, {"SRX", nullptr}, {"STX", nullptr}}},
       {"65", "Maryland-DC QSO Party", "K8ZRT", {{RXSer, "3A"}, {Exchange, "LAK"}},
        {{"CLASS", "3A"}, {"RST_RCVD", nullptr}, {"RST_SENT", nullptr}}},
-      {"171", "FISTS Coast to Coast", "K8ZRT", {{RXSer, "HANK"}, {Exchange, "OH"}, {CN230, "579"}},
-       {{"RST_RCVD", "579"}, {"RST_SENT", "599"}, {"NAME", "HANK"}, {"STATE", "OH"}}},
+      // The received report in the box under "RST", the sent one in the box
+      // on the sent row.
+      {"171", "FISTS Coast to Coast", "K8ZRT",
+       {{RXSer, "HANK"}, {Exchange, "OH"}, {SerialNum, "579"}, {CN230, "589"}},
+       {{"RST_RCVD", "579"}, {"RST_SENT", "589"}, {"NAME", "HANK"}, {"STATE", "OH"}}},
       // The received serial the save puts at 76.
       {"39", "ARI International DX Contest", "K8ZRT", {{RXSer, "579"}, {Exchange, "OH"}, {DXser, "437"}},
        {{"SRX", "437"}}},

@@ -66,14 +66,14 @@ struct InMemoryLogger {
 // a place-or-prefix box a W station's state and a DX station's prefix.
 enum class Meaning { Serial, Report, State, Name, CqZone, ItuZone, Zone, Grid, Locator, County, Check, Precedence,
                      Class, Power, Member, Age, Year, Prefix, Number, DxSerial, LookUp, PlaceOrSerial, PlaceOrPrefix, SerialPrecedence,
-                     CheckSection, Text };
+                     CheckSection, ClassLetter, Text };
 
 inline const char* meaningName(Meaning m) {
   static const char* const names[] = {"serial", "report",  "state",  "name",  "CQ zone", "ITU zone",
                                       "zone",   "grid",    "locator", "county", "check",  "precedence",
                                       "class",  "power",   "member", "age",   "year",    "prefix",
                                       "number", "DX serial", "look-up", "place or serial", "place or prefix", "serial and precedence",
-                                      "check and section", "text"};
+                                      "check and section", "one-letter class", "text"};
   return names[static_cast<int>(m)];
 }
 
@@ -132,6 +132,7 @@ inline const WorkedStation kWorkedW{"K8ZRT",
                                      {Meaning::PlaceOrPrefix, "OH"},
                                      {Meaning::SerialPrecedence, "437A"},
                                      {Meaning::CheckSection, "72 OH"},
+                                     {Meaning::ClassLetter, "C"},
                                      {Meaning::Text, "OH"}}};
 inline const WorkedStation kWorkedDX{"G4XYZ",
                                      true,
@@ -159,6 +160,7 @@ inline const WorkedStation kWorkedDX{"G4XYZ",
                                       {Meaning::PlaceOrPrefix, "G"},
                                       {Meaning::SerialPrecedence, "612B"},
                                       {Meaning::CheckSection, "81 DX"},
+                                      {Meaning::ClassLetter, "S"},
                                       {Meaning::Text, "DX"}}};
 inline const WorkedStation kWorkedStations[] = {kWorkedW, kWorkedDX};
 
@@ -187,19 +189,29 @@ struct TypedQso {
   std::string shown;   // the message boxes of the save, for failure output
 };
 
-// The received boxes of the entry line, left to right as they are designed,
-// and the caption labels over them.
-inline const char* const kReceivedBoxes[] = {"RXSer", "SchClass", "Exchange", "CN230", "DXser", "Grid"};
-inline const char* const kCaptionLabels[] = {"Label11", "Label24", "Xchange", "DXLabel", "GridLabel", "Label26",
-                                             "Label5"};
-// The sent boxes of the entry line, read at the save.
-struct SentBox {
+// The boxes of the entry line, left to right as they are designed, each
+// with what it means when it holds a sent value. A box's side is the row it
+// stands in when the QSO is typed: the boxes on the row of the "TX
+// Exchanges" label show what is sent; the boxes on the call's row take what
+// is received, except the own serial the program counts at the row's end,
+// under its caption "Ser #". A set-up that moves a box to the other row, or
+// captions the serial's box for a received item ("RST"), moves its side with
+// it.
+struct EntryBox {
   const char* box;
-  Meaning meaning;
+  Meaning sentMeaning;
+  const char* ownCaption;  // on the call's row, the caption of an own count
 };
-inline const SentBox kSentBoxes[] = {{"SerialNum", Meaning::Serial}, {"Report", Meaning::Report},
-                                     {"TXExch", Meaning::Text},      {"CN62", Meaning::Text},
-                                     {"NameBox", Meaning::Text},     {"LYear", Meaning::Text}};
+inline const EntryBox kEntryBoxes[] = {
+    {"RXSer", Meaning::Text, ""},          {"SchClass", Meaning::Text, ""},   {"Exchange", Meaning::Text, ""},
+    {"CN230", Meaning::Text, ""},          {"DXser", Meaning::Text, ""},      {"Grid", Meaning::Text, ""},
+    {"SerialNum", Meaning::Serial, "Ser"}, {"Report", Meaning::Report, ""},   {"TXExch", Meaning::Text, ""},
+    {"CN62", Meaning::Text, ""},           {"NameBox", Meaning::Text, ""},    {"LYear", Meaning::Text, ""}};
+inline const char* const kCaptionLabels[] = {"Label11", "Label24", "Xchange", "DXLabel", "GridLabel", "Label26",
+                                             "Label5",  "Label8"};
+// The text a set-up shows in a sent box for a member number the operator
+// has not given ("10x 00000"): no number is sent.
+inline constexpr const char* kNoNumber = " 00000";
 
 inline std::string upperOf(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -266,6 +278,17 @@ class QsoTypist {
     return best;
   }
 
+  // True when the box of `e` stands on the sent row, or is an own count on
+  // the call's row: under its own caption, or under none.
+  bool sentSide(const EntryBox& e) const {
+    const MainForm& m = app.main();
+    const plat::Control& box = *m.find(e.box);
+    if (box.top() >= m.CallSign.top() + m.CallSign.height()) return true;
+    if (!*e.ownCaption) return false;
+    const std::string caption = captionOver(box);
+    return caption.empty() || upperOf(caption).find(upperOf(e.ownCaption)) != std::string::npos;
+  }
+
   Meaning meaningOf(const std::string& box, const std::string& caption) const {
     const std::string cap = upperOf(caption);
     for (const BoxRow& r : rows_)
@@ -286,12 +309,15 @@ class QsoTypist {
     m.CallSign.setText(w.call);
     int enter = plat::key::Return;
     m.CallSign_KeyPress(enter);
-    for (const char* name : kReceivedBoxes) {
-      plat::Control& box = *m.find(name);
-      if (!box.effectivelyVisible() || !box.effectivelyEnabled()) continue;
+    for (const EntryBox& e : kEntryBoxes) {
+      plat::Control& box = *m.find(e.box);
+      if (!box.effectivelyVisible() || sentSide(e) || !box.effectivelyEnabled()) continue;
       const std::string caption = captionOver(box);
-      const Meaning meaning = meaningOf(name, caption);
-      const std::string value = w.value(meaning);
+      const Meaning meaning = meaningOf(e.box, caption);
+      std::string value = w.value(meaning);
+      // A box that holds fewer characters takes what fits.
+      if (box.maxLength() > 0 && value.size() > static_cast<std::size_t>(box.maxLength()))
+        value.resize(static_cast<std::size_t>(box.maxLength()));
       if (value.empty()) continue;
       try {
         box.setFocus();
@@ -299,20 +325,22 @@ class QsoTypist {
         continue;
       }
       box.setText(value);
-      q.values.push_back({name, caption, value, meaning, false});
+      q.values.push_back({e.box, caption, value, meaning, false});
     }
-    for (const SentBox& s : kSentBoxes) {
-      const plat::Control& box = *m.find(s.box);
-      if (!box.effectivelyVisible()) continue;
+    for (const EntryBox& e : kEntryBoxes) {
+      const plat::Control& box = *m.find(e.box);
+      if (!box.effectivelyVisible() || !sentSide(e)) continue;
       std::string value = box.text();
       value.erase(0, value.find_first_not_of(' '));
       value.erase(value.find_last_not_of(' ') + 1);
+      const std::string none = kNoNumber;
+      if (value.size() > none.size() && value.compare(value.size() - none.size(), none.size(), none) == 0) continue;
       // A report box that a set-up fills with other text (a class) holds
       // no report.
-      Meaning meaning = s.meaning;
+      Meaning meaning = e.sentMeaning;
       if (meaning == Meaning::Report && value.find_first_not_of("0123456789") != std::string::npos)
         meaning = Meaning::Text;
-      if (!value.empty()) q.values.push_back({s.box, "", value, meaning, true});
+      if (!value.empty()) q.values.push_back({e.box, "", value, meaning, true});
     }
     m.cmdSave_Click();
     for (const auto& b : fp.dialogs.boxes) q.shown += "[" + b.title + "] " + b.text + "\n";

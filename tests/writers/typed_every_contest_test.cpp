@@ -34,6 +34,9 @@ namespace fs = std::filesystem;
 // What each received box means, by its caption; the first row that fits
 // decides.
 const std::vector<BoxRow> kBoxMeanings = {
+    // A class or category the save keeps in one column.
+    {"SchClass", "", Meaning::ClassLetter},
+    {"DXser", "Categ", Meaning::ClassLetter},
     {"", "SerPrec", Meaning::SerialPrecedence},
     {"", "CkSec", Meaning::CheckSection},
     // A W station's state, a DX station's serial or prefix.
@@ -79,6 +82,7 @@ const std::vector<BoxRow> kBoxMeanings = {
     {"", "Year", Meaning::Year},
     {"", "#", Meaning::Member},
     {"", "070", Meaning::Member},
+    {"", "EPC", Meaning::Member},
     {"", "10-10", Meaning::Member},
     {"", "OMYL", Meaning::Member},
     {"", "Dist", Meaning::Number},
@@ -151,11 +155,24 @@ const std::vector<Gap> kKept = {
     // 04's layout has no field for the sent check and section; the log lines
     // of 155 and 211 keep no sent zone.
     {"04 155 211", "ADIF", "sent", "TXExch", "G4XYZ", "the record has no field for the sent exchange"},
-    // The box of 171 named for a serial holds the sent report.
-    {"171", "ADIF", "sent", "SerialNum", "", "the sent report stands as RST_SENT"},
-    // The class box of 122 takes one letter (C, S or I); a class of two
-    // characters typed into it runs into the received report.
-    {"122", "ADIF", "received", "RXSer", "", "the class box holds one letter"},
+    // ---- ASCII, STF, All Asian, EDI
+    // The plain log writes each log line as the save keeps it; a sent value
+    // the save's line has no column for stands in no line of the file.
+    {"58 110 225", "ASCII", "sent", "Report", "", "the log line keeps the own serial and exchange, no sent report"},
+    {"121 190 207 230 233 265", "ASCII", "sent", "NameBox", "", "the log line keeps no own name"},
+    {"121 207", "ASCII", "sent", "TXExch", "", "the log line keeps no sent number or prefix"},
+    {"19", "ASCII", "sent", "TXExch", "", "the log line keeps the reports and what was received, no own county"},
+    {"135 177", "ASCII", "sent", "TXExch", "", "the log line keeps no own grid"},
+    {"155", "ASCII", "sent", "TXExch", "", "the log line keeps the sent report, no own zone"},
+    {"162", "ASCII", "sent", "CN62", "", "the log line keeps the sent report and grid, no own state"},
+    // These files state the sent exchange once, in their header.
+    {"145 188 233", "ASCII", "sent", "TXExch", "", "the sent exchange stands once in the header"},
+    // Contest 191's lines hold the station, its state, its number or power,
+    // the multiplier and the points, under the file's ruler.
+    {"191", "ASCII", "", "", "", "the line has no report and no sent column"},
+    // The ASCII menu of 161 writes the e-log and a summary sheet, which holds
+    // no QSO lines.
+    {"161", "ASCII", "", "", "", "the summary sheet holds no QSO lines"},
 };
 
 // Values the ADIF export puts in a field of another kind; not mended yet.
@@ -176,29 +193,16 @@ const std::vector<Gap> kNotYetRead = {
     {"144 229 239 248", "Cabrillo", "received", "Exchange", "", "not yet read"},
     {"126 202", "Cabrillo", "received", "Exchange", "K8ZRT", "not yet read"},
     {"30 130", "Cabrillo", "received", "RXSer", "", "not yet read"},
-    {"122", "Cabrillo", "received", "SchClass", "", "not yet read"},
     {"126 229", "Cabrillo", "sent", "CN62", "", "not yet read"},
     {"193 210", "Cabrillo", "sent", "CN62", "G4XYZ", "not yet read"},
     {"21", "Cabrillo", "sent", "Report", "", "not yet read"},
     {"44 122 124 126 141 229", "Cabrillo", "sent", "TXExch", "", "not yet read"},
     {"02", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station's typed DX not written"},
     {"133", "Cabrillo ASCII", "received", "Exchange", "G4XYZ", "the island number of a DX station written DX, worked as DL1ABC"},
-    {"171 222", "Cabrillo", "", "", "", "SerialNum and CN230: which report is sent and which received"},
-    {"181", "Cabrillo", "received", "DXser", "", "the category written as its first character"},
     {"206", "Cabrillo", "received", "", "", "the typed report and QTH not written"},
     {"219", "Cabrillo", "sent", "CN62", "", "the sent CN62 not written"},
-    {"230", "Cabrillo", "", "", "", "member numbers written as 10x:4321, own numbers 00000 written empty"},
     {"235", "Cabrillo", "sent", "SerialNum", "G4XYZ", "the serial shown after a DX call not written"},
     {"249", "Cabrillo", "", "", "", "the reports and the CN62 time not written"},
-    // ---- ASCII, STF, All Asian, EDI
-    {"161", "ASCII", "received", "Exchange", "", "not yet read"},
-    {"161 191", "ASCII", "received", "RXSer", "", "not yet read"},
-    {"162 191", "ASCII", "sent", "CN62", "", "not yet read"},
-    {"121 190 207 233 265", "ASCII", "sent", "NameBox", "", "not yet read"},
-    {"58 110 161 191 225", "ASCII", "sent", "Report", "", "not yet read"},
-    {"19 121 135 145 161 177 188 191 207 233", "ASCII", "sent", "TXExch", "", "not yet read"},
-    {"155", "ASCII", "sent", "TXExch", "K8ZRT", "not yet read"},
-    {"230", "ASCII", "sent", "NameBox", "", "the own name not in the ASCII log"},
 };
 
 bool inList(const char* list, const std::string& item) {
@@ -257,15 +261,19 @@ bool sameItem(const std::string& written, const std::string& typed) {
 // among `part`.
 // A token of digits and letters that the file writes as two items (a
 // serial and its precedence) stands when each run does; items the file joins
-// by a dash ("LAK-OH") stand each for itself.
+// by a dash ("LAK-OH") stand each for itself; a number the file writes
+// after its label ("10x:4321") stands as the number.
 bool standsIn(const std::string& value, const std::vector<std::string>& written) {
   std::vector<std::string> part = written;
-  for (const std::string& w : written)
+  for (const std::string& w : written) {
     if (w.find('-') != std::string::npos) {
       std::istringstream in(w);
       for (std::string piece; std::getline(in, piece, '-');)
         if (!piece.empty()) part.push_back(piece);
     }
+    const std::size_t colon = w.rfind(':');
+    if (colon != std::string::npos && colon + 1 < w.size()) part.push_back(w.substr(colon + 1));
+  }
   auto found = [&](const std::string& t) {
     return std::any_of(part.begin(), part.end(), [&](const std::string& p) { return sameItem(p, t); });
   };
