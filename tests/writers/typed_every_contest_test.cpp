@@ -204,7 +204,6 @@ const std::vector<Gap> kNotYetRead = {
     {"216", "ADIF", "received", "Exchange", "", "the received number or power in QTH"},
     // ---- Cabrillo
     {"21", "Cabrillo", "sent", "Report", "", "not yet read: the sent part writes the serial, the received part the report"},
-    {"124", "Cabrillo", "sent", "TXExch", "DL1ABC", "not yet read: a DX station's sent country not written"},
     {"141", "Cabrillo", "sent", "TXExch", "", "not yet read: the own locator not written"},
     {"202", "Cabrillo", "received", "Exchange", "K8ZRT", "not yet read: the multiplier typed in SN/Mult not written"},
     {"271", "Cabrillo", "received", "DXser", "", "not yet read: the last item writes columns 73-77, not the miles"},

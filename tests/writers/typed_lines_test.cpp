@@ -108,7 +108,7 @@ class TypedLines : public ContestsTest {
       if (fs::exists(dir / (own + ext))) file = slurp(dir / (own + ext));
     CabrilloException ex;
     ex.versions = {"2.0", "3.0"};
-    ex.modeCodes = {"PS"};
+    ex.modeCodes = {"PS", "31"};  // "31": the PSK31 mode code of contest 124's sponsor
     ex.sponsorTags = {"FISTS-NUMBER", "070-NUMBER", "MEMBER-NUMBERS-SENT"};
     ex.contestNames = {app->st.ContestName};
     EXPECT_EQ(cabrilloProblems(file, ex), std::vector<std::string>{}) << app->st.ContestNumber;
@@ -261,6 +261,10 @@ TEST_F(TypedLines, EachValueOnItsSideInTheSponsorsOrder) {
       {"School Club Roundup from DX", "122", "DL1ABC", "", {},
        {{"K8ZRT", {{"RXSer", "579"}, {"SchClass", "C"}, {"Exchange", "OH"}}, "599 A DX K8ZRT 579 C OH"},
         {"G4XYZ", {{"RXSer", "589"}, {"SchClass", "I"}, {"Exchange", "DX"}}, "599 A DX G4XYZ 589 I DX"}}},
+      // A station with no state sends the country of its sent-exchange box.
+      {"MDXA PSK Death Match from DX", "124", "DL1ABC", "", {},
+       {{"K8ZRT", {{"RXSer", "HANK"}, {"Exchange", "OH"}}, "HIRAM DL K8ZRT HANK OH"},
+        {"G4XYZ", {{"RXSer", "NIGEL"}, {"Exchange", "ENG"}}, "HIRAM DL G4XYZ NIGEL ENG"}}},
       // A DL station sends its DOK after the serial; the received DOK, or
       // the entity the look-up filled, after the received serial.
       {"DARC 10m from DL", "92", "DL1ABC", "B36", {},
