@@ -158,6 +158,7 @@ const std::vector<Gap> kKept = {
     {"219", "Cabrillo", "sent", "CN62", "", "a member number 0: the own station is no member and sends none"},
     {"235", "Cabrillo", "sent", "SerialNum", "G4XYZ", "the box shows a QSO count after a DX call; no serial is sent"},
     {"249", "Cabrillo", "", "", "", "the sprint's exchange is the serial alone: no reports, no time"},
+    {"271", "Cabrillo", "received", "DXser", "", "the exchange is the grid; the miles box is not saved, the points follow"},
     {"133", "Cabrillo ASCII", "received", "Exchange", "G4XYZ",
      "a text under five characters is no island: the line takes the look-up's DX for a DX station"},
 };
@@ -208,7 +209,6 @@ const std::vector<Gap> kNotYetRead = {
     {"21", "Cabrillo", "sent", "Report", "", "not yet read: the sent part writes the serial, the received part the report"},
     {"141", "Cabrillo", "sent", "TXExch", "", "not yet read: the own locator not written"},
     {"202", "Cabrillo", "received", "Exchange", "K8ZRT", "not yet read: the multiplier typed in SN/Mult not written"},
-    {"271", "Cabrillo", "received", "DXser", "", "not yet read: the last item writes columns 73-77, not the miles"},
     {"122", "Cabrillo", "received", "SchClass", "", "harness: the class box takes one letter (C, S or I); 3A is typed"},
     {"181", "Cabrillo", "received", "DXser", "", "harness: the category box takes one letter (Y, M, L, C or U); 3A is typed"},
     {"239", "Cabrillo", "received", "Exchange", "", "harness: the box takes years and a two-letter code (35NJ); a year is typed"},
