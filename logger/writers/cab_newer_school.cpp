@@ -23,7 +23,12 @@ void reportAndClass(const Qso& q, int from, std::string& report, std::string& cl
   if (!report.empty() && (report.back() == 'I' || report.back() == 'C' || report.back() == 'S')) report.pop_back();
 }
 
-std::string ownState(Qso& q) { return q.slot(10) == "CA" ? q.slot(8) : left(q.slot(10), 2); }
+// The own state (a Californian's county); a station without a state in its
+// station data sends what its sent-exchange box holds ("DX").
+std::string ownState(Qso& q) {
+  const std::string state = q.slot(10) == "CA" ? q.slot(8) : left(q.slot(10), 2);
+  return trim(state).empty() ? trim(q.run.txExch) : state;
+}
 
 const Items kSchoolClub = {{45, V(Val::S1)}, {49, V(Val::S2)}, {51, F(ownState)}, {54, kCall},
                            {68, V(Val::R1)}, {72, V(Val::R2)}, {74, V(Val::R3)}};

@@ -27,8 +27,10 @@ const std::vector<Row> kSerialGroup = {
       {81, C(80, 81)}}},
 };
 
-const Items kWinterFieldDay = {{44, T(40, 42)}, {48, C(45, 46), nullptr, 0, C(48, 51)}, {56, kCall},
-                               {69, T(55, 57)}, {73, C(60, 61), nullptr, 0, C(64, 67)}};
+// The category and the temperature are two items each way: each written
+// whole, the temperature one blank after the category.
+const Items kWinterFieldDay = {{44, T(40, 42)}, {48, T(45, 47)}, {0, T(48, 54)}, {56, kCall},
+                               {69, T(55, 57)}, {73, T(60, 63)}, {0, T(64, 72)}};
 
 // The call as it stands: twelve characters.
 const Items kGridDip = {{44, C(39, 42)}, {49, K(Kind::TXExch)}, {60, C(27, 38)}, {73, C(58, 61)}, {78, C(43, 53)}};

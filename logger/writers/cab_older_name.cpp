@@ -22,9 +22,17 @@ std::string sentState181(Qso& q) {
   return t.empty() ? q.run.cn62 : t;
 }
 
+// Contest 124's own state; a station without a state in its station data
+// sends the country its sent-exchange box holds.
+std::string ownPlace124(Qso& q) {
+  return trim(q.run.slot10).empty() ? trim(q.run.txExch) : q.run.slot10;
+}
+
 const std::vector<Row> kNameLayouts = {
-    {"own name and state", "17 124", nullptr,
+    {"own name and state", "17", nullptr,
      {{47, K(Kind::NameBox)}, {58, K(Kind::Slot10)}, {62, kCall}, {78, kName}, {89, kLoc}}},
+    {"own name and state or country", "124", nullptr,
+     {{47, K(Kind::NameBox)}, {58, F(ownPlace124)}, {62, kCall}, {78, kName}, {89, kLoc}}},
     {"own name and state; name, location and number or power received", "117", nullptr,
      {{47, K(Kind::NameBox)}, {58, K(Kind::Slot10)}, {62, kCall}, {78, kName}, {89, kLoc}, {94, T(76, 81)}}},
     {"own name and sent location", "218", nullptr,

@@ -173,6 +173,22 @@ const std::vector<Gap> kKept = {
     // The ASCII menu of 161 writes the e-log and a summary sheet, which holds
     // no QSO lines.
     {"161", "ASCII", "", "", "", "the summary sheet holds no QSO lines"},
+    // ---- Cabrillo
+    {"02", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station's serial stands in place of its DX mark"},
+    {"30", "Cabrillo", "received", "RXSer", "", "the sponsor's exchange is the QTH alone, with no report"},
+    {"130", "Cabrillo", "received", "RXSer", "", "the exchange is the own serial and the one received before, no report"},
+    {"126", "Cabrillo", "sent", "", "", "a New England station sends its county joined to its state"},
+    {"126", "Cabrillo", "received", "", "K8ZRT", "a three-letter county is written joined to its state"},
+    {"44", "Cabrillo", "sent", "TXExch", "W1AW", "only a Spanish station sends its province"},
+    {"138", "Cabrillo", "received", "DXser", "", "a station outside Romania sends its serial in place of the county"},
+    {"248", "Cabrillo", "received", "Exchange", "", "a station outside Kazakhstan sends its serial in place of the area"},
+    {"193 210", "Cabrillo", "sent", "CN62", "G4XYZ", "the sent time is the QSO's own time"},
+    {"219", "Cabrillo", "sent", "CN62", "", "a member number 0: the own station is no member and sends none"},
+    {"235", "Cabrillo", "sent", "SerialNum", "G4XYZ", "the box shows a QSO count after a DX call; no serial is sent"},
+    {"249", "Cabrillo", "", "", "", "the sprint's exchange is the serial alone: no reports, no time"},
+    {"271", "Cabrillo", "received", "DXser", "", "the exchange is the grid; the miles box is not saved, the points follow"},
+    {"133", "Cabrillo ASCII", "received", "Exchange", "G4XYZ",
+     "a text under five characters is no island: the line takes the look-up's DX for a DX station"},
 };
 
 // Values the ADIF export puts in a field of another kind; not mended yet.
@@ -188,21 +204,11 @@ const std::vector<Gap> kFoundNotMended = {
 // kKept or a fault to mend.
 const std::vector<Gap> kNotYetRead = {
     // ---- Cabrillo
-    {"131 138 144 229 271", "Cabrillo", "received", "DXser", "", "not yet read"},
-    {"126", "Cabrillo", "received", "DXser", "K8ZRT", "not yet read"},
-    {"144 229 239 248", "Cabrillo", "received", "Exchange", "", "not yet read"},
-    {"126 202", "Cabrillo", "received", "Exchange", "K8ZRT", "not yet read"},
-    {"30 130", "Cabrillo", "received", "RXSer", "", "not yet read"},
-    {"126 229", "Cabrillo", "sent", "CN62", "", "not yet read"},
-    {"193 210", "Cabrillo", "sent", "CN62", "G4XYZ", "not yet read"},
-    {"21", "Cabrillo", "sent", "Report", "", "not yet read"},
-    {"44 122 124 126 141 229", "Cabrillo", "sent", "TXExch", "", "not yet read"},
-    {"02", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station's typed DX not written"},
-    {"133", "Cabrillo ASCII", "received", "Exchange", "G4XYZ", "the island number of a DX station written DX, worked as DL1ABC"},
-    {"206", "Cabrillo", "received", "", "", "the typed report and QTH not written"},
-    {"219", "Cabrillo", "sent", "CN62", "", "the sent CN62 not written"},
-    {"235", "Cabrillo", "sent", "SerialNum", "G4XYZ", "the serial shown after a DX call not written"},
-    {"249", "Cabrillo", "", "", "", "the reports and the CN62 time not written"},
+    {"21", "Cabrillo", "sent", "Report", "", "not yet read: the sent part writes the serial, the received part the report"},
+    {"141", "Cabrillo", "sent", "TXExch", "", "not yet read: the own locator not written"},
+    {"202", "Cabrillo", "received", "Exchange", "K8ZRT", "not yet read: the multiplier typed in SN/Mult not written"},
+    {"239", "Cabrillo", "received", "Exchange", "", "harness: the box takes years and a two-letter code (35NJ); a year is typed"},
+    {"206", "Cabrillo", "received", "", "", "harness: Enter on the call saves at once unless checkCN19 is ticked"},
 };
 
 bool inList(const char* list, const std::string& item) {

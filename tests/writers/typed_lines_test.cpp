@@ -108,7 +108,7 @@ class TypedLines : public ContestsTest {
       if (fs::exists(dir / (own + ext))) file = slurp(dir / (own + ext));
     CabrilloException ex;
     ex.versions = {"2.0", "3.0"};
-    ex.modeCodes = {"PS"};
+    ex.modeCodes = {"PS", "31"};  // "31": the PSK31 mode code of contest 124's sponsor
     ex.sponsorTags = {"FISTS-NUMBER", "070-NUMBER", "MEMBER-NUMBERS-SENT"};
     ex.contestNames = {app->st.ContestName};
     EXPECT_EQ(cabrilloProblems(file, ex), std::vector<std::string>{}) << app->st.ContestNumber;
@@ -194,6 +194,11 @@ TEST_F(TypedLines, EveryTypedValueStandsOnItsSide) {
         {"G4XYZ", {{"RXSer", "559"}, {"Exchange", "ENGLAND"}}}},
        {{{45, "599"}, {49, "W"}, {56, "K8ZRT"}, {70, "579"}, {74, "OH"}},
         {{45, "599"}, {49, "W"}, {56, "G4XYZ"}, {70, "559"}, {74, "ENGLAND"}}}},
+      {"229", "the category and the temperature two items each way", false, {{"TXExch", "1D"}, {"CN62", "40F"}},
+       {{"K8ZRT", {{"RXSer", "579"}, {"Exchange", "3A"}, {"DXser", "437"}}},
+        {"G4XYZ", {{"RXSer", "559"}, {"Exchange", "10H"}, {"DXser", "-12C"}}}},
+       {{{44, "599"}, {48, "1D 40F"}, {56, "K8ZRT"}, {69, "579"}, {73, "3A 437"}},
+        {{44, "599"}, {48, "1D 40F"}, {56, "G4XYZ"}, {69, "559"}, {73, "10H -12C"}}}},
       {"266", "a line for every QSO, year, name and chapter or region each way", false, {},
        {{"K8ZRT", {{"RXSer", "1965"}, {"Exchange", "BOB"}, {"DXser", "OH"}}},
         {"G4XYZ", {{"RXSer", "1972"}, {"Exchange", "JOHN"}, {"DXser", "123"}}}},
@@ -252,6 +257,14 @@ TEST_F(TypedLines, EachValueOnItsSideInTheSponsorsOrder) {
       {"CQ WW RTTY", "189", "W1AW", "", {},
        {{"K8ZRT", {{"RXSer", "579"}, {"Exchange", "04"}, {"DXser", "OH"}}, "599 05 MA K8ZRT 579 04 OH"},
         {"G4XYZ", {{"RXSer", "589"}, {"Exchange", "14"}}, "599 05 MA G4XYZ 589 14 DX"}}},
+      // A station with no state sends the DX of its sent-exchange box.
+      {"School Club Roundup from DX", "122", "DL1ABC", "", {},
+       {{"K8ZRT", {{"RXSer", "579"}, {"SchClass", "C"}, {"Exchange", "OH"}}, "599 A DX K8ZRT 579 C OH"},
+        {"G4XYZ", {{"RXSer", "589"}, {"SchClass", "I"}, {"Exchange", "DX"}}, "599 A DX G4XYZ 589 I DX"}}},
+      // A station with no state sends the country of its sent-exchange box.
+      {"MDXA PSK Death Match from DX", "124", "DL1ABC", "", {},
+       {{"K8ZRT", {{"RXSer", "HANK"}, {"Exchange", "OH"}}, "HIRAM DL K8ZRT HANK OH"},
+        {"G4XYZ", {{"RXSer", "NIGEL"}, {"Exchange", "ENG"}}, "HIRAM DL G4XYZ NIGEL ENG"}}},
       // A DL station sends its DOK after the serial; the received DOK, or
       // the entity the look-up filled, after the received serial.
       {"DARC 10m from DL", "92", "DL1ABC", "B36", {},
