@@ -66,14 +66,14 @@ struct InMemoryLogger {
 // a place-or-prefix box a W station's state and a DX station's prefix.
 enum class Meaning { Serial, Report, State, Name, CqZone, ItuZone, Zone, Grid, Locator, County, Check, Precedence,
                      Class, Power, Member, Age, Year, Prefix, Number, DxSerial, LookUp, PlaceOrSerial, PlaceOrPrefix, SerialPrecedence,
-                     CheckSection, ClassLetter, Text };
+                     CheckSection, ClassLetter, CodeYears, Text };
 
 inline const char* meaningName(Meaning m) {
   static const char* const names[] = {"serial", "report",  "state",  "name",  "CQ zone", "ITU zone",
                                       "zone",   "grid",    "locator", "county", "check",  "precedence",
                                       "class",  "power",   "member", "age",   "year",    "prefix",
                                       "number", "DX serial", "look-up", "place or serial", "place or prefix", "serial and precedence",
-                                      "check and section", "one-letter class", "text"};
+                                      "check and section", "one-letter class", "code and years", "text"};
   return names[static_cast<int>(m)];
 }
 
@@ -133,6 +133,7 @@ inline const WorkedStation kWorkedW{"K8ZRT",
                                      {Meaning::SerialPrecedence, "437A"},
                                      {Meaning::CheckSection, "72 OH"},
                                      {Meaning::ClassLetter, "C"},
+                                     {Meaning::CodeYears, "LA 13"},
                                      {Meaning::Text, "OH"}}};
 inline const WorkedStation kWorkedDX{"G4XYZ",
                                      true,
@@ -161,6 +162,7 @@ inline const WorkedStation kWorkedDX{"G4XYZ",
                                       {Meaning::SerialPrecedence, "612B"},
                                       {Meaning::CheckSection, "81 DX"},
                                       {Meaning::ClassLetter, "S"},
+                                      {Meaning::CodeYears, "ZZ 01"},
                                       {Meaning::Text, "DX"}}};
 inline const WorkedStation kWorkedStations[] = {kWorkedW, kWorkedDX};
 
@@ -226,6 +228,12 @@ inline std::string contestKey(const std::string& cn, int year = 2026) {
   return "";
 }
 
+// Check boxes that, unticked, save the QSO at Enter on the call, before any
+// exchange is typed.
+inline const std::pair<const char*, const char*> kTickedToTypeTheExchange[] = {
+    {"checkCN19", "Save after Callsign input"},
+};
+
 class QsoTypist {
  public:
   QsoTypist(App& a, plat::fake::FakePlatform& f, const std::vector<BoxRow>& rows) : app(a), fp(f), rows_(rows) {}
@@ -259,6 +267,12 @@ class QsoTypist {
     if (st.ContestNumber != cn) return false;
     st.LogFileName = "typed.log";
     app.main().mMan.setChecked(true);
+    // A check box that lets the exchange be typed before the save, ticked
+    // as an operator who sends an exchange ticks it.
+    for (const auto& [name, caption] : kTickedToTypeTheExchange) {
+      plat::Control& box = *app.main().find(name);
+      if (box.effectivelyVisible() && box.caption() == caption) box.setValue(1);
+    }
     return true;
   }
 

@@ -78,6 +78,7 @@ const std::vector<BoxRow> kBoxMeanings = {
     {"", "Pwr", Meaning::Power},
     {"", "Power", Meaning::Power},
     {"", "Age", Meaning::Age},
+    {"", "CodeYear", Meaning::CodeYears},
     {"", "Yr", Meaning::Year},
     {"", "Year", Meaning::Year},
     {"", "#", Meaning::Member},
@@ -187,28 +188,11 @@ const std::vector<Gap> kKept = {
     {"235", "Cabrillo", "sent", "SerialNum", "G4XYZ", "the box shows a QSO count after a DX call; no serial is sent"},
     {"249", "Cabrillo", "", "", "", "the sprint's exchange is the serial alone: no reports, no time"},
     {"271", "Cabrillo", "received", "DXser", "", "the exchange is the grid; the miles box is not saved, the points follow"},
+    {"21", "Cabrillo", "sent", "Report", "", "a station outside Ohio sends its serial and state, no report"},
+    {"141", "Cabrillo", "sent", "TXExch", "", "the own locator stands once, in the header's GRID-LOCATOR line"},
+    {"202", "Cabrillo", "received", "Exchange", "K8ZRT", "only an Austrian station sends a district; others send the serial"},
     {"133", "Cabrillo ASCII", "received", "Exchange", "G4XYZ",
      "a text under five characters is no island: the line takes the look-up's DX for a DX station"},
-};
-
-// Values the ADIF export puts in a field of another kind; not mended yet.
-// Each layout reads a column the save fills with another item.
-const std::vector<Gap> kFoundNotMended = {
-    // The save of 206 writes 599 at 52-54 for the first QSO though 579 was
-    // typed.
-    {"206", "ADIF", "received", "RXSer", "K8ZRT", "RST_RCVD holds 599, not the typed report"},
-};
-
-// Values the sweep finds missing whose cause is not yet read against the
-// save's and the writer's layouts: each is either a sponsor's choice for
-// kKept or a fault to mend.
-const std::vector<Gap> kNotYetRead = {
-    // ---- Cabrillo
-    {"21", "Cabrillo", "sent", "Report", "", "not yet read: the sent part writes the serial, the received part the report"},
-    {"141", "Cabrillo", "sent", "TXExch", "", "not yet read: the own locator not written"},
-    {"202", "Cabrillo", "received", "Exchange", "K8ZRT", "not yet read: the multiplier typed in SN/Mult not written"},
-    {"239", "Cabrillo", "received", "Exchange", "", "harness: the box takes years and a two-letter code (35NJ); a year is typed"},
-    {"206", "Cabrillo", "received", "", "", "harness: Enter on the call saves at once unless checkCN19 is ticked"},
 };
 
 bool inList(const char* list, const std::string& item) {
@@ -529,21 +513,19 @@ TEST_F(TypedEveryContest, EveryTypedValueStandsOnItsSideOfItsQsoLine) {
   std::vector<std::string> lost;
   for (const Miss& m : misses) {
     const Gap* by = nullptr;
-    for (const auto* table : {&kFoundNotMended, &kKept, &kNotYetRead})
-      for (const Gap& g : *table)
-        if (!by && covers(g, m)) by = &g;
+    for (const Gap& g : kKept)
+      if (!by && covers(g, m)) by = &g;
     if (by) used.insert(by);
     else lost.push_back(describe(m));
   }
   std::string all;
   for (const std::string& l : lost) all += l + "\n";
   EXPECT_TRUE(lost.empty()) << lost.size() << " values lost:\n" << all;
-  for (const auto* table : {&kKept, &kFoundNotMended, &kNotYetRead})
-    for (const Gap& g : *table)
-      if (*g.why) {
-        EXPECT_TRUE(used.count(&g)) << "no longer needed: " << g.contests << " " << g.file << " " << g.box << ": "
-                                    << g.why;
-      }
+  for (const Gap& g : kKept)
+    if (*g.why) {
+      EXPECT_TRUE(used.count(&g)) << "no longer needed: " << g.contests << " " << g.file << " " << g.box << ": "
+                                  << g.why;
+    }
 }
 
 }  // namespace
