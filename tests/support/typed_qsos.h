@@ -173,6 +173,7 @@ struct BoxRow {
   const char* box;
   const char* caption;
   Meaning meaning;
+  const char* contests = "";  // blank-separated numbers; "" for every contest
 };
 
 // A value typed or shown at the save.
@@ -305,8 +306,11 @@ class QsoTypist {
 
   Meaning meaningOf(const std::string& box, const std::string& caption) const {
     const std::string cap = upperOf(caption);
+    const std::string cn = " " + app.st.ContestNumber + " ";
     for (const BoxRow& r : rows_)
-      if ((!*r.box || box == r.box) && cap.find(upperOf(r.caption)) != std::string::npos) return r.meaning;
+      if ((!*r.box || box == r.box) && cap.find(upperOf(r.caption)) != std::string::npos &&
+          (!*r.contests || (" " + std::string(r.contests) + " ").find(cn) != std::string::npos))
+        return r.meaning;
     return Meaning::Text;
   }
 

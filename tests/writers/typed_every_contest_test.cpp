@@ -50,6 +50,10 @@ const std::vector<BoxRow> kBoxMeanings = {
     {"", "Sec/DXCC", Meaning::PlaceOrPrefix},
     {"", "Club/Pre", Meaning::PlaceOrPrefix},
     {"", "DX sn", Meaning::DxSerial},
+    // The county or state of the Mid-Atlantic QSO Party stands under "Mult".
+    {"Exchange", "Mult", Meaning::County, "168"},
+    // The serial received in the QSO before.
+    {"", "Prev", Meaning::Number},
     // Multiplier boxes the look-up fills: the operator types nothing there.
     {"", "Mult", Meaning::LookUp},
     {"", "DXCC", Meaning::LookUp},
@@ -495,10 +499,8 @@ std::string describe(const Miss& m) {
 TEST_F(TypedEveryContest, EveryTypedValueStandsOnItsSideOfItsQsoLine) {
   std::vector<Miss> misses;
   std::vector<std::string> unsaved, noLog;
-  // Contests the typist cannot log yet: no catalogue entry opens a new log
-  // of 175, and the saves of 168 and 187 refuse the typed QSOs (not yet
-  // read).
-  const std::set<std::string> kNotTyped = {"168", "175", "187"};
+  // No catalogue entry opens a new log of 175: the typist cannot log it.
+  const std::set<std::string> kNotTyped = {"175"};
   for (int n = 1; n <= 271; ++n) {
     const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
     if (kNotTyped.count(cn)) continue;
