@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "logger/core/app.h"
 #include "platform/fake/fake.h"
@@ -22,8 +23,10 @@ inline std::filesystem::path freshFolder(const std::string& prefix) {
 }
 
 struct FreshLogger {
-  explicit FreshLogger(const std::string& prefix = "tov_test_")
-      : dir(freshFolder(prefix)), app(std::make_unique<App>(fp.platform, dir)) {}
+  explicit FreshLogger(const std::string& prefix = "tov_test_") : FreshLogger(freshFolder(prefix)) {}
+  // The logger in `folder`, which it removes.
+  explicit FreshLogger(std::filesystem::path folder)
+      : dir(std::move(folder)), app(std::make_unique<App>(fp.platform, dir)) {}
   ~FreshLogger() {
     app.reset();
     std::error_code ec;

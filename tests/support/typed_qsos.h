@@ -36,7 +36,7 @@ namespace tov::testing {
 // A logger on fake services whose logging folder lies in memory where the
 // machine has a memory file system (every save syncs its log file), with the
 // shipped data installed before its main window loads, as at a first start.
-struct InMemoryLogger {
+struct InMemoryLogger : FreshLogger {
   static std::filesystem::path folder() {
     std::error_code ec;
     if (!std::filesystem::is_directory("/dev/shm", ec)) return freshFolder("tov_typed_");
@@ -44,21 +44,10 @@ struct InMemoryLogger {
     std::filesystem::create_directories(dir);
     return dir;
   }
-  InMemoryLogger() : dir(folder()), app(std::make_unique<App>(fp.platform, dir)) {
+  InMemoryLogger() : FreshLogger(folder()) {
     app->installShippedData();
     app->main();
   }
-  ~InMemoryLogger() {
-    app.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  InMemoryLogger(const InMemoryLogger&) = delete;
-  InMemoryLogger& operator=(const InMemoryLogger&) = delete;
-
-  plat::fake::FakePlatform fp;
-  std::filesystem::path dir;
-  std::unique_ptr<App> app;
 };
 
 // What an exchange item is, as far as the files and their fields tell it.
