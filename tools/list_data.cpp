@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "tools/cty_convert.h"
 
@@ -143,7 +144,8 @@ std::map<std::string, std::string> generateListFiles(const std::vector<std::stri
   // The CQ WW RTTY multipliers: the 48 contiguous states and the 13.
   std::vector<std::string> contiguous;
   for (const Place& p : placeTable())
-    if (p.kind == K::State && p.code != "AK" && p.code != "HI") contiguous.push_back(stateLine(p));
+    if (p.kind == K::State && std::string_view(p.code) != "AK" && std::string_view(p.code) != "HI")
+      contiguous.push_back(stateLine(p));
   files["48plus.dat"] = joinCrLf(concat({&contiguous, &provinces}));
   // The NAQP multipliers: the 50 states, DC and the 13.
   const std::vector<std::string> naqpStates = linesOf(K::State, naqpStateLine);

@@ -23,10 +23,12 @@ inline std::filesystem::path freshFolder(const std::string& prefix) {
 }
 
 struct FreshLogger {
-  explicit FreshLogger(const std::string& prefix = "tov_test_") : FreshLogger(freshFolder(prefix)) {}
-  // The logger in `folder`, which it removes.
-  explicit FreshLogger(std::filesystem::path folder)
-      : dir(std::move(folder)), app(std::make_unique<App>(fp.platform, dir)) {}
+  explicit FreshLogger(const std::string& prefix = "tov_test_") : FreshLogger(Folder{freshFolder(prefix)}) {}
+  // The logger in a folder made for it, which it removes.
+  struct Folder {
+    std::filesystem::path path;
+  };
+  explicit FreshLogger(Folder folder) : dir(std::move(folder.path)), app(std::make_unique<App>(fp.platform, dir)) {}
   ~FreshLogger() {
     app.reset();
     std::error_code ec;

@@ -44,7 +44,7 @@ struct InMemoryLogger : FreshLogger {
     std::filesystem::create_directories(dir);
     return dir;
   }
-  InMemoryLogger() : FreshLogger(folder()) {
+  InMemoryLogger() : FreshLogger(Folder{folder()}) {
     app->installShippedData();
     app->main();
   }
