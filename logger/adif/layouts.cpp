@@ -1,6 +1,5 @@
 #include "logger/adif/layouts.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -159,13 +158,6 @@ std::string precedence04(const LayoutInput& li) {
   return !t.empty() && t.back() >= 'A' && t.back() <= 'Z' ? t.substr(t.size() - 1) : std::string();
 }
 
-// 151: a station of UA, UA9 or UA2 keeps its sent report at 46-48, any
-// other at 45-47.
-std::string rstSent151(const LayoutInput& li) {
-  const std::string& p = li.in.ownPrefix;
-  return (p == "UA" || p == "UA9" || p == "UA2") ? colsT(li.in.line, 46, 48) : colsT(li.in.line, 45, 47);
-}
-
 // 19: state and county joined with one comma.
 std::string cnty19(const LayoutInput& li) { return colsT(li.in.line, 48, 50) + "," + colsT(li.in.line, 52, 71); }
 std::string qsl77(const LayoutInput& li) { return mid(li.in.line, 77, 1) == "Y" ? "Y" : "N"; }
@@ -227,7 +219,9 @@ constexpr Row kLayout7[] = {
     {"stx", Src::Cols, 45, 47, "43"},
     {"rst_sent", Src::Cols, 45, 47, {}, "43 151"},
     {"rst_sent", Src::Cols, 40, 42, "43"},
-    {"rst_sent", Src::Special, 0, 0, "151", {}, rstSent151},
+    // A station of 151 in UA, UA9 or UA2 keeps its sent report at 46-48.
+    {"rst_sent", Src::Cols, 46, 48, "151", {}, nullptr, "UA UA9 UA2"},
+    {"rst_sent", Src::Cols, 45, 47, "151", {}, nullptr, "UA UA9 UA2", false},
     // The received serial in the column after the points: from 76 (the
     // points at 73-75; 150 writes a blank and the DX box after it; a station
     // of 151 in UA, UA9 or UA2 writes the serial as "0612" or a district).
@@ -592,15 +586,7 @@ std::span<const Row> layoutRows(int layout) {
 std::span<const Row> nameColumns() { return kNameColumns; }
 
 bool holdsForOwn(const Row& r, const std::string& ownPrefix) {
-  if (!r.own) return true;
-  const std::string_view list(r.own);
-  bool found = false;
-  for (std::size_t i = 0; i < list.size();) {
-    const std::size_t end = std::min(list.find(' ', i), list.size());
-    if (list.substr(i, end - i) == ownPrefix) found = true;
-    i = end + 1;
-  }
-  return found == r.ownIs;
+  return !r.own || isWordOf(ownPrefix, r.own) == r.ownIs;
 }
 
 }  // namespace tov::adif
