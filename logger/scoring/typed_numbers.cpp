@@ -40,4 +40,16 @@ bool numberAccepted(App& app, const std::string& box, const std::string& typed, 
   return false;
 }
 
+bool numberAccepted(App& app, const std::string& box, const std::string& typed, const OpenRange& range,
+                    const std::string& title) {
+  if (!numberAccepted(app, box, typed, NumberRange::Single, title)) return false;
+  const std::optional<float> v = text::singleIn(typed);
+  const double kept = v ? static_cast<double>(*v) : 0.0;
+  if (kept > range.above && kept < range.below) return true;
+  app.msgBox("\"" + typed + "\" in the box \"" + box + "\" lies beyond the numbers the box can hold (" + range.said +
+                 ").\r\nType a number with a point, not a comma, as in 1.5. Nothing was saved.",
+             plat::mb::Exclamation | plat::mb::OKOnly, title);
+  return false;
+}
+
 }  // namespace tov::scoring

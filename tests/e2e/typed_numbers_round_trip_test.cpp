@@ -7,6 +7,7 @@
 // window and the score take its value.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
     std::function<std::string()> reopen;  // opens the file again; the value as the window shows it
     std::function<double()> value;        // the value the score reads
     std::function<long(double)> wantScore;  // the score on one point and one multiplier; -1 for none
+    double below = HUGE_VAL;                // the values the box keeps lie below it
   };
   using Lines = std::vector<std::string>;
   const Lines fd = {"2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
@@ -174,7 +176,8 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
          k.LoadKeyerFile();
          return app->form<CWSetup>().Label20.caption();
        },
-       [&] { return double(app->mod<keyers::Keyers>().CwWeight); }, [](double) { return -1L; }},
+       [&] { return double(app->mod<keyers::Keyers>().CwWeight); }, [](double) { return -1L; },
+       2.2},  // a weight the keying can time
   };
   struct Case {
     const char* typed;
@@ -195,7 +198,7 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
       const double prior = w.value();
       fp.dialogs.boxes.clear();
       w.done(c.typed);
-      const bool kept = w.whole ? c.whole : c.single;
+      const bool kept = (w.whole ? c.whole : c.single) && c.value < w.below;
       if (!kept) {
         EXPECT_EQ(fp.dialogs.boxes.size(), 1u);
         const std::string msg = fp.dialogs.boxes.empty() ? "" : fp.dialogs.boxes[0].text;
