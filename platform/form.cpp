@@ -74,6 +74,18 @@ void Form::place(Control& c, int l, int t, int w, int h) {
   c.height_ = h;
 }
 
+void Form::quietly(const std::function<void()>& f) {
+  const bool was = designing_;
+  designing_ = true;
+  try {
+    f();
+  } catch (...) {
+    designing_ = was;
+    throw;
+  }
+  designing_ = was;
+}
+
 void Form::load() {
   if (loaded_) return;
   // A form loads afresh: nothing of an earlier drawing is left on it.

@@ -37,6 +37,9 @@ class Form : public Control {
   bool shown() const { return loaded_ && visible_; }
   bool modal() const { return modal_; }
   bool designing() const { return designing_; }
+  // Runs `f` as the design is laid out: what it writes reaches no handler.
+  // For putting controls back to a recorded designed state.
+  void quietly(const std::function<void()>& f);
 
   // Form events.
   std::function<void()> Load;

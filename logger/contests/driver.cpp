@@ -75,6 +75,12 @@ const StepList& Driver::defaultLayout() {
   return steps;
 }
 
+void Driver::restoreFreshLayout() {
+  MainForm& m = app.main();
+  fresh_.record(m);
+  fresh_.restore(m);
+}
+
 void Driver::EraseAll() {
   SetupContext ctx(app);
   run(registry(), ctx, defaultLayout(), passErrorsOn);
@@ -104,6 +110,7 @@ void Driver::ContNum(int keyYear) {
   State& st = app.st;
   const Registry& reg = registry();
   guarded([&] { year_ = keyYear ? keyYear : app.p.clock.localNow().year; });
+  guarded([&] { restoreFreshLayout(); });
   guarded([&] { EraseAll(); });
   guarded([&] { st.ContestNumber = "0"; });
   guarded([&] {

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "logger/contests/fresh_layout.h"
 #include "logger/contests/setup_engine.h"
 #include "logger/core/contest_set.h"
 
@@ -38,6 +39,10 @@ class Driver {
   // the year of the PC date now.
   void ContNum(int keyYear = 0);
   void EraseAll();
+  // Puts the main window back to its fresh layout (recorded the first time,
+  // before anything is laid out): the first step of every new contest and of
+  // every log opening, so that nothing an earlier contest laid out stays.
+  void restoreFreshLayout();
 
   // The chained set-ups: each compares `contest1` with the keys of its range
   // and, on a match, sets ContestNumber and runs that contest's list. An
@@ -73,6 +78,7 @@ class Driver {
   void tail();
   int year_ = 0;
   const Registry* registry_ = nullptr;
+  FreshLayout fresh_;
 };
 
 // The caption of the "Write ... Log" menu item for a contest number.

@@ -192,7 +192,8 @@ void LogOpen::openLog() {
   MainForm& f = m();
   auto step = [&](auto&& fn) { guardedStep(app, fn); };
 
-  // Preparing.
+  // Preparing: the window starts from its fresh layout, as after a restart.
+  step([&] { app.mod<Driver>().restoreFreshLayout(); });
   step([&] { unloadBonusForms(); });
   step([&] {
     f.mAcc.setVisible(true);
