@@ -65,6 +65,14 @@ class EditChecks {
   virtual int passMark(int skip, const std::string& gone);
   // The same for the edited line as it was noted before its change.
   void passNotedMark();
+  // The PA QSO Party: the mark of `gone` passes to the earliest line but
+  // `skip` of its list code (of a DX station: the earliest DX station),
+  // unless one carries it already. Returns the line that took it, or 0.
+  int passPaList(int skip, const std::string& gone);
+  // The PA QSO Party line `edited` just added: when another line holds its
+  // list code, it is no multiplier after an earlier one and takes the place
+  // of a later one, mark and all; true when such a line decided it.
+  bool paListAdded(int edited);
 
   // Re-decides the prefix multiplier of the edited line from `call`, after
   // a change of its call.

@@ -108,6 +108,9 @@ constexpr ContestSet kPrefixMultCalls = "14 78 176";
 constexpr ContestSet kModeDupes = "22 73";
 constexpr ContestSet kEmptyMultIgnored = "90 91 92 97";
 constexpr ContestSet kInertMult = "86 123 255";
+// The listener log takes any band or frequency text its entry line takes
+// ("24MHz"), as it stands, up to the band's five columns.
+constexpr ContestSet kAnyBandText = "85";
 constexpr ContestSet kLocatorMult = "07 69 71 88 148";
 constexpr ContestSet kNoCheckNewWhileAdding = "01 09 11 19 94 109 122";
 constexpr ContestSet kDXClearsMark = "22 94 95 113 116 158";
@@ -720,7 +723,7 @@ void frmChange::AddQSO() {
   auto& checks = app.mod<checks::EditChecks>();
   checks.noteEdit(E, "");
   if (prefixByCall(app)) checks.CkNewPrefix(tCall.text());
-  else if (!kInertMult.has(cn) && cn != "85") recheckMultiplier(text::trim(tGrid.text()), true);
+  else if (cn != "85") recheckMultiplier(text::trim(tGrid.text()), true);
   else return;
   cRefresh_Click();
   selectItem(E - 3);
@@ -769,16 +772,18 @@ void frmChange::tBand_KeyPress(int& k) {
   if (!acting(k)) return;
   State& st = app.st;
   auto& e = ed();
-  std::string t = text::lcase(tBand.text());
+  const bool anyText = kAnyBandText.has(st.ContestNumber);
+  std::string t = anyText ? text::trim(tBand.text()) : text::lcase(tBand.text());
   for (const auto& [from, to] : {std::pair<std::string, std::string>{"mmw", "MMW"}, {"laser", "LASER"}}) {
-    for (auto at = t.find(from); at != std::string::npos; at = t.find(from, at + to.size())) t.replace(at, from.size(), to);
+    for (auto at = t.find(from); at != std::string::npos && !anyText; at = t.find(from, at + to.size()))
+      t.replace(at, from.size(), to);
   }
   tBand.setText(t);
   if (e.EditorState != 1 && (t.empty() || t == text::rtrim(logline::col(line(), 1, 5)))) {
     app.msgBox("No band change made...", plat::mb::OKOnly);
     return;
   }
-  bool known = false;
+  bool known = anyText && !t.empty() && t.size() <= 5;
   for (int i = 1; i <= 25 && !known; ++i) known = st.BandNames[static_cast<std::size_t>(i)] == t;
   if (!known) {
     app.beep();
@@ -981,8 +986,10 @@ void frmChange::tGrid_KeyPress(int& k) {
   const std::string& cn = st.ContestNumber;
   if (kEmptyMultIgnored.has(cn) && text::trim(tGrid.text()).empty()) return;
   if (!acting(k)) return;
-  if (kInertMult.has(cn)) return;
   auto& e = ed();
+  // An edit here leaves the line as it is in these contests; a QSO being
+  // added still takes its value, without which it could never be accepted.
+  if (kInertMult.has(cn) && e.EditorState != 1) return;
   auto& checks = app.mod<checks::EditChecks>();
   std::string t = text::ucase(tGrid.text());
   if (cn == "85" && e.EditorState == 0) {
