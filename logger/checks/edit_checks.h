@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
 #include "platform/text.h"
 
@@ -40,6 +41,18 @@ inline bool blankAt(const std::string& l, int c) {
 inline std::string prefixMark(const std::string& l) {
   if (logline::col(l, 65, 2) != "* ") return {};
   return text::rtrim(logline::col(l, 67, 4));
+}
+
+// Where the editor has no rule of its own for a contest's multiplier, two
+// QSOs of the same band, mode and exchange hold the same one, except in
+// these: columns 65-71 hold the worked station's locator (141, 147), or a
+// mark the exchange does not decide (every QSO its own multiplier, or one
+// the save takes from elsewhere).
+inline constexpr ContestSet kMarkNotByExchange = "112 130 137 141 147 171 187 199";
+// Two lines of the same band, mode and exchange (columns 58-64).
+inline bool sameBandModeExchange(const std::string& a, const std::string& b) {
+  return logline::col(a, 1, 5) == logline::col(b, 1, 5) && logline::col(a, 7, 3) == logline::col(b, 7, 3) &&
+         logline::col(a, 58, 7) == logline::col(b, 58, 7);
 }
 
 class EditChecks {

@@ -521,7 +521,21 @@ int EditChecks::passMark(int skip, const std::string& gone) {
       break;
     }
   switch (c.holder) {
-    case Holder::None: return 0;
+    case Holder::None: {
+      // No rule of the editor's: the mark passes to the earliest line of the
+      // same band, mode and exchange, unless one carries it already.
+      const std::string mark = colTrim(gone, 65, 7);
+      if (mark.empty() || kMarkNotByExchange.has(cn)) return 0;
+      int first = 0;
+      for (int j = 3; j <= st.LastLogLine; ++j) {
+        const std::string& l = st.LogLines[static_cast<std::size_t>(j)];
+        if (j == skip || !sameBandModeExchange(l, gone)) continue;
+        if (!colTrim(l, 65, 7).empty()) return 0;
+        if (!first) first = j;
+      }
+      if (first) logline::setCol(st.LogLines[static_cast<std::size_t>(first)], 65, 7, mark);
+      return first;
+    }
     case Holder::Prefix: return passPrefix(prefixMark(gone), skip);
     case Holder::Party: {
       const int heir = passParty(gone, colTrim(gone, 7, 3), skip);

@@ -1,5 +1,7 @@
 #include "logger/logedit/frmchange.h"
 
+#include <algorithm>
+
 #include "logger/checks/edit_checks.h"
 #include "logger/contests/logopen.h"
 #include "logger/core/app.h"
@@ -722,9 +724,18 @@ void frmChange::AddQSO() {
   // lines before it. It held no multiplier before.
   auto& checks = app.mod<checks::EditChecks>();
   checks.noteEdit(E, "");
+  const std::string& next = st.LogLines[static_cast<std::size_t>(E + 1)];
+  const std::string addedMark = logline::col(l, 65, 7), nextMark = logline::col(next, 65, 7);
   if (prefixByCall(app)) checks.CkNewPrefix(tCall.text());
   else if (cn != "85") recheckMultiplier(text::trim(tGrid.text()), true);
-  else return;
+  // Where no re-check judged it, the added line still carries the mark of
+  // the QSO it goes in front of. Of the same band, mode and exchange, it is
+  // now the first QSO of that multiplier, and the QSO after it gives up the
+  // mark, as in a log typed in this order.
+  if (!checks::kMarkNotByExchange.has(cn) && !text::trim(nextMark).empty() && addedMark == nextMark &&
+      logline::col(l, 65, 7) == addedMark && logline::col(next, 65, 7) == nextMark &&
+      checks::sameBandModeExchange(l, next))
+    logline::setCol(st.LogLines[static_cast<std::size_t>(E + 1)], 65, 7, "");
   cRefresh_Click();
   selectItem(E - 3);
 }
@@ -1006,11 +1017,15 @@ void frmChange::tGrid_KeyPress(int& k) {
   }
   if (e.EditorState == 1) {
     if (!kNoCheckNewWhileAdding.has(cn)) checks.CheckNew(t, tBand);
-    if (t.size() > 7) {
+    // The box shows the column with its blanks; the value is what stands in
+    // it, as long as the contest's multiplier column (the listener log's
+    // comments take 25).
+    const std::string v = text::rtrim(t);
+    if (v.size() > std::max<std::size_t>(7, static_cast<std::size_t>(logedit::multField(cn).width))) {
       app.beep();
       return;
     }
-    st.WorkFields[2] = text::padRight(t, 7);
+    st.WorkFields[2] = text::padRight(v, 7);
     e.FieldEntered[2] = true;
     cmdAccept.setVisible(true);
     if (!t.empty()) focusTo(tPoints);
@@ -1037,16 +1052,22 @@ bool frmChange::recheckMultiplier(const std::string& t, bool added) {
   const std::string& cn = st.ContestNumber;
   auto& ck = app.mod<checks::EditChecks>();
   // A line just added takes the mark of a later line that holds its
-  // multiplier itself; the other marks of the log stay as they are.
+  // multiplier itself; the other marks of the log stay as they are. It is
+  // judged once: a second judgement would find itself in that line's place.
   struct {
     checks::EditChecks& ck;
     bool added;
-    void CheckNewMult() { added ? ck.recheckAdded() : ck.CheckNewMult(); }
+    bool judged = false;
+    void CheckNewMult() {
+      if (!added) return ck.CheckNewMult();
+      if (!judged) ck.recheckAdded();
+      judged = true;
+    }
     void GrCkRenum(const std::string& oldBand) {
       if (!added) ck.GrCkRenum(oldBand);
     }
     void passNotedMark() { ck.passNotedMark(); }
-  } checks{ck, added};
+  } checks{ck, added, false};
   if (cn == "134") {
     edited();
     return true;

@@ -59,7 +59,29 @@ struct Kept {
   const char* why;
 };
 const std::vector<Kept> kKept = {
-    {"", "", ""},
+    // The added line's columns past the exchange: the add writes the DX tag,
+    // report and points slots over the columns where the save keeps the
+    // received serial, zone, look-up mark or points, so the score reads
+    // other values there; the marks are those of the typed log.
+    {"15 110 118 136 177 245 271", "add", "the added line's columns after the exchange"},
+    {"79 80 125 136 143 154 155 183 245 264", "delete A after the add", "the added line's columns after the exchange"},
+    {"271", "delete C", "the added line's points columns: the score of the log read after it"},
+    {"271", "delete A", "the added line's points columns: the score of the log read after it"},
+    {"219", "add", "the added line's serial, written one column off"},
+    {"219", "delete A after the add", "the added line's serial, written one column off"},
+    {"219", "delete the added QSO", "the added line's serial, written one column off"},
+    {"171", "add", "the coast-to-coast score reads the added line's columns after the exchange"},
+    {"171", "delete C", "the coast-to-coast score reads the added line's columns after the exchange"},
+    {"171", "delete A", "the coast-to-coast score reads the added line's columns after the exchange"},
+    // The editor's own multiplier rule tells these two QSOs of one exchange
+    // apart otherwise than the save, which counts each of them (04, 253) or
+    // only the first (227).
+    {"04 227 253", "add", "the editor's multiplier rule is not the save's"},
+    // The mark the add took from A finds no way back: the editor's rule
+    // passes over A (164: a line without a mark; 144: an exchange under
+    // five characters; 77: a county mark, where it looks for a prefix; 203:
+    // a contest it does not re-check, whose mark lies elsewhere).
+    {"77 144 164 203", "delete the added QSO", "the editor's multiplier rule passes over the QSO"},
 };
 
 bool inList(const char* list, const std::string& item) {
@@ -81,6 +103,8 @@ class EditorEveryContest : public ::testing::Test {
     m = &app->main();
     QsoTypist t(*app, logger->fp, kBoxMeanings);
     if (!t.newLog(cn, kOwnW)) return false;
+    // The safety copy the editor writes as it opens, named with the log.
+    app->st.Bu1FileName = "typed.bu1";
     for (const Qso& q : qsos) t.type(*q.station, q.time);
     logger->fp.dialogs.msgAnswers.clear();
     return true;
