@@ -1,0 +1,381 @@
+// A restart changes nothing logged: in every contest of the catalogue, three
+// QSOs typed on a new log, the program left and started again on the same
+// folder, the log reopened from the log-file list and a fourth QSO typed give
+// the same as the four QSOs typed in one run: the entry line the operator
+// meets before the fourth QSO (what the boxes hold, the captions over them,
+// the buttons), the fourth log line, the score and every file the write items
+// give for the sponsor.
+//
+// What stays different on purpose stands in kKept with the reason.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "logger/contests/logopen.h"
+#include "logger/shell/exit.h"
+#include "logger/sheets/writemenu.h"
+#include "support/file_text.h"
+#include "support/typed_qsos.h"
+
+namespace tov::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What each received box takes, by its caption (the first row that fits).
+const std::vector<BoxRow> kBoxMeanings = {
+    {"SchClass", "", Meaning::ClassLetter},
+    {"DXser", "Categ", Meaning::ClassLetter},
+    {"", "SerPrec", Meaning::SerialPrecedence},
+    {"", "CkSec", Meaning::CheckSection},
+    {"", "SN/", Meaning::PlaceOrSerial},
+    {"", "/SN", Meaning::PlaceOrSerial},
+    {"", "QTH/Ser", Meaning::PlaceOrSerial},
+    {"", "Area/Ser", Meaning::PlaceOrSerial},
+    {"", "Is# / SN", Meaning::PlaceOrSerial},
+    {"", "#/St/DX", Meaning::PlaceOrSerial},
+    {"", "M# or Ser", Meaning::Number},
+    {"", "Sec/DXCC", Meaning::PlaceOrPrefix},
+    {"", "Club/Pre", Meaning::PlaceOrPrefix},
+    {"", "DX sn", Meaning::DxSerial},
+    {"Exchange", "Mult", Meaning::County, "168"},
+    {"", "Prev", Meaning::Number},
+    {"", "Mult", Meaning::LookUp},
+    {"", "DXCC", Meaning::LookUp},
+    {"DXser", "Pre", Meaning::LookUp},
+    {"", "DX Pre", Meaning::Prefix},
+    {"", "Prefix", Meaning::Prefix},
+    {"", "Pref", Meaning::Prefix},
+    {"", "Ser", Meaning::Serial},
+    {"", "Name", Meaning::Name},
+    {"", "Class", Meaning::Class},
+    {"", "Cat", Meaning::Class},
+    {"", "RST", Meaning::Report},
+    {"", "Report", Meaning::Report},
+    {"", "Signal", Meaning::Report},
+    {"", "Prec", Meaning::Precedence},
+    {"", "Check", Meaning::Check},
+    {"", "Ck", Meaning::Check},
+    {"", "ITU", Meaning::ItuZone},
+    {"", "CQ Z", Meaning::CqZone},
+    {"", "Zone", Meaning::Zone},
+    {"", "6-digit", Meaning::Locator},
+    {"", "WWL", Meaning::Locator},
+    {"", "Locator", Meaning::Locator},
+    {"", "Loc", Meaning::Locator},
+    {"", "Grid", Meaning::Grid},
+    {"", "Pwr", Meaning::Power},
+    {"", "Power", Meaning::Power},
+    {"", "Age", Meaning::Age},
+    {"", "CodeYear", Meaning::CodeYears},
+    {"", "Yr", Meaning::Year},
+    {"", "Year", Meaning::Year},
+    {"", "#", Meaning::Member},
+    {"", "070", Meaning::Member},
+    {"", "EPC", Meaning::Member},
+    {"", "10-10", Meaning::Member},
+    {"", "OMYL", Meaning::Member},
+    {"", "Dist", Meaning::Number},
+    {"", "Miles", Meaning::Number},
+    {"", "Temp", Meaning::Number},
+    // Bonus values are not typed here.
+    {"", "Bonus", Meaning::LookUp},
+    {"", "Coun", Meaning::County},
+    {"", "Co/", Meaning::County},
+    {"", "Co", Meaning::County},
+    {"", "St", Meaning::State},
+    {"", "Pr", Meaning::State},
+    {"", "Sec", Meaning::State},
+    {"", "QTH", Meaning::State},
+    {"", "S/P/C", Meaning::State},
+    {"", "SPC", Meaning::State},
+    {"", "Area", Meaning::State},
+    {"", "", Meaning::Text},
+};
+
+// The four worked stations: a W station, a DX station, then one more of each.
+WorkedStation renamed(const WorkedStation& w, const char* call) {
+  WorkedStation r = w;
+  r.call = call;
+  return r;
+}
+const std::vector<WorkedStation> kFour = {kWorkedW, kWorkedDX, renamed(kWorkedW, "N8XJ"), renamed(kWorkedDX, "G3ABC")};
+const char* const kTimes[] = {"1234", "1236", "1238", "1240"};
+
+// What the operator meets on the entry line, control by control.
+const char* const kBoxes[] = {"RXSer", "SchClass", "Exchange", "CN230", "CN230B", "DXser",  "Grid",
+                              "SerialNum", "Report", "TXExch", "CN62", "NameBox", "LYear", "GSquare"};
+const char* const kLabels[] = {"Label3",  "Label11", "Label24", "Xchange", "DXLabel", "GridLabel",
+                               "Label26", "Label5",  "Label8",  "Label4",  "NextSerial"};
+// The captions of the tallies beside the log.
+const char* const kTallies[] = {"States", "StatesWorked", "States2Work", "PACoun", "CountWorked", "Count2Work", "GridMap"};
+const char* const kButtons[] = {"cmdBonus", "cmdCN185", "DefReport", "UseSN", "checkCN19", "DXBox", "getDXCC"};
+
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot entryLine(App& app) {
+  MainForm& m = app.main();
+  Snapshot s;
+  const int callBottom = m.CallSign.top() + m.CallSign.height();
+  for (const char* name : kBoxes) {
+    const plat::Control& c = *m.find(name);
+    if (!c.effectivelyVisible()) {
+      s[std::string(name) + ".shown"] = "no";
+      continue;
+    }
+    s[std::string(name) + ".shown"] = c.effectivelyEnabled() ? "yes" : "disabled";
+    s[std::string(name) + ".row"] = c.top() >= callBottom ? "sent" : "received";
+    s[std::string(name) + ".text"] = c.text();
+  }
+  for (const char* name : kLabels) {
+    const plat::Control& c = *m.find(name);
+    s[std::string(name) + ".caption"] = c.effectivelyVisible() ? c.caption() : "(hidden)";
+  }
+  for (const char* name : kTallies) {
+    const plat::Control& c = *m.find(name);
+    s[std::string(name) + ".tally"] = c.effectivelyVisible() ? c.caption() : "(hidden)";
+  }
+  for (const char* name : kButtons) {
+    const plat::Control& c = *m.find(name);
+    s[std::string(name) + ".button"] = c.effectivelyVisible() ? c.caption() : "(hidden)";
+  }
+  return s;
+}
+
+// Everything compared of one run.
+struct Typing {
+  Snapshot first;          // before the first QSO
+  Snapshot entry;          // before the fourth QSO
+  std::string line;        // the fourth log line
+  std::string score;       // after the fourth QSO
+  std::map<std::string, std::string> files;  // the write items' files, by name
+  std::string shown;       // messages, for failure output
+};
+
+// A difference kept on purpose: the contests, the item compared (its name
+// or the start of it) and why.
+struct Kept {
+  const char* contests;
+  const char* what;
+  const char* why;
+};
+
+const std::vector<Kept> kKept = {
+    {"", "", ""},
+};
+
+bool inList(const char* list, const std::string& item) {
+  if (!*list) return true;
+  std::istringstream in(list);
+  for (std::string w; in >> w;)
+    if (w == item) return true;
+  return false;
+}
+
+class RestartEveryContest : public ::testing::Test {
+ protected:
+  std::unique_ptr<InMemoryLogger> logger;
+
+  void setStation(App& app, const OwnStation& own) {
+    auto& s = app.st.StationSetup;
+    s[1] = own.call;
+    s[2] = "Hiram Maxim";
+    s[6] = own.grid;
+    s[7] = own.section;
+    s[8] = own.county;
+    s[9] = own.itu;
+    s[10] = own.state;
+    s[11] = "1D";
+    s[12] = "SINGLE-OP";
+    s[15] = own.prefix;
+    s[16] = own.year;
+    s[17] = "A";
+    s[18] = own.cq;
+    s[19] = "OFF";
+    s[21] = "CW";
+    s[22] = "MMDDYY";
+  }
+
+  // The program left and started again on the same folder, the station data
+  // as the operator keeps them, and the log opened from the log-file list.
+  void restart(const OwnStation& own) {
+    App& old = *logger->app;
+    const std::string logName = old.st.LogFileName;
+    old.mod<shell::Exit>().run();
+    logger->app.reset();
+    logger->app = std::make_unique<App>(logger->fp.platform, logger->dir);
+    App& app = *logger->app;
+    MainForm& m = app.main();
+    setStation(app, own);
+    app.mod<Bands>().InitBandList();
+    m.mMan.setChecked(true);
+    m.File1.refresh();
+    int row = -1;
+    for (int i = 0; i < m.File1.listCount(); ++i)
+      if (upperOf(m.File1.list(i)) == upperOf(logName)) row = i;
+    ASSERT_GE(row, 0) << "the log-file list lacks " << logName;
+    m.File1.setListIndex(row);
+    for (const auto& [name, caption] : kTickedToTypeTheExchange) {
+      plat::Control& box = *m.find(name);
+      if (box.effectivelyVisible() && box.caption() == caption) box.setValue(1);
+    }
+  }
+
+  // The files the write items give, each taken away from the folder.
+  std::map<std::string, std::string> written(const OwnStation& own) {
+    App& app = *logger->app;
+    auto& fp = logger->fp;
+    std::map<std::string, std::string> out;
+    std::set<std::string> before;
+    for (const auto& f : fs::directory_iterator(logger->dir)) before.insert(f.path().filename().string());
+    auto take = [&](const std::string& what) {
+      for (const auto& f : fs::directory_iterator(logger->dir)) {
+        const std::string name = f.path().filename().string();
+        if (before.count(name) || upperOf(f.path().stem().string()) != upperOf(own.call)) continue;
+        out[what + " " + name] = slurp(f.path());
+        fs::remove(f.path());
+      }
+    };
+    fp.dialogs.msgAnswers.clear();
+    if (app.st.ContestNumber == "01") fp.dialogs.msgAnswers.push_back(plat::mb::Yes);
+    app.main().wASCII_Click();
+    take(app.main().wASCII.caption());
+    WriteMenu& menu = app.form<WriteMenu>();
+    menu.Form_Activate();
+    if (menu.mWriteCab.visible()) {
+      menu.mWriteCab_Click();
+      take("Cabrillo");
+    }
+    if (menu.mWriteEDI.visible()) {
+      menu.mWriteEDI_Click();
+      take("EDI");
+    }
+    return out;
+  }
+
+  // The four QSOs of `cn` for `own`, with the restart after the third or
+  // not; false when no log could be started.
+  bool typeFour(const std::string& cn, const OwnStation& own, bool withRestart, Typing& r) {
+    logger.reset();
+    logger = std::make_unique<InMemoryLogger>();
+    {
+      QsoTypist t(*logger->app, logger->fp, kBoxMeanings);
+      if (!t.newLog(cn, own)) return false;
+      r.first = entryLine(*logger->app);
+      for (int i = 0; i < 3; ++i) {
+        const TypedQso q = t.type(kFour[static_cast<std::size_t>(i)], kTimes[i]);
+        if (q.line.empty()) r.shown += q.call + ": not saved " + q.shown;
+      }
+    }
+    if (withRestart) restart(own);
+    App& app = *logger->app;
+    r.entry = entryLine(app);
+    QsoTypist t(app, logger->fp, kBoxMeanings);
+    const TypedQso q = t.type(kFour[3], kTimes[3]);
+    r.line = q.line;
+    r.shown += q.shown;
+    r.score = app.main().lblScore.caption();
+    r.files = written(own);
+    return true;
+  }
+};
+
+// The number the box of a snapshot starts with, 0 when it is hidden or
+// holds none.
+long leadingNumber(const Snapshot& s, const std::string& box) {
+  const auto shown = s.find(box + ".shown");
+  const auto text = s.find(box + ".text");
+  if (shown == s.end() || shown->second == "no" || text == s.end()) return 0;
+  const std::string& t = text->second;
+  std::size_t i = t.find_first_not_of(' ');
+  long n = 0;
+  for (; i != std::string::npos && i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) n = n * 10 + (t[i] - '0');
+  return n;
+}
+
+std::string shortText(const std::string& s) {
+  std::string out;
+  for (char c : s) out += c == '\r' ? std::string("") : c == '\n' ? std::string("|") : std::string(1, c);
+  return out;
+}
+
+// The first line where two files differ.
+std::string firstDifference(const std::string& a, const std::string& b) {
+  std::istringstream ia(a), ib(b);
+  std::string la, lb;
+  for (int n = 1;; ++n) {
+    const bool ga = static_cast<bool>(std::getline(ia, la)), gb = static_cast<bool>(std::getline(ib, lb));
+    if (!ga && !gb) return "";
+    if (!ga) la = "(end)";
+    if (!gb) lb = "(end)";
+    if (la != lb) return "line " + std::to_string(n) + " [" + shortText(la) + "] after a restart [" + shortText(lb) + "]";
+  }
+}
+
+TEST_F(RestartEveryContest, ARestartChangesNothingLogged) {
+  // No catalogue entry opens a new log of 175: the typist cannot log it.
+  const std::set<std::string> kNotTyped = {"175"};
+  std::vector<std::string> differences, noLog;
+  std::set<const Kept*> used;
+  auto differ = [&](const std::string& cn, const OwnStation& own, const std::string& what, const std::string& detail) {
+    for (const Kept& k : kKept)
+      if (*k.why && inList(k.contests, cn) && what.rfind(k.what, 0) == 0) {
+        used.insert(&k);
+        return;
+      }
+    differences.push_back(cn + " " + own.call + " " + what + ": " + detail);
+  };
+  for (int n = 1; n <= 271; ++n) {
+    const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+    if (kNotTyped.count(cn)) continue;
+    for (const OwnStation& own : kOwnStations) {
+      Typing straight, restarted;
+      if (!typeFour(cn, own, false, straight) || !typeFour(cn, own, true, restarted)) {
+        noLog.push_back(cn + " " + own.call);
+        continue;
+      }
+      // Three QSOs later the serial box offers a serial three higher.
+      const long was = leadingNumber(straight.first, "SerialNum"), now = leadingNumber(straight.entry, "SerialNum");
+      if (was > 0 && now != was + 3)
+        differ(cn, own, "serial count",
+               "[" + straight.first["SerialNum.text"] + "] at the first QSO, [" + straight.entry["SerialNum.text"] + "] at the fourth");
+      for (const auto& [k, v] : straight.entry) {
+        const auto at = restarted.entry.find(k);
+        const std::string after = at == restarted.entry.end() ? "(none)" : at->second;
+        if (after != v) differ(cn, own, "entry " + k, "[" + v + "] after a restart [" + after + "]");
+      }
+      for (const auto& [k, v] : restarted.entry)
+        if (!straight.entry.count(k)) differ(cn, own, "entry " + k, "(none) after a restart [" + v + "]");
+      if (straight.line != restarted.line)
+        differ(cn, own, "line", "[" + straight.line + "] after a restart [" + restarted.line + "] " + restarted.shown);
+      if (straight.score != restarted.score)
+        differ(cn, own, "score", "[" + straight.score + "] after a restart [" + restarted.score + "]");
+      for (const auto& [name, text] : straight.files) {
+        const auto at = restarted.files.find(name);
+        if (at == restarted.files.end())
+          differ(cn, own, "file " + name, "not written after a restart");
+        else if (at->second != text)
+          differ(cn, own, "file " + name, firstDifference(text, at->second));
+      }
+      for (const auto& [name, text] : restarted.files)
+        if (!straight.files.count(name)) differ(cn, own, "file " + name, "written only after a restart");
+    }
+  }
+  logger.reset();
+  EXPECT_EQ(noLog, std::vector<std::string>{});
+  std::string all;
+  for (const std::string& d : differences) all += d + "\n";
+  EXPECT_TRUE(differences.empty()) << differences.size() << " differences:\n" << all;
+  for (const Kept& k : kKept)
+    if (*k.why) {
+      EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.what << ": " << k.why;
+    }
+}
+
+}  // namespace
+}  // namespace tov::testing
