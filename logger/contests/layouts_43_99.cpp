@@ -426,7 +426,7 @@ const Layout kLayouts[] = {
                      text("Report", s.value("559", "579")), text("RXSer", ""), caption("Xchange", "Ser/Cat"),
                      hide("DefReport")},
                     s.pick({caption("Label4", "TX Exchange"), text("Mode", "CW")},
-                           {hide("StatesWorked"), untick("DefReport")})});
+                           {hide("StatesWorked")})});
      }},
 };
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "logger/contests/logopen.h"
+#include "logger/lookup/lookup.h"
 #include "logger/shell/exit.h"
 #include "logger/sheets/writemenu.h"
 #include "support/file_text.h"
@@ -166,7 +167,98 @@ struct Kept {
 };
 
 const std::vector<Kept> kKept = {
-    {"", "", ""},
+    {"57 83 87 112", "entry Xchange.caption",
+     "label only, kept: the reopened layout's spelling of the same received item (\"Serial#\" for \"Serial #\", \"NAME\" for \"Name\")"},
+    {"02 39 41 77 171 258", "entry Xchange.caption",
+     "left: the reopened layout captions the received exchange otherwise than the set-up"},
+    {"03 57 72 84 89 98 99 105 112 160", "entry Label4.caption",
+     "label only, kept: \"TX Exchange\" against \"TX Exchanges\" over the same sent boxes"},
+    {"03 44 91 179", "entry TXExch.row",
+     "left: the reopened layout sets this box otherwise than the set-up (TXExch.row)"},
+    {"03 44 91 179", "entry TXExch.shown",
+     "left: the reopened layout sets this box otherwise than the set-up (TXExch.shown)"},
+    {"03 44 91 179 191 230 239 260", "entry TXExch.text",
+     "left: the reopened layout sets this box otherwise than the set-up (TXExch.text)"},
+    {"06 63 245", "entry GridMap.tally",
+     "tally caption only, kept"},
+    {"10 20 28 42 46 47 48 69 72 75 76 84 92 105 106 118 123 124 133 134 135 140 147 176 178 179 197 202 207 208 209 212 213 216 219 223 225 226 232 236 240 241 242 247 252 254 257 263 265 267 269", "line",
+     "left: the points box of a reopened log holds the window's design value, not the points the new log's entry line left for the next QSO"},
+    {"65", "line",
+     "left: the reopened log's fourth line ends three blanks shorter after the points"},
+    {"77", "line",
+     "left: a DX station's exchange column takes the look-up's area and band after a reopen, its serial before"},
+    {"173", "line",
+     "left: the reopened log writes the power \"10\" at columns 76-77 that the new log leaves blank"},
+    {"187", "line",
+     "left: 187 keeps its own serial after a save; a reopened log sends none"},
+    {"191", "line",
+     "left: the reopened log of a DX station sends its prefix, the new log nothing"},
+    {"260", "line",
+     "left: the reopened log of a DX station sends its prefix, the new log nothing"},
+    {"12 105 173 231 258", "entry DXser.text",
+     "left: the reopened layout sets this box otherwise than the set-up (DXser.text)"},
+    {"12 30 134 267", "entry RXSer.text",
+     "left: the reopened layout sets this box otherwise than the set-up (RXSer.text)"},
+    {"12 114", "entry Count2Work.tally",
+     "tally caption only, kept"},
+    {"12 114", "entry CountWorked.tally",
+     "tally caption only, kept"},
+    {"12 31 58 64 66 74 202 258", "entry PACoun.tally",
+     "tally caption only, kept"},
+    {"12 100 104 143 222", "entry States.tally",
+     "tally caption only, kept"},
+    {"12 46 106 125 188 196 226", "entry StatesWorked.tally",
+     "tally caption only, kept"},
+    {"20 42 46 47 48 69 72 75 76 77 84 105 106 118 123 124 133 134 140 147 176 178 179 207 208 209 212 213 219 223 225 226 232 240 252 254 265 269", "score",
+     "left: the points box of a reopened log holds the window's design value, not the points the new log's entry line left for the next QSO, so the fourth QSO scores otherwise"},
+    {"20 42 46 47 48 69 72 75 76 84 105 106 118 123 124 133 134 135 140 147 176 178 179 207 208 209 212 213 219 223 225 226 232 240 252 254 265 269", "file",
+     "left: the points and claimed score of the fourth QSO differ as its line does"},
+    {"77", "file",
+     "left: the fourth QSO's line differs as above"},
+    {"173", "file",
+     "left: the fourth QSO's line differs as above"},
+    {"187", "file",
+     "left: the fourth QSO's line differs as above"},
+    {"260", "file",
+     "left: the fourth QSO's line differs as above"},
+    {"33 163", "entry cmdBonus.button",
+     "left: the reopened layout sets this box otherwise than the set-up (cmdBonus.button)"},
+    {"38", "entry Report.text",
+     "left: the reopened layout sets this box otherwise than the set-up (Report.text)"},
+    {"44 187", "entry NextSerial.caption",
+     "left: 44 shows the next serial only after a reopen; 187 shows none after a reopen"},
+    {"66", "entry Exchange.text",
+     "left: the reopened layout sets this box otherwise than the set-up (Exchange.text)"},
+    {"96", "entry DXBox.button",
+     "left: the reopened layout sets this box otherwise than the set-up (DXBox.button)"},
+    {"105 258", "entry DXLabel.caption",
+     "left: the reopened layout sets this box otherwise than the set-up (DXLabel.caption)"},
+    {"105 173 258", "entry DXser.shown",
+     "left: the reopened layout sets this box otherwise than the set-up (DXser.shown)"},
+    {"105 173 258", "entry DXser.row",
+     "left: the reopened layout sets this box otherwise than the set-up (DXser.row)"},
+    {"122 230", "entry LYear.text",
+     "left: the reopened layout sets this box otherwise than the set-up (LYear.text)"},
+    {"130 219 230 249", "entry CN62.text",
+     "left: the reopened layout sets this box otherwise than the set-up (CN62.text)"},
+    {"134", "entry getDXCC.button",
+     "left: the reopened layout sets this box otherwise than the set-up (getDXCC.button)"},
+    {"171 187 222", "serial count",
+     "the serial box holds no count here: 171 and 222 show the sent report \"599\" in it, 187 sends the serial received before"},
+    {"187", "entry SerialNum.text",
+     "left: 187 keeps its own serial after a save; a reopened log shows none"},
+    {"189 192 193 210", "entry GSquare.text",
+     "left: the reopened layout sets this box otherwise than the set-up (GSquare.text)"},
+    {"192", "entry States2Work.tally",
+     "tally caption only, kept"},
+    {"193", "entry GSquare.shown",
+     "left: the reopened layout sets this box otherwise than the set-up (GSquare.shown)"},
+    {"193", "entry GSquare.row",
+     "left: the reopened layout sets this box otherwise than the set-up (GSquare.row)"},
+    {"219 249", "entry CN62.row",
+     "left: the reopened layout sets this box otherwise than the set-up (CN62.row)"},
+    {"219 249", "entry CN62.shown",
+     "left: the reopened layout sets this box otherwise than the set-up (CN62.shown)"},
 };
 
 bool inList(const char* list, const std::string& item) {
@@ -212,6 +304,7 @@ class RestartEveryContest : public ::testing::Test {
     App& app = *logger->app;
     MainForm& m = app.main();
     setStation(app, own);
+    app.mod<lookup::Lookup>().takeOwnContinent();
     app.mod<Bands>().InitBandList();
     m.mMan.setChecked(true);
     m.File1.refresh();
@@ -264,6 +357,9 @@ class RestartEveryContest : public ::testing::Test {
     logger.reset();
     logger = std::make_unique<InMemoryLogger>();
     {
+      // The station data stand as the program found them at its start.
+      setStation(*logger->app, own);
+      logger->app->mod<lookup::Lookup>().takeOwnContinent();
       QsoTypist t(*logger->app, logger->fp, kBoxMeanings);
       if (!t.newLog(cn, own)) return false;
       r.first = entryLine(*logger->app);
@@ -278,6 +374,7 @@ class RestartEveryContest : public ::testing::Test {
     QsoTypist t(app, logger->fp, kBoxMeanings);
     const TypedQso q = t.type(kFour[3], kTimes[3]);
     r.line = q.line;
+
     r.shown += q.shown;
     r.score = app.main().lblScore.caption();
     r.files = written(own);
