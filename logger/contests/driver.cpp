@@ -229,17 +229,7 @@ void Driver::tail() {
     if (ContestSet("133 188 230").has(n)) w.mWriteCab.setVisible(true);
   });
   guarded([&] { app.main().wASCII.setCaption(writeLogCaption(n, call)); });
-  guarded([&] {
-    MainForm& f = app.main();
-    if (ContestSet("01 04 05 06 07 17 22 37 38 45 46 49 65 69 76 80 84 95 106 107 109 113 117 123 124 127 134 139 "
-                    "144 148 160 168 171 173 181 183 209 255 267").has(n) ||
-        !f.DefReport.ticked())
-      return;
-    std::string r = isWordOf(f.Mode.text(), "CW RTY PSK P63 P31") ? "599" : "59";
-    f.DefReport.setCaption(r);
-    f.RXSer.setText(r);
-    f.Report.setText(r);
-  });
+  guarded([&] { defaultReportByMode(app); });
   guarded([&] {
     if (kVHFContests.has(n))
       app.main().mAccess.setVisible(false);
@@ -251,6 +241,18 @@ void Driver::tail() {
   guarded([&] {
     if (n != "230") callNamed(registry(), app, "SetModeList");
   });
+}
+
+void defaultReportByMode(App& app) {
+  MainForm& f = app.main();
+  if (ContestSet("01 04 05 06 07 17 22 37 38 45 46 49 65 69 76 80 84 95 106 107 109 113 117 123 124 127 134 139 "
+                  "144 148 160 168 171 173 181 183 209 255 267").has(app.st.ContestNumber) ||
+      !f.DefReport.ticked())
+    return;
+  std::string r = isWordOf(f.Mode.text(), "CW RTY PSK P63 P31") ? "599" : "59";
+  f.DefReport.setCaption(r);
+  f.RXSer.setText(r);
+  f.Report.setText(r);
 }
 
 bool Driver::mayLogQSO() const { return !awaitingContest && text::val(app.st.ContestNumber) != 0; }

@@ -83,6 +83,10 @@ class Driver {
 
 // The caption of the "Write ... Log" menu item for a contest number.
 std::string writeLogCaption(const std::string& number, const std::string& ownCall);
+// The default report of a contest's entry line by its mode ("599" for the
+// keyed and digital modes the set-up names, "59" for the others), where the
+// contest takes the default and the default report is ticked.
+void defaultReportByMode(App& app);
 // The message that answers a QSO saved before any contest is set up.
 inline constexpr const char* kNoContestYet = "Select a contest (click the green Contest label) or open a log file first.";
 

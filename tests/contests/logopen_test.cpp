@@ -265,7 +265,7 @@ TEST_F(LogOpenTest, Contest147CaptionAndCategoryCodes) {
   } cases[] = {{"144", false, "01"}, {"432", true, "04"}, {"10368", false, "13"}, {"MMW", true, "20"}, {"50", false, ""}};
   for (auto& c : cases) EXPECT_EQ(contests::ediCategory(c.band, c.multi), c.code) << c.band;
   EXPECT_EQ(contests::openedLogCaption("147", "W1AW", "2026 Generic VHF", "01"), "Write Cabrillo Log [ W1AW.log ]");
-  EXPECT_EQ(contests::openedLogCaption("22", "W1AW", "", ""), "Write Cabrillo Log  [ W1AW.cbr ]");
+  EXPECT_EQ(contests::openedLogCaption("22", "W1AW", "", ""), "Write Cabrillo Log [ W1AW.cbr ]");
 }
 
 TEST_F(LogOpenTest, RoverStationFindsTheWriteItemDisabled) {
