@@ -5,6 +5,7 @@
 #include "logger/core/app.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/scoring.h"
 #include "platform/text.h"
 
 namespace tov::contests {
@@ -105,6 +106,8 @@ void Driver::ContNum(int keyYear) {
   const Registry& reg = registry();
   guarded([&] { year_ = keyYear ? keyYear : app.p.clock.localNow().year; });
   guarded([&] { EraseAll(); });
+  // A new contest counts none of the bonus values of the one before.
+  guarded([&] { app.mod<scoring::Scoring>().ClearBonusValues(); });
   guarded([&] { st.ContestNumber = "0"; });
   guarded([&] {
     for (int i = 0; i <= 21; ++i) st.BandMults[static_cast<size_t>(i)] = 0;
