@@ -5,6 +5,7 @@
 #include "logger/core/app.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/scoring.h"
 #include "platform/text.h"
 
 namespace tov::contests {
@@ -112,6 +113,8 @@ void Driver::ContNum(int keyYear) {
   guarded([&] { year_ = keyYear ? keyYear : app.p.clock.localNow().year; });
   guarded([&] { restoreFreshLayout(); });
   guarded([&] { EraseAll(); });
+  // A new contest counts none of the bonus values of the one before.
+  guarded([&] { app.mod<scoring::Scoring>().ClearBonusValues(); });
   guarded([&] { st.ContestNumber = "0"; });
   guarded([&] {
     for (int i = 0; i <= 21; ++i) st.BandMults[static_cast<size_t>(i)] = 0;

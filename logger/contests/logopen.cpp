@@ -611,17 +611,19 @@ void LogOpen::loadBonusForm(int which) {
 void LogOpen::ResetOthers() {
   State& st = app.st;
   const std::string& n = st.ContestNumber;
+  // The log counts only its own bonus values: those of the log or contest
+  // before are cleared before its bonus window reads its file.
+  app.mod<scoring::Scoring>().ClearBonusValues();
   if (n == "01" || n == "109") loadBonusForm(1);
   if (n == "06") {
     app.mod<PABonus>().EPAWorked = 0;
     app.mod<PABonus>().WPAWorked = 0;
     loadBonusForm(2);
   }
-  if (ContestSet("23 25 26 28 30 38 52 60 72 73 75 111 144 218").has(n)) loadBonusForm(3);
-  if (n != LastOpenedContest) {
-    st.PowerMultiplier = 0;
-    st.BonusPoints = 0;
-  }
+  // Every contest with a bonus file has it read here, so that the reopened
+  // log counts what the file holds before the operator opens its window.
+  if (ContestSet("23 25 26 28 30 38 52 60 72 73 75 111 144 218").has(n) || !bonusFileOf(n).empty())
+    loadBonusForm(3);
   app.mod<keyers::Keyers>().DVKCaptionReset();
   SetupContext ctx(app);
   run(app.mod<Driver>().registry(), ctx, resetLayout(), passErrorsOn);

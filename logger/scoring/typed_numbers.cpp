@@ -29,7 +29,8 @@ std::string numberRefusal(const std::string& box, const std::string& typed, Numb
   else
     first = what + " lies beyond the numbers the box can hold (" +
             (whole ? std::string("-32768 to 32767") : std::string("-3.4028235E+38 to 3.4028235E+38")) + ").";
-  return first + "\r\nType a number with a point, not a comma, as in 1.5. Nothing was saved.";
+  return first + (whole ? "\r\nType a whole number, as in 100. Nothing was saved."
+                        : "\r\nType a number with a point, not a comma, as in 1.5. Nothing was saved.");
 }
 
 bool numberAccepted(App& app, const std::string& box, const std::string& typed, NumberRange range,
