@@ -2,8 +2,8 @@
 // ship, each contest set up from the catalogue as an operator sets it up: a
 // list of the contest's own section ("To Work", "Worked" and the
 // abbreviations label) either lists its section or says that the list holds
-// no such section (or is empty), as it ships. An empty list that says
-// nothing is left only where the contest has no section of its own.
+// no such section (or is empty), as it ships. A contest without a host code
+// has no section of its own, and its lists stay empty without a word.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,18 +20,6 @@ namespace tov::testing {
 namespace {
 
 enum class Outcome { Listed, Said, Silent };
-
-// Views of a contest with a section of its own that are empty and say
-// nothing on purpose: the contest, the view, and why. A contest without a
-// host code has no county section of its own, and its lists show nothing.
-struct Kept {
-  const char* contest;
-  const char* view;
-  const char* why;
-};
-const Kept kKept[] = {
-    {"", "", ""},
-};
 
 const std::vector<BoxRow> kNoBoxes;
 
@@ -66,16 +54,14 @@ class CountyNotesEveryContest : public ::testing::Test {
 };
 
 TEST_F(CountyNotesEveryContest, AnEmptyCountyListSaysSoWhereTheContestHasASection) {
-  std::set<std::string> silent, kept;
-  for (const Kept& k : kKept)
-    if (*k.contest) kept.insert(std::string(k.contest) + " " + k.view);
+  std::set<std::string> silent;
   for (int n = 1; n <= 271; ++n) {
     const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
     if (!setUp(cn)) continue;
     MainForm& m = app->main();
     std::string key;
     app->mod<lists::Lists>().GetPartyState(key);
-    if (key.empty()) continue;
+    if (key.empty()) continue;  // no host code: the contest has no county section of its own
     const std::pair<const char*, plat::Control*> views[] = {
         {"To Work", &m.Count2Work}, {"Worked", &m.CountWorked}, {"abbreviations", &m.PACoun}};
     for (const auto& [view, label] : views) {
@@ -83,9 +69,8 @@ TEST_F(CountyNotesEveryContest, AnEmptyCountyListSaysSoWhereTheContestHasASectio
       if (click(*label) == Outcome::Silent) silent.insert(cn + " " + view);
     }
   }
-  // Every contest with a section of its own lists it or says it is missing;
-  // each kept view is still empty and silent.
-  EXPECT_EQ(silent, kept);
+  // Every contest with a section of its own lists it or says it is missing.
+  EXPECT_EQ(silent, std::set<std::string>{});
 }
 
 // The California counties to work on a fresh log and after one is worked.
@@ -105,6 +90,7 @@ TEST_F(CountyNotesEveryContest, TheCaliforniaCountiesToWorkAndWorked) {
   std::string line(80, ' ');
   line.replace(0, 3, "20m");
   line.replace(57, 4, "LANG");
+  st.LastLogLine = std::max(st.LastLogLine, 2);  // QSO lines follow the title and the date line
   st.LogLines[static_cast<std::size_t>(++st.LastLogLine)] = line;
   m.Count2Work.click();
   items = m.Counties.items();
