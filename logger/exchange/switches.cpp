@@ -97,19 +97,22 @@ void Exchange::cmdBonusClick() {
                "Call Sign to indicate a multiplier.");
   if (cn == "100") {
     auto& sc = app.mod<scoring::Scoring>();
-    // A refused value is asked again, with the text as typed to correct.
+    // A refused value is asked again, with the text as typed to correct;
+    // a Cancel then leaves the multiplier as it was.
     std::string value = sc.PowerMultiplierText;
-    do {
+    for (bool again = false;; again = true) {
       const auto answer = app.p.dialogs.inputBox("Enter multiplier value, 1, 1.25, 1.5", "Multiplier value", value);
+      if (again && !answer) return;
       value = answer && !answer->empty() ? *answer : "1";
-    } while (!scoring::numberAccepted(app, "Multiplier value", value));
+      if (scoring::numberAccepted(app, "Multiplier value", value)) break;
+    }
     const auto path = app.dataFile("mi_bonus.ini");
     if (!files::writeLinesAtomic(path, {value})) {
       app.msgBox(" The multiplier could not be written to " + path.string() + ".", plat::mb::Exclamation);
       return;
     }
     sc.PowerMultiplierText = value;
-    if (app.st.LogLoaded == 1) sc.GetQTotals();
+    if (app.st.LastLogLine > 2) sc.GetQTotals();
   }
 }
 

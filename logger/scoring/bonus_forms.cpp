@@ -83,7 +83,7 @@ bool allAccepted(App& app, std::initializer_list<TypedBox> boxes) {
 
 // The score shown at once after a Done changed a bonus value.
 void showScore(App& app) {
-  if (app.st.LogLoaded == 1 && app.mainLoaded()) app.mod<scoring::Scoring>().GetQTotals();
+  if (app.mainLoaded() && app.st.LastLogLine > 2) app.mod<scoring::Scoring>().GetQTotals();
 }
 
 std::string tickText(const plat::Control& box, int ticked) { return text::str(box.value() != 0 ? ticked : 0); }

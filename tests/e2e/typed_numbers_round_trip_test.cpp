@@ -142,8 +142,11 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
          sc().PowerMultiplierText = "2";
        },
        [&](const std::string& t) {
+         // A refused value is asked again; the operator cancels then.
          fp.dialogs.inputAnswers.push_back(t);
+         fp.dialogs.inputAnswers.push_back(std::nullopt);
          app->main().cmdBonus_Click();
+         fp.dialogs.inputAnswers.clear();
        },
        [] { return true; },
        [&] {
@@ -204,7 +207,8 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
         const std::string msg = fp.dialogs.boxes.empty() ? "" : fp.dialogs.boxes[0].text;
         EXPECT_NE(msg.find(std::string("\"") + w.name + "\""), std::string::npos) << msg;
         EXPECT_NE(msg.find(std::string("\"") + c.typed + "\""), std::string::npos) << msg;
-        EXPECT_NE(msg.find("1.5"), std::string::npos) << msg;
+        // A whole box's example is a whole number.
+        EXPECT_NE(msg.find(w.whole ? "as in 100." : "as in 1.5."), std::string::npos) << msg;
         EXPECT_TRUE(w.stillOpen());
         EXPECT_EQ(bytes(w.file), before);
         if (c.beyond) {
