@@ -142,7 +142,7 @@ TEST_F(ControlModel, FocusRunsLostFocusThenGotFocusAndRefusesHiddenControls) {
 // deleted into or pasted, whatever the box's Change handler rewrote on the
 // way) keeps its caret, and so does every box a click reaches.
 TEST_F(ControlModel, ArrivingInABoxSelectsTheProgramsTextOnly) {
-  f.Other.Change = [this] { f.Other.setText(tov::plat::text::ucase(f.Other.text())); };
+  f.Other.Change = [this] { f.Other.setText(tov::text::ucase(f.Other.text())); };
   struct Case {
     const char* what;
     std::function<void()> fill;  // with the focus on Ok
