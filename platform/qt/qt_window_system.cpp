@@ -590,7 +590,7 @@ class Hub : public QObject {
   bool menuKey(int vk, int kept, int shift);
   void listPick(View& v, int vk, int shift);
   void onMouse(View& v, QObject* o, QMouseEvent* e);
-  void onFocusIn(View& v);
+  void onFocusIn(View& v, Qt::FocusReason reason);
   void onWindowMoved();
   void onWindowResized();
   void pushEditedText(View& v, const QString& s);
@@ -1694,7 +1694,7 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyRelease:
       return onKeyOnce(v, o, static_cast<QKeyEvent*>(e));
     case QEvent::FocusIn:
-      onFocusIn(v);
+      onFocusIn(v, static_cast<QFocusEvent*>(e)->reason());
       return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -1941,14 +1941,16 @@ void Hub::onMouse(View& v, QObject* o, QMouseEvent* e) {
   }
 }
 
-void Hub::onFocusIn(View& v) {
+void Hub::onFocusIn(View& v, Qt::FocusReason reason) {
   if (&v == fv.get()) return;
   Form& f = *fv->form;
   Control& c = *v.ctrl;
   if (f.activeControl() == &c) return;
   fv->inFocusEvent = true;
   try {
-    f.focus(c);
+    // A click places the caret where it lands; any other arrival selects a
+    // text the program put there.
+    f.focus(c, reason == Qt::MouseFocusReason ? FocusBy::Mouse : FocusBy::KeyOrCode);
   } catch (const RuntimeError&) {
     // A control the model does not let take the focus keeps the widget's.
   } catch (const std::exception& e) {
