@@ -275,14 +275,15 @@ TEST_F(LogOpenTest, RoverStationFindsTheWriteItemDisabled) {
   EXPECT_FALSE(m->wASCII.enabled());
 }
 
-TEST_F(LogOpenTest, ResetClearsBonusTotalsOnlyOnAChangeOfContest) {
+TEST_F(LogOpenTest, ResetClearsTheBonusValuesOfTheLogBefore) {
   write("a.log", {"2026 Tovrik Logging", kHeader33});
   open("a.log");
   app->st.PowerMultiplier = 2;
   app->st.BonusPoints = 100;
   contest("09");
   lo().ResetOthers();
-  EXPECT_EQ(app->st.PowerMultiplier, 2);  // same contest as the log opened last
+  // Also a log of the same contest counts only what its bonus file holds.
+  EXPECT_EQ(app->st.PowerMultiplier, 0);
   contest("06");
   app->mod<PABonus>().EPAWorked = app->mod<PABonus>().WPAWorked = 1;
   lo().ResetOthers();
