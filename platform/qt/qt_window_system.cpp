@@ -1712,12 +1712,6 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
       }
       return false;
     case QEvent::WindowActivate:
-      // The activation of a window hidden meanwhile, arriving late from the
-      // window system, goes on to a shown window.
-      if (o == fv->win && !fv->win->isVisible()) {
-        fv->ws->passActivationOn(*fv);
-        return false;
-      }
       if (o == fv->win) {
         // The program getting the focus back from another program is no
         // change of window inside it: the form active before stays so.

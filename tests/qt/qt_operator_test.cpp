@@ -269,8 +269,7 @@ TEST_F(QtOperator, TheFocusAHandlerSetsInAClickIsTheLastWord) {
 // A window shown and hidden at once, as the transmit window of a keying that
 // fails at its first line change, leaves the keys with the window and the
 // box that had them: the window system made the shown window active, and
-// its hiding brings no focus change of its own. So does the activation of
-// the hidden window that the window system hands on late.
+// its hiding brings no focus change of its own; twice over.
 TEST_F(QtOperator, AWindowShownAndHiddenAtOnceLeavesTheKeysWhereTheyWere) {
   struct Transmit : Form {
     explicit Transmit(Platform& p) : Form(p, "Transmit") {}
@@ -293,10 +292,6 @@ TEST_F(QtOperator, AWindowShownAndHiddenAtOnceLeavesTheKeysWhereTheyWere) {
     ASSERT_EQ(QApplication::activeWindow(), QtWindowSystem::window(tx));
     tx.hide();
     settle();
-    if (std::string(typed) == "b") {
-      QApplication::setActiveWindow(QtWindowSystem::window(tx));
-      settle();
-    }
     EXPECT_EQ(QApplication::activeWindow(), QtWindowSystem::window(f));
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
