@@ -133,9 +133,10 @@ TEST_F(Layouts100to153Test, EntriesOnBothSides) {
   app->st.PowerMultiplier = 0;
   choose("QRP ARCI Milliwatt Field Day");
   EXPECT_EQ(app->st.PowerMultiplier, 1.0f);
+  // A new contest counts none of the multiplier of the session before.
   app->st.PowerMultiplier = 1.5f;
   choose("QRP ARCI Milliwatt Field Day");
-  EXPECT_EQ(app->st.PowerMultiplier, 1.5f);
+  EXPECT_EQ(app->st.PowerMultiplier, 1.0f);
 }
 
 TEST_F(Layouts100to153Test, KeysCarryModeAndBand) {

@@ -239,7 +239,8 @@ TEST_F(Setups01to48Test, FieldDayReadsThePowerMultiplier) {
   app->st.PowerMultiplier = 2;
   choose("ARRL Field Day");
   EXPECT_EQ(app->st.PowerMultiplier, 5);
-  EXPECT_EQ(m->lblTMults.caption(), "2");
+  // The multiplier of the session before is cleared before the load.
+  EXPECT_EQ(m->lblTMults.caption(), "0");
 }
 
 TEST_F(Setups01to48Test, PennsylvaniaDeletesItsBonusFile) {
