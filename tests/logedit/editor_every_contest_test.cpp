@@ -203,33 +203,43 @@ class EditorEveryContest : public ::testing::Test {
         fault(cn, "add", "columns " + bad + "\n typed [" + first + "]\n added [" + added + "]");
     }
   }
-};
 
-TEST_F(EditorEveryContest, CorrectionsAndAddsKeepTheSavesColumns) {
-  for (int n = 1; n <= 271; ++n) {
-    const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-    if (cn == "175") continue;  // no catalogue entry opens a new log of it
-    try {
-      sweep(cn, kOwnW);
-    } catch (const std::exception& e) {
-      faults.push_back({cn + " thrown", cn + ": " + e.what()});
+  // Sweeps contests `from` to `to` and checks the faults against kKept (the
+  // rows that name a contest in the range).
+  void run(int from, int to) {
+    for (int n = from; n <= to; ++n) {
+      const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+      if (cn == "175") continue;  // no catalogue entry opens a new log of it
+      try {
+        sweep(cn, kOwnW);
+      } catch (const std::exception& e) {
+        faults.push_back({cn + " thrown", cn + ": " + e.what()});
+      }
+    }
+    EXPECT_GT(editors, (to - from) * 3 / 4);
+    std::set<const Kept*> used;
+    std::string lost;
+    int n = 0;
+    for (const auto& [key, what] : faults) {
+      const std::string cn = key.substr(0, key.find(' ')), box = key.substr(key.find(' ') + 1);
+      const Kept* by = nullptr;
+      for (const Kept& k : kKept)
+        if (!by && covers(k, cn, box)) by = &k;
+      if (by) used.insert(by);
+      else lost += what + "\n", ++n;
+    }
+    EXPECT_TRUE(lost.empty()) << n << " faults:\n" << lost;
+    for (const Kept& k : kKept) {
+      bool inRange = false;
+      for (int c = from; c <= to; ++c)
+        inRange = inRange || covers(k, c < 10 ? "0" + std::to_string(c) : std::to_string(c), k.box);
+      if (inRange) EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.box;
     }
   }
-  EXPECT_GT(editors, 200);
-  std::set<const Kept*> used;
-  std::string lost;
-  int n = 0;
-  for (const auto& [key, what] : faults) {
-    const std::string cn = key.substr(0, key.find(' ')), box = key.substr(key.find(' ') + 1);
-    const Kept* by = nullptr;
-    for (const Kept& k : kKept)
-      if (!by && covers(k, cn, box)) by = &k;
-    if (by) used.insert(by);
-    else lost += what + "\n", ++n;
-  }
-  EXPECT_TRUE(lost.empty()) << n << " faults:\n" << lost;
-  for (const Kept& k : kKept) EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.box;
-}
+};
+
+TEST_F(EditorEveryContest, CorrectionsAndAddsKeepTheSavesColumns001To135) { run(1, 135); }
+TEST_F(EditorEveryContest, CorrectionsAndAddsKeepTheSavesColumns136To271) { run(136, 271); }
 
 }  // namespace
 }  // namespace tov::testing
