@@ -96,6 +96,7 @@ void Control::setEditedText(std::string v) {
   // control characters of a pasted text go.
   if (kind_ == Kind::TextBox || kind_ == Kind::ComboBox) v = text::withoutControlChars(v);
   setText(std::move(v));
+  filledByProgram_ = false;
 }
 
 void Control::setTextAlways(std::string v) {
@@ -108,6 +109,10 @@ void Control::setTextAlways(std::string v) {
       }
     return;
   }
+  // A text put there by code is the program's, unless the write only
+  // reshapes what the box held (its letters' case, the blanks round it), as
+  // the boxes' handlers do with what the operator typed.
+  if (text::ucase(text::trim(v)) != text::ucase(text::trim(text_))) filledByProgram_ = true;
   text_ = std::move(v);
   selStart_ = std::min<int>(selStart_, static_cast<int>(text_.size()));
   selLength_ = 0;
@@ -319,6 +324,7 @@ void Control::clear() {
   if (kind_ == Kind::ComboBox) {
     // Clearing a combo box's list empties its edit text as well (without Change).
     text_.clear();
+    filledByProgram_ = true;
     selStart_ = selLength_ = 0;
     notify(Prop::Text);
   }
@@ -331,6 +337,7 @@ void Control::setListIndex(int i) {
   listIndex_ = i;
   if (kind_ == Kind::ComboBox) {
     text_ = i >= 0 ? items_[i] : std::string();
+    filledByProgram_ = true;
     notify(Prop::Text);
   }
   notify(Prop::ListIndex);

@@ -173,6 +173,12 @@ class Control {
   // The text an operator's paste, cut or input method left in a text or
   // combo box: characters below the blank and DEL dropped, then as setText.
   void setEditedText(std::string v);
+  // Whether the text is the program's: a write from code makes it so (unless
+  // it only changes the case or the blanks round it), an operator's edit (a
+  // typed key, Delete, a paste) the operator's. The focus arriving by key or
+  // code in a text or combo box whose text is the program's selects that
+  // text, so that typing replaces it; the operator's text keeps its caret.
+  bool filledByProgram() const { return filledByProgram_; }
 
   bool visible() const { return visible_; }
   void setVisible(bool v);
@@ -388,6 +394,7 @@ class Control {
   int maxLength_ = 0;
   bool locked_ = false;
   int selStart_ = 0, selLength_ = 0;
+  bool filledByProgram_ = false;
   bool border_ = false;
   Align align_ = Align::Left;
   bool autoSize_ = false;

@@ -74,6 +74,18 @@ void Form::place(Control& c, int l, int t, int w, int h) {
   c.height_ = h;
 }
 
+void Form::quietly(const std::function<void()>& f) {
+  const bool was = designing_;
+  designing_ = true;
+  try {
+    f();
+  } catch (...) {
+    designing_ = was;
+    throw;
+  }
+  designing_ = was;
+}
+
 void Form::load() {
   if (loaded_) return;
   // A form loads afresh: nothing of an earlier drawing is left on it.
@@ -115,6 +127,7 @@ void Form::show(bool modal) {
     Control* best = nextTabStop(nullptr);
     if (best) {
       active_ = best;
+      selectProgramText(*best);
       best->fire(best->GotFocus);
     }
   }
@@ -162,7 +175,15 @@ void Form::activate() {
 
 Form* Form::activeForm() { return activeForm_; }
 
-void Form::focus(Control& c) {
+void Form::selectProgramText(Control& c) {
+  if (c.kind_ != Kind::TextBox && (c.kind_ != Kind::ComboBox || c.comboStyle_ == ComboStyle::DropDownList)) return;
+  if (!c.filledByProgram_ || c.text_.empty()) return;
+  c.selStart_ = 0;
+  c.selLength_ = static_cast<int>(c.text_.size());
+  c.notify(Prop::Selection);
+}
+
+void Form::focus(Control& c, FocusBy by) {
   if (!loaded_) load();
   if (!c.effectivelyVisible() || !c.effectivelyEnabled() ||
       c.kind() == Kind::Label || c.kind() == Kind::Menu || c.kind() == Kind::Timer || c.kind() == Kind::Line ||
@@ -174,6 +195,7 @@ void Form::focus(Control& c) {
   if (old) old->fire(old->LostFocus);
   // A LostFocus handler may have moved the focus elsewhere; then that wins.
   if (active_ != &c) return;
+  if (by == FocusBy::KeyOrCode) selectProgramText(c);
   c.notify(Prop::Focus);
   c.fire(c.GotFocus);
 }
@@ -236,6 +258,9 @@ void Form::editText(Control& c, int k) {
   }
   c.selLength_ = 0;
   c.setText(t);
+  // The box now holds the operator's text, whatever its Change handler
+  // wrote on the way (the upper-casing of a typed letter, say).
+  c.filledByProgram_ = false;
   c.selStart_ = std::min<int>(start, static_cast<int>(c.text_.size()));
   c.notify(Prop::Selection);
 }
@@ -299,6 +324,7 @@ int Form::keyDown(Control& target, int code, int shift) {
       t.erase(start, len);
       target.selLength_ = 0;
       target.setText(t);
+      target.filledByProgram_ = false;
       target.selStart_ = start;
     }
   }

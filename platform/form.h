@@ -17,6 +17,10 @@ class Platform;
 
 enum class UnloadMode { CloseBox = 0, Code = 1, WindowsEnding = 2, TaskManager = 3, FormOwner = 5 };
 
+// How the focus came to a control: by a key (Tab) or the program's own move,
+// or by a mouse click, which places the caret itself.
+enum class FocusBy { KeyOrCode, Mouse };
+
 class Form : public Control {
  public:
   Form(Platform& p, std::string name);
@@ -37,6 +41,9 @@ class Form : public Control {
   bool shown() const { return loaded_ && visible_; }
   bool modal() const { return modal_; }
   bool designing() const { return designing_; }
+  // Runs `f` as the design is laid out: what it writes reaches no handler.
+  // For putting controls back to a recorded designed state.
+  void quietly(const std::function<void()>& f);
 
   // Form events.
   std::function<void()> Load;
@@ -61,7 +68,10 @@ class Form : public Control {
 
   // Focus.
   Control* activeControl() const { return active_; }
-  void focus(Control& c);  // LostFocus of the old, GotFocus of the new
+  // LostFocus of the old, GotFocus of the new. Arriving by key or code in a
+  // text or combo box whose text the program put there selects that text
+  // (before GotFocus, so a handler that places the caret has the last word).
+  void focus(Control& c, FocusBy by = FocusBy::KeyOrCode);
   void clearFocus();
   // Whether Tab can give `c` the focus: a kind that takes the focus, a tab
   // stop, shown and enabled together with its containers.
@@ -105,6 +115,7 @@ class Form : public Control {
   void registerControl(Control* c);
   void unregisterControl(Control* c);
   void editText(Control& c, int keyAscii);
+  static void selectProgramText(Control& c);
 
   Platform& platform_;
   bool loaded_ = false;

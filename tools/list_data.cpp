@@ -105,6 +105,49 @@ std::string trimmed(const std::string& s) {
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+// The 58 counties of California, and the abbreviations the California QSO
+// Party's sponsor publishes for them by one rule: the first four letters of
+// the name, blanks left out; for a name beginning "San" or "Santa", S and the
+// first three letters of the word after it; Contra Costa and Los Angeles as
+// CCOS and LANG, and Marin and Mariposa, alike in four letters, as MARN and
+// MARP.
+constexpr const char* kCaliforniaCounties[] = {
+    "Alameda",       "Alpine",      "Amador",          "Butte",         "Calaveras",   "Colusa",
+    "Contra Costa",  "Del Norte",   "El Dorado",       "Fresno",        "Glenn",       "Humboldt",
+    "Imperial",      "Inyo",        "Kern",            "Kings",         "Lake",        "Lassen",
+    "Los Angeles",   "Madera",      "Marin",           "Mariposa",      "Mendocino",   "Merced",
+    "Modoc",         "Mono",        "Monterey",        "Napa",          "Nevada",      "Orange",
+    "Placer",        "Plumas",      "Riverside",       "Sacramento",    "San Benito",  "San Bernardino",
+    "San Diego",     "San Francisco", "San Joaquin",   "San Luis Obispo", "San Mateo", "Santa Barbara",
+    "Santa Clara",   "Santa Cruz",  "Shasta",          "Sierra",        "Siskiyou",    "Solano",
+    "Sonoma",        "Stanislaus",  "Sutter",          "Tehama",        "Trinity",     "Tulare",
+    "Tuolumne",      "Ventura",     "Yolo",            "Yuba",
+};
+
+std::string californiaCode(std::string_view name) {
+  static const std::pair<std::string_view, const char*> kOwn[] = {
+      {"Contra Costa", "CCOS"}, {"Los Angeles", "LANG"}, {"Marin", "MARN"}, {"Mariposa", "MARP"}};
+  for (const auto& [n, code] : kOwn)
+    if (n == name) return code;
+  std::string letters;
+  for (std::string_view saint : {"San ", "Santa "})
+    if (name.substr(0, saint.size()) == saint) {
+      letters = "S";
+      name.remove_prefix(saint.size());
+    }
+  for (char c : name)
+    if (c != ' ' && letters.size() < 4) letters += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return letters;
+}
+
+// The California counties by code, the code in columns 1-4, a blank, the name.
+std::vector<std::string> caCounties() {
+  std::vector<std::string> out;
+  for (const char* n : kCaliforniaCounties) out.push_back(californiaCode(n) + " " + n);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 // The Pennsylvania counties of the two section files, sorted by code; lines
 // that are comments or hold no code are left out.
 std::vector<std::string> paCounties(const std::vector<std::string>& epa, const std::vector<std::string>& wpa) {
@@ -202,6 +245,13 @@ std::map<std::string, std::string> generateListFiles(const std::vector<std::stri
     allCoun.insert(allCoun.end(), pa.begin(), pa.end());
     allCoun.push_back("");
   }
+  // The California QSO Party's counties, whose four-letter codes the county
+  // lists of contest 22 read.
+  const std::vector<std::string> ca = caCounties();
+  if (ca.size() != 58) throw std::runtime_error("the table must hold the 58 California counties");
+  allCoun.push_back("CA - California counties");
+  allCoun.insert(allCoun.end(), ca.begin(), ca.end());
+  allCoun.push_back("");
   files["all_coun.dat"] = joinCrLf(allCoun);
 
   // "counties.txt": title, heading, no US part, the "More" line with the

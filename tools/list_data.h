@@ -22,7 +22,7 @@ using places::placesOf;
 // The list files by name, each the exact bytes to ship (CR LF). The
 // Pennsylvania counties come from the shipped "PAQP-EPA.dat" and
 // "PAQP-WPA.dat" (their lines as read); with both empty "all_coun.dat" has
-// no Pennsylvania section.
+// no Pennsylvania section. Its California section is the table's own.
 std::map<std::string, std::string> generateListFiles(const std::vector<std::string>& paEpa,
                                                      const std::vector<std::string>& paWpa);
 

@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
 #include "platform/text.h"
 
@@ -42,6 +43,18 @@ inline std::string prefixMark(const std::string& l) {
   return text::rtrim(logline::col(l, 67, 4));
 }
 
+// Where the editor has no rule of its own for a contest's multiplier, two
+// QSOs of the same band, mode and exchange hold the same one, except in
+// these: columns 65-71 hold the worked station's locator (141, 147), or a
+// mark the exchange does not decide (every QSO its own multiplier, or one
+// the save takes from elsewhere).
+inline constexpr ContestSet kMarkNotByExchange = "112 130 137 141 147 171 187 199";
+// Two lines of the same band, mode and exchange (columns 58-64).
+inline bool sameBandModeExchange(const std::string& a, const std::string& b) {
+  return logline::col(a, 1, 5) == logline::col(b, 1, 5) && logline::col(a, 7, 3) == logline::col(b, 7, 3) &&
+         logline::col(a, 58, 7) == logline::col(b, 58, 7);
+}
+
 class EditChecks {
  public:
   explicit EditChecks(App& a) : app(a) {}
@@ -65,6 +78,14 @@ class EditChecks {
   virtual int passMark(int skip, const std::string& gone);
   // The same for the edited line as it was noted before its change.
   void passNotedMark();
+  // The PA QSO Party: the mark of `gone` passes to the earliest line but
+  // `skip` of its list code (of a DX station: the earliest DX station),
+  // unless one carries it already. Returns the line that took it, or 0.
+  int passPaList(int skip, const std::string& gone);
+  // The PA QSO Party line `edited` just added: when another line holds its
+  // list code, it is no multiplier after an earlier one and takes the place
+  // of a later one, mark and all; true when such a line decided it.
+  bool paListAdded(int edited);
 
   // Re-decides the prefix multiplier of the edited line from `call`, after
   // a change of its call.

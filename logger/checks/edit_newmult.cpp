@@ -3,12 +3,15 @@
 // are the editor's own rules: they share nothing with the save-time decision.
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "logger/checks/access.h"
 #include "logger/checks/checks.h"
 #include "logger/checks/edit_checks.h"
+#include "logger/checks/list_files.h"
+#include "logger/checks/paqp.h"
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
@@ -31,7 +34,7 @@ bool holdsDigit(const std::string& s) {
 }
 
 // Which rule decides the multiplier of a line that gives up its mark.
-enum class Holder { None, Scan, Prefix, Party, Renumber };
+enum class Holder { None, Scan, Prefix, Party, PaList };
 
 // What the re-check knows while it runs.
 struct Ctx {
@@ -102,10 +105,12 @@ Next ownStation(Ctx& c) {
 const PreRow kBeforeScan[] = {
     {"the PA QSO Party list", "06", false,
      [](Ctx& c) {
-       // Its renumbering decides the marks after a band change, and those
-       // of a line that gives up its mark.
-       if (c.gone) c.holder = Holder::Renumber;
+       // Its renumbering decides the marks after a band change; the mark of
+       // a line that gives up its mark passes by the list's code.
+       if (c.gone) c.holder = Holder::PaList;
        if (c.lineChange() || c.gone) return Next::End;
+       // A line added in front of a QSO of its code takes that QSO's place.
+       if (c.added && c.app.mod<EditChecks>().paListAdded(c.edited)) return Next::End;
        c.app.mod<Checks>().CheckPAQPMultEdit(c.edited, c.f.tGrid.text());
        // A line just added is followed by no renumbering of its own.
        if (c.added) c.app.mod<EditChecks>().RenumPAQp();
@@ -120,6 +125,9 @@ const PreRow kBeforeScan[] = {
     {"coastal title", "171", false,
      [](Ctx& c) { return text::ucase(text::right(c.st.LogLines[1], 5)) == "COAST" ? Next::End : Next::GoOn; }},
     {"no re-check", "66 187 188", false, end},
+    // The save gives no QSO of these a multiplier: a line added is none.
+    {"no multiplier at the save", "57 88 97", false,
+     [](Ctx& c) { return c.added ? Next::End : Next::GoOn; }},
     {"9K mark", "150", false, [](Ctx& c) { return col(c.subject(), 65, 2) == "9K" ? Next::End : Next::GoOn; }},
     {"empty exchange", "", true,
      [](Ctx& c) {
@@ -164,7 +172,7 @@ enum class Scan { Pass, Hit, Stop, On };
 // What a line is compared with: the exchange, band, mode and points of the
 // edited QSO (now, or as it was before the change).
 struct Probe {
-  std::string E, band, mode, points;
+  std::string E, band, mode, points, call;
 };
 
 struct ScanCtx {
@@ -200,7 +208,7 @@ constexpr ContestSet kFirstFour = "05 106 213 219 269 271";
 constexpr ContestSet kNotGeneral =
     "04 10 16 21 22 25 26 27 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 96 111 115 116 121 122 "
     "125 126 127 129 139 149 150 151 158 163 168 171 172 174 181 184 191 201 224 243 244 250 253 256 268 "
-    "144 02 23 34 73 94 113 195 204 218 20 63 196 05 106 213 219 269 271 31 64 131 132 175 186 197 207";
+    "144 02 23 34 73 94 113 195 204 218 20 63 196 05 106 213 219 269 271 31 64 131 132 175 186 197 207 87";
 
 Scan firstChars(ScanCtx& s, int n) {
   if (s.bandDiffers() || col(s.l, 58, n) != text::left(s.p.E, n)) return Scan::Pass;
@@ -226,6 +234,15 @@ const ScanRow kScan[] = {
      }},
     {"exchange only", kWidthTest, false,
      [](ScanCtx& s) { return colTrim(s.l, 58, s.width) != s.p.E ? Scan::Pass : Scan::On; }},
+    // The exchange counts once in the log, as the save counts it.
+    {"exchange per log", "175 197 207", false,
+     [](ScanCtx& s) { return colTrim(s.l, 58, 6) != s.p.E ? Scan::Pass : Scan::On; }},
+    // The first three characters of the call count once per band, as the
+    // save counts them.
+    {"call's first three per band", "87", false,
+     [](ScanCtx& s) {
+       return s.bandDiffers() || col(s.l, 27, 3) != text::left(s.p.call, 3) ? Scan::Pass : Scan::On;
+     }},
     {"long exchange", "144", false,
      [](ScanCtx& s) {
        const std::string x = colTrim(s.l, 58, 7);
@@ -395,7 +412,7 @@ void EditChecks::recheck(Change change, bool added) {
     if (r.contests.has(cn) != r.except && r.rule(c) == Next::End) return;
 
   const Scanner sc{c, scanRows(cn), cn == "171" ? 3 : cn == "268" ? 4 : 6};
-  Probe now{c.E, f.tBand.text(), f.tMode.text(), f.tPoints.text()};
+  Probe now{c.E, f.tBand.text(), f.tMode.text(), f.tPoints.text(), colTrim(c.own, 27, 12)};
   // A mode change is judged by the line as it now stands, as a log opened
   // afresh reads it.
   if (change == Change::Mode) {
@@ -439,6 +456,21 @@ void EditChecks::recheck(Change change, bool added) {
 
   std::string& own = st.LogLines[edited];
   const Field blanked = blankedField(cn), written = writtenField(cn);
+  auto marked = [&](const std::string& l) { return !colTrim(l, written.from, written.width).empty(); };
+  // A line added in front of the first QSO of its multiplier takes that
+  // QSO's place: its mark, or none where the save gave that QSO none (a
+  // QSO the save does not count).
+  if (added && !hit && !later.empty()) {
+    logline::setCol(own, blanked.from, blanked.width, "");
+    for (int j : later) {
+      std::string& l = st.LogLines[static_cast<std::size_t>(j)];
+      if (!marked(l)) continue;
+      logline::setCol(own, written.from, written.width, colTrim(l, written.from, written.width));
+      logline::setCol(l, blanked.from, blanked.width, "");
+      break;
+    }
+    return;
+  }
   if (hit) {
     logline::setCol(own, blanked.from, blanked.width, "");
   } else {
@@ -468,7 +500,6 @@ void EditChecks::recheck(Change change, bool added) {
     logline::setCol(own, written.from, written.width, st.NewMultText);
   }
   if (!moves) return;
-  auto marked = [&](const std::string& l) { return !colTrim(l, written.from, written.width).empty(); };
   if (!hit)
     for (int j : later)
       if (marked(st.LogLines[j])) logline::setCol(st.LogLines[j], blanked.from, blanked.width, "");
@@ -490,21 +521,36 @@ int EditChecks::passMark(int skip, const std::string& gone) {
       break;
     }
   switch (c.holder) {
-    case Holder::None: return 0;
+    case Holder::None: {
+      // No rule of the editor's: the mark passes to the earliest line of the
+      // same band, mode and exchange, unless one carries it already.
+      const std::string mark = colTrim(gone, 65, 7);
+      if (mark.empty() || kMarkNotByExchange.has(cn)) return 0;
+      int first = 0;
+      for (int j = 3; j <= st.LastLogLine; ++j) {
+        const std::string& l = st.LogLines[static_cast<std::size_t>(j)];
+        if (j == skip || !sameBandModeExchange(l, gone)) continue;
+        if (!colTrim(l, 65, 7).empty()) return 0;
+        if (!first) first = j;
+      }
+      if (first) logline::setCol(st.LogLines[static_cast<std::size_t>(first)], 65, 7, mark);
+      return first;
+    }
     case Holder::Prefix: return passPrefix(prefixMark(gone), skip);
     case Holder::Party: {
       const int heir = passParty(gone, colTrim(gone, 7, 3), skip);
       if (heir && cn == "22") numberParty();
       return heir;
     }
-    case Holder::Renumber: GrCkRenum(""); return 0;
+    case Holder::PaList: return passPaList(skip, gone);
     case Holder::Scan: break;
   }
   const Field written = writtenField(cn);
   const std::string mark = colTrim(gone, written.from, written.width);
   if (mark.empty()) return 0;
   const logedit::Field pts = logedit::pointsField(cn);
-  const Probe was{c.E, colTrim(gone, 1, 5), colTrim(gone, 7, 3), text::trim(col(gone, pts.from, pts.width))};
+  const Probe was{c.E, colTrim(gone, 1, 5), colTrim(gone, 7, 3), text::trim(col(gone, pts.from, pts.width)),
+                  colTrim(gone, 27, 12)};
   const Scanner sc{c, scanRows(cn), cn == "171" ? 3 : cn == "268" ? 4 : 6};
   return sc.passOn(was, skip, mark, written);
 }
@@ -515,6 +561,62 @@ void EditChecks::passNotedMark() {
     const std::string was = *before;
     passMark(edited, was);
   }
+}
+
+namespace {
+
+// A PA QSO Party line from a DX station: the log line ends in "DX".
+bool paDX(const std::string& l) { return l.size() >= 2 && text::ucase(text::right(l, 2)) == "DX"; }
+
+// The lines of the PA QSO Party log that hold the multiplier of `l`: the
+// same list code, or, for a DX station, any DX station (one multiplier).
+struct PaHolds {
+  std::shared_ptr<const std::vector<std::string>> list;
+  bool dx;
+  std::string code;
+  PaHolds(App& app, const std::string& l)
+      : list(app.mod<Checks>().lists().lines(kPAQPList)), dx(paDX(l)), code(paqpCode(*list, colTrim(l, 58, 7))) {}
+  bool operator()(const std::string& other) const {
+    return dx ? paDX(other) : paqpCode(*list, colTrim(other, 58, 7)) == code;
+  }
+};
+
+bool paMarked(const std::string& l) { return !colTrim(l, 65, 4).empty(); }
+
+}  // namespace
+
+int EditChecks::passPaList(int skip, const std::string& gone) {
+  State& st = app.st;
+  if (!paMarked(gone)) return 0;
+  const PaHolds holds(app, gone);
+  int first = 0;
+  for (int j = 3; j <= st.LastLogLine; ++j) {
+    const std::string& l = st.LogLines[static_cast<std::size_t>(j)];
+    if (j == skip || !holds(l)) continue;
+    if (paMarked(l)) return 0;
+    if (!first) first = j;
+  }
+  if (first) logline::setCol(st.LogLines[static_cast<std::size_t>(first)], 65, 4, colTrim(gone, 65, 4));
+  return first;
+}
+
+bool EditChecks::paListAdded(int edited) {
+  State& st = app.st;
+  std::string& own = st.LogLines[static_cast<std::size_t>(edited)];
+  const PaHolds holds(app, own);
+  for (int j = 3; j < edited; ++j)
+    if (holds(st.LogLines[static_cast<std::size_t>(j)])) {
+      logline::setCol(own, 65, 4, "");
+      return true;
+    }
+  for (int j = edited + 1; j <= st.LastLogLine; ++j) {
+    std::string& l = st.LogLines[static_cast<std::size_t>(j)];
+    if (!holds(l)) continue;
+    logline::setCol(own, 65, 4, colTrim(l, 65, 4));
+    logline::setCol(l, 65, 4, "");
+    return true;
+  }
+  return false;
 }
 
 void EditChecks::getQSOPartyMult() {

@@ -5,6 +5,7 @@
 #include "logger/checks/access.h"
 #include "logger/checks/checks.h"
 #include "logger/checks/list_files.h"
+#include "logger/checks/paqp.h"
 #include "platform/text.h"
 
 namespace tov::checks {
@@ -51,6 +52,12 @@ bool endsInDX(const std::string& line) {
 }
 
 }  // namespace
+
+std::string paqpCode(const std::vector<std::string>& list, const std::string& exchange) {
+  std::string E = exchange, A = E;
+  alternateForms(list, E, A);
+  return E;
+}
 
 void Checks::CheckPAQPMult() {
   State& st = app.st;

@@ -463,7 +463,7 @@ constexpr Alias kAliases[] = {
     {"Commonwealth Contest", "RSGB Commonwealth Contest"},
     {"ARAM Concurso VHF/UHF", nullptr},
     {"WWSA DX Contest", "GACW WWSA DX Contest"},
-    {"Manchester Mineira Contest", "CWJF Manchester Mineira Contest"},
+    {"Manchester Mineira Contest", "CWJF CQMMDX Contest"},
 };
 }  // namespace
 
@@ -476,10 +476,6 @@ bool applyAlias(std::string_view key, int year, std::string& newKey, bool& showI
     return true;
   }
   return false;
-}
-
-bool leadsToNoContest(std::string_view entry) {
-  return entry == "North American Sprint" || entry == "Manchester Mineira Contest";
 }
 
 }  // namespace tov::contests::catalogue

@@ -45,9 +45,6 @@ std::string contestKey(std::string_view entry, int year);
 // the rewritten key (only the ARAM row does).
 bool applyAlias(std::string_view key, int year, std::string& newKey, bool& showInTitle);
 
-// The two entries whose keys no set-up knows; "Continue" refuses them.
-bool leadsToNoContest(std::string_view entry);
-
 std::string yearText(int year);  // four digits
 
 }  // namespace tov::contests::catalogue

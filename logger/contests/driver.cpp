@@ -5,6 +5,7 @@
 #include "logger/core/app.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/scoring.h"
 #include "platform/text.h"
 
 namespace tov::contests {
@@ -75,6 +76,12 @@ const StepList& Driver::defaultLayout() {
   return steps;
 }
 
+void Driver::restoreFreshLayout() {
+  MainForm& m = app.main();
+  fresh_.record(m);
+  fresh_.restore(m);
+}
+
 void Driver::EraseAll() {
   SetupContext ctx(app);
   run(registry(), ctx, defaultLayout(), passErrorsOn);
@@ -104,7 +111,10 @@ void Driver::ContNum(int keyYear) {
   State& st = app.st;
   const Registry& reg = registry();
   guarded([&] { year_ = keyYear ? keyYear : app.p.clock.localNow().year; });
+  guarded([&] { restoreFreshLayout(); });
   guarded([&] { EraseAll(); });
+  // A new contest counts none of the bonus values of the one before.
+  guarded([&] { app.mod<scoring::Scoring>().ClearBonusValues(); });
   guarded([&] { st.ContestNumber = "0"; });
   guarded([&] {
     for (int i = 0; i <= 21; ++i) st.BandMults[static_cast<size_t>(i)] = 0;
@@ -222,17 +232,7 @@ void Driver::tail() {
     if (ContestSet("133 188 230").has(n)) w.mWriteCab.setVisible(true);
   });
   guarded([&] { app.main().wASCII.setCaption(writeLogCaption(n, call)); });
-  guarded([&] {
-    MainForm& f = app.main();
-    if (ContestSet("01 04 05 06 07 17 22 37 38 45 46 49 65 69 76 80 84 95 106 107 109 113 117 123 124 127 134 139 "
-                    "144 148 160 168 171 173 181 183 209 255 267").has(n) ||
-        !f.DefReport.ticked())
-      return;
-    std::string r = isWordOf(f.Mode.text(), "CW RTY PSK P63 P31") ? "599" : "59";
-    f.DefReport.setCaption(r);
-    f.RXSer.setText(r);
-    f.Report.setText(r);
-  });
+  guarded([&] { defaultReportByMode(app); });
   guarded([&] {
     if (kVHFContests.has(n))
       app.main().mAccess.setVisible(false);
@@ -244,6 +244,18 @@ void Driver::tail() {
   guarded([&] {
     if (n != "230") callNamed(registry(), app, "SetModeList");
   });
+}
+
+void defaultReportByMode(App& app) {
+  MainForm& f = app.main();
+  if (ContestSet("01 04 05 06 07 17 22 37 38 45 46 49 65 69 76 80 84 95 106 107 109 113 117 123 124 127 134 139 "
+                  "144 148 160 168 171 173 181 183 209 255 267").has(app.st.ContestNumber) ||
+      !f.DefReport.ticked())
+    return;
+  std::string r = isWordOf(f.Mode.text(), "CW RTY PSK P63 P31") ? "599" : "59";
+  f.DefReport.setCaption(r);
+  f.RXSer.setText(r);
+  f.Report.setText(r);
 }
 
 bool Driver::mayLogQSO() const { return !awaitingContest && text::val(app.st.ContestNumber) != 0; }

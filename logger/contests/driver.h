@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "logger/contests/fresh_layout.h"
 #include "logger/contests/setup_engine.h"
 #include "logger/core/contest_set.h"
 
@@ -38,6 +39,10 @@ class Driver {
   // the year of the PC date now.
   void ContNum(int keyYear = 0);
   void EraseAll();
+  // Puts the main window back to its fresh layout (recorded the first time,
+  // before anything is laid out): the first step of every new contest and of
+  // every log opening, so that nothing an earlier contest laid out stays.
+  void restoreFreshLayout();
 
   // The chained set-ups: each compares `contest1` with the keys of its range
   // and, on a match, sets ContestNumber and runs that contest's list. An
@@ -73,10 +78,15 @@ class Driver {
   void tail();
   int year_ = 0;
   const Registry* registry_ = nullptr;
+  FreshLayout fresh_;
 };
 
 // The caption of the "Write ... Log" menu item for a contest number.
 std::string writeLogCaption(const std::string& number, const std::string& ownCall);
+// The default report of a contest's entry line by its mode ("599" for the
+// keyed and digital modes the set-up names, "59" for the others), where the
+// contest takes the default and the default report is ticked.
+void defaultReportByMode(App& app);
 // The message that answers a QSO saved before any contest is set up.
 inline constexpr const char* kNoContestYet = "Select a contest (click the green Contest label) or open a log file first.";
 

@@ -214,12 +214,6 @@ void frmContest::cmdCont_Click() {
   if (Label2.caption().empty()) return;
   State& st = app.st;
   MainForm& m = app.main();
-  if (cat::leadsToNoContest(Label2.caption())) {
-    app.msgBox("The logger has no set-up for \"" + Label2.caption() +
-                   "\".\r\n\r\nPlease select another contest from the list.",
-               plat::mb::OKOnly | plat::mb::Exclamation, " No set-up for this entry");
-    return;
-  }
   m.mCHelp.setCaption("About this Contest");
   if (text::trim(st.ContestName).empty()) return;
   int year = year_ ? year_ : app.p.clock.localNow().year;

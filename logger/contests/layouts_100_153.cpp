@@ -195,6 +195,17 @@ Step islandPrompt133() {
   });
 }
 
+// The sent exchange of a reopened log of 133, from its last line: an island
+// number (5 or 6 characters) brings the island caption, as the question of
+// a new log does; the own state keeps the caption.
+Step reopenedIsland133() {
+  return perform([](SetupContext& c) {
+    const std::string sent = lastLineCols(45, 6)(c);
+    resolve(*c.registry, c.app, "TXExch").setText(sent);
+    if (sent.size() == 5 || sent.size() == 6) resolve(*c.registry, c.app, "Xchange").setCaption("Is#/SPC");
+  });
+}
+
 // The own island number of 142. A reopened log whose last line holds it
 // (column 43 not blank) takes it back without asking.
 Step islandPrompt142(const Side& s) {
@@ -625,8 +636,7 @@ const Layout kLayouts[] = {
     {"133", [](const Side& s) -> StepList {
        return join({{caption("Xchange", "Island #")}, bandMults(s.value("40m Mults", bandThen(" Mults"))),
                     {show("mIslands")},
-                    s.pick({islandPrompt133()}, {text("Points", "5"), text("TXExch", lastLineCols(45, 6, false)),
-                                                 caption("Xchange", "Is#/SPC")})});
+                    s.pick({islandPrompt133()}, {text("Points", "5"), reopenedIsland133()})});
      }},
     {"134", [](const Side& s) -> StepList {
        return join({{call("SetGridMapLabel"), hide("Report"), hide("DefReport")}, s.reopened({hide("getDXCC")}),

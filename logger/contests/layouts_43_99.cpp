@@ -150,7 +150,7 @@ const Layout kLayouts[] = {
                                                         call("SetBandMultLabels"), call("SetDefaultMode")}}),
                      {call("SetupSerialNums"), show("mDXmenu"), hide("TXExch"), text("Points", "1"),
                       caption("Xchange", "Serial #"), call("SetMultsMenu"), call("SetBandMultLabels"),
-                      call("SetCountiesLabel"), text("TXExch", "599"), text("RXSer", "599")});
+                      call("SetCountiesLabel"), text("RXSer", "599")});
      }},
     {"59", [](const Side&) -> StepList { return qsoParty("ME"); }},
     {"60", [](const Side& s) -> StepList {
@@ -361,8 +361,8 @@ const Layout kLayouts[] = {
                     s.pick({caption("Label4", "TX Exchange"), when(isNot(prefixStartsWith({"EA"}))),
                             call("SetupSerialNums"), hide("TXExch"), caption("Xchange", "Prov"), otherwise(),
                             show("TXExch"), caption("Xchange", "SN/Prov"), text("TXExch", section), end()},
-                           {caption("Xchange", "SN/Prov"), when(isNot(prefixStartsWith({"EA"}))),
-                            call("SetupSerialNums"), hide("TXExch"), otherwise(), show("TXExch"),
+                           {when(isNot(prefixStartsWith({"EA"}))), call("SetupSerialNums"), hide("TXExch"),
+                            caption("Xchange", "Prov"), otherwise(), show("TXExch"), caption("Xchange", "SN/Prov"),
                             text("TXExch", lastLineCols(45, 3)), end()}),
                     {call("SetupCountiesPanel"), caption("PACoun", "Provinces")}});
      }},
@@ -426,7 +426,7 @@ const Layout kLayouts[] = {
                      text("Report", s.value("559", "579")), text("RXSer", ""), caption("Xchange", "Ser/Cat"),
                      hide("DefReport")},
                     s.pick({caption("Label4", "TX Exchange"), text("Mode", "CW")},
-                           {hide("StatesWorked"), untick("DefReport")})});
+                           {hide("StatesWorked")})});
      }},
 };
 

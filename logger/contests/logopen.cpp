@@ -192,7 +192,8 @@ void LogOpen::openLog() {
   MainForm& f = m();
   auto step = [&](auto&& fn) { guardedStep(app, fn); };
 
-  // Preparing.
+  // Preparing: the window starts from its fresh layout, as after a restart.
+  step([&] { app.mod<Driver>().restoreFreshLayout(); });
   step([&] { unloadBonusForms(); });
   step([&] {
     f.mAcc.setVisible(true);
@@ -235,6 +236,8 @@ void LogOpen::openLog() {
   step([&] {
     if (text::val(st.ContestNumber) > 42) files2();
   });
+  // The default report by the log's mode, as the contest's set-up gives it.
+  step([&] { defaultReportByMode(app); });
   commonTail();
   app.mod<Driver>().noteLogOpened();
 }
@@ -542,6 +545,11 @@ void LogOpen::commonTail() {
   const std::string& last = st.LogLines[st.LastLogLine];
   const std::string& call = st.StationSetup[1];
 
+  // The next serial as the save offers it after each QSO (187 keeps its
+  // own), so a reopened log goes on with the serial the log left off at.
+  step([&] {
+    if (st.LastLogLine >= 3 && n != "187") app.mod<entry::Entry>().SetNextSerial();
+  });
   app.p.doEvents();
   step([&] { app.mod<scoring::Scoring>().QSOPoints(); });
   step([&] { f.ShowLog_Click(); });
@@ -566,8 +574,11 @@ void LogOpen::commonTail() {
     f.PLogBand.setEnabled(ContestSet("39 40 41 47 50 51 53 67 70 74 79 81 82 83 86 112 113 119 120 154 155 177 193 194").has(n));
     f.pOneCheck.setEnabled(!ContestSet("04 09 85").has(n));
   });
+  // The received report as the save leaves it for the next QSO: the sent
+  // report while the default report is ticked (also where the layout hides
+  // the switch), else empty.
   step([&] {
-    if (f.DefReport.visible()) {
+    if (f.DefReport.ticked()) {
       if (n != "85") f.RXSer.setText(f.Report.text());
     } else {
       f.RXSer.setText("");
@@ -600,17 +611,19 @@ void LogOpen::loadBonusForm(int which) {
 void LogOpen::ResetOthers() {
   State& st = app.st;
   const std::string& n = st.ContestNumber;
+  // The log counts only its own bonus values: those of the log or contest
+  // before are cleared before its bonus window reads its file.
+  app.mod<scoring::Scoring>().ClearBonusValues();
   if (n == "01" || n == "109") loadBonusForm(1);
   if (n == "06") {
     app.mod<PABonus>().EPAWorked = 0;
     app.mod<PABonus>().WPAWorked = 0;
     loadBonusForm(2);
   }
-  if (ContestSet("23 25 26 28 30 38 52 60 72 73 75 111 144 218").has(n)) loadBonusForm(3);
-  if (n != LastOpenedContest) {
-    st.PowerMultiplier = 0;
-    st.BonusPoints = 0;
-  }
+  // Every contest with a bonus file has it read here, so that the reopened
+  // log counts what the file holds before the operator opens its window.
+  if (ContestSet("23 25 26 28 30 38 52 60 72 73 75 111 144 218").has(n) || !bonusFileOf(n).empty())
+    loadBonusForm(3);
   app.mod<keyers::Keyers>().DVKCaptionReset();
   SetupContext ctx(app);
   run(app.mod<Driver>().registry(), ctx, resetLayout(), passErrorsOn);
@@ -645,20 +658,13 @@ std::string ediCategory(const std::string& band, bool multiOp) {
 
 std::string openedLogCaption(const std::string& n, const std::string& call, const std::string& line1,
                              const std::string& category) {
-  if (n == "01") return "Write Log file [ " + call + ".log ]";
+  // The reopened log writes the file its contest's set-up chose; only the EDI
+  // log of 147 names its category, which the log's first QSO gives.
   if (n == "147") {
     if (trim(text::mid(line1, 6, 7)) != "Generic") return "Write EDI Log [ " + category + call + ".edi ]";
     return "Write Cabrillo Log [ " + call + ".log ]";
   }
-  if (ContestSet("09 19 46 57 58 59 62 66 69 70 82 83 85 87 88 90 91 96 97 99 100 104 105 110 119 120 121 133 134 "
-                  "135 137 140 142 145 148 150 152 153 154 155 156 162 175 177 180 184 185 187 188 190 191 192 196 "
-                  "206 207 225 230 265 266").has(n))
-    return "Write ASCII Log [ " + call + ".log ]";
-  if (ContestSet("22 165 167 215 216 256").has(n)) return "Write Cabrillo Log  [ " + call + ".cbr ]";
-  if (ContestSet("132 200").has(n)) return "Write STF Log [ " + call + ".stf ]";
-  if (n == "161") return "Write AA E-Log [ " + call + ".all ]";
-  if (n == "233") return "Write Text Log [ " + call + ".txt ]";
-  return "Write Cabrillo Log [ " + call + ".log ]";
+  return writeLogCaption(n, call);
 }
 
 }  // namespace tov::contests

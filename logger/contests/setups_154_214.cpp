@@ -134,7 +134,7 @@ std::vector<Entry> entries() {
                hide("Points"), hide("Label5"), text("TXExch", ownLocator4()), caption("Label4", "TX Exchanges"),
                caption("Label11", "RST"), disable("pCheck"), show("DXLabel"), show("DXser"),
                caption("DXLabel", "S/P/C"), text("Mode", "PSK"), show("CN62"), text("CN62", state)}},
-      {"163", join({qsoParty("AR"), {caption("PACoun", "Counties")}, phonePoints()})},
+      {"163", join({{show("cmdBonus")}, qsoParty("AR"), {caption("PACoun", "Counties")}, phonePoints()})},
       {"164", join({{show("mDXmenu"), show("TXExch"), caption("Xchange", "RX Exch"), text("TXExch", ownPrefix),
                      call("SetGridMapLabel"), hide("SerialNum"), when(prefixIs({"TM", "F", "TK"})),
                      text("TXExch", "00"), end(),

@@ -497,7 +497,7 @@ std::vector<Entry> entries() {
                     {hide("Report"), caption("Xchange", "FH####"), left("Label4", 3600), hide("DXser"),
                      hide("DXLabel"), left("CN62", 5040), show("CN62"), text("CN62", ownLocator4()),
                      feldHellNumber(""), text("Points", "1"), top("GridMap", 2460), show("GridMap"),
-                     caption("Xchange", "Grid"), show("mGrids")}})},
+                     show("mGrids")}})},
       {"260", join({{show("cmdBonus")}, dxcc(1320),
                     {caption("Xchange", "St/Pr/DX"), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel"),
                      text("Points", "1"), text("TXExch", state), show("mViewMembers"), call("SetDefaultMode"),

@@ -86,7 +86,9 @@ void Exchange::cmdBonusClick() {
   if (cn == "06") app.form<frmBonus2>().show();
   if (kBonusAsIs.has(cn)) app.form<frmBonus3>().show();
   if (kBonusFromOne.has(cn)) {
-    app.st.PowerMultiplier = 1;
+    // A window the set-up or the log opening loaded hidden has read its file
+    // already: its value stays the one the score counts.
+    if (!app.formIfLoaded<frmBonus3>()) app.st.PowerMultiplier = 1;
     app.form<frmBonus3>().show();
   }
   if (cn == "52")
@@ -95,14 +97,22 @@ void Exchange::cmdBonusClick() {
                "Call Sign to indicate a multiplier.");
   if (cn == "100") {
     auto& sc = app.mod<scoring::Scoring>();
-    const auto answer =
-        app.p.dialogs.inputBox("Enter multiplier value, 1, 1.25, 1.5", "Multiplier value", sc.PowerMultiplierText);
-    const std::string value = answer && !answer->empty() ? *answer : "1";
-    if (!scoring::numberAccepted(app, "Multiplier value", value)) return;
+    // A refused value is asked again, with the text as typed to correct;
+    // a Cancel then leaves the multiplier as it was.
+    std::string value = sc.PowerMultiplierText;
+    for (bool again = false;; again = true) {
+      const auto answer = app.p.dialogs.inputBox("Enter multiplier value, 1, 1.25, 1.5", "Multiplier value", value);
+      if (again && !answer) return;
+      value = answer && !answer->empty() ? *answer : "1";
+      if (scoring::numberAccepted(app, "Multiplier value", value)) break;
+    }
     const auto path = app.dataFile("mi_bonus.ini");
-    if (!files::writeLinesAtomic(path, {value}))
+    if (!files::writeLinesAtomic(path, {value})) {
       app.msgBox(" The multiplier could not be written to " + path.string() + ".", plat::mb::Exclamation);
+      return;
+    }
     sc.PowerMultiplierText = value;
+    if (app.st.LastLogLine > 2) sc.GetQTotals();
   }
 }
 

@@ -93,7 +93,12 @@ void CWSetup::cmdWeight_Click() {
   // The weight is kept only as one number: "1,5" or "heavy" would be taken
   // as a weight the operator never meant, and a weight beyond the single
   // range would be written as no number and read back as 0.
-  if (!scoring::numberAccepted(app, "Weight", *answer, scoring::NumberRange::Single, kTitle)) return;
+  // A weight outside the keying times is refused as well: the Morse sender
+  // keys a dot down for (weight - 0.22) units and the keyboard window for
+  // (weight - 0.2), and the dot with its space takes 2 units, so only a weight
+  // above 0.22 and below 2.2 keys every dot down and lets it up again.
+  static const scoring::OpenRange kWeights{0.22, 2.2, "above 0.22 and below 2.2"};
+  if (!scoring::numberAccepted(app, "Weight", *answer, kWeights, kTitle)) return;
   keyer.CwWeight = *text::singleIn(*answer);
   Label20.setCaption(*answer);
   keyer.SaveKeyerFile();

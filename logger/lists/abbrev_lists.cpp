@@ -277,7 +277,10 @@ void Lists::AbbreviationList() {
     }
   auto section = [&](const std::string& k, bool title) {
     std::size_t start = 0, end = 0;
-    if (!countiesSection(k, start, end)) return false;
+    if (!countiesSection(k, start, end)) {
+      if (start == 0) SayNoSection("counties.txt", k, View::Other);
+      return false;
+    }
     const auto* ls = lines("counties.txt");
     if (title)
       m.LastQ.setCaption(cn == "166" ? k8 + "REF 160m Contest - 96 Departments"

@@ -354,7 +354,10 @@ void Lists::countySection(bool toWork, const std::string& file, int cols) {
       break;
     }
   }
-  if (closing == 0) return;
+  if (closing == 0) {
+    if (header == 0) SayNoSection(file, code, toWork ? View::ToWork : View::Worked);
+    return;
+  }
   const std::string& head = (*lines)[header - 1];
   if (head.size() < 5) return;
   m.LastQ.setCaption(app.st.ContestNumber == "166" ? "        REF 160m Contest - 96 Departments"

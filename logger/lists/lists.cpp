@@ -117,6 +117,19 @@ const std::vector<std::string>* Lists::ListLines(const std::string& name, View v
   return &h.lines;
 }
 
+void Lists::SayNoSection(const std::string& name, const std::string& code, View view) {
+  // The section's header code less the "-" that closes it ("CA -" is CA).
+  std::string section = text::trim(code);
+  if (!section.empty() && section.back() == '-') section = text::trim(section.substr(0, section.size() - 1));
+  if (section.empty()) return;
+  const auto* lines = ListLines(name, view);
+  if (!lines || lines->empty()) return;
+  if (emptySaid_.insert({static_cast<int>(view), text::lcase(name) + " " + section}).second)
+    app.msgBox(" The list " + name + " has no " + section + " section, as it ships.\r\n" +
+                   " Add the sponsor`s list as its " + section + " section in the logging folder to use it.",
+               plat::mb::Information);
+}
+
 void Lists::SetCountyState(const std::string& state) { app.mod<save::Save>().CountyState = state; }
 void Lists::ShowUSAMap() { app.form<frmUSAMap>().show(); }
 

@@ -69,6 +69,11 @@ class Lists {
   // changed; nullptr when it is missing or cannot be read. An empty list
   // is said once per view and file.
   const std::vector<std::string>* ListLines(const std::string& name, View view);
+  // Says, once per view, file and section, that the list file `name` holds
+  // no section `code` (the header code, blanks and its closing "-" cut), as
+  // a shipped list without it is: a missing or empty file, or an empty code,
+  // says nothing here.
+  void SayNoSection(const std::string& name, const std::string& code, View view);
 
   // ---- the states lists --------------------------------------------------------------
   void StatesToWork();    // the To Work label (and "TW")

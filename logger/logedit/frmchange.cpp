@@ -1,5 +1,7 @@
 #include "logger/logedit/frmchange.h"
 
+#include <algorithm>
+
 #include "logger/checks/edit_checks.h"
 #include "logger/contests/logopen.h"
 #include "logger/core/app.h"
@@ -105,6 +107,9 @@ constexpr ContestSet kPrefixMultCalls = "14 78 176";
 constexpr ContestSet kModeDupes = "22 73";
 constexpr ContestSet kEmptyMultIgnored = "90 91 92 97";
 constexpr ContestSet kInertMult = "86 123 255";
+// The listener log takes any band or frequency text its entry line takes
+// ("24MHz"), as it stands, up to the band's five columns.
+constexpr ContestSet kAnyBandText = "85";
 constexpr ContestSet kLocatorMult = "07 69 71 88 148 219 245";
 constexpr ContestSet kNoCheckNewWhileAdding = "01 09 11 19 94 109 122";
 constexpr ContestSet kDXClearsMark = "22 94 95 113 116 158";
@@ -725,9 +730,18 @@ void frmChange::AddQSO() {
   // lines before it. It held no multiplier before.
   auto& checks = app.mod<checks::EditChecks>();
   checks.noteEdit(E, "");
+  const std::string& next = st.LogLines[static_cast<std::size_t>(E + 1)];
+  const std::string addedMark = logline::col(l, 65, 7), nextMark = logline::col(next, 65, 7);
   if (prefixByCall(app)) checks.CkNewPrefix(tCall.text());
-  else if (!kInertMult.has(cn) && cn != "85") recheckMultiplier(text::trim(tGrid.text()), true);
-  else return;
+  else if (cn != "85") recheckMultiplier(text::trim(tGrid.text()), true);
+  // Where no re-check judged it, the added line still carries the mark of
+  // the QSO it goes in front of. Of the same band, mode and exchange, it is
+  // now the first QSO of that multiplier, and the QSO after it gives up the
+  // mark, as in a log typed in this order.
+  if (!checks::kMarkNotByExchange.has(cn) && !text::trim(nextMark).empty() && addedMark == nextMark &&
+      logline::col(l, 65, 7) == addedMark && logline::col(next, 65, 7) == nextMark &&
+      checks::sameBandModeExchange(l, next))
+    logline::setCol(st.LogLines[static_cast<std::size_t>(E + 1)], 65, 7, "");
   cRefresh_Click();
   selectItem(E - 3);
 }
@@ -775,16 +789,18 @@ void frmChange::tBand_KeyPress(int& k) {
   if (!acting(k)) return;
   State& st = app.st;
   auto& e = ed();
-  std::string t = text::lcase(tBand.text());
+  const bool anyText = kAnyBandText.has(st.ContestNumber);
+  std::string t = anyText ? text::trim(tBand.text()) : text::lcase(tBand.text());
   for (const auto& [from, to] : {std::pair<std::string, std::string>{"mmw", "MMW"}, {"laser", "LASER"}}) {
-    for (auto at = t.find(from); at != std::string::npos; at = t.find(from, at + to.size())) t.replace(at, from.size(), to);
+    for (auto at = t.find(from); at != std::string::npos && !anyText; at = t.find(from, at + to.size()))
+      t.replace(at, from.size(), to);
   }
   tBand.setText(t);
   if (e.EditorState != 1 && (t.empty() || t == text::rtrim(logline::col(line(), 1, 5)))) {
     app.msgBox("No band change made...", plat::mb::OKOnly);
     return;
   }
-  bool known = false;
+  bool known = anyText && !t.empty() && t.size() <= 5;
   for (int i = 1; i <= 25 && !known; ++i) known = st.BandNames[static_cast<std::size_t>(i)] == t;
   if (!known) {
     app.beep();
@@ -989,8 +1005,10 @@ void frmChange::tGrid_KeyPress(int& k) {
   const std::string& cn = st.ContestNumber;
   if (kEmptyMultIgnored.has(cn) && text::trim(tGrid.text()).empty()) return;
   if (!acting(k)) return;
-  if (kInertMult.has(cn)) return;
   auto& e = ed();
+  // An edit here leaves the line as it is in these contests; a QSO being
+  // added still takes its value, without which it could never be accepted.
+  if (kInertMult.has(cn) && e.EditorState != 1) return;
   auto& checks = app.mod<checks::EditChecks>();
   std::string t = text::ucase(tGrid.text());
   if (cn == "85" && e.EditorState == 0) {
@@ -1007,12 +1025,15 @@ void frmChange::tGrid_KeyPress(int& k) {
   }
   if (e.EditorState == 1) {
     if (!kNoCheckNewWhileAdding.has(cn)) checks.CheckNew(t, tBand);
+    // The box shows the column with its blanks; the value is what stands in
+    // it, as long as the contest's multiplier column.
+    const std::string v = text::rtrim(t);
     const int width = logedit::multField(cn).width;
-    if (static_cast<int>(t.size()) > width) {
+    if (static_cast<int>(v.size()) > width) {
       app.beep();
       return;
     }
-    st.WorkFields[2] = text::padRight(t, width);
+    st.WorkFields[2] = text::padRight(v, width);
     e.FieldEntered[2] = true;
     cmdAccept.setVisible(true);
     if (!t.empty()) focusTo(tPoints);
@@ -1039,16 +1060,22 @@ bool frmChange::recheckMultiplier(const std::string& t, bool added) {
   const std::string& cn = st.ContestNumber;
   auto& ck = app.mod<checks::EditChecks>();
   // A line just added takes the mark of a later line that holds its
-  // multiplier itself; the other marks of the log stay as they are.
+  // multiplier itself; the other marks of the log stay as they are. It is
+  // judged once: a second judgement would find itself in that line's place.
   struct {
     checks::EditChecks& ck;
     bool added;
-    void CheckNewMult() { added ? ck.recheckAdded() : ck.CheckNewMult(); }
+    bool judged = false;
+    void CheckNewMult() {
+      if (!added) return ck.CheckNewMult();
+      if (!judged) ck.recheckAdded();
+      judged = true;
+    }
     void GrCkRenum(const std::string& oldBand) {
       if (!added) ck.GrCkRenum(oldBand);
     }
     void passNotedMark() { ck.passNotedMark(); }
-  } checks{ck, added};
+  } checks{ck, added, false};
   if (cn == "134") {
     edited();
     return true;

@@ -1,6 +1,5 @@
 #include "logger/scoring/bonus_forms.h"
 
-#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -59,32 +58,60 @@ bool writeBonusFile(App& app, const std::string& name, const std::vector<std::st
 
 // A typed box of a bonus window, named as its heading names it.
 struct TypedBox {
-  const plat::Control& box;
+  plat::Control& box;
   std::string name;
   scoring::NumberRange range = scoring::NumberRange::Single;
 };
 
 // Whether every box holds a number its file can keep; the first that does
-// not is named in a message, and the window writes nothing and stays open.
+// not is named in a message, and the window writes nothing and stays open
+// with the focus back in that box, its text selected for the correction.
 bool allAccepted(App& app, std::initializer_list<TypedBox> boxes) {
-  for (const TypedBox& b : boxes)
-    if (!scoring::numberAccepted(app, b.name, b.box.text(), b.range)) return false;
+  for (const TypedBox& b : boxes) {
+    if (scoring::numberAccepted(app, b.name, b.box.text(), b.range)) continue;
+    try {
+      b.box.setFocus();
+      b.box.setSelStart(0);
+      b.box.setSelLength(static_cast<int>(b.box.text().size()));
+    } catch (const std::exception&) {
+      // A window the operator closed behind the message takes no focus.
+    }
+    return false;
+  }
   return true;
 }
 
-// The number at the start of a box's text as a single value (0 when there is
-// none); none when it lies beyond the single-precision range, which leaves
-// the values as they were rather than counting an infinite bonus.
-std::optional<float> leadingSingle(const std::string& s) {
-  static const double kBeyond = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
-  const double v = text::val(s);
-  if (!(std::fabs(v) < kBeyond)) return std::nullopt;
-  return static_cast<float>(v);
+// The score shown at once after a Done changed a bonus value.
+void showScore(App& app) {
+  if (app.mainLoaded() && app.st.LastLogLine > 2) app.mod<scoring::Scoring>().GetQTotals();
 }
 
 std::string tickText(const plat::Control& box, int ticked) { return text::str(box.value() != 0 ? ticked : 0); }
 
+// What a typed whole-number box counts: the text's value when the window
+// would keep it (an emptied box counts 0, as its file's readers read it),
+// else the value its file holds.
+std::int16_t countedWhole(const plat::Control& box, std::int16_t held) {
+  if (auto v = itemWhole(box.text())) return static_cast<std::int16_t>(*v);
+  return held;
+}
+
 }  // namespace
+
+BonusValues currentBonusValues(App& app) {
+  auto& sc = app.mod<scoring::Scoring>();
+  BonusValues v;
+  v.bonusPoints = app.st.BonusPoints;
+  v.powerMultiplier = app.st.PowerMultiplier;
+  v.added = sc.AddedBonusPoints;
+  v.hq = sc.HQBonusPoints;
+  v.mobile = sc.MobileBonus;
+  v.paEvent = sc.PAEventBonus;
+  v.paRover = sc.PARoverBonus;
+  v.paQrp = sc.PAQrpStation;
+  v.paNovTech = sc.PANovTechStation;
+  return v;
+}
 
 // ---- Field Day ----------------------------------------------------------
 
@@ -158,6 +185,14 @@ void frmBonus::design() {
 
 void frmBonus::Form_Load() {
   centre(app, *this);
+  done_ = false;
+  struct Hold {
+    frmBonus& f;
+    ~Hold() {
+      f.held_ = currentBonusValues(f.app);
+      f.heldPower_ = f.Power.text();
+    }
+  } hold{*this};
   std::vector<std::string> items;
   try {
     auto file = app.dataFile("FD_bonus.ini");
@@ -186,10 +221,15 @@ void frmBonus::Form_Load() {
 }
 
 void frmBonus::Power_Change() {
-  if (auto v = text::singleIn(Power.text())) app.st.PowerMultiplier = *v;
+  auto v = itemSingle(Power.text());
+  app.st.PowerMultiplier = v ? *v : held_.powerMultiplier;
 }
 
-void frmBonus::Form_Unload() { app.main().lblTMults.setCaption(Power.text()); }
+void frmBonus::Form_Unload() {
+  // Closed without Done, the power multiplier is the file's again.
+  if (!done_) app.st.PowerMultiplier = held_.powerMultiplier;
+  if (app.mainLoaded()) app.main().lblTMults.setCaption(done_ ? Power.text() : heldPower_);
+}
 
 void frmBonus::cmdDone_Click() {
   using scoring::NumberRange;
@@ -212,13 +252,16 @@ void frmBonus::cmdDone_Click() {
                                  tickText(Visit, 100),
                                  tickText(GOTA, 100)};
   if (!writeBonusFile(app, "FD_bonus.ini", lines)) return;
+  done_ = true;
   unload();
+  showScore(app);
 }
 
 // ---- Pennsylvania party -------------------------------------------------
 
 frmBonus2::frmBonus2(App& a) : plat::Form(a.p, "frmBonus2"), app(a) {
   Load = [this] { Form_Load(); };
+  Unload = [this] { Form_Unload(); };
   PAEvents.Change = [this] { PAEvents_Change(); };
   PAEvents.Click = [this] { PAEvents_Change(); };
   PAEvents.LostFocus = [this] { PAEvents_Change(); };
@@ -260,6 +303,13 @@ void frmBonus2::design() {
 
 void frmBonus2::Form_Load() {
   centre(app, *this);
+  done_ = false;
+  // An item that is no number leaves its value as it was before the load.
+  held_ = currentBonusValues(app);
+  struct Hold {
+    frmBonus2& f;
+    ~Hold() { f.held_ = currentBonusValues(f.app); }
+  } hold{*this};
   std::vector<std::string> items;
   try {
     auto file = app.dataFile("PA_bonus.ini");
@@ -285,11 +335,21 @@ void frmBonus2::Form_Load() {
 }
 
 void frmBonus2::PAEvents_Change() {
-  if (auto v = wholeIn(PAEvents.text())) app.mod<scoring::Scoring>().PAEventBonus = static_cast<std::int16_t>(*v);
+  app.mod<scoring::Scoring>().PAEventBonus = countedWhole(PAEvents, held_.paEvent);
 }
 
 void frmBonus2::PARover_Change() {
-  if (auto v = wholeIn(PARover.text())) app.mod<scoring::Scoring>().PARoverBonus = static_cast<std::int16_t>(*v);
+  app.mod<scoring::Scoring>().PARoverBonus = countedWhole(PARover, held_.paRover);
+}
+
+void frmBonus2::Form_Unload() {
+  if (done_) return;
+  // Closed without Done: the score counts the four values of the file.
+  auto& s = app.mod<scoring::Scoring>();
+  s.PAEventBonus = held_.paEvent;
+  s.PARoverBonus = held_.paRover;
+  s.PAQrpStation = held_.paQrp;
+  s.PANovTechStation = held_.paNovTech;
 }
 
 void frmBonus2::QRPStation_Click() { app.mod<scoring::Scoring>().PAQrpStation = QRPStation.value() != 0 ? 1 : 0; }
@@ -303,16 +363,19 @@ void frmBonus2::cmdDone_Click() {
     return;
   std::vector<std::string> lines{PAEvents.text(), PARover.text(), tickText(QRPStation, 1), tickText(NovTech, 1)};
   if (!writeBonusFile(app, "PA_bonus.ini", lines)) return;
+  done_ = true;
   unload();
+  showScore(app);
 }
 
 void clearPABonus(App& app) {
+  // Unloaded first: a window closed without Done puts its file's values back.
+  if (auto* f = app.formIfLoaded<frmBonus2>()) f->unload();
   auto& s = app.mod<scoring::Scoring>();
   s.PAEventBonus = 0;
   s.PARoverBonus = 0;
   s.PAQrpStation = 0;
   s.PANovTechStation = 0;
-  if (auto* f = app.formIfLoaded<frmBonus2>()) f->unload();
 }
 
 // ---- the per-contest bonus window ---------------------------------------
@@ -458,6 +521,7 @@ std::vector<std::string> bonusItems(App& app, const std::string& name) {
 
 frmBonus3::frmBonus3(App& a) : plat::Form(a.p, "frmBonus3"), app(a) {
   Load = [this] { Form_Load(); };
+  Unload = [this] { Form_Unload(); };
   bonusPts.Change = [this] { bonusPts_Change(); };
   bonusPts.LostFocus = [this] { bonusPts_LostFocus(); };
   bonusPts.Click = [this] { bonusPts_Click(); };
@@ -515,6 +579,13 @@ void frmBonus3::Form_Load() {
   State& st = app.st;
   const std::string& n = st.ContestNumber;
   auto& sc = app.mod<scoring::Scoring>();
+  done_ = false;
+  // A value the file does not give stays as it was before the load.
+  held_ = currentBonusValues(app);
+  struct Hold {
+    frmBonus3& f;
+    ~Hold() { f.held_ = currentBonusValues(f.app); }
+  } hold{*this};
   // Centred by the design size, then cut to the one-value height.
   setTop((app.p.ws.screenHeight() - 2190) / 2);
   setLeft((app.p.ws.screenWidth() - 3945) / 2);
@@ -582,30 +653,38 @@ void frmBonus3::loadMainValue(const std::string& file) {
     if (r.contests.has(st.ContestNumber)) r.apply(*this, st, caption);
 }
 
-void frmBonus3::bonusPts_Change() {
+// The main value counts the box's text key by key while the window would
+// keep it (an emptied box counts 0, as the file's readers read it); a text it
+// would refuse counts the value of the file instead, so no refused value
+// ever reaches the score.
+void frmBonus3::mainValueChange(bool leavingBox) {
   State& st = app.st;
-  if (st.ContestNumber == "28") {
-    if (auto v = wholeIn(bonusPts.text())) app.mod<scoring::Scoring>().AddedBonusPoints = static_cast<std::int16_t>(*v);
+  const std::string& n = st.ContestNumber;
+  if (n == "28") {
+    app.mod<scoring::Scoring>().AddedBonusPoints = countedWhole(bonusPts, held_.added);
     return;
   }
-  const auto v = leadingSingle(bonusPts.text());
-  if (!v) return;
-  st.BonusPoints = *v;
-  if (!kChangeKeepsPower.has(st.ContestNumber)) st.PowerMultiplier = st.BonusPoints;
-}
-
-void frmBonus3::bonusPts_LostFocus() {
-  State& st = app.st;
-  if (st.ContestNumber == "28") {
-    bonusPts_Change();
-    return;
-  }
+  const auto v = itemSingle(bonusPts.text());
+  st.BonusPoints = v ? *v : held_.bonusPoints;
   // Leaving the box counts the value as the multiplier also for 72 and 261;
   // the values of 33 and 158 are never one.
-  const auto v = leadingSingle(bonusPts.text());
-  if (!v) return;
-  st.BonusPoints = *v;
-  if (!kOwnPowerMult.has(st.ContestNumber)) st.PowerMultiplier = st.BonusPoints;
+  if (kOwnPowerMult.has(n) || (!leavingBox && kChangeKeepsPower.has(n))) return;
+  st.PowerMultiplier = v ? *v : held_.powerMultiplier;
+}
+
+void frmBonus3::bonusPts_Change() { mainValueChange(false); }
+
+void frmBonus3::bonusPts_LostFocus() { mainValueChange(true); }
+
+void frmBonus3::Form_Unload() {
+  if (done_) return;
+  // Closed without Done: the score counts the values of the file.
+  auto& sc = app.mod<scoring::Scoring>();
+  app.st.BonusPoints = held_.bonusPoints;
+  app.st.PowerMultiplier = held_.powerMultiplier;
+  sc.AddedBonusPoints = held_.added;
+  sc.HQBonusPoints = held_.hq;
+  sc.MobileBonus = held_.mobile;
 }
 
 void frmBonus3::bonusPts_Click() {
@@ -615,13 +694,9 @@ void frmBonus3::bonusPts_Click() {
   bonusPts_Change();
 }
 
-void frmBonus3::Mobile_Change() {
-  if (auto v = wholeIn(Mobile.text())) app.mod<scoring::Scoring>().MobileBonus = static_cast<std::int16_t>(*v);
-}
+void frmBonus3::Mobile_Change() { app.mod<scoring::Scoring>().MobileBonus = countedWhole(Mobile, held_.mobile); }
 
-void frmBonus3::TCG_Change() {
-  if (auto v = wholeIn(TCG.text())) app.mod<scoring::Scoring>().HQBonusPoints = static_cast<std::int16_t>(*v);
-}
+void frmBonus3::TCG_Change() { app.mod<scoring::Scoring>().HQBonusPoints = countedWhole(TCG, held_.hq); }
 
 void frmBonus3::cmdDone_Click() {
   using scoring::NumberRange;
@@ -649,7 +724,9 @@ void frmBonus3::cmdDone_Click() {
       st.PowerMultiplier = v;
     }
   }
+  done_ = true;
   unload();
+  showScore(app);
 }
 
 void frmBonus3::mBonusHelp_Click() {
@@ -665,4 +742,27 @@ void frmBonus3::mBonusHelp_Click() {
   app.p.doEvents();
 }
 
+namespace scoring {
+
+void Scoring::ClearBonusValues() {
+  if (auto* f = app.formIfLoaded<frmBonus>()) f->unload();
+  if (auto* f = app.formIfLoaded<frmBonus2>()) f->unload();
+  if (auto* f = app.formIfLoaded<frmBonus3>()) f->unload();
+  app.st.BonusPoints = 0;
+  app.st.PowerMultiplier = 0;
+  PowerMultiplierText.clear();
+  AddedBonusPoints = 0;
+  HQBonusPoints = 0;
+  MobileBonus = 0;
+  BonusStationPoints = 0;
+  PAEventBonus = 0;
+  PARoverBonus = 0;
+  PAQrpStation = 0;
+  PANovTechStation = 0;
+  auto& pa = app.mod<PABonus>();
+  pa.EPAWorked = 0;
+  pa.WPAWorked = 0;
+}
+
+}  // namespace scoring
 }  // namespace tov

@@ -4,6 +4,7 @@
 // in the logging folder and in the shared values the claimed score reads.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/control.h"
@@ -21,6 +22,16 @@ struct PABonus {
   int EPAWorked = 0;
   int WPAWorked = 0;
 };
+
+// The bonus values the score reads, as a bonus window last took them from
+// its file (at its load, or at a Done that wrote the file).
+struct BonusValues {
+  float bonusPoints = 0;
+  float powerMultiplier = 0;
+  std::int16_t added = 0, hq = 0, mobile = 0;
+  std::int16_t paEvent = 0, paRover = 0, paQrp = 0, paNovTech = 0;
+};
+BonusValues currentBonusValues(App& app);
 
 // The Field Day bonus window over "FD_bonus.ini" (13 values, one a line).
 class frmBonus : public plat::Form {
@@ -57,6 +68,13 @@ class frmBonus : public plat::Form {
   // Writes the 13 values and closes; a file that cannot be written leaves
   // the window open with a message.
   void cmdDone_Click();
+
+ private:
+  // The power multiplier as the file holds it; a typed text the window
+  // would refuse, or a close without Done, leaves the score on it.
+  BonusValues held_;
+  std::string heldPower_;
+  bool done_ = false;
 };
 
 // The Pennsylvania party bonus window over "PA_bonus.ini" (4 values).
@@ -80,6 +98,11 @@ class frmBonus2 : public plat::Form {
   void QRPStation_Click();
   void NovTech_Click();
   void cmdDone_Click();
+
+ private:
+  void Form_Unload();
+  BonusValues held_;  // the four values as the file holds them
+  bool done_ = false;
 };
 
 // Clears the four Pennsylvania bonus values and unloads a loaded frmBonus2,
@@ -119,8 +142,15 @@ class frmBonus3 : public plat::Form {
   // the window open with a message.
   void cmdDone_Click();
   void mBonusHelp_Click();
+  void Form_Unload();
 
  private:
+  // The values as the bonus file holds them: a box whose text the window
+  // would refuse counts its value from here, and so does every box when the
+  // window closes without Done.
+  BonusValues held_;
+  bool done_ = false;
+  void mainValueChange(bool leavingBox);
   void showValue(float v);  // the value into bonusPts, in its shortest form
   void loadMainValue(const std::string& file);
 };

@@ -104,6 +104,12 @@ class Scoring {
   std::int16_t PARoverBonus = 0;
   std::int16_t PAQrpStation = 0;          // 1 when "QRP" is ticked on the PA bonus form
   std::int16_t PANovTechStation = 0;      // 1 when "Nov/Tech" is ticked
+  // A new contest, or a log opened, starts from none of these: the bonus
+  // windows of the contest before are closed (without saving) and every
+  // value above, the Pennsylvania sections and the shared BonusPoints and
+  // PowerMultiplier go back to 0, so that only the new contest's own bonus
+  // file counts once its window reads it.
+  void ClearBonusValues();
   // QSO points per band, indexed like BandNames; filled by some tallies only.
   // Held in 32 bits: a long microwave log of distance points passes 32767.
   std::array<std::int32_t, kBandSlots> BandPoints{};

@@ -33,5 +33,18 @@ std::string numberRefusal(const std::string& box, const std::string& typed, Numb
 bool numberAccepted(App& app, const std::string& box, const std::string& typed,
                     NumberRange range = NumberRange::Single, const std::string& title = "");
 
+// The numbers a box can use that lie strictly between two ends, as the
+// message says them ("above 0.22 and below 2.2").
+struct OpenRange {
+  double above, below;
+  std::string said;
+};
+
+// As numberAccepted for a single-precision box whose value must also lie
+// inside `range`; the value is compared as the box keeps it (in single
+// precision, widened), so an end typed exactly is refused.
+bool numberAccepted(App& app, const std::string& box, const std::string& typed, const OpenRange& range,
+                    const std::string& title = "");
+
 }  // namespace scoring
 }  // namespace tov

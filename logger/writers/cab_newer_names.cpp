@@ -149,7 +149,7 @@ std::string Writers::newerCabrilloName(const std::string& mode) const {
   const State& st = app.st;
   const std::string& cn = st.ContestNumber;
   const std::string box = app.main().Contest.text();
-  std::string name = st.ContestName;
+  std::string name = cabrilloWordOf(st.ContestName);
   for (const NameRow& r : kNames)
     if (r.contest == cn) name = std::string(r.name) + (r.withMode ? mode : std::string());
 

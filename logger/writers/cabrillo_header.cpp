@@ -336,7 +336,7 @@ void Writers::cabrilloHeader(Out& out, RunContext& ctx) {
   // The contest's Cabrillo name, its mode word (and that of the category
   // lines) by the log's QSOs.
   ctx.mode = logModeWord(ctx.mode);
-  std::string name = st.ContestName;
+  std::string name = cabrilloWordOf(st.ContestName);
   if (cn != "224") getCabrilloName(name, ctx.mode);
   if (cn == "136") name = "UKRAINIAN DX " + left(st.LogLines[1], 4);
   if (cn == "45") {

@@ -1,4 +1,5 @@
 // The Cabrillo contest names of the older writer, by contest number.
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -147,6 +148,33 @@ static_assert(std::size(kNames) == 126);
 
 }  // namespace
 
+
+std::string cabrilloWordOf(const std::string& title) {
+  auto digits = [](std::string_view t) {
+    return t.size() == 4 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  // The title is the year, a blank and the name, or the name, a blank and
+  // the year; the bare name for the logs without a contest.
+  std::string_view t = title;
+  if (t.size() > 5 && t[4] == ' ' && digits(t.substr(0, 4)))
+    t.remove_prefix(5);
+  else if (t.size() > 5 && t[t.size() - 5] == ' ' && digits(t.substr(t.size() - 4)))
+    t.remove_suffix(5);
+  std::string word;
+  bool gap = false;
+  for (char c : t) {
+    if (c == '.' || c == '\'') continue;
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letter) {
+      gap = true;
+      continue;
+    }
+    if (gap && !word.empty()) word += '-';
+    gap = false;
+    word += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return word;
+}
 
 void Writers::getCabrilloName(std::string& name, std::string& mode) const {
   if (mode == "RTY") mode = "RTTY";

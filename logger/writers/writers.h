@@ -26,6 +26,12 @@ namespace cab3 {
 struct Qso;
 }
 
+// The Cabrillo name of a contest the name tables give none: its title as
+// one word, the year left out ("2026 QCWA QSO Party" is QCWA-QSO-PARTY):
+// letters upper-cased, digits kept, the points and apostrophes inside words
+// dropped, and every other run of characters one hyphen.
+std::string cabrilloWordOf(const std::string& title);
+
 // WorkFields slot of the contest-224 category text the older Cabrillo header
 // leaves behind for its category line and for later writers.
 inline constexpr int kWorkCategory224 = 16;

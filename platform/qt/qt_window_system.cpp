@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -545,6 +546,9 @@ struct QtWindowSystem::FormView : View {
   QEvent::Type keyHadType = QEvent::None;
   Control* syncingGeometry = nullptr;   // the control whose size the window system writes
   QSize lastSize;
+  // The program's active window when this one was shown: it takes the
+  // focus back when this one is hidden while active.
+  QPointer<QWidget> activeBefore;
 };
 
 using View = QtWindowSystem::View;
@@ -586,7 +590,7 @@ class Hub : public QObject {
   bool menuKey(int vk, int kept, int shift);
   void listPick(View& v, int vk, int shift);
   void onMouse(View& v, QObject* o, QMouseEvent* e);
-  void onFocusIn(View& v);
+  void onFocusIn(View& v, Qt::FocusReason reason);
   void onWindowMoved();
   void onWindowResized();
   void pushEditedText(View& v, const QString& s);
@@ -1535,6 +1539,7 @@ void QtWindowSystem::formShown(Form& f, bool modal) {
     win->hide();
     win->setWindowModality(Qt::ApplicationModal);
   }
+  if (QWidget* before = QApplication::activeWindow(); before && before != win) fv->activeBefore = before;
   switch (f.windowState) {
     case 1: win->showMinimized(); break;
     case 2: win->showMaximized(); break;
@@ -1569,9 +1574,30 @@ void QtWindowSystem::formShown(Form& f, bool modal) {
 void QtWindowSystem::formHidden(Form& f) {
   FormView* fv = formViewOf(f);
   if (!fv || !fv->alive) return;
-  fv->win->hide();
+  QMainWindow* win = fv->win;
+  const bool wasActive = QApplication::activeWindow() == win;
+  win->hide();
+  if (shownWindow == win) shownWindow = nullptr;
   if (fv->modalLoop) fv->modalLoop->quit();
+  if (wasActive) passActivationOn(*fv);
   checkLastWindow();
+}
+
+// A window shown and hidden at once (the transmit window of a keying that
+// failed) can be made the program's active window by the window manager
+// while the system's focus stays on the window before it: then no focus
+// change ever comes, and every key goes to the hidden window. The window
+// that was active before it (else the last shown one) is asked for the
+// focus again, which sets both right.
+void QtWindowSystem::passActivationOn(FormView& fv) {
+  QWidget* next = fv.activeBefore;
+  if (!next || !next->isVisible()) {
+    next = nullptr;
+    for (auto it = forms_.rbegin(); it != forms_.rend() && !next; ++it)
+      if (FormView* other = formViewOf(**it); other && other != &fv && other->alive && other->win->isVisible())
+        next = other->win;
+  }
+  if (next) next->activateWindow();
 }
 
 void QtWindowSystem::formUnloaded(Form& f) {
@@ -1668,7 +1694,7 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyRelease:
       return onKeyOnce(v, o, static_cast<QKeyEvent*>(e));
     case QEvent::FocusIn:
-      onFocusIn(v);
+      onFocusIn(v, static_cast<QFocusEvent*>(e)->reason());
       return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -1686,6 +1712,12 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
       }
       return false;
     case QEvent::WindowActivate:
+      // The activation of a window hidden meanwhile, arriving late from the
+      // window system, goes on to a shown window.
+      if (o == fv->win && !fv->win->isVisible()) {
+        fv->ws->passActivationOn(*fv);
+        return false;
+      }
       if (o == fv->win) {
         // The program getting the focus back from another program is no
         // change of window inside it: the form active before stays so.
@@ -1909,14 +1941,16 @@ void Hub::onMouse(View& v, QObject* o, QMouseEvent* e) {
   }
 }
 
-void Hub::onFocusIn(View& v) {
+void Hub::onFocusIn(View& v, Qt::FocusReason reason) {
   if (&v == fv.get()) return;
   Form& f = *fv->form;
   Control& c = *v.ctrl;
   if (f.activeControl() == &c) return;
   fv->inFocusEvent = true;
   try {
-    f.focus(c);
+    // A click places the caret where it lands; any other arrival selects a
+    // text the program put there.
+    f.focus(c, reason == Qt::MouseFocusReason ? FocusBy::Mouse : FocusBy::KeyOrCode);
   } catch (const RuntimeError&) {
     // A control the model does not let take the focus keeps the widget's.
   } catch (const std::exception& e) {

@@ -72,6 +72,10 @@ class QtWindowSystem : public WindowSystem {
   std::chrono::steady_clock::time_point shownAt;
 
  private:
+  friend class Hub;
+  // Asks the window active before `fv` was shown (else the last one shown)
+  // for the focus: `fv` was hidden while it was the program's active window.
+  void passActivationOn(FormView& fv);
   void teardown(Form& f, bool now);
   void checkLastWindow();
   bool anyWindowShown() const;

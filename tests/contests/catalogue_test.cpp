@@ -94,7 +94,7 @@ TEST(Catalogue, KeysAndAliases) {
       {"2026 W/VE Islands Contest", "2026 W/VE QSO Party", false},
       {"2026 HA DX Contest", "2026 Hungarian DX Contest", false},
       {"2026 ARAM Concurso VHF/UHF", "ARAM Concurso VHF/UHF 2026", true},
-      {"2026 Manchester Mineira Contest", "2026 CWJF Manchester Mineira Contest", false},
+      {"2026 Manchester Mineira Contest", "2026 CWJF CQMMDX Contest", false},
       {"2026 RSGB IOTA Contest", nullptr, false},
       {"County Hunting", nullptr, false},
   };
@@ -107,9 +107,6 @@ TEST(Catalogue, KeysAndAliases) {
     EXPECT_EQ(out, c.rewritten);
     EXPECT_EQ(title, c.inTitle) << c.key;
   }
-  EXPECT_TRUE(cat::leadsToNoContest("North American Sprint"));
-  EXPECT_TRUE(cat::leadsToNoContest("Manchester Mineira Contest"));
-  EXPECT_FALSE(cat::leadsToNoContest("North American RTTY Sprint"));
 }
 
 }  // namespace

@@ -156,15 +156,36 @@ TEST_F(CatalogueWindowTest, CloseBoxRestoresThePreviousKeyAndTitle) {
   EXPECT_TRUE(driver().mayLogQSO());
 }
 
-TEST_F(CatalogueWindowTest, EntriesWithoutAContestAreRefused) {
-  for (const char* entry : {"North American Sprint", "Manchester Mineira Contest"}) {
-    size_t boxes = fp.dialogs.boxes.size();
-    select(entry);
+TEST_F(CatalogueWindowTest, TheSprintAndManchesterMineiraEntriesLeadToTheirContests) {
+  struct Case {
+    const char* entry;
+    const char* favouriteMode;
+    const char* number;
+    const char* key;
+    const char* mode;  // the mode the set-up leaves
+  } cases[] = {
+      {"North American Sprint", "CW", "139", "2026 North American Sprint", "CW"},
+      {"North American Sprint", "PH", "139", "2026 North American Sprint", "PH"},
+      {"North American RTTY Sprint", "CW", "139", "2026 North American RTTY Sprint", "RTY"},
+      {"Manchester Mineira Contest", "CW", "78", "2026 CWJF CQMMDX Contest", "CW"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.entry) + " in " + c.favouriteMode);
+    app->st.StationSetup[21] = c.favouriteMode;
+    m->Label12_Click();
+    w = app->formIfLoaded<frmContest>();
+    ASSERT_NE(w, nullptr);
+    const size_t boxes = fp.dialogs.boxes.size();
+    select(c.entry);
     w->cmdCont.click();
-    EXPECT_TRUE(w->loaded()) << entry;
-    EXPECT_EQ(fp.dialogs.boxes.size(), boxes + 1);
-    EXPECT_NE(fp.dialogs.boxes.back().text.find(entry), std::string::npos);
-    EXPECT_EQ(app->st.ContestNumber, "01");
+    EXPECT_FALSE(w->loaded());
+    EXPECT_EQ(fp.dialogs.boxes.size(), boxes);
+    EXPECT_EQ(app->st.ContestNumber, c.number);
+    EXPECT_EQ(m->ContNumber.caption(), c.number);
+    // The key is the log's title, line 1 of its file and the name the
+    // summary and the ADIF header give.
+    EXPECT_EQ(app->st.ContestName, c.key);
+    EXPECT_EQ(m->Mode.text(), c.mode);
   }
 }
 

@@ -265,7 +265,7 @@ TEST_F(LogOpenTest, Contest147CaptionAndCategoryCodes) {
   } cases[] = {{"144", false, "01"}, {"432", true, "04"}, {"10368", false, "13"}, {"MMW", true, "20"}, {"50", false, ""}};
   for (auto& c : cases) EXPECT_EQ(contests::ediCategory(c.band, c.multi), c.code) << c.band;
   EXPECT_EQ(contests::openedLogCaption("147", "W1AW", "2026 Generic VHF", "01"), "Write Cabrillo Log [ W1AW.log ]");
-  EXPECT_EQ(contests::openedLogCaption("22", "W1AW", "", ""), "Write Cabrillo Log  [ W1AW.cbr ]");
+  EXPECT_EQ(contests::openedLogCaption("22", "W1AW", "", ""), "Write Cabrillo Log [ W1AW.cbr ]");
 }
 
 TEST_F(LogOpenTest, RoverStationFindsTheWriteItemDisabled) {
@@ -275,14 +275,15 @@ TEST_F(LogOpenTest, RoverStationFindsTheWriteItemDisabled) {
   EXPECT_FALSE(m->wASCII.enabled());
 }
 
-TEST_F(LogOpenTest, ResetClearsBonusTotalsOnlyOnAChangeOfContest) {
+TEST_F(LogOpenTest, ResetClearsTheBonusValuesOfTheLogBefore) {
   write("a.log", {"2026 Tovrik Logging", kHeader33});
   open("a.log");
   app->st.PowerMultiplier = 2;
   app->st.BonusPoints = 100;
   contest("09");
   lo().ResetOthers();
-  EXPECT_EQ(app->st.PowerMultiplier, 2);  // same contest as the log opened last
+  // Also a log of the same contest counts only what its bonus file holds.
+  EXPECT_EQ(app->st.PowerMultiplier, 0);
   contest("06");
   app->mod<PABonus>().EPAWorked = app->mod<PABonus>().WPAWorked = 1;
   lo().ResetOthers();

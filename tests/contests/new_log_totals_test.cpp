@@ -57,7 +57,7 @@ TEST_F(NewLogTotalsTest, EveryContestStartsItsNewLogAtZero) {
   int named = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& entry = entries[i];
-    if (contests::catalogue::isSeparator(entry) || contests::catalogue::leadsToNoContest(entry)) continue;
+    if (contests::catalogue::isSeparator(entry)) continue;
     SCOPED_TRACE(entry);
     openPrevious();
     fp.dialogs.inputAnswers.clear();

@@ -7,6 +7,7 @@
 // window and the score take its value.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
     std::function<std::string()> reopen;  // opens the file again; the value as the window shows it
     std::function<double()> value;        // the value the score reads
     std::function<long(double)> wantScore;  // the score on one point and one multiplier; -1 for none
+    double below = HUGE_VAL;                // the values the box keeps lie below it
   };
   using Lines = std::vector<std::string>;
   const Lines fd = {"2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
@@ -140,8 +142,11 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
          sc().PowerMultiplierText = "2";
        },
        [&](const std::string& t) {
+         // A refused value is asked again; the operator cancels then.
          fp.dialogs.inputAnswers.push_back(t);
+         fp.dialogs.inputAnswers.push_back(std::nullopt);
          app->main().cmdBonus_Click();
+         fp.dialogs.inputAnswers.clear();
        },
        [] { return true; },
        [&] {
@@ -174,7 +179,8 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
          k.LoadKeyerFile();
          return app->form<CWSetup>().Label20.caption();
        },
-       [&] { return double(app->mod<keyers::Keyers>().CwWeight); }, [](double) { return -1L; }},
+       [&] { return double(app->mod<keyers::Keyers>().CwWeight); }, [](double) { return -1L; },
+       2.2},  // a weight the keying can time
   };
   struct Case {
     const char* typed;
@@ -195,13 +201,14 @@ TEST_F(TypedNumbersRoundTrip, EveryValueWindowRefusesWhatItsFileCannotKeep) {
       const double prior = w.value();
       fp.dialogs.boxes.clear();
       w.done(c.typed);
-      const bool kept = w.whole ? c.whole : c.single;
+      const bool kept = (w.whole ? c.whole : c.single) && c.value < w.below;
       if (!kept) {
         EXPECT_EQ(fp.dialogs.boxes.size(), 1u);
         const std::string msg = fp.dialogs.boxes.empty() ? "" : fp.dialogs.boxes[0].text;
         EXPECT_NE(msg.find(std::string("\"") + w.name + "\""), std::string::npos) << msg;
         EXPECT_NE(msg.find(std::string("\"") + c.typed + "\""), std::string::npos) << msg;
-        EXPECT_NE(msg.find("1.5"), std::string::npos) << msg;
+        // A whole box's example is a whole number.
+        EXPECT_NE(msg.find(w.whole ? "as in 100." : "as in 1.5."), std::string::npos) << msg;
         EXPECT_TRUE(w.stillOpen());
         EXPECT_EQ(bytes(w.file), before);
         if (c.beyond) {

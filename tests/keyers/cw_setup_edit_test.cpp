@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "keyers/keyer_fixture.h"
+#include "platform/text.h"
 
 namespace tov::testing {
 namespace {
@@ -85,6 +86,40 @@ TEST_F(SetupEditTest, WeightAndBurstAnswers) {
   EXPECT_EQ(cw().Label25.caption(), "32");
   EXPECT_EQ(app->st.ControlOptions[18], "32.5");
   EXPECT_EQ(read("k.kyr"), before);
+}
+
+// A weight is kept only where every dot is keyed down and let up again:
+// above 0.22 (the sender's key-down is weight - 0.22 units) and below 2.2
+// (the keyboard window's key-up is 2 - (weight - 0.2) units). A weight
+// outside is refused with the message naming the box, the value and the
+// range, and the weight and its file stay.
+TEST_F(SetupEditTest, AWeightOutsideTheKeyingTimesIsRefused) {
+  const std::pair<const char*, bool> cases[] = {
+      {"-1", false},  {"65536", false}, {"0", false},    {"0.22", false}, {"2.2", false},
+      {"1E+01", false}, {"0.23", true}, {"2.19", true},  {" 1.2 ", true}, {".85", true},
+  };
+  for (const auto& [typed, kept] : cases) {
+    SCOPED_TRACE(typed);
+    cw().Command2.click();  // the default 1.15
+    const auto before = read("k.kyr");
+    fp.dialogs.boxes.clear();
+    answer(typed);
+    cw().cmdWeight.click();
+    if (kept) {
+      EXPECT_TRUE(fp.dialogs.boxes.empty());
+      EXPECT_FLOAT_EQ(k->CwWeight, *text::singleIn(typed));
+      EXPECT_EQ(read("k.kyr")[8], text::formatSingle(*text::singleIn(typed)));
+      continue;
+    }
+    ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(fp.dialogs.boxes[0].text, std::string("\"") + typed +
+                                            "\" in the box \"Weight\" lies beyond the numbers the box can hold "
+                                            "(above 0.22 and below 2.2).\r\nType a number with a point, not a "
+                                            "comma, as in 1.5. Nothing was saved.");
+    EXPECT_FLOAT_EQ(k->CwWeight, 1.15f);
+    EXPECT_EQ(cw().Label20.caption(), "1.15");
+    EXPECT_EQ(read("k.kyr"), before);
+  }
 }
 
 TEST_F(SetupEditTest, SaveAsNames) {

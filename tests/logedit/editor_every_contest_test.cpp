@@ -19,7 +19,6 @@
 #include "logger/logedit/editor.h"
 #include "logger/logedit/frmchange.h"
 #include "logger/mainform/mainform.h"
-#include "support/typed_box_meanings.h"
 #include "support/typed_qsos.h"
 
 namespace tov::testing {

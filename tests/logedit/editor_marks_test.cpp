@@ -296,6 +296,15 @@ TEST_F(EditorMarksTest, ADeletedQsosMarkPassesToTheNextLineHoldingItsMultiplier)
        0, {"1", "2"}},
       {"unmarked line", "48", "", {{"20m", "K1AA", "OH", "mult"}, {"20m", "K1AB", "OH", ""}, {"20m", "K1AC", "OH", ""}},
        1, {"mult", ""}},
+      // The first three characters of the call make the multiplier, per band.
+      {"call's first three", "87", "", {{"20m", "K8ZRT", "437", "1-20m"}, {"20m", "K8ZAB", "612", ""}}, 0, {"1-20m"}},
+      {"call's first three, other band", "87", "", {{"20m", "K8ZRT", "437", "1-20m"}, {"40m", "K8ZAB", "437", "1-40m"}},
+       0, {"1-40m"}},
+      // The exchange counts once in the log: a later line of another
+      // exchange keeps its mark, one of the same exchange takes it.
+      {"exchange per log", "197", "", {{"20m", "K1AA", "OH", "1"}, {"20m", "K1AB", "MI", "2"}, {"40m", "K1AC", "OH", ""}},
+       0, {"2", "1"}},
+      {"exchange per log", "207", "", {{"20m", "K1AA", "OH", "1"}, {"20m", "K1AB", "MI", "2"}}, 0, {"2"}},
   };
   expectMarks(cases, [&](const LineCase& c) { deleteInEditor(*app, *m, c.qso); });
 }
@@ -324,6 +333,19 @@ TEST_F(EditorMarksTest, AnAddedQsoCarriesAMarkOnlyAsTheFirstToHoldItsMultiplier)
       {"whole log", "21", "", {{"20m", "K1AA", "OH", "1"}, {"20m", "K1AB", "MI", "2"}}, 0, {"40m", "K1XY", "OH", ""},
        {"1", "", "2"}},
       {"in-state party", "22", "CA", {{"20m", "K1AA", "LA", "1"}}, 0, {"20m", "K1XY", "LA", ""}, {"1", ""}},
+      // In front of a QSO the save did not count, the added one is not
+      // counted either.
+      {"uncounted", "48", "", {{"20m", "K1AA", "OH", ""}}, 0, {"20m", "K1XY", "OH", ""}, {"", ""}},
+      // The exchange counts once in the log: the other lines keep theirs.
+      {"exchange per log", "197", "", {{"20m", "K1AA", "OH", "1"}, {"20m", "K1AB", "MI", "2"}}, 0,
+       {"20m", "K1XY", "MI", ""}, {"2", "1", ""}},
+      {"exchange per log, new", "207", "", {{"20m", "K1AA", "OH", "1"}, {"20m", "K1AB", "MI", "2"}}, 0,
+       {"40m", "K1XY", "NY", ""}, {"1", "1", "2"}},
+      // The multiplier box edits nothing here, yet takes an added QSO's.
+      {"inert multiplier box", "86", "", {{"20m", "K1AA", "437", "1-20m"}}, 0, {"20m", "K1XY", "437", ""},
+       {"1-20m", ""}},
+      // The listener log's own band text.
+      {"listener band", "85", "", {{"24MHz", "K1AA", "OH", ""}}, 0, {"24MHz", "K1XY", "OH", ""}, {"", ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contest + " " + c.what);

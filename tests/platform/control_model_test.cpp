@@ -1,10 +1,13 @@
 // The control model's rules that every handler relies on.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/fake/fake.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/surface.h"
+#include "platform/text.h"
 
 using namespace tov::plat;
 namespace plat = tov::plat;
@@ -132,6 +135,84 @@ TEST_F(ControlModel, FocusRunsLostFocusThenGotFocusAndRefusesHiddenControls) {
   EXPECT_THROW(f.Box.setFocus(), RuntimeError);
   EXPECT_THROW(f.Caption.setFocus(), RuntimeError);
   EXPECT_EQ(f.activeControl(), &f.Other);
+}
+
+// The focus arriving by key or code in a box selects the text the program
+// last wrote there, so typing replaces it; the operator's own text (typed,
+// deleted into or pasted, whatever the box's Change handler rewrote on the
+// way) keeps its caret, and so does every box a click reaches.
+TEST_F(ControlModel, ArrivingInABoxSelectsTheProgramsTextOnly) {
+  f.Other.Change = [this] { f.Other.setText(tov::text::ucase(f.Other.text())); };
+  struct Case {
+    const char* what;
+    std::function<void()> fill;  // with the focus on Ok
+    FocusBy by;
+    int selStart, selLength;  // after the arrival
+  };
+  const Case cases[] = {
+      {"written", [&] { f.Other.setText("599"); }, FocusBy::KeyOrCode, 0, 3},
+      {"written over the operator's text",
+       [&] {
+         f.type(f.Other, "579");
+         f.Other.setText("599");
+       },
+       FocusBy::KeyOrCode, 0, 3},
+      {"typed, then trimmed and upper-cased by the program",
+       [&] {
+         f.type(f.Other, "fn32 ");
+         f.Other.setText("FN32");
+       },
+       FocusBy::KeyOrCode, 4, 0},
+      {"reached by a click", [&] { f.Other.setText("599"); }, FocusBy::Mouse, 0, 0},
+      {"typed, rewritten by its own handler",
+       [&] {
+         f.Other.setText("fn");
+         f.Other.setSelStart(2);
+         f.type(f.Other, "3");
+       },
+       FocusBy::KeyOrCode, 3, 0},
+      {"typed over the program's selection",
+       [&] {
+         f.Other.setText("599");
+         f.Other.setSelStart(0);
+         f.Other.setSelLength(3);
+         f.type(f.Other, "57");
+         f.Other.setSelStart(1);
+       },
+       FocusBy::KeyOrCode, 1, 0},
+      {"pasted", [&] { f.Other.setEditedText("FN32"); }, FocusBy::KeyOrCode, 0, 0},
+      {"deleted into",
+       [&] {
+         f.Other.setText("FN32");
+         f.Other.setSelStart(0);
+         f.keyDown(f.Other, key::Delete);
+       },
+       FocusBy::KeyOrCode, 0, 0},
+      {"empty", [&] { f.Other.setText(""); }, FocusBy::KeyOrCode, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.Ok.setFocus();
+    f.Other.setText("");  // the caret at the start, nothing selected
+    c.fill();
+    f.focus(f.Other, c.by);
+    EXPECT_EQ(f.Other.selStart(), c.selStart);
+    EXPECT_EQ(f.Other.selLength(), c.selLength);
+  }
+
+  // What is typed then replaces the selection; the combo box does as the text box.
+  f.Ok.setFocus();
+  f.Combo.setText("FN32");
+  f.Combo.setFocus();
+  f.type(f.Combo, "FN31");
+  EXPECT_EQ(f.Combo.text(), "FN31");
+  // A GotFocus handler that places the caret has the last word.
+  f.Ok.setFocus();
+  f.Box.setText("599");
+  f.Box.GotFocus = [this] { f.Box.setSelStart(1); };
+  f.Box.setFocus();
+  EXPECT_EQ(f.Box.selStart(), 1);
+  EXPECT_EQ(f.Box.selLength(), 0);
 }
 
 TEST_F(ControlModel, TabOrderSkipsWhatCannotTakeTheFocusAndWraps) {

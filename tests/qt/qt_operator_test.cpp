@@ -266,6 +266,48 @@ TEST_F(QtOperator, TheFocusAHandlerSetsInAClickIsTheLastWord) {
   EXPECT_TRUE(widget(f.Entry)->hasFocus());
 }
 
+// A window shown and hidden at once, as the transmit window of a keying that
+// fails at its first line change, leaves the keys with the window and the
+// box that had them: the window system made the shown window active, and
+// its hiding brings no focus change of its own. So does the activation of
+// the hidden window that the window system hands on late.
+TEST_F(QtOperator, AWindowShownAndHiddenAtOnceLeavesTheKeysWhereTheyWere) {
+  struct Transmit : Form {
+    explicit Transmit(Platform& p) : Form(p, "Transmit") {}
+    Label Text{this, "Text"};
+    void design() override {
+      place(*this, 0, 0, 3000, 1000);
+      place(Text, 120, 120, 2000, 285);
+    }
+  };
+  Panel f(*qt);
+  Transmit tx(*qt);
+  f.show();
+  activate(f);
+  widget(f.Entry)->setFocus();
+  settle();
+  for (const char* typed : {"a", "b"}) {
+    SCOPED_TRACE(typed);
+    tx.show();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), QtWindowSystem::window(tx));
+    tx.hide();
+    settle();
+    if (std::string(typed) == "b") {
+      QApplication::setActiveWindow(QtWindowSystem::window(tx));
+      settle();
+    }
+    EXPECT_EQ(QApplication::activeWindow(), QtWindowSystem::window(f));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == widget(f.Entry) || widget(f.Entry)->isAncestorOf(focus));
+    key(focus, Qt::Key_A + (typed[0] - 'a'), typed);
+    settle();
+  }
+  EXPECT_EQ(f.Entry.text(), "ab");
+  EXPECT_EQ(f.activeControl(), &f.Entry);
+}
+
 TEST_F(QtOperator, EnterPressesTheFocusedButtonOrTheDefaultOne) {
   Panel f(*qt);
   std::vector<std::string> clicks;

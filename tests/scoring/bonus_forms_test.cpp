@@ -117,15 +117,20 @@ TEST_F(BonusFormsTest, FieldDayLoadReadsTheFile) {
 }
 
 TEST_F(BonusFormsTest, FieldDayPowerTextAndCloseBox) {
+  write("FD_bonus.ini", {"5"});
   auto& f = app->form<frmBonus>();
   f.Power.setListIndex(0);
   EXPECT_EQ(app->st.PowerMultiplier, 1);
+  // A text the window would refuse counts the file's multiplier, and so
+  // does a close without Done.
   f.Power.setText("abc");
-  EXPECT_EQ(app->st.PowerMultiplier, 1);
+  EXPECT_EQ(app->st.PowerMultiplier, 5);
+  f.Power.setListIndex(0);
   f.Location.setValue(1);
   f.unload(plat::UnloadMode::CloseBox);
-  EXPECT_EQ(app->main().lblTMults.caption(), "abc");
-  EXPECT_TRUE(lines("FD_bonus.ini").empty());
+  EXPECT_EQ(app->st.PowerMultiplier, 5);
+  EXPECT_EQ(app->main().lblTMults.caption(), "5");
+  EXPECT_EQ(lines("FD_bonus.ini"), (Lines{"5"}));
 }
 
 TEST_F(BonusFormsTest, PennsylvaniaWindowIsBuiltWithItsControls) {
@@ -160,8 +165,10 @@ TEST_F(BonusFormsTest, PennsylvaniaDoneAndLoad) {
   g.PARover.setText("lots");
   EXPECT_EQ(sc().PARoverBonus, 1500);
   g.QRPStation.setValue(0);
-  g.unload(plat::UnloadMode::CloseBox);
   EXPECT_EQ(sc().PAQrpStation, 0);
+  // Closed without Done: the score counts the file's values again.
+  g.unload(plat::UnloadMode::CloseBox);
+  EXPECT_EQ(sc().PAQrpStation, 1);
   EXPECT_EQ(lines("PA_bonus.ini")[2], "1");
 
   write("PA_bonus.ini", {"0", "0", "0", "1"});
@@ -378,15 +385,16 @@ TEST_F(BonusFormsTest, PerContestLoadAndBoxRules) {
   EXPECT_EQ(app->st.BonusPoints, 6);
   EXPECT_EQ(app->st.PowerMultiplier, 9);
 
-  // A text that is no number counts as 0 while typed; "Done" refuses it and
-  // writes nothing.
+  // A text that is no number counts the file's value while typed; "Done"
+  // refuses it and writes nothing.
+  write("nc_bonus.ini", {"4"});
   app->st.ContestNumber = "30";
   auto& g = app->form<frmBonus3>();
   g.bonusPts.setText("abc");
-  EXPECT_EQ(app->st.BonusPoints, 0);
-  EXPECT_EQ(app->st.PowerMultiplier, 0);
+  EXPECT_EQ(app->st.BonusPoints, 4);
+  EXPECT_EQ(app->st.PowerMultiplier, 4);
   g.cmdDone.click();
-  EXPECT_TRUE(lines("nc_bonus.ini").empty());
+  EXPECT_EQ(lines("nc_bonus.ini"), (Lines{"4"}));
   EXPECT_TRUE(g.loaded());
 }
 
@@ -419,11 +427,12 @@ TEST_F(BonusFormsTest, PerContestDoneIsReadBackByTheNextLoad) {
   auto& k = app->form<frmBonus3>();
   EXPECT_EQ(k.bonusPts.text(), "1.5");
   EXPECT_FLOAT_EQ(app->st.PowerMultiplier, 1.5f);
-  // The close box writes nothing.
+  // The close box writes nothing, and the score counts the file's value again.
   k.bonusPts.setText("7");
+  EXPECT_EQ(app->st.PowerMultiplier, 7);
   k.unload(plat::UnloadMode::CloseBox);
   EXPECT_EQ(lines("QRP_pwr.ini"), (Lines{"1.5"}));
-  EXPECT_EQ(app->st.PowerMultiplier, 7);
+  EXPECT_FLOAT_EQ(app->st.PowerMultiplier, 1.5f);
 }
 
 // A single-precision value shows in the fewest digits that read back to it,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -245,6 +246,26 @@ TEST(ListData, FrenchDepartmentsServeBothReadersOfAllCoun) {
     for (const std::string& l : lines(file)) shipped.insert(codeOf(l, 3));
   EXPECT_EQ(pa.size(), 67u);
   EXPECT_EQ(paCodes, shipped);
+
+  // The California section: the 58 counties under the four-letter codes the
+  // county lists of contest 22 read, each once.
+  const auto ca = allCounSection(f, "CA -", &title);
+  EXPECT_EQ(title, "California counties");
+  ASSERT_EQ(ca.size(), 58u);
+  std::map<std::string, std::string> caNames;
+  for (const std::string& l : ca) {
+    ASSERT_GE(l.size(), 6u) << l;
+    EXPECT_EQ(l[4], ' ') << l;
+    EXPECT_EQ(codeOf(l, 4).size(), 4u) << l;
+    caNames[codeOf(l, 4)] = l.substr(5);
+  }
+  EXPECT_EQ(caNames.size(), 58u);
+  const std::pair<const char*, const char*> known[] = {
+      {"ALAM", "Alameda"},       {"CCOS", "Contra Costa"},   {"DELN", "Del Norte"},      {"ELDO", "El Dorado"},
+      {"LANG", "Los Angeles"},   {"MARN", "Marin"},          {"MARP", "Mariposa"},       {"SBER", "San Bernardino"},
+      {"SBAR", "Santa Barbara"}, {"SLUI", "San Luis Obispo"}, {"SFRA", "San Francisco"}, {"YUBA", "Yuba"}};
+  for (const auto& [code, name] : known) EXPECT_EQ(caNames[code], name) << code;
+  EXPECT_EQ(countyName(f, "ALA"), "");  // nor is the California block searched for a department
 }
 
 TEST(ListData, CountiesTxtHasTheFrenchSectionAfterMore) {

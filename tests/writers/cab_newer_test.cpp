@@ -130,8 +130,7 @@ CabrilloException sponsorsOwn() {
   ex.versions = {"2.0", "3.0"};
   ex.sponsorTags = {"CATEGORY-CLASS", "TEN TEN Number", "FISTS-NUMBER", "070-NUMBER", "TIME-ZONE"};
   ex.contestNames = {"KDR Activity Week", "MSSTVS Digital", "Run For The Bacon", "10-10 SPRING CW",
-                     "10-10 SPRINT",      "10-10 WINTER PHONE", "10-10 SUMMER PHONE", "10-10 FALL CW",
-                     "2026 ARRL 10-GHz+ Cumulative Contest", "ARAM Concurso VHF 2026"};
+                     "10-10 SPRINT",      "10-10 WINTER PHONE", "10-10 SUMMER PHONE", "10-10 FALL CW"};
   ex.modeCodes = {"PS", "PM", "TV", "AM"};
   return ex;
 }
@@ -184,7 +183,7 @@ TEST_F(NewerCabTest, GoldenFiles) {
       {"219", "DL", "", "n219.log"},
       {"245", "DL", "ARAM Concurso VHF 2026", "n245.log"},
       {"129", "DL", "", "n129.log"},
-      {"130", "DL", "", "n130.log"},
+      {"130", "DL", "2026 LZ Open CW Contest", "n130.log"},
       {"122", "W", "", "n122.log"},
   };
   for (const Golden& c : cases) checkGolden(*this, c, fixedBoxes);
@@ -422,7 +421,7 @@ TEST_F(NewerCabTest, ContestNames) {
     const char* name;
   };
   const Name cases[] = {
-      {"130", "2026 LZ Open CW Contest", "CW", "2026 LZ Open CW Contest"},
+      {"130", "2026 LZ Open CW Contest", "CW", "LZ-OPEN-CW-CONTEST"},
       {"04", "2026 ARRL Sweepstakes", "SSB", "ARRL-SS-SSB"},
       {"04", "2026 ARRL Sweepstakes", "CW", "ARRL-SS-CW"},
       {"209", "2026 ETDXA 144 MHz", "CW", "ETDXA-144"},
@@ -432,7 +431,7 @@ TEST_F(NewerCabTest, ContestNames) {
       {"209", "2026 Spring 50 Microwave", "CW", "VHF-SPRINT-MICROWAVE-SPRING"},
       {"123", "2026 10-10 Spring QSO Party", "CW", "10-10 SPRING CW"},
       {"123", "2026 10-10 Day Sprint", "CW", "10-10 SPRINT"},
-      {"123", "2026 10-10 Open", "CW", "2026 10-10 Open"},
+      {"123", "2026 10-10 Open", "CW", "10-10-OPEN"},
       {"106", "2026 144 MHz Fall Sprint", "CW", "144-FALL-SPRINT"},
       {"106", "2026 903 Sprint", "CW", "903+UP-SPRINT"},
       {"106", "2026 Microwave", "CW", "MICROWAVE-SPRINT"},
@@ -444,7 +443,8 @@ TEST_F(NewerCabTest, ContestNames) {
       {"171", "2026 FISTS Coast", "CW", "FISTS-COAST-TO-COAST"},
       {"171", "2026 FISTS Sprint", "CW", "FISTS-SPRINT"},
       {"12", "2026 ARRL DX", "SSB", "ARRL-DX-SSB"},
-      {"245", "ARAM Concurso VHF 2026", "CW", "ARAM Concurso VHF 2026"},
+      {"245", "ARAM Concurso VHF 2026", "CW", "ARAM-CONCURSO-VHF"},
+      {"245", "ARAM Concurso VHF/UHF 2026", "CW", "ARAM-CONCURSO-VHF-UHF"},
   };
   for (const Name& c : cases) {
     contest(c.cn, c.title);

@@ -145,7 +145,6 @@ TEST_P(EveryCabrilloFile, PassesTheCabrilloChecker) {
         for (std::string& t : written()) got.push_back(std::move(t));
       }
       CabrilloException ex = keptForTheSponsors();
-      ex.contestNames.insert(app->st.LogLines[1]);  // the title, for a contest without a name
       if (cn == "55") ex.modeCodes.insert("PK");
       for (const std::string& t : got) {
         // No file for a sponsor holds a control character but its line ends.
@@ -153,6 +152,12 @@ TEST_P(EveryCabrilloFile, PassesTheCabrilloChecker) {
         EXPECT_EQ(bad, std::string::npos) << what << ": " << t.substr(bad == std::string::npos ? 0 : bad, 40);
         if (!isCabrillo(t)) continue;
         EXPECT_EQ(cabrilloProblems(t, ex), std::vector<std::string>{}) << what;
+        // The two contests without a name in the tables name their title.
+        if (cn == "206" || cn == "266") {
+          EXPECT_NE(t.find(cn == "206" ? "\r\nCONTEST: DXPEDITION\r\n" : "\r\nCONTEST: QCWA-QSO-PARTY\r\n"),
+                    std::string::npos)
+              << what;
+        }
         int assistedLines = 0;
         bool singleOp = false;
         for (const std::string& l : crlfLines(t)) {

@@ -24,7 +24,6 @@
 #include "support/adif31_checker.h"
 #include "support/file_text.h"
 #include "support/reg1test_reader.h"
-#include "support/typed_box_meanings.h"
 #include "support/typed_qsos.h"
 
 namespace tov::testing {

@@ -781,6 +781,22 @@ TEST_F(WritersTest, CabrilloNames) {
   }
 }
 
+// A contest the name tables give no name is named by its title as one word,
+// without the year, wherever the year stands.
+TEST(CabrilloWord, TitlesAsOneWord) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2026 DXpedition", "DXPEDITION"},
+      {"2026 QCWA QSO Party", "QCWA-QSO-PARTY"},
+      {"ARAM Concurso VHF/UHF 2026", "ARAM-CONCURSO-VHF-UHF"},
+      {"2026 070 Club St. Patrick's Day Contest", "070-CLUB-ST-PATRICKS-DAY-CONTEST"},
+      {"2026 10-10 Open", "10-10-OPEN"},
+      {"County Hunting", "COUNTY-HUNTING"},
+      {"2026 1000 Miles  Sprint ", "1000-MILES-SPRINT"},
+      {"2026", "2026"},
+  };
+  for (const auto& [title, word] : cases) EXPECT_EQ(writers::cabrilloWordOf(title), word) << title;
+}
+
 TEST_F(WritersTest, IslandAndSectionNames) {
   fs::copy_file(kWritersDir / "fixtures" / "iota_eu.dat", dir / "iota_eu.dat", fs::copy_options::overwrite_existing);
   const std::pair<const char*, const char*> cases[] = {

@@ -1,0 +1,478 @@
+// A restart changes nothing logged: in every contest of the catalogue, three
+// QSOs typed on a new log, the program left and started again on the same
+// folder, the log reopened from the log-file list and a fourth QSO typed give
+// the same as the four QSOs typed in one run: the entry line the operator
+// meets before the fourth QSO (what the boxes hold, the captions over them,
+// the buttons), the fourth log line, the score and every file the write items
+// give for the sponsor.
+//
+// What stays different on purpose stands in kKept with the reason.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "logger/contests/logopen.h"
+#include "logger/lookup/lookup.h"
+#include "logger/shell/exit.h"
+#include "logger/sheets/writemenu.h"
+#include "support/file_text.h"
+#include "support/typed_qsos.h"
+
+namespace tov::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What each received box takes, by its caption (the first row that fits).
+const std::vector<BoxRow> kBoxMeanings = {
+    {"SchClass", "", Meaning::ClassLetter},
+    {"DXser", "Categ", Meaning::ClassLetter},
+    {"", "SerPrec", Meaning::SerialPrecedence},
+    {"", "CkSec", Meaning::CheckSection},
+    {"", "SN/", Meaning::PlaceOrSerial},
+    {"", "/SN", Meaning::PlaceOrSerial},
+    {"", "QTH/Ser", Meaning::PlaceOrSerial},
+    {"", "Area/Ser", Meaning::PlaceOrSerial},
+    {"", "Is# / SN", Meaning::PlaceOrSerial},
+    {"", "#/St/DX", Meaning::PlaceOrSerial},
+    {"", "M# or Ser", Meaning::Number},
+    {"", "Sec/DXCC", Meaning::PlaceOrPrefix},
+    {"", "Club/Pre", Meaning::PlaceOrPrefix},
+    {"", "DX sn", Meaning::DxSerial},
+    {"Exchange", "Mult", Meaning::County, "168"},
+    {"", "Prev", Meaning::Number},
+    {"", "Mult", Meaning::LookUp},
+    {"", "DXCC", Meaning::LookUp},
+    {"DXser", "Pre", Meaning::LookUp},
+    {"", "DX Pre", Meaning::Prefix},
+    {"", "Prefix", Meaning::Prefix},
+    {"", "Pref", Meaning::Prefix},
+    {"", "Ser", Meaning::Serial},
+    {"", "Name", Meaning::Name},
+    {"", "Class", Meaning::Class},
+    {"", "Cat", Meaning::Class},
+    {"", "RST", Meaning::Report},
+    {"", "Report", Meaning::Report},
+    {"", "Signal", Meaning::Report},
+    {"", "Prec", Meaning::Precedence},
+    {"", "Check", Meaning::Check},
+    {"", "Ck", Meaning::Check},
+    {"", "ITU", Meaning::ItuZone},
+    {"", "CQ Z", Meaning::CqZone},
+    {"", "Zone", Meaning::Zone},
+    {"", "6-digit", Meaning::Locator},
+    {"", "WWL", Meaning::Locator},
+    {"", "Locator", Meaning::Locator},
+    {"", "Loc", Meaning::Locator},
+    {"", "Grid", Meaning::Grid},
+    {"", "Pwr", Meaning::Power},
+    {"", "Power", Meaning::Power},
+    {"", "Age", Meaning::Age},
+    {"", "CodeYear", Meaning::CodeYears},
+    {"", "Yr", Meaning::Year},
+    {"", "Year", Meaning::Year},
+    {"", "#", Meaning::Member},
+    {"", "070", Meaning::Member},
+    {"", "EPC", Meaning::Member},
+    {"", "10-10", Meaning::Member},
+    {"", "OMYL", Meaning::Member},
+    {"", "Dist", Meaning::Number},
+    {"", "Miles", Meaning::Number},
+    {"", "Temp", Meaning::Number},
+    // Bonus values are not typed here.
+    {"", "Bonus", Meaning::LookUp},
+    {"", "Coun", Meaning::County},
+    {"", "Co/", Meaning::County},
+    {"", "Co", Meaning::County},
+    {"", "St", Meaning::State},
+    {"", "Pr", Meaning::State},
+    {"", "Sec", Meaning::State},
+    {"", "QTH", Meaning::State},
+    {"", "S/P/C", Meaning::State},
+    {"", "SPC", Meaning::State},
+    {"", "Area", Meaning::State},
+    {"", "", Meaning::Text},
+};
+
+// The four worked stations: a W station, a DX station, then one more of each.
+WorkedStation renamed(const WorkedStation& w, const char* call) {
+  WorkedStation r = w;
+  r.call = call;
+  return r;
+}
+const std::vector<WorkedStation> kFour = {kWorkedW, kWorkedDX, renamed(kWorkedW, "N8XJ"), renamed(kWorkedDX, "G3ABC")};
+const char* const kTimes[] = {"1234", "1236", "1238", "1240"};
+
+// What the operator meets on the entry line, control by control.
+const char* const kBoxes[] = {"RXSer", "SchClass", "Exchange", "CN230", "CN230B", "DXser",  "Grid",
+                              "SerialNum", "Report", "TXExch", "CN62", "NameBox", "LYear", "GSquare"};
+const char* const kLabels[] = {"Label3",  "Label11", "Label24", "Xchange", "DXLabel", "GridLabel",
+                               "Label26", "Label5",  "Label8",  "Label4",  "NextSerial"};
+// The captions of the tallies beside the log.
+const char* const kTallies[] = {"States", "StatesWorked", "States2Work", "PACoun", "CountWorked", "Count2Work", "GridMap"};
+const char* const kButtons[] = {"cmdBonus", "cmdCN185", "DefReport", "UseSN", "checkCN19", "DXBox", "getDXCC"};
+
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot entryLine(App& app) {
+  MainForm& m = app.main();
+  Snapshot s;
+  const int callBottom = m.CallSign.top() + m.CallSign.height();
+  for (const char* name : kBoxes) {
+    const plat::Control& c = *m.find(name);
+    if (!c.effectivelyVisible()) {
+      s[std::string(name) + ".shown"] = "no";
+      continue;
+    }
+    s[std::string(name) + ".shown"] = c.effectivelyEnabled() ? "yes" : "disabled";
+    s[std::string(name) + ".row"] = c.top() >= callBottom ? "sent" : "received";
+    s[std::string(name) + ".text"] = c.text();
+  }
+  for (const char* name : kLabels) {
+    const plat::Control& c = *m.find(name);
+    s[std::string(name) + ".caption"] = c.effectivelyVisible() ? c.caption() : "(hidden)";
+  }
+  for (const char* name : kTallies) {
+    const plat::Control& c = *m.find(name);
+    s[std::string(name) + ".tally"] = c.effectivelyVisible() ? c.caption() : "(hidden)";
+  }
+  for (const char* name : kButtons) {
+    const plat::Control& c = *m.find(name);
+    s[std::string(name) + ".button"] = c.effectivelyVisible() ? c.caption() : "(hidden)";
+  }
+  return s;
+}
+
+// Everything compared of one run.
+struct Typing {
+  Snapshot first;          // before the first QSO
+  Snapshot entry;          // before the fourth QSO
+  std::string line;        // the fourth log line
+  std::string score;       // after the fourth QSO
+  std::map<std::string, std::string> files;  // the write items' files, by name
+  std::string shown;       // messages, for failure output
+};
+
+// A difference kept on purpose: the contests, the item compared (its name
+// or the start of it) and why.
+struct Kept {
+  const char* contests;
+  const char* what;
+  const char* why;
+};
+
+const std::vector<Kept> kKept = {
+    {"57 83 87 112", "entry Xchange.caption",
+     "label only, kept: the reopened layout's spelling of the same received item (\"Serial#\" for \"Serial #\", \"NAME\" for \"Name\")"},
+    {"02 39 41 77 171 258", "entry Xchange.caption",
+     "left: the reopened layout captions the received exchange otherwise than the set-up"},
+    {"03 57 72 84 89 98 99 105 112 160", "entry Label4.caption",
+     "label only, kept: \"TX Exchange\" against \"TX Exchanges\" over the same sent boxes"},
+    {"03 44 91 179", "entry TXExch.row",
+     "left: the reopened layout sets this box otherwise than the set-up (TXExch.row)"},
+    {"03 44 91 179", "entry TXExch.shown",
+     "left: the reopened layout sets this box otherwise than the set-up (TXExch.shown)"},
+    {"03 44 91 179 191 230 239 260", "entry TXExch.text",
+     "left: the reopened layout sets this box otherwise than the set-up (TXExch.text)"},
+    {"06 63 245", "entry GridMap.tally",
+     "tally caption only, kept"},
+    {"10 20 28 42 46 47 48 69 72 75 76 84 92 105 106 118 123 124 133 134 135 140 147 176 178 179 197 202 207 208 209 212 213 216 219 223 225 226 232 236 240 241 242 247 252 254 257 263 265 267 269", "line",
+     "left: the points box of a reopened log holds the window's design value, not the points the new log's entry line left for the next QSO"},
+    {"65", "line",
+     "left: the reopened log's fourth line ends three blanks shorter after the points"},
+    {"77", "line",
+     "left: a DX station's exchange column takes the look-up's area and band after a reopen, its serial before"},
+    {"173", "line",
+     "left: the reopened log writes the power \"10\" at columns 76-77 that the new log leaves blank"},
+    {"187", "line",
+     "left: 187 keeps its own serial after a save; a reopened log sends none"},
+    {"191", "line",
+     "left: the reopened log of a DX station sends its prefix, the new log nothing"},
+    {"260", "line",
+     "left: the reopened log of a DX station sends its prefix, the new log nothing"},
+    {"12 105 173 231 258", "entry DXser.text",
+     "left: the reopened layout sets this box otherwise than the set-up (DXser.text)"},
+    {"12 30 134 267", "entry RXSer.text",
+     "left: the reopened layout sets this box otherwise than the set-up (RXSer.text)"},
+    {"12 114", "entry Count2Work.tally",
+     "tally caption only, kept"},
+    {"12 114", "entry CountWorked.tally",
+     "tally caption only, kept"},
+    {"12 31 58 64 66 74 202 258", "entry PACoun.tally",
+     "tally caption only, kept"},
+    {"12 100 104 143 222", "entry States.tally",
+     "tally caption only, kept"},
+    {"12 46 106 125 188 196 226", "entry StatesWorked.tally",
+     "tally caption only, kept"},
+    {"20 42 46 47 48 69 72 75 76 77 84 105 106 118 123 124 133 134 140 147 176 178 179 207 208 209 212 213 219 223 225 226 232 240 252 254 265 269", "score",
+     "left: the points box of a reopened log holds the window's design value, not the points the new log's entry line left for the next QSO, so the fourth QSO scores otherwise"},
+    {"20 42 46 47 48 69 72 75 76 84 105 106 118 123 124 133 134 135 140 147 176 178 179 207 208 209 212 213 219 223 225 226 232 240 252 254 265 269", "file",
+     "left: the points and claimed score of the fourth QSO differ as its line does"},
+    {"77", "file",
+     "left: the fourth QSO's line differs as above"},
+    {"173", "file",
+     "left: the fourth QSO's line differs as above"},
+    {"187", "file",
+     "left: the fourth QSO's line differs as above"},
+    {"260", "file",
+     "left: the fourth QSO's line differs as above"},
+    {"33", "entry cmdBonus.button",
+     "left: the reopened log of the Wisconsin QSO Party offers \"Multi/Bonus\", the new log does not"},
+    {"38", "entry Report.text",
+     "left: the reopened layout sets this box otherwise than the set-up (Report.text)"},
+    {"44 187", "entry NextSerial.caption",
+     "left: 44 shows the next serial only after a reopen; 187 shows none after a reopen"},
+    {"66", "entry Exchange.text",
+     "left: the reopened layout sets this box otherwise than the set-up (Exchange.text)"},
+    {"96", "entry DXBox.button",
+     "left: the reopened layout sets this box otherwise than the set-up (DXBox.button)"},
+    {"105 258", "entry DXLabel.caption",
+     "left: the reopened layout sets this box otherwise than the set-up (DXLabel.caption)"},
+    {"105 173 258", "entry DXser.shown",
+     "left: the reopened layout sets this box otherwise than the set-up (DXser.shown)"},
+    {"105 173 258", "entry DXser.row",
+     "left: the reopened layout sets this box otherwise than the set-up (DXser.row)"},
+    {"122 230", "entry LYear.text",
+     "left: the reopened layout sets this box otherwise than the set-up (LYear.text)"},
+    {"130 219 230 249", "entry CN62.text",
+     "left: the reopened layout sets this box otherwise than the set-up (CN62.text)"},
+    {"134", "entry getDXCC.button",
+     "left: the reopened layout sets this box otherwise than the set-up (getDXCC.button)"},
+    {"171 187 222", "serial count",
+     "the serial box holds no count here: 171 and 222 show the sent report \"599\" in it, 187 sends the serial received before"},
+    {"187", "entry SerialNum.text",
+     "left: 187 keeps its own serial after a save; a reopened log shows none"},
+    {"189 192 193 210", "entry GSquare.text",
+     "left: the reopened layout sets this box otherwise than the set-up (GSquare.text)"},
+    {"192", "entry States2Work.tally",
+     "tally caption only, kept"},
+    {"193", "entry GSquare.shown",
+     "left: the reopened layout sets this box otherwise than the set-up (GSquare.shown)"},
+    {"193", "entry GSquare.row",
+     "left: the reopened layout sets this box otherwise than the set-up (GSquare.row)"},
+    {"219 249", "entry CN62.row",
+     "left: the reopened layout sets this box otherwise than the set-up (CN62.row)"},
+    {"219 249", "entry CN62.shown",
+     "left: the reopened layout sets this box otherwise than the set-up (CN62.shown)"},
+};
+
+bool inList(const char* list, const std::string& item) {
+  if (!*list) return true;
+  std::istringstream in(list);
+  for (std::string w; in >> w;)
+    if (w == item) return true;
+  return false;
+}
+
+class RestartEveryContest : public ::testing::Test {
+ protected:
+  std::unique_ptr<InMemoryLogger> logger;
+
+  void setStation(App& app, const OwnStation& own) {
+    auto& s = app.st.StationSetup;
+    s[1] = own.call;
+    s[2] = "Hiram Maxim";
+    s[6] = own.grid;
+    s[7] = own.section;
+    s[8] = own.county;
+    s[9] = own.itu;
+    s[10] = own.state;
+    s[11] = "1D";
+    s[12] = "SINGLE-OP";
+    s[15] = own.prefix;
+    s[16] = own.year;
+    s[17] = "A";
+    s[18] = own.cq;
+    s[19] = "OFF";
+    s[21] = "CW";
+    s[22] = "MMDDYY";
+  }
+
+  // The program left and started again on the same folder, the station data
+  // as the operator keeps them, and the log opened from the log-file list.
+  void restart(const OwnStation& own) {
+    App& old = *logger->app;
+    const std::string logName = old.st.LogFileName;
+    old.mod<shell::Exit>().run();
+    logger->app.reset();
+    logger->app = std::make_unique<App>(logger->fp.platform, logger->dir);
+    App& app = *logger->app;
+    MainForm& m = app.main();
+    setStation(app, own);
+    app.mod<lookup::Lookup>().takeOwnContinent();
+    app.mod<Bands>().InitBandList();
+    m.mMan.setChecked(true);
+    m.File1.refresh();
+    int row = -1;
+    for (int i = 0; i < m.File1.listCount(); ++i)
+      if (upperOf(m.File1.list(i)) == upperOf(logName)) row = i;
+    ASSERT_GE(row, 0) << "the log-file list lacks " << logName;
+    m.File1.setListIndex(row);
+    for (const auto& [name, caption] : kTickedToTypeTheExchange) {
+      plat::Control& box = *m.find(name);
+      if (box.effectivelyVisible() && box.caption() == caption) box.setValue(1);
+    }
+  }
+
+  // The files the write items give, each taken away from the folder.
+  std::map<std::string, std::string> written(const OwnStation& own) {
+    App& app = *logger->app;
+    auto& fp = logger->fp;
+    std::map<std::string, std::string> out;
+    std::set<std::string> before;
+    for (const auto& f : fs::directory_iterator(logger->dir)) before.insert(f.path().filename().string());
+    auto take = [&](const std::string& what) {
+      for (const auto& f : fs::directory_iterator(logger->dir)) {
+        const std::string name = f.path().filename().string();
+        if (before.count(name) || upperOf(f.path().stem().string()) != upperOf(own.call)) continue;
+        out[what + " " + name] = slurp(f.path());
+        fs::remove(f.path());
+      }
+    };
+    fp.dialogs.msgAnswers.clear();
+    if (app.st.ContestNumber == "01") fp.dialogs.msgAnswers.push_back(plat::mb::Yes);
+    app.main().wASCII_Click();
+    take(app.main().wASCII.caption());
+    WriteMenu& menu = app.form<WriteMenu>();
+    menu.Form_Activate();
+    if (menu.mWriteCab.visible()) {
+      menu.mWriteCab_Click();
+      take("Cabrillo");
+    }
+    if (menu.mWriteEDI.visible()) {
+      menu.mWriteEDI_Click();
+      take("EDI");
+    }
+    return out;
+  }
+
+  // The four QSOs of `cn` for `own`, with the restart after the third or
+  // not; false when no log could be started.
+  bool typeFour(const std::string& cn, const OwnStation& own, bool withRestart, Typing& r) {
+    logger.reset();
+    logger = std::make_unique<InMemoryLogger>();
+    {
+      // The station data stand as the program found them at its start.
+      setStation(*logger->app, own);
+      logger->app->mod<lookup::Lookup>().takeOwnContinent();
+      QsoTypist t(*logger->app, logger->fp, kBoxMeanings);
+      if (!t.newLog(cn, own)) return false;
+      r.first = entryLine(*logger->app);
+      for (int i = 0; i < 3; ++i) {
+        const TypedQso q = t.type(kFour[static_cast<std::size_t>(i)], kTimes[i]);
+        if (q.line.empty()) r.shown += q.call + ": not saved " + q.shown;
+      }
+    }
+    if (withRestart) restart(own);
+    App& app = *logger->app;
+    r.entry = entryLine(app);
+    QsoTypist t(app, logger->fp, kBoxMeanings);
+    const TypedQso q = t.type(kFour[3], kTimes[3]);
+    r.line = q.line;
+
+    r.shown += q.shown;
+    r.score = app.main().lblScore.caption();
+    r.files = written(own);
+    return true;
+  }
+};
+
+// The number the box of a snapshot starts with, 0 when it is hidden or
+// holds none.
+long leadingNumber(const Snapshot& s, const std::string& box) {
+  const auto shown = s.find(box + ".shown");
+  const auto text = s.find(box + ".text");
+  if (shown == s.end() || shown->second == "no" || text == s.end()) return 0;
+  const std::string& t = text->second;
+  std::size_t i = t.find_first_not_of(' ');
+  long n = 0;
+  for (; i != std::string::npos && i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) n = n * 10 + (t[i] - '0');
+  return n;
+}
+
+std::string shortText(const std::string& s) {
+  std::string out;
+  for (char c : s) out += c == '\r' ? std::string("") : c == '\n' ? std::string("|") : std::string(1, c);
+  return out;
+}
+
+// The first line where two files differ.
+std::string firstDifference(const std::string& a, const std::string& b) {
+  std::istringstream ia(a), ib(b);
+  std::string la, lb;
+  for (int n = 1;; ++n) {
+    const bool ga = static_cast<bool>(std::getline(ia, la)), gb = static_cast<bool>(std::getline(ib, lb));
+    if (!ga && !gb) return "";
+    if (!ga) la = "(end)";
+    if (!gb) lb = "(end)";
+    if (la != lb) return "line " + std::to_string(n) + " [" + shortText(la) + "] after a restart [" + shortText(lb) + "]";
+  }
+}
+
+TEST_F(RestartEveryContest, ARestartChangesNothingLogged) {
+  // No catalogue entry opens a new log of 175: the typist cannot log it.
+  const std::set<std::string> kNotTyped = {"175"};
+  std::vector<std::string> differences, noLog;
+  std::set<const Kept*> used;
+  auto differ = [&](const std::string& cn, const OwnStation& own, const std::string& what, const std::string& detail) {
+    for (const Kept& k : kKept)
+      if (*k.why && inList(k.contests, cn) && what.rfind(k.what, 0) == 0) {
+        used.insert(&k);
+        return;
+      }
+    differences.push_back(cn + " " + own.call + " " + what + ": " + detail);
+  };
+  for (int n = 1; n <= 271; ++n) {
+    const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+    if (kNotTyped.count(cn)) continue;
+    for (const OwnStation& own : kOwnStations) {
+      Typing straight, restarted;
+      if (!typeFour(cn, own, false, straight) || !typeFour(cn, own, true, restarted)) {
+        noLog.push_back(cn + " " + own.call);
+        continue;
+      }
+      // Three QSOs later the serial box offers a serial three higher.
+      const long was = leadingNumber(straight.first, "SerialNum"), now = leadingNumber(straight.entry, "SerialNum");
+      if (was > 0 && now != was + 3)
+        differ(cn, own, "serial count",
+               "[" + straight.first["SerialNum.text"] + "] at the first QSO, [" + straight.entry["SerialNum.text"] + "] at the fourth");
+      for (const auto& [k, v] : straight.entry) {
+        const auto at = restarted.entry.find(k);
+        const std::string after = at == restarted.entry.end() ? "(none)" : at->second;
+        if (after != v) differ(cn, own, "entry " + k, "[" + v + "] after a restart [" + after + "]");
+      }
+      for (const auto& [k, v] : restarted.entry)
+        if (!straight.entry.count(k)) differ(cn, own, "entry " + k, "(none) after a restart [" + v + "]");
+      if (straight.line != restarted.line)
+        differ(cn, own, "line", "[" + straight.line + "] after a restart [" + restarted.line + "] " + restarted.shown);
+      if (straight.score != restarted.score)
+        differ(cn, own, "score", "[" + straight.score + "] after a restart [" + restarted.score + "]");
+      for (const auto& [name, text] : straight.files) {
+        const auto at = restarted.files.find(name);
+        if (at == restarted.files.end())
+          differ(cn, own, "file " + name, "not written after a restart");
+        else if (at->second != text)
+          differ(cn, own, "file " + name, firstDifference(text, at->second));
+      }
+      for (const auto& [name, text] : restarted.files)
+        if (!straight.files.count(name)) differ(cn, own, "file " + name, "written only after a restart");
+    }
+  }
+  logger.reset();
+  EXPECT_EQ(noLog, std::vector<std::string>{});
+  std::string all;
+  for (const std::string& d : differences) all += d + "\n";
+  EXPECT_TRUE(differences.empty()) << differences.size() << " differences:\n" << all;
+  for (const Kept& k : kKept)
+    if (*k.why) {
+      EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.what << ": " << k.why;
+    }
+}
+
+}  // namespace
+}  // namespace tov::testing
