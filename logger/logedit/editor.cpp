@@ -25,39 +25,18 @@ struct SplitRow {
   Take take;
 };
 
+// The boxes whose columns are not those of a field editor (the call, the
+// report, the multiplier and the points read the columns their editors
+// write, below).
 constexpr SplitRow kSplitRows[] = {
     {"band of every line", {}, true, Box::Band, 1, 5, Take::Trim},
     {"mode of every line", {}, true, Box::Mode, 7, 3, Take::Trim},
     {"date of every line", {}, true, Box::Date, 11, 8, Take::Trim},
     {"time of every line", {}, true, Box::Time, 21, 4, Take::Trim},
-    {"call of every line", {}, true, Box::Call, 27, 12, Take::Trim},
-    {"common report", "85 19", true, Box::Rst, 52, 5, Take::Trim},
-    {"common multiplier", "09 19 85 144", true, Box::Grid, 58, 6, Take::AsIs},
-    {"common points", "219 245 271", true, Box::Points, 73, 3, Take::Trim},
     {"common second grid", {}, true, Box::Grid2, 65, 6, Take::Trim},
-    {"non-contest grid square", "09", false, Box::Grid, 58, 4, Take::AsIs},
     {"non-contest locator", "09", false, Box::Grid09, 78, 6, Take::AsIs},
     {"non-contest other", "09", false, Box::Grid2, 63, 12, Take::Trim},
-    {"county hunting report", "19", false, Box::Rst, 44, 3, Take::Trim},
-    {"county hunting state", "19", false, Box::Grid, 48, 2, Take::AsIs},
     {"county hunting county", "19", false, Box::Grid2, 52, 24, Take::Trim},
-    {"listener station", "85", false, Box::Call, 27, 20, Take::Trim},
-    {"listener signal", "85", false, Box::Rst, 47, 9, Take::Trim},
-    {"listener comments", "85", false, Box::Grid, 56, 25, Take::AsIs},
-    {"ten-column report at 47", "121", false, Box::Rst, 47, 10, Take::Trim},
-    {"multiplier at 69", "134", false, Box::Grid, 69, 4, Take::Trim},
-    {"report at 58", "134", false, Box::Rst, 58, 11, Take::Trim},
-    {"report at 49", "136", false, Box::Rst, 49, 4, Take::Trim},
-    {"seven-column multiplier", "144", false, Box::Grid, 58, 7, Take::AsIs},
-    {"name report at 45", "144", false, Box::Rst, 45, 12, Take::Trim},
-    {"name report to 55", "17 117 118 124 139", false, Box::Rst, 45, 11, Take::RTrim},
-    {"eight-column multiplier", "215", false, Box::Grid, 58, 8, Take::Trim},
-    {"multiplier at 57", "227", false, Box::Grid, 57, 7, Take::Trim},
-    {"points at 66", "245", false, Box::Points, 66, 6, Take::Trim},
-    {"five-column points", "69 71 88 219 226 271", false, Box::Points, 73, 5, Take::Trim},
-    {"six-column points", "147 209", false, Box::Points, 73, 6, Take::Trim},
-    {"four-column points", "162", false, Box::Points, 73, 4, Take::Trim},
-    {"one-column points", "178", false, Box::Points, 73, 1, Take::Trim},
 };
 
 enum class Pref { Any, JA, NotJA, DL };
@@ -84,13 +63,31 @@ constexpr TagRow kTagRows[] = {
     {"year received", "04 161", Pref::Any, "RX year", 76, 4, 76, 4, F::Padded},
     {"power level", "12", Pref::Any, "Pwr Lev", 76, 4, 76, 4, F::Padded},
     {"four-column serial",
-     "39 40 41 44 47 53 58 66 67 74 93 94 95 128 129 131 135 138 139 140 145 158 159 184 194 202", Pref::Any,
+     "39 40 41 44 47 53 58 66 67 74 93 94 95 128 129 131 135 138 140 145 158 159 184 194 202", Pref::Any,
      "Serial#", 76, 4, 76, 4, F::Padded},
     {"serial written five wide", "89", Pref::Any, "Serial#", 76, 4, 76, 5, F::Padded},
     {"serial read five wide", "98", Pref::Any, "Serial#", 76, 5, 76, 4, F::Padded},
     {"five-column serial", "86 119 120 193 249", Pref::Any, "Serial#", 76, 5, 76, 5, F::Padded},
-    {"serial at 77", "114", Pref::Any, "Serial#", 76, 4, 77, 3, F::Padded},
+    {"serial at 77", "114", Pref::Any, "Serial#", 77, 4, 77, 4, F::Padded},
     {"three-column serial", "214 221", Pref::Any, "Serial#", 76, 3, 76, 3, F::Padded},
+    {"serial after the points", "139", Pref::Any, "Serial#", 75, 3, 75, 3, F::Padded},
+    {"serial after the points", "92 115 205 211 228 237 251 252", Pref::Any, "Serial#", 76, 4, 76, 4, F::Padded},
+    {"serial after the points", "248", Pref::Any, "Serial", 76, 4, 76, 4, F::Padded},
+    {"six-column serial after the points", "150", Pref::Any, "Serial#", 76, 6, 76, 6, F::Padded},
+    {"previous serial at 77", "187", Pref::Any, "Prev", 77, 7, 77, 7, F::Padded},
+    {"bonus at 77", "232", Pref::Any, "Bonus", 77, 5, 77, 5, F::Padded},
+    {"look-up mark", "79 154 155 183", Pref::Any, "DXCC", 76, 4, 76, 4, F::Padded},
+    {"call prefix", "80 125 143", Pref::Any, "Prefix", 76, 4, 76, 4, F::Padded},
+    {"member or power", "216", Pref::Any, "FH#/Pwr", 76, 4, 76, 4, F::Padded},
+    {"age", "220", Pref::Any, "Age", 76, 4, 76, 4, F::Padded},
+    {"zone", "264", Pref::Any, "Zone", 76, 4, 76, 4, F::Padded},
+    {"section or QTH", "258", Pref::Any, "Sec/QTH", 76, 4, 76, 4, F::Padded},
+    {"member number at 79", "215", Pref::Any, "EPC#", 79, 4, 79, 4, F::Padded},
+    {"number or power", "192", Pref::Any, "#/Pwr", 76, 8, 76, 8, F::Padded},
+    {"name at 40", "181 253", Pref::Any, "Name", 40, 12, 40, 12, F::Padded},
+    {"name at 47", "190 208", Pref::Any, "Name", 47, 10, 47, 10, F::Padded},
+    {"serial after the locator", "245", Pref::Any, "Serial", 66, 3, 66, 3, F::Padded},
+    {"four-column serial after the locator", "219", Pref::Any, "Serial", 66, 4, 66, 4, F::Padded},
     {"home serial typed", "132", Pref::DL, "Serial#", 0, 0, 77, 2, F::AsTyped},
     {"distance", "20 72", Pref::Any, "kM", 76, 5, 76, 5, F::Padded},
     {"serial and power", "100 101 102 103 117 146 191 217", Pref::Any, "#/Pwr", 76, 5, 76, 5, F::Padded},
@@ -105,10 +102,11 @@ constexpr TagRow kTagRows[] = {
     {"seven-column serial and category", "105 153", Pref::Any, "SN/Cat", 76, 7, 76, 7, F::Padded},
     {"serial and power", "171", Pref::Any, "# Pwr", 76, 5, 76, 5, F::Padded},
     {"seven-column serial and power", "178", Pref::Any, "# Pwr", 76, 7, 76, 7, F::Padded},
-    {"category letter", "177", Pref::Any, "Cat", 80, 1, 80, 1, F::AsTyped},
+    {"category", "177", Pref::Any, "Cat", 80, 2, 80, 2, F::Padded},
+    {"DX mark", "17", Pref::Any, "DX", 76, 2, 76, 2, F::Padded},
     {"band mark", "133", Pref::Any, "", 76, 6, 76, 7, F::Padded},
     {"mark at 77", "188", Pref::Any, "", 77, 5, 77, 5, F::Padded},
-    {"serial and region", "136", Pref::Any, "SN/Reg", 53, 3, 58, 3, F::Padded, Take::RTrim},
+    {"serial and region", "136", Pref::Any, "SN/Reg", 53, 5, 53, 5, F::Padded, Take::RTrim},
     {"locator", "141 147", Pref::Any, "Loc", 65, 6, 65, 6, F::Locator, Take::AsIs},
     {"DX tag at 77", "06", Pref::Any, "DX tag", 77, 4, 77, 2, F::AsTyped},
     {"DX tag at the line's end", "149", Pref::Any, "DX tag", -2, 2, 77, 2, F::AsTyped, Take::AsIs},
@@ -138,7 +136,8 @@ struct FieldRow {
 };
 constexpr FieldRow kReportFields[] = {
     {"eight-column report", "123 255", {55, 8}},
-    {"name report", "17 117 118 124 139 144", {45, 12}},
+    {"name report", "17 37 117 118 124 139 144 171 207", {45, 12}},
+    {"received report at 43", "190 208", {43, 4}},
     {"ten-column report at 47", "121", {47, 10}},
     {"report at 49", "136", {49, 4}},
     {"two-column report", "181", {55, 2}},
@@ -148,10 +147,14 @@ constexpr FieldRow kReportFields[] = {
     {"listener signal", "85", {47, 9}},
 };
 constexpr FieldRow kPointsFields[] = {
-    {"five-column points", "219", {73, 5}},
+    {"six-column points after the serial", "219", {73, 6}},
+    {"four-column points", "114", {73, 4}},
+    {"four-column points at 72", "115", {72, 4}},
     {"six-column points", "69 71 88 141 147 209 271", {73, 6}},
     {"four-column points", "162 226", {73, 4}},
     {"points at 74", "203", {74, 4}},
+    {"points at 72", "139", {72, 3}},
+    {"points after the serial", "245", {73, 6}},
 };
 constexpr FieldRow kMultFields[] = {
     {"listener comments", "85", {56, 25}},
@@ -228,6 +231,15 @@ SplitFields splitLine(const std::string& cn, const std::string& line) {
     if (r.contests.has(cn) == r.except) continue;
     f.of(r.box) = taken(logline::col(line, r.from, r.len), r.take);
   }
+  // The field editors' boxes show the columns they write.
+  auto read = [&](Field x, Take t) { return x.width > 0 ? taken(logline::col(line, x.from, x.width), t) : std::string(); };
+  static constexpr ContestSet kNameReport = "17 37 117 118 124 139 171 207";
+  static constexpr ContestSet kTrimmedMult = "134 215 227";
+  static constexpr ContestSet kWholeMult = "85";  // the listener's comments, as they stand
+  f.call = read(callField(cn), Take::Trim);
+  f.rst = read(reportField(cn), kNameReport.has(cn) ? Take::RTrim : Take::Trim);
+  f.grid = read(multField(cn), kTrimmedMult.has(cn) ? Take::Trim : kWholeMult.has(cn) ? Take::AsIs : Take::RTrim);
+  f.points = read(pointsField(cn), Take::Trim);
   return f;
 }
 
@@ -276,11 +288,10 @@ std::string locatorForm(const std::string& s) {
   return text::ucase(s);
 }
 
-std::string fourUpTwoDown(const std::string& s) { return text::ucase(text::left(s, 4)) + text::lcase(text::right(s, 2)); }
 
 Field callField(const std::string& cn) {
   if (cn == "85") return {27, 20};
-  if (cn == "121") return {27, 12};
+  if (ContestSet("114 115 121 150 190 208").has(cn)) return {27, 12};
   return {27, 13};
 }
 Field reportField(const std::string& cn) {
@@ -295,12 +306,12 @@ std::string formatReport(const std::string& cn, std::string t) {
   // A pad narrower than the text leaves it as it is.
   auto pad = [](const std::string& s, std::size_t w) { return s.size() > w ? s : text::padRight(s, static_cast<long>(w)); };
   const std::size_t n = t.size();
-  static constexpr ContestSet kNotUpperSix = "17 19 117 118 121 124 134 144 181";
+  static constexpr ContestSet kNotUpperSix = "17 19 37 117 118 121 124 134 144 171 181 207";
   if (!kNotUpperSix.has(cn)) t = pad(text::ucase(t), 6);
   if (cn == "181") t = pad(t, 2);
   if (cn == "19") t = pad(t, 3);
   if (cn == "123" || cn == "255") t += std::string(n < 10 ? 10 - n : 0, ' ');
-  if (ContestSet("17 117 118 124 139").has(cn)) t = text::ucase(t) + std::string(n < 12 ? 12 - n : 0, ' ');
+  if (ContestSet("17 37 117 118 124 139 171 207").has(cn)) t = text::ucase(t) + std::string(n < 12 ? 12 - n : 0, ' ');
   if (cn == "121" || cn == "134") t = pad(text::ucase(t), 10);
   if (cn == "144") t = pad(text::ucase(t), 12);
   return t;

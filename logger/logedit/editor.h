@@ -48,9 +48,6 @@ Put putFieldFilled(std::string& line, int from, int width, const std::string& va
 // The locator form: six characters as four upper-case and two lower-case
 // ("FN20jk"); other texts upper-cased.
 std::string locatorForm(const std::string& s);
-// The first four characters upper case followed by the last two lower case,
-// as the DX tag of 141 and 147 takes it (the parts overlap when shorter).
-std::string fourUpTwoDown(const std::string& s);
 
 // Which columns the call, report, points and multiplier editors write.
 struct Field {

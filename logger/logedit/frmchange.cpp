@@ -95,16 +95,13 @@ constexpr CaptionRow kCaptionRows[] = {
     {"distance", Cap::Report, "Dist kM", "07 71 148", false, When::Opening},
     {"kilometres", Cap::Report, "kM.", "88", false, When::Opening},
     {"kilometres", Cap::Report, "kM.", "88", false, When::Selection},
-    {"name", Cap::Report, "Name", "17 117 118 121 124 134 139 144", false, When::Selection},
+    {"name", Cap::Report, "Name", "17 37 117 118 121 124 134 139 144 171 207", false, When::Selection},
     {"listener station", Cap::Call, "Station", "85", false, When::Opening},
     {"SPC", Cap::Points, "SPC", "162", false, When::Selection},
     {"county", Cap::Other, "County", "19", false, When::Selection},
     {"serial", Cap::Other, "Serial", "245", false, When::Reset},
 };
 
-// The report box written as it stands in these contests (its name column).
-constexpr ContestSet kReportAgain = "17 117 139 144";
-constexpr ContestSet kFlagReportOnAccept = "17 117 118 124 139";
 constexpr ContestSet kNoRenumberOnBand = "01 07 09 11 71 109 148";
 constexpr ContestSet kPrefixMultCalls = "14 78 176";
 constexpr ContestSet kModeDupes = "22 73";
@@ -113,16 +110,14 @@ constexpr ContestSet kInertMult = "86 123 255";
 // The listener log takes any band or frequency text its entry line takes
 // ("24MHz"), as it stands, up to the band's five columns.
 constexpr ContestSet kAnyBandText = "85";
-constexpr ContestSet kLocatorMult = "07 69 71 88 148";
+constexpr ContestSet kLocatorMult = "07 69 71 88 148 219 245";
 constexpr ContestSet kNoCheckNewWhileAdding = "01 09 11 19 94 109 122";
 constexpr ContestSet kDXClearsMark = "22 94 95 113 116 158";
 constexpr ContestSet kDXClearsMarkThenChecks = "37 163";
 constexpr ContestSet kNoCheckNewMult = "01 07 09 11 18 91 92 109 122 148";
 constexpr ContestSet kNoRenumberOnMult = "01 07 09 11 17 18 31 33 77 79 91 92 94 109 113 122 186";
-constexpr ContestSet kFixedReport = "171 178";              // the report box stays off
+constexpr ContestSet kFixedReport = "178";              // the report box stays off
 constexpr ContestSet kNoPointsBox = "09 19 85";             // the points box stays hidden
-constexpr ContestSet kWideAddedReport = "121 134";          // an added QSO's report takes 10 columns
-constexpr ContestSet kPaddedAddedPoints = "02 04";          // an added QSO's points take 3 blanks after
 constexpr ContestSet kPointsInCapitals = "162 203 226";     // the points column is written in capitals
 constexpr ContestSet kOneColumnDXTag = "09 19";             // the DX tag is one column at the line's end
 
@@ -525,7 +520,12 @@ void frmChange::handOver(int slot, const std::string& v, int acceptUpTo, plat::C
 }
 
 void frmChange::writeField(int slot, int col, int width, const std::string& v, bool padded) {
-  logedit::putField(line(), col, width, v, padded);
+  // A field at the line's end (the points of some contests) may take more
+  // characters than the line has left: the line is lengthened for it.
+  if (static_cast<int>(line().size()) < col + static_cast<int>(v.size()) - 1)
+    logedit::putFieldFilled(line(), col, width, v, padded);
+  else
+    logedit::putField(line(), col, width, v, padded);
   ed().FieldEntered[static_cast<std::size_t>(slot)] = true;
   edited();
 }
@@ -658,7 +658,6 @@ bool frmChange::addFull() { return app.st.LastLogLine >= kMaxLogLines; }
 
 void frmChange::cmdAccept_Click() {
   auto& e = ed();
-  if (kFlagReportOnAccept.has(app.st.ContestNumber)) e.FieldEntered[6] = true;
   for (int i = 0; i <= 5; ++i) {
     if (e.FieldEntered[static_cast<std::size_t>(i)]) continue;
     app.msgBox(std::string("All entries must be <Entered> !") + kCRLF + "     Use <Enter> key...", plat::mb::OKOnly, "");
@@ -693,25 +692,32 @@ void frmChange::AddQSO() {
   cmdExit.setEnabled(false);
   std::string& l = st.LogLines[static_cast<std::size_t>(E)];
   auto& w = st.WorkFields;
-  // The new line is filled with blanks to each field's end first, so no
-  // accepted value is lost on a short copied line.
-  using logedit::putFieldFilled;
-  putFieldFilled(l, 1, 5, w[0], false);
-  putFieldFilled(l, 27, 12, w[1], false);
-  putFieldFilled(l, 58, 7, w[2], false);
-  putFieldFilled(l, 21, 4, w[3], false);
-  putFieldFilled(l, 7, 3, w[4], false);
-  putFieldFilled(l, 11, 8, w[5], false);
-  putFieldFilled(l, 52, 5, w[6], false);
-  if (cn == "09") {
-    putFieldFilled(l, 45, 7, "", true);
-    putFieldFilled(l, 63, 12, w[10], true);
-  }
-  if (kReportAgain.has(cn)) putFieldFilled(l, 45, 12, w[6], false);
+  // Each handed-over value is written padded over its field's columns, the
+  // columns the save keeps that field in and the editor's boxes read; the
+  // line is filled with blanks to the field's end first, so no value is lost
+  // on a short copied line. A field with no value keeps the copied line's
+  // columns.
+  const std::size_t copiedLength = l.size();
+  auto put = [&](int slot, logedit::Field f, const std::string& v) {
+    if (f.width > 0 && e.FieldEntered[static_cast<std::size_t>(slot)])
+      logedit::putFieldFilled(l, f.from, f.width, text::left(v, f.width), true);
+  };
+  put(0, {1, 6}, text::rtrim(w[0]));
+  put(4, {7, 4}, text::rtrim(w[4]));
+  put(5, {11, 8}, w[5]);
+  put(3, {21, 4}, w[3]);
+  put(1, logedit::callField(cn), text::rtrim(w[1]));
+  put(2, logedit::multField(cn), text::rtrim(w[2]));
+  put(6, logedit::reportField(cn), text::rtrim(w[6]));
+  if (cn == "09" || cn == "19") put(10, cn == "09" ? logedit::Field{63, 12} : logedit::Field{52, 24}, text::rtrim(w[10]));
   if (cn != "09") {
-    putFieldFilled(l, 73, 3, w[7], true);
-    putFieldFilled(l, 76, 4, text::trim(w[8]), true);
+    put(7, logedit::pointsField(cn), text::trim(w[7]));
+    const logedit::DXTagLayout tag = logedit::dxTag(cn, st.StationSetup[kStationPrefix], l);
+    if (tag.shown) put(8, {tag.writeFrom, tag.writeLen}, text::trim(w[8]));
   }
+  // The blanks a field's padding added past the copied line's end are no
+  // part of the line.
+  while (l.size() > copiedLength && l.back() == ' ') l.pop_back();
   cmdAdd.setEnabled(false);
   cmdAccept.setVisible(false);
   Add3.setVisible(false);
@@ -915,7 +921,8 @@ void frmChange::tCall_KeyPress(int& k) {
     return;
   }
   if (e.EditorState != 1) {
-    const std::string old = text::rtrim(logline::col(line(), 27, 12));
+    const logedit::Field f = logedit::callField(cn);
+    const std::string old = text::rtrim(logline::col(line(), f.from, f.width));
     if (badLength || t == old) {
       app.msgBox(std::string("No call change made...") + kCRLF + "or call <3 characters!", plat::mb::OKOnly);
       Dupe.setVisible(false);
@@ -953,7 +960,7 @@ void frmChange::tRST_KeyPress(int& k) {
   t = logedit::formatReport(cn, text::left(t, 12));
   tRST.setText(t);
   if (e.EditorState == 1) {
-    const int width = kReportAgain.has(cn) || kFlagReportOnAccept.has(cn) ? 12 : kWideAddedReport.has(cn) ? 10 : 6;
+    const int width = logedit::reportField(cn).width;
     if (static_cast<int>(text::rtrim(t).size()) > width) {
       app.beep();
       return;
@@ -978,14 +985,15 @@ void frmChange::tPoints_KeyPress(int& k) {
   auto& e = ed();
   const std::string& cn = st.ContestNumber;
   const std::string t = tPoints.text();
-  if (e.EditorState == 1) {
-    handOver(7, kPaddedAddedPoints.has(cn) ? t + "   " : t, 7, DXTag.visible() ? &DXTag : nullptr);
-    return;
-  }
   const logedit::Field f = logedit::pointsField(cn);
   const std::string v = kPointsInCapitals.has(cn) ? text::ucase(t) : t;
+  // The points' own columns hold them whole or they are refused.
   if (static_cast<int>(v.size()) > f.width) {
     app.beep();
+    return;
+  }
+  if (e.EditorState == 1) {
+    handOver(7, v, 7, DXTag.visible() ? &DXTag : nullptr);
     return;
   }
   writeField(7, f.from, f.width, v, true);
@@ -1018,24 +1026,24 @@ void frmChange::tGrid_KeyPress(int& k) {
   if (e.EditorState == 1) {
     if (!kNoCheckNewWhileAdding.has(cn)) checks.CheckNew(t, tBand);
     // The box shows the column with its blanks; the value is what stands in
-    // it, as long as the contest's multiplier column (the listener log's
-    // comments take 25).
+    // it, as long as the contest's multiplier column.
     const std::string v = text::rtrim(t);
-    if (v.size() > std::max<std::size_t>(7, static_cast<std::size_t>(logedit::multField(cn).width))) {
+    const int width = logedit::multField(cn).width;
+    if (static_cast<int>(v.size()) > width) {
       app.beep();
       return;
     }
-    st.WorkFields[2] = text::padRight(v, 7);
+    st.WorkFields[2] = text::padRight(v, width);
     e.FieldEntered[2] = true;
     cmdAccept.setVisible(true);
     if (!t.empty()) focusTo(tPoints);
     return;
   }
-  if (t.empty() || t == text::rtrim(logline::col(line(), 58, 6))) {
+  const logedit::Field f = logedit::multField(cn);
+  if (t.empty() || t == text::rtrim(logline::col(line(), f.from, f.width))) {
     app.msgBox("No multiplier change made...", plat::mb::OKOnly);
     return;
   }
-  const logedit::Field f = logedit::multField(cn);
   if (cn == "19") t = text::left(t, 2);
   if (static_cast<int>(t.size()) > f.width) {
     app.beep();
@@ -1114,9 +1122,10 @@ void frmChange::DXTag_KeyPress(int& k) {
   const std::string typed = DXTag.text();
   std::string t = text::ucase(typed);
   if (e.EditorState == 1) {
-    if (tag.form == logedit::DXTagLayout::Form::Locator) t = logedit::fourUpTwoDown(t);
+    if (tag.form == logedit::DXTagLayout::Form::Locator) t = logedit::locatorForm(t);
     st.WorkFields[8] = t;
     if (tag.addLimit > 0 && static_cast<int>(typed.size()) > tag.addLimit) return;
+    e.FieldEntered[8] = true;
     focusTo(tBand);
     if (!kOneColumnDXTag.has(cn)) cmdAccept.setVisible(true);
     return;
@@ -1126,7 +1135,7 @@ void frmChange::DXTag_KeyPress(int& k) {
   } else {
     if (!tag.shown) return;
     if (t.empty()) t = "  ";
-    if (tag.form == logedit::DXTagLayout::Form::Locator) t = logedit::fourUpTwoDown(t);
+    if (tag.form == logedit::DXTagLayout::Form::Locator) t = logedit::locatorForm(t);
     const bool padded = tag.form != logedit::DXTagLayout::Form::AsTyped;
     if (padded && static_cast<int>(t.size()) > tag.writeLen) {
       app.beep();
@@ -1175,7 +1184,10 @@ void frmChange::Grid2_KeyPress(int& k) {
   }
   if (ed().EditorState == 1) {
     cmdAccept.setVisible(true);
-    if (cn == "09") st.WorkFields[10] = t;
+    if (cn == "09" || cn == "19") {
+      st.WorkFields[10] = cn == "19" ? text::left(t, 24) : t;
+      ed().FieldEntered[10] = true;
+    }
     return;
   }
   if (cn == "09") {

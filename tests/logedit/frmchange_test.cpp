@@ -56,7 +56,15 @@ TEST_F(EditorTest, EditsWriteTheirColumns) {
       {"150", {{58, "OH"}}, "tGrid", "9k", 58, 12, "9K   ..mult "},
       {"19", {{48, "OH"}}, "tGrid", "PAX", 48, 2, "PA"},
       {"02", {{76, "12"}}, "DXTag", "123", 76, 4, "123 "},
-      {"136", {{53, "7"}}, "DXTag", "12", 58, 3, "12 "},
+      // 136 keeps the received serial at 53-57, the region at 58.
+      {"136", {{53, "7"}, {58, "RG"}}, "DXTag", "12", 53, 7, "12   RG"},
+      // Each field in the save's columns, and only there.
+      {"139", {{72, "1"}, {75, "437"}}, "DXTag", "438", 72, 6, "1  438"},
+      {"114", {{39, "1"}}, "tCall", "k9zz", 27, 13, "K9ZZ        1"},
+      {"190", {{39, "599"}}, "tCall", "k9zz", 27, 15, "K9ZZ        599"},
+      {"245", {{66, "612"}, {73, "1000"}}, "DXTag", "613", 66, 11, "613    1000"},
+      {"245", {{66, "612"}, {73, "1000"}}, "tPoints", "6130", 66, 13, "612    6130  "},
+      {"141", {{65, "EN81"}}, "DXTag", "en82", 65, 6, "EN82  "},
       {"19", {}, "Grid2", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", 52, 24, "ABCDEFGHIJKLMNOPQRSTUVWX"},
       {"85", {}, "tCall", "ABCDEFGHIJKLMNOPQRSTUVWX", 27, 20, "ABCDEFGHIJKLMNOPQRST"},
       {"05", {}, "tCall", "k9zz", 27, 13, "K9ZZ         "},
