@@ -3,6 +3,7 @@
 
 #include "logger/contests/setup_ranges.h"
 #include "logger/core/app.h"
+#include "logger/save/box_lengths.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/mainform/mainform.h"
 #include "platform/text.h"
@@ -105,6 +106,7 @@ void Driver::ContNum(int keyYear) {
   const Registry& reg = registry();
   guarded([&] { year_ = keyYear ? keyYear : app.p.clock.localNow().year; });
   guarded([&] { EraseAll(); });
+  guarded([&] { save::clearBoxLengths(app.main()); });
   guarded([&] { st.ContestNumber = "0"; });
   guarded([&] {
     for (int i = 0; i <= 21; ++i) st.BandMults[static_cast<size_t>(i)] = 0;
@@ -201,6 +203,7 @@ void Driver::tail() {
   State& st = app.st;
   const std::string& n = st.ContestNumber;
   const std::string& call = st.StationSetup[1];
+  guarded([&] { save::setBoxLengths(app); });
   guarded([&] {
     st.DXBoxCount = 0;
     app.p.doEvents();

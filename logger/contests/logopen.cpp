@@ -12,6 +12,7 @@
 #include "logger/core/app.h"
 #include "logger/core/bands.h"
 #include "logger/core/logline.h"
+#include "logger/save/box_lengths.h"
 #include "logger/entry/entry.h"
 #include "logger/keyers/keyers.h"
 #include "logger/scoring/scoring.h"
@@ -205,6 +206,7 @@ void LogOpen::openLog() {
   st.LogLoaded = 0;
   if (!chooseAndRefuse()) return;
   if (!readLog()) return;
+  step([&] { save::clearBoxLengths(f); });
 
   step([&] { bandTallies(); });
   step([&] {
@@ -236,6 +238,7 @@ void LogOpen::openLog() {
     if (text::val(st.ContestNumber) > 42) files2();
   });
   commonTail();
+  step([&] { save::setBoxLengths(app); });
   app.mod<Driver>().noteLogOpened();
 }
 

@@ -15,7 +15,9 @@ class App;
 
 namespace tov::save {
 
-// `text` followed by blanks up to `width`; never fewer than 0 blanks.
+// `text` followed by blanks up to `width`. A longer text keeps its first
+// `width` - 1 characters and a blank: it never moves the columns after it,
+// nor runs into the next field.
 std::string field(std::string_view text, long width);
 // Blanks for a count that may come out negative (then none).
 std::string blanks(long n);
