@@ -17,9 +17,6 @@ using namespace tov::text;
 std::string blanks(long n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
 
 std::string field(std::string_view text, long width) {
-  // A text too long for its column keeps a blank before the next field.
-  if (static_cast<long>(text.size()) > width)
-    return width > 0 ? std::string(text.substr(0, static_cast<size_t>(width - 1))) + " " : std::string();
   return std::string(text) + blanks(width - static_cast<long>(text.size()));
 }
 

@@ -15,9 +15,7 @@ class App;
 
 namespace tov::save {
 
-// `text` followed by blanks up to `width`. A longer text keeps its first
-// `width` - 1 characters and a blank: it never moves the columns after it,
-// nor runs into the next field.
+// `text` followed by blanks up to `width`; never fewer than 0 blanks.
 std::string field(std::string_view text, long width);
 // Blanks for a count that may come out negative (then none).
 std::string blanks(long n);

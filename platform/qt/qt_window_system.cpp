@@ -610,14 +610,6 @@ void applyEditText(View& v) {
   Control& c = *v.ctrl;
   QString q = shownText(c);
   QSignalBlocker b(v.edit);
-  // The field itself refuses what the box's length does not take (a paste,
-  // a drop, an input method's text); 32767 is the field's own "any". A
-  // longer text the box held before it got its length is shown whole, as
-  // the box holds it.
-  {
-    const int max = c.maxLength() > 0 && q.size() <= static_cast<qsizetype>(c.maxLength()) ? c.maxLength() : 32767;
-    if (v.edit->maxLength() != max) v.edit->setMaxLength(max);
-  }
   if (v.edit->text() != q) v.edit->setText(q);
 }
 
