@@ -85,7 +85,9 @@ void Control::notifyList(ListEdit e, int index) {
 void WindowSystem::listEdited(Control& c, ListEdit, int) { controlChanged(c, Prop::List); }
 
 void Control::setText(std::string v) {
-  if (maxLength_ > 0 && (kind_ == Kind::TextBox) && static_cast<int>(v.size()) > maxLength_)
+  // A box with a length takes no longer text from code either (a combo box's
+  // edit line as a text box).
+  if (maxLength_ > 0 && (kind_ == Kind::TextBox || kind_ == Kind::ComboBox) && static_cast<int>(v.size()) > maxLength_)
     v.resize(maxLength_);
   if (v == text_) return;
   setTextAlways(std::move(v));

@@ -3,6 +3,7 @@
 
 #include "logger/contests/setup_ranges.h"
 #include "logger/core/app.h"
+#include "logger/save/box_lengths.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/scoring.h"
@@ -115,6 +116,7 @@ void Driver::ContNum(int keyYear) {
   guarded([&] { EraseAll(); });
   // A new contest counts none of the bonus values of the one before.
   guarded([&] { app.mod<scoring::Scoring>().ClearBonusValues(); });
+  guarded([&] { save::clearBoxLengths(app.main()); });
   guarded([&] { st.ContestNumber = "0"; });
   guarded([&] {
     for (int i = 0; i <= 21; ++i) st.BandMults[static_cast<size_t>(i)] = 0;
@@ -211,6 +213,7 @@ void Driver::tail() {
   State& st = app.st;
   const std::string& n = st.ContestNumber;
   const std::string& call = st.StationSetup[1];
+  guarded([&] { save::setBoxLengths(app); });
   guarded([&] {
     st.DXBoxCount = 0;
     app.p.doEvents();

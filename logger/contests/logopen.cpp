@@ -12,6 +12,7 @@
 #include "logger/core/app.h"
 #include "logger/core/bands.h"
 #include "logger/core/logline.h"
+#include "logger/save/box_lengths.h"
 #include "logger/entry/entry.h"
 #include "logger/keyers/keyers.h"
 #include "logger/scoring/scoring.h"
@@ -206,6 +207,7 @@ void LogOpen::openLog() {
   st.LogLoaded = 0;
   if (!chooseAndRefuse()) return;
   if (!readLog()) return;
+  step([&] { save::clearBoxLengths(f); });
 
   step([&] { bandTallies(); });
   step([&] {
@@ -239,6 +241,7 @@ void LogOpen::openLog() {
   // The default report by the log's mode, as the contest's set-up gives it.
   step([&] { defaultReportByMode(app); });
   commonTail();
+  step([&] { save::setBoxLengths(app); });
   app.mod<Driver>().noteLogOpened();
 }
 

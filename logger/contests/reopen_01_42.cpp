@@ -181,7 +181,7 @@ void registerReopen01to42(Registry& r) {
                      caption("Label17", "Dist (kM)"), show("Label17"), show("Heading"),
                      caption("States2Work", "Unique"), bold("StatesWorked", false),
                      caption("StatesWorked", bandThen(" Loc`s")), top("GridMap", 1050), show("GridMap")});
-  r.addReopen("21", {when(isNot(stateIs({"OH"}))), call("SetupSerialNums"), left("Label4", 4440),
+  r.addReopen("21", {when(isNot(stateIs({"OH"}))), call("SetupSerialNums"),
                      text("TXExch", slot(10)), caption("Xchange", "County"), tick("UseSN"), otherwise(),
                      text("TXExch", slot(8)), caption("Label11", "Ser#/RST"), caption("Xchange", "Exch."),
                      show("mView"), end(), caption("PACoun", "Counties"), call("SetupCountiesPanel")});
@@ -213,7 +213,7 @@ void registerReopen01to42(Registry& r) {
                      text("TXExch", slot(8)), end(), caption("Label11", "Name"), show("NameBox"), nameBox(12),
                      left("Label4", 3360), call("SetupQSOParty", "MN")});
   r.addReopen("38", {call("SetupSerialNums"), call("HideDefReport"), call("SetupQSOParty", "VA"), show("cmdBonus"),
-                     left("Label4", 4440), caption("Label11", "Serial#")});
+                     caption("Label11", "Serial#")});
   r.addReopen("39", {call("SetGridMapLabel"), when(isNot(prefixIs({"I"}))), call("EnableSerial"), end(),
                      call("SetupCountiesPanel"), show("NextSerial"), hide("TXExch"), caption("Xchange", "Prov/DX"),
                      when(prefixIs({"I"})), caption("NextSerial", slot(7)), end(), show("DXser"), show("DXLabel"),

@@ -242,8 +242,9 @@ std::string line136(App& app, SaveWork& w, const std::string& start) {
   line += field(m.RXSer.text(), 4) + field(m.Exchange.text(), 5);
   m.Exchange.setText(m.DXser.text());
   app.mod<checks::Checks>().CheckNewMult();
-  const long pfx = static_cast<long>(app.mod<lookup::Lookup>().CallPrefix.size());
-  return line + m.DXser.text() + blanks(7 - pfx) + field(st.NewMultText, 8) + w.PointsText;
+  // The region in 7 columns, so that the multiplier stays at 65 whatever
+  // its length.
+  return line + field(m.DXser.text(), 7) + field(st.NewMultText, 8) + w.PointsText;
 }
 
 }  // namespace tov::save

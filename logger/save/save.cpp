@@ -11,6 +11,7 @@
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
 #include "logger/lists/lists.h"
+#include "logger/save/box_lengths.h"
 #include "logger/save/qsoline.h"
 #include "logger/scoring/scoring.h"
 #include "logger/mainform/mainform.h"
@@ -275,6 +276,17 @@ void Save::cmdSave_Click() {
     int& d;
     ~Depth() { --d; }
   } depth{depth_};
+  // The lengths hold what the operator types; the save's own steps move
+  // texts between the boxes (a second field into the exchange box, a prefix
+  // in its place) and cut each text to its column as the line is built.
+  struct Lengths {
+    App& app;
+    bool outer;
+    ~Lengths() {
+      if (outer) save::setBoxLengths(app);
+    }
+  } lengths{app, depth_ == 1};
+  if (lengths.outer) save::clearBoxLengths(mf());
   runSave();
 }
 

@@ -42,7 +42,6 @@ const std::vector<Kept> kKept = {
     {"192", "add", "the second exchange at 84 has no box; the add keeps the copied line's"},
     // The listener log's add and the add of 86 are refused: "All entries
     // must be <Entered> !" (a multiplier box that takes no Enter).
-    {"85 86", "add", "the add is refused"},
     {"86", "tGrid", "the member box takes no change"},
 };
 

@@ -266,6 +266,24 @@ TEST_F(ControlModel, MaxLengthLimitsTypingAndHandlerMaySwallowKey) {
   EXPECT_EQ(f.Box.text(), "abc");
 }
 
+// A combo box's edit line holds its length as a text box does: for keys, for
+// a paste and for a text written by code; 0 takes any length again.
+TEST_F(ControlModel, MaxLengthHoldsForEveryWayTextComesIntoABox) {
+  for (plat::Control* box : {static_cast<plat::Control*>(&f.Box), static_cast<plat::Control*>(&f.Combo)}) {
+    box->setText("");
+    box->setMaxLength(4);
+    f.type(*box, "LONDON");
+    EXPECT_EQ(box->text(), "LOND") << box->name();
+    box->setEditedText("PARIS");
+    EXPECT_EQ(box->text(), "PARI") << box->name();
+    box->setText("98765432");
+    EXPECT_EQ(box->text(), "9876") << box->name();
+    box->setMaxLength(0);
+    box->setText("98765432");
+    EXPECT_EQ(box->text(), "98765432") << box->name();
+  }
+}
+
 TEST_F(ControlModel, TextBoxesTakeNoControlCharactersFromTypingOrPaste) {
   f.Box.setText("");
   f.type(f.Box, std::string("a\x7f\x01\tb", 5));

@@ -1,0 +1,231 @@
+// Every contest's entry line against its log line: a value longer than any
+// column (a 12-letter text, a 6-character locator, an 8-digit number) typed
+// key by key into one box at a time, the other boxes typed as usual. The box
+// takes what its column holds; the saved line keeps that whole, in the box's
+// own columns: the value neither runs into the field after it nor moves a
+// later column, as the writers read the line by column. What a contest keeps
+// otherwise stands in kKept with the reason.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "logger/save/box_lengths.h"
+#include "support/typed_qsos.h"
+
+namespace tov::testing {
+namespace {
+
+// What a long value looks like for a box, by the caption over it.
+enum class Probe { Letters, Digits, Locator };
+struct ProbeRow {
+  const char* caption;  // a text in the caption, case blind; "" for any
+  Probe probe;
+};
+const ProbeRow kProbes[] = {
+    {"Loc", Probe::Locator},  {"Grid", Probe::Locator},  {"WWL", Probe::Locator},  {"6-digit", Probe::Locator},
+    {"Ser", Probe::Digits},   {"SN", Probe::Digits},     {"#", Probe::Digits},     {"RST", Probe::Digits},
+    {"Rpt", Probe::Digits},   {"Report", Probe::Digits}, {"Zone", Probe::Digits},  {"Check", Probe::Digits},
+    {"Ck", Probe::Digits},    {"Age", Probe::Digits},    {"Yr", Probe::Digits},    {"Year", Probe::Digits},
+    {"Pwr", Probe::Digits},   {"Power", Probe::Digits},  {"Num", Probe::Digits},   {"Dist", Probe::Digits},
+    {"Miles", Probe::Digits}, {"070", Probe::Digits},    {"EPC", Probe::Digits},   {"10-10", Probe::Digits},
+    {"", Probe::Letters},
+};
+const char* probeText(Probe p) {
+  switch (p) {
+    case Probe::Digits: return "98765432";
+    case Probe::Locator: return "FN31PR";
+    default: return "MAXIMILIANUS";
+  }
+}
+
+// What the typed boxes of the other QSO fields get, by caption.
+const std::vector<BoxRow> kBoxMeanings = {
+    {"", "Name", Meaning::Name},   {"", "St", Meaning::State},    {"", "Ser", Meaning::Serial},
+    {"", "RST", Meaning::Report},  {"", "Grid", Meaning::Grid},   {"", "Loc", Meaning::Locator},
+    {"", "", Meaning::Text},
+};
+
+enum class Fault { None, Cut, Glued, Moved };
+const char* faultName(Fault f) {
+  static const char* const names[] = {"kept", "cut by the save", "glued onto the next field", "moves later columns"};
+  return names[static_cast<int>(f)];
+}
+
+struct Outcome {
+  std::string contest, box, held, base, line;
+  Fault fault = Fault::None;
+};
+
+// A case left as it is: the contests, the box, the fault and why.
+struct Kept {
+  const char* contests;
+  const char* box;
+  Fault fault;
+  const char* why;
+};
+const std::vector<Kept> kKept = {
+    {"239", "Exchange", Fault::Cut, "the number and its 2-letter code stand apart in their own columns"},
+    {"239", "TXExch", Fault::Cut, "the number and its 2-letter code stand apart in their own columns"},
+    {"83 134 267 266", "RXSer", Fault::Moved,
+     "the report (266: the year) is written unpadded: a report of 3 (a year of 4) keeps the columns every reader "
+     "reads"},
+    {"263", "SerialNum", Fault::Glued,
+     "the own serial fills 40-42 and the received text starts at 43; the writer reads both by column"},
+    {"171 222", "SerialNum", Fault::Moved,
+     "the received report is written unpadded: a report of 3 keeps the columns"},
+    {"99 105 152 153", "Report", Fault::Glued, "the sent exchange is the report followed by the power, as sent"},
+    {"122", "Report", Fault::Glued, "the report followed by the power letter, as sent"},
+    {"122", "RXSer", Fault::Glued, "the received report followed by the class, as received"},
+    {"144", "DXser", Fault::Glued, "the county and the state joined by a hyphen, as the party's exchange reads"},
+    {"112 155", "Exchange", Fault::Moved,
+     "the points and the multiplier after it are those of the value: their columns stay"},
+};
+
+bool names(const char* list, const std::string& cn) {
+  return !*list || (" " + std::string(list) + " ").find(" " + cn + " ") != std::string::npos;
+}
+
+std::size_t findHeld(const std::string& line, const std::string& held) {
+  return held.empty() ? std::string::npos : upperOf(line).find(upperOf(held));
+}
+
+class BoxLengthsEveryContest : public ::testing::Test {
+ protected:
+  std::unique_ptr<InMemoryLogger> logger;
+
+  // Types one QSO: every received box as the worked station sends it and
+  // the sent boxes as the set-up shows them, except `probed`, which gets
+  // `value` typed key by key; `held` takes what the probed box then holds.
+  static std::string typeQso(QsoTypist& t, const std::string& call, const std::string& probed,
+                             const std::string& value, std::string& held) {
+    App& app = t.app;
+    MainForm& m = app.main();
+    t.fp.dialogs.boxes.clear();
+    const int before = app.st.LastLogLine;
+    m.QDate.setText("12/05/26");
+    m.UTCTime.setText("1234");
+    m.CallSign.setFocus();
+    auto typeInto = [&](plat::Control& box, const std::string& v) {
+      box.setText("");
+      for (char ch : v) box.form().keyPress(box, static_cast<unsigned char>(ch));
+    };
+    if (probed == "CallSign") {
+      typeInto(m.CallSign, value);
+      held = m.CallSign.text();
+    } else {
+      m.CallSign.setText(call);
+    }
+    int enter = plat::key::Return;
+    m.CallSign_KeyPress(enter);
+    for (const EntryBox& e : kEntryBoxes) {
+      plat::Control& box = *m.find(e.box);
+      if (!box.effectivelyVisible() || !box.effectivelyEnabled()) continue;
+      std::string v;
+      if (e.box == probed) v = value;
+      else if (!t.sentSide(e)) v = kWorkedW.value(t.meaningOf(e.box, t.captionOver(box)));
+      if (v.empty()) continue;
+      try {
+        box.setFocus();
+      } catch (const std::exception&) {
+        continue;
+      }
+      typeInto(box, v);
+      if (e.box == probed) held = box.text();
+    }
+    m.cmdSave_Click();
+    if (app.st.LastLogLine > before) return app.st.LogLines[static_cast<std::size_t>(app.st.LastLogLine)];
+    return "";
+  }
+
+  void sweep(const std::string& cn, std::vector<Outcome>& out) {
+    logger.reset();
+    logger = std::make_unique<InMemoryLogger>();
+    App& app = *logger->app;
+    QsoTypist t(app, logger->fp, kBoxMeanings);
+    if (!t.newLog(cn, kOwnW)) return;
+    MainForm& m = app.main();
+    std::vector<std::string> boxes = {"CallSign"};
+    for (const EntryBox& e : kEntryBoxes) {
+      const plat::Control& b = *m.find(e.box);
+      // The entry boxes are text boxes or combo boxes with an edit line.
+      const bool edits = b.kind() == plat::Kind::TextBox ||
+                         (b.kind() == plat::Kind::ComboBox && b.comboStyle() != plat::ComboStyle::DropDownList);
+      if (edits && b.effectivelyVisible() && b.effectivelyEnabled()) boxes.push_back(e.box);
+    }
+    std::string unused;
+    const std::string base = typeQso(t, "K8ZRT", "", "", unused);
+    if (base.empty()) return;
+    char last = 'A';
+    for (const std::string& name : boxes) {
+      plat::Control& box = *m.find(name);
+      const std::string shownBefore = box.text();
+      const std::string cap = upperOf(t.captionOver(box));
+      Probe p = Probe::Letters;
+      for (const ProbeRow& r : kProbes)
+        if (cap.find(upperOf(r.caption)) != std::string::npos) {
+          p = r.probe;
+          break;
+        }
+      if (name == "SerialNum") p = Probe::Digits;
+      const std::string call = std::string("K8ZR") + last++;
+      const std::string value = name == "CallSign" ? call + "QWXYZAB" : probeText(p);
+      std::string held;
+      const std::string line = typeQso(t, call, name, value, held);
+      box.setText(shownBefore);
+      Outcome o{cn, name, held, base, line};
+      // A value the save refuses, or one it does not log as typed, has no
+      // columns to keep.
+      if (line.empty() || held.size() < 3) continue;
+      const std::size_t at = findHeld(line, held);
+      if (at == std::string::npos) {
+        if (findHeld(line, held.substr(0, 3)) != std::string::npos) o.fault = Fault::Cut;
+        else continue;
+      } else if (at + held.size() < line.size() && line[at + held.size()] != ' ') {
+        o.fault = Fault::Glued;
+      } else {
+        // The field after the value starts where it starts on the line
+        // typed as usual (the line's end has none).
+        const std::size_t after = line.find_first_not_of(' ', at + held.size());
+        const auto end = [](const std::string& l) { return l.find_last_not_of(' '); };
+        if (after != std::string::npos && after != base.find_first_not_of(' ', at + held.size()) &&
+            end(line) != end(base))
+          o.fault = Fault::Moved;
+      }
+      out.push_back(o);
+    }
+  }
+};
+
+TEST_F(BoxLengthsEveryContest, EveryBoxKeepsWhatItTakesInItsOwnColumns) {
+  std::vector<Outcome> out;
+  for (int n = 1; n <= 271; ++n) sweep(n < 10 ? "0" + std::to_string(n) : std::to_string(n), out);
+  std::set<const Kept*> used;
+  std::string faults;
+  int kept = 0;
+  for (const Outcome& o : out) {
+    if (o.fault == Fault::None) {
+      ++kept;
+      continue;
+    }
+    const Kept* by = nullptr;
+    for (const Kept& k : kKept)
+      if (!by && k.fault == o.fault && names(k.contests, o.contest) && o.box == k.box) by = &k;
+    if (by) {
+      used.insert(by);
+      continue;
+    }
+    faults += o.contest + " " + o.box + " [" + o.held + "] " + faultName(o.fault) + " (box length " +
+              std::to_string(save::boxLength(o.contest, o.box)) + ")\n   " + o.base + "\n   " + o.line + "\n";
+  }
+  EXPECT_GT(kept, 200) << "the sweep typed too few boxes to tell anything";
+  EXPECT_TRUE(faults.empty()) << faults;
+  for (const Kept& k : kKept)
+    if (*k.why) {
+      EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.box << ": " << k.why;
+    }
+}
+
+}  // namespace
+}  // namespace tov::testing
