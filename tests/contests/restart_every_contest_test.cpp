@@ -182,7 +182,7 @@ const std::vector<Kept> kKept = {
     {"06 63 245", "entry GridMap.tally",
      "tally caption only, kept"},
     {"123", "line",
-     "left: the reopened log gives the fourth QSO blank points (0), the new log 1: the contest's points table leaves the box blank, the new log's mode handling fills it"},
+     "left: the new log gives the fourth QSO 1 point, the reopened log blank points (0), which the contest's points table leaves"},
     {"65", "line",
      "left: the reopened log's fourth line ends three blanks shorter after the points"},
     {"77", "line",
