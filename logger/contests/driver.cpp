@@ -244,6 +244,13 @@ void Driver::tail() {
   guarded([&] {
     if (ContestSet("94 173").has(n)) app.main().RXSer.setText("");
   });
+  // The next QSO's points come from the contest's own points table, as they
+  // do after a band or mode change and in a reopened log, not from the
+  // generic preset the layout started from; the mode list put back
+  // after it lets the mode's own handler have the last word, as it has there.
+  guarded([&] {
+    if (text::val(n) != 0) app.mod<scoring::Scoring>().QSOPoints();
+  });
   guarded([&] {
     if (n != "230") callNamed(registry(), app, "SetModeList");
   });

@@ -180,7 +180,9 @@ constexpr BandRow kBandPoints[] = {
        if (c.mode == "PH") c.m.Report.setText("59");
      }},
     {"171", [](const Ctx& c) {
-       const std::string title = c.st.LogLines.size() > 1 ? text::ucase(c.st.LogLines[1]) : std::string();
+       // A new log takes its title from the contest name at its first QSO.
+       const std::string& stored = c.st.LogLines.size() > 1 ? c.st.LogLines[1] : std::string();
+       const std::string title = text::ucase(stored.empty() ? c.st.ContestName : stored);
        c.points(title.ends_with("COAST") ? "1" : "2");
      }},
     {"151", [](const Ctx& c) {

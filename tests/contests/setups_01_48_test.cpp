@@ -77,7 +77,7 @@ TEST_F(Setups01to48Test, EachContestLaysOutItsEntryLine) {
                                                      {"StatesWorked.Caption", "432 Mults"}}},
       {"ARRL RTTY Roundup", "10", {{"Mode.Text", "RTY"}, {"Xchange.Caption", "St/Pr/DX"},
                                     {"TXExch.Visible", "True"}, {"DXLabel.Caption", "DX sn"}}},
-      {"ARRL Straight Key Nite", "11", {{"Points.Visible", "False"}, {"Points.Text", ""},
+      {"ARRL Straight Key Nite", "11", {{"Points.Visible", "False"}, {"Points.Text", "1"},
                                          {"Xchange.Caption", "St/Pr/DX"}}},
       {"ARRL International DX Contest", "12", {{"Xchange.Caption", "DX Mult"}, {"DXLabel.Caption", "Power"},
                                                 {"TXExch.Text", "CT"}, {"States2Work.Caption", "Unique"}}},
