@@ -71,8 +71,6 @@ const std::vector<Kept> kKept = {
     {"79 154 155 183", "add", "left: the added line's kept look-up mark counts one multiplier more"},
     {"134", "add", "left: the add takes the mark of a QSO of another multiplier"},
     {"134 227 245", "delete the added QSO", "left: the deleted QSO's mark does not pass back to the QSO of its multiplier"},
-    {"271", "delete C", "the added line's points columns: the score of the log read after it"},
-    {"271", "delete A", "the added line's points columns: the score of the log read after it"},
     {"219", "add", "the added line's serial, written one column off"},
     {"219", "delete A after the add", "the added line's serial, written one column off"},
     {"219", "delete the added QSO", "the added line's serial, written one column off"},
