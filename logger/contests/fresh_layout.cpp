@@ -6,9 +6,16 @@ namespace tov::contests {
 
 namespace {
 
-// Menus, timers and the other controls without a place on the screen are no
-// part of the layout: the default layout, the driver's tail and the log
-// opening set the menus, and the menus hold the option ticks.
+unsigned keptOf(const std::string& name) {
+  for (const KeptAspects& k : freshLayoutKept())
+    if (name == k.control) return k.kept;
+  return 0;
+}
+
+}  // namespace
+
+// The default layout, the driver's tail and the log opening set the menus,
+// and the menus hold the option ticks.
 bool laidOut(const plat::Control& c) {
   switch (c.kind()) {
     case plat::Kind::Menu:
@@ -21,14 +28,6 @@ bool laidOut(const plat::Control& c) {
       return true;
   }
 }
-
-unsigned keptOf(const std::string& name) {
-  for (const KeptAspects& k : freshLayoutKept())
-    if (name == k.control) return k.kept;
-  return 0;
-}
-
-}  // namespace
 
 const std::vector<KeptAspects>& freshLayoutKept() {
   static const std::vector<KeptAspects> rows = {

@@ -47,6 +47,10 @@ struct KeptAspects {
 };
 const std::vector<KeptAspects>& freshLayoutKept();
 
+// Whether a control is part of the screen's layout: menus, timers and the
+// controls without a place on the screen are not.
+bool laidOut(const plat::Control& c);
+
 class FreshLayout {
  public:
   // Records the window's controls the first time it is asked; later calls

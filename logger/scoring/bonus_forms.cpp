@@ -113,6 +113,16 @@ BonusValues currentBonusValues(App& app) {
   return v;
 }
 
+// Takes the values the score reads as the window's held values when the
+// load returns, however it returns.
+namespace {
+struct HeldAtReturn {
+  App& app;
+  BonusValues& held;
+  ~HeldAtReturn() { held = currentBonusValues(app); }
+};
+}  // namespace
+
 // ---- Field Day ----------------------------------------------------------
 
 frmBonus::frmBonus(App& a) : plat::Form(a.p, "frmBonus"), app(a) {
@@ -306,10 +316,7 @@ void frmBonus2::Form_Load() {
   done_ = false;
   // An item that is no number leaves its value as it was before the load.
   held_ = currentBonusValues(app);
-  struct Hold {
-    frmBonus2& f;
-    ~Hold() { f.held_ = currentBonusValues(f.app); }
-  } hold{*this};
+  const HeldAtReturn hold{app, held_};
   std::vector<std::string> items;
   try {
     auto file = app.dataFile("PA_bonus.ini");
@@ -582,10 +589,7 @@ void frmBonus3::Form_Load() {
   done_ = false;
   // A value the file does not give stays as it was before the load.
   held_ = currentBonusValues(app);
-  struct Hold {
-    frmBonus3& f;
-    ~Hold() { f.held_ = currentBonusValues(f.app); }
-  } hold{*this};
+  const HeldAtReturn hold{app, held_};
   // Centred by the design size, then cut to the one-value height.
   setTop((app.p.ws.screenHeight() - 2190) / 2);
   setLeft((app.p.ws.screenWidth() - 3945) / 2);

@@ -14,6 +14,7 @@
 
 #include "logger/contests/catalogue.h"
 #include "logger/contests/driver.h"
+#include "logger/contests/fresh_layout.h"
 #include "logger/contests/frmcontest.h"
 #include "logger/contests/logopen.h"
 #include "logger/contests/setup_engine.h"
@@ -46,19 +47,6 @@ std::string entryOf(const std::string& cn) {
   return "";
 }
 
-bool laidOut(const plat::Control& c) {
-  switch (c.kind()) {
-    case plat::Kind::Menu:
-    case plat::Kind::Timer:
-    case plat::Kind::CommonDialog:
-    case plat::Kind::Comm:
-    case plat::Kind::Form:
-      return false;
-    default:
-      return true;
-  }
-}
-
 // The controls of the entry line, the sent-exchange row and their captions:
 // what lies above the log area, right of the time-entry choice and left of
 // the contest number; the call's caption is left out, as its colour marks the
@@ -71,7 +59,7 @@ bool onTheEntryRows(const plat::Control& c) {
 std::map<std::string, std::string> layoutOf(const MainForm& m) {
   std::map<std::string, std::string> out;
   for (const plat::Control* c : m.controls()) {
-    if (!laidOut(*c) || !onTheEntryRows(*c)) continue;
+    if (!contests::laidOut(*c) || !onTheEntryRows(*c)) continue;
     std::ostringstream s;
     s << "place " << c->left() << "," << c->top() << "," << c->width() << "," << c->height() << "," << c->x2() << ","
       << c->y2() << (c->visible() ? " shown" : " hidden") << (c->enabled() ? " enabled" : " disabled") << " font "
@@ -98,23 +86,7 @@ std::string differences(const std::map<std::string, std::string>& fresh,
 // One session of the logger with the own station of the typed sweep.
 struct Session : InMemoryLogger {
   Session() {
-    app->mod<Bands>().InitBandList();
-    auto& s = app->st.StationSetup;
-    s[1] = kOwnW.call;
-    s[2] = "Hiram Maxim";
-    s[6] = kOwnW.grid;
-    s[7] = kOwnW.section;
-    s[8] = kOwnW.county;
-    s[9] = kOwnW.itu;
-    s[10] = kOwnW.state;
-    s[11] = "1D";
-    s[12] = "SINGLE-OP";
-    s[15] = kOwnW.prefix;
-    s[16] = kOwnW.year;
-    s[17] = "A";
-    s[18] = kOwnW.cq;
-    s[21] = "CW";
-    s[22] = "MMDDYY";
+    setOwnStation(*app, kOwnW);
     fp.clock.local = {2026, 6, 27, 18, 0, 0, 0};
   }
   MainForm& m() { return app->main(); }

@@ -28,76 +28,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What each received box takes, by its caption (the first row that fits).
-const std::vector<BoxRow> kBoxMeanings = {
-    {"SchClass", "", Meaning::ClassLetter},
-    {"DXser", "Categ", Meaning::ClassLetter},
-    {"", "SerPrec", Meaning::SerialPrecedence},
-    {"", "CkSec", Meaning::CheckSection},
-    {"", "SN/", Meaning::PlaceOrSerial},
-    {"", "/SN", Meaning::PlaceOrSerial},
-    {"", "QTH/Ser", Meaning::PlaceOrSerial},
-    {"", "Area/Ser", Meaning::PlaceOrSerial},
-    {"", "Is# / SN", Meaning::PlaceOrSerial},
-    {"", "#/St/DX", Meaning::PlaceOrSerial},
-    {"", "M# or Ser", Meaning::Number},
-    {"", "Sec/DXCC", Meaning::PlaceOrPrefix},
-    {"", "Club/Pre", Meaning::PlaceOrPrefix},
-    {"", "DX sn", Meaning::DxSerial},
-    {"Exchange", "Mult", Meaning::County, "168"},
-    {"", "Prev", Meaning::Number},
-    {"", "Mult", Meaning::LookUp},
-    {"", "DXCC", Meaning::LookUp},
-    {"DXser", "Pre", Meaning::LookUp},
-    {"", "DX Pre", Meaning::Prefix},
-    {"", "Prefix", Meaning::Prefix},
-    {"", "Pref", Meaning::Prefix},
-    {"", "Ser", Meaning::Serial},
-    {"", "Name", Meaning::Name},
-    {"", "Class", Meaning::Class},
-    {"", "Cat", Meaning::Class},
-    {"", "RST", Meaning::Report},
-    {"", "Report", Meaning::Report},
-    {"", "Signal", Meaning::Report},
-    {"", "Prec", Meaning::Precedence},
-    {"", "Check", Meaning::Check},
-    {"", "Ck", Meaning::Check},
-    {"", "ITU", Meaning::ItuZone},
-    {"", "CQ Z", Meaning::CqZone},
-    {"", "Zone", Meaning::Zone},
-    {"", "6-digit", Meaning::Locator},
-    {"", "WWL", Meaning::Locator},
-    {"", "Locator", Meaning::Locator},
-    {"", "Loc", Meaning::Locator},
-    {"", "Grid", Meaning::Grid},
-    {"", "Pwr", Meaning::Power},
-    {"", "Power", Meaning::Power},
-    {"", "Age", Meaning::Age},
-    {"", "CodeYear", Meaning::CodeYears},
-    {"", "Yr", Meaning::Year},
-    {"", "Year", Meaning::Year},
-    {"", "#", Meaning::Member},
-    {"", "070", Meaning::Member},
-    {"", "EPC", Meaning::Member},
-    {"", "10-10", Meaning::Member},
-    {"", "OMYL", Meaning::Member},
-    {"", "Dist", Meaning::Number},
-    {"", "Miles", Meaning::Number},
-    {"", "Temp", Meaning::Number},
-    // Bonus values are not typed here.
-    {"", "Bonus", Meaning::LookUp},
-    {"", "Coun", Meaning::County},
-    {"", "Co/", Meaning::County},
-    {"", "Co", Meaning::County},
-    {"", "St", Meaning::State},
-    {"", "Pr", Meaning::State},
-    {"", "Sec", Meaning::State},
-    {"", "QTH", Meaning::State},
-    {"", "S/P/C", Meaning::State},
-    {"", "SPC", Meaning::State},
-    {"", "Area", Meaning::State},
-    {"", "", Meaning::Text},
-};
+// What each received box takes: the shared meanings, but a bonus box is
+// left alone (bonus values are not typed here).
+const std::vector<BoxRow> kRestartMeanings = [] {
+  std::vector<BoxRow> rows = kBoxMeanings;
+  for (BoxRow& r : rows)
+    if (std::string_view(r.caption) == "Bonus") r.meaning = Meaning::LookUp;
+  return rows;
+}();
 
 // The four worked stations: a W station, a DX station, then one more of each.
 WorkedStation renamed(const WorkedStation& w, const char* call) {
@@ -276,23 +214,8 @@ class RestartEveryContest : public ::testing::Test {
   std::unique_ptr<InMemoryLogger> logger;
 
   void setStation(App& app, const OwnStation& own) {
-    auto& s = app.st.StationSetup;
-    s[1] = own.call;
-    s[2] = "Hiram Maxim";
-    s[6] = own.grid;
-    s[7] = own.section;
-    s[8] = own.county;
-    s[9] = own.itu;
-    s[10] = own.state;
-    s[11] = "1D";
-    s[12] = "SINGLE-OP";
-    s[15] = own.prefix;
-    s[16] = own.year;
-    s[17] = "A";
-    s[18] = own.cq;
-    s[19] = "OFF";
-    s[21] = "CW";
-    s[22] = "MMDDYY";
+    setOwnStation(app, own);
+    app.st.StationSetup[19] = "OFF";
   }
 
   // The program left and started again on the same folder, the station data
@@ -307,7 +230,6 @@ class RestartEveryContest : public ::testing::Test {
     MainForm& m = app.main();
     setStation(app, own);
     app.mod<lookup::Lookup>().takeOwnContinent();
-    app.mod<Bands>().InitBandList();
     m.mMan.setChecked(true);
     m.File1.refresh();
     int row = -1;
@@ -362,7 +284,7 @@ class RestartEveryContest : public ::testing::Test {
       // The station data stand as the program found them at its start.
       setStation(*logger->app, own);
       logger->app->mod<lookup::Lookup>().takeOwnContinent();
-      QsoTypist t(*logger->app, logger->fp, kBoxMeanings);
+      QsoTypist t(*logger->app, logger->fp, kRestartMeanings);
       if (!t.newLog(cn, own)) return false;
       r.first = entryLine(*logger->app);
       for (int i = 0; i < 3; ++i) {
@@ -373,7 +295,7 @@ class RestartEveryContest : public ::testing::Test {
     if (withRestart) restart(own);
     App& app = *logger->app;
     r.entry = entryLine(app);
-    QsoTypist t(app, logger->fp, kBoxMeanings);
+    QsoTypist t(app, logger->fp, kRestartMeanings);
     const TypedQso q = t.type(kFour[3], kTimes[3]);
     r.line = q.line;
 

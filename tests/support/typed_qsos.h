@@ -300,6 +300,28 @@ inline const std::pair<const char*, const char*> kTickedToTypeTheExchange[] = {
     {"checkCN19", "Save after Callsign input"},
 };
 
+// The station data of `own`, as the operator confirms it on the set-up
+// screen, on a band table laid out as at the main window's load.
+inline void setOwnStation(App& app, const OwnStation& own) {
+  app.mod<Bands>().InitBandList();
+  auto& s = app.st.StationSetup;
+  s[1] = own.call;
+  s[2] = "Hiram Maxim";
+  s[6] = own.grid;
+  s[7] = own.section;
+  s[8] = own.county;
+  s[9] = own.itu;
+  s[10] = own.state;
+  s[11] = "1D";
+  s[12] = "SINGLE-OP";
+  s[15] = own.prefix;
+  s[16] = own.year;
+  s[17] = "A";
+  s[18] = own.cq;
+  s[21] = "CW";
+  s[22] = "MMDDYY";
+}
+
 class QsoTypist {
  public:
   QsoTypist(App& a, plat::fake::FakePlatform& f, const std::vector<BoxRow>& rows) : app(a), fp(f), rows_(rows) {}
@@ -308,24 +330,8 @@ class QsoTypist {
   // entry that sets the contest.
   bool newLog(const std::string& cn, const OwnStation& own) {
     auto& st = app.st;
-    app.mod<Bands>().InitBandList();
-    auto& s = st.StationSetup;
-    s[1] = own.call;
-    s[2] = "Hiram Maxim";
-    s[6] = own.grid;
-    s[7] = own.section;
-    s[8] = own.county;
-    s[9] = own.itu;
-    s[10] = own.state;
-    s[11] = "1D";
-    s[12] = "SINGLE-OP";
-    s[15] = own.prefix;
-    s[16] = own.year;
-    s[17] = "A";
-    s[18] = own.cq;
-    s[19] = "OFF";
-    s[21] = "CW";
-    s[22] = "MMDDYY";
+    setOwnStation(app, own);
+    st.StationSetup[19] = "OFF";
     st.ContestName = contestKey(cn);
     if (st.ContestName.empty()) return false;
     fp.dialogs.msgAnswers.clear();
