@@ -182,34 +182,29 @@ TEST(ContestAfterContest, EveryAspectASetUpWritesGoesBack) {
   EXPECT_FALSE(m.ContNumber.visible());
 }
 
-TEST(ContestAfterContest, EveryContestAfterALeavingContestIsLaidOutAsFresh) {
+// Every contest laid out by `layOut` (a new contest, or a log of it opened)
+// after each leaving contest, against the same in a fresh session.
+void sweepAfterLeavingContests(void (Session::*layOut)(const std::string&), const std::string& what) {
   for (const std::string& b : everyContest()) {
-    SCOPED_TRACE("contest " + b);
+    SCOPED_TRACE(what + b);
     Session fresh;
-    fresh.newContest(b);
+    (fresh.*layOut)(b);
     const auto freshLayout = layoutOf(fresh.m());
     Session s;
     for (const char* a : kLeavingContests) {
       s.newContest(a);
-      s.newContest(b);
-      EXPECT_EQ(unkept(a, b, freshLayout, layoutOf(s.m())), "") << b << " after " << a;
+      (s.*layOut)(b);
+      EXPECT_EQ(unkept(a, b, freshLayout, layoutOf(s.m())), "") << what << b << " after " << a;
     }
   }
 }
 
+TEST(ContestAfterContest, EveryContestAfterALeavingContestIsLaidOutAsFresh) {
+  sweepAfterLeavingContests(&Session::newContest, "contest ");
+}
+
 TEST(ContestAfterContest, EveryLogOpenedAfterALeavingContestIsLaidOutAsFresh) {
-  for (const std::string& b : everyContest()) {
-    SCOPED_TRACE("log of contest " + b);
-    Session fresh;
-    fresh.openLogOf(b);
-    const auto freshLayout = layoutOf(fresh.m());
-    Session s;
-    for (const char* a : kLeavingContests) {
-      s.newContest(a);
-      s.openLogOf(b);
-      EXPECT_EQ(unkept(a, b, freshLayout, layoutOf(s.m())), "") << "log of " << b << " after " << a;
-    }
-  }
+  sweepAfterLeavingContests(&Session::openLogOf, "log of contest ");
 }
 
 }  // namespace

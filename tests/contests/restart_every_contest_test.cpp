@@ -201,14 +201,6 @@ const std::vector<Kept> kKept = {
      "left: the reopened layout sets this box otherwise than the set-up (CN62.shown)"},
 };
 
-bool inList(const char* list, const std::string& item) {
-  if (!*list) return true;
-  std::istringstream in(list);
-  for (std::string w; in >> w;)
-    if (w == item) return true;
-  return false;
-}
-
 class RestartEveryContest : public ::testing::Test {
  protected:
   std::unique_ptr<InMemoryLogger> logger;
@@ -345,7 +337,7 @@ TEST_F(RestartEveryContest, ARestartChangesNothingLogged) {
   std::set<const Kept*> used;
   auto differ = [&](const std::string& cn, const OwnStation& own, const std::string& what, const std::string& detail) {
     for (const Kept& k : kKept)
-      if (*k.why && inList(k.contests, cn) && what.rfind(k.what, 0) == 0) {
+      if (*k.why && listHolds(k.contests, cn) && what.rfind(k.what, 0) == 0) {
         used.insert(&k);
         return;
       }

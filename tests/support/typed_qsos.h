@@ -19,6 +19,7 @@
 #include <memory>
 #include <random>
 #include <system_error>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,16 @@ inline std::string contestKey(const std::string& cn, int year = 2026) {
 inline const std::pair<const char*, const char*> kTickedToTypeTheExchange[] = {
     {"checkCN19", "Save after Callsign input"},
 };
+
+// Whether a blank-separated list (of contest numbers, file kinds) holds
+// `item`; an empty list holds every item.
+inline bool listHolds(const char* list, const std::string& item) {
+  if (!*list) return true;
+  std::istringstream in(list);
+  for (std::string w; in >> w;)
+    if (w == item) return true;
+  return false;
+}
 
 // The station data of `own`, as the operator confirms it on the set-up
 // screen, on a band table laid out as at the main window's load.

@@ -123,14 +123,6 @@ const std::vector<Gap> kKept = {
      "a text under five characters is no island: the line takes the look-up's DX for a DX station"},
 };
 
-bool inList(const char* list, const std::string& item) {
-  if (!*list) return true;
-  std::istringstream in(list);
-  for (std::string w; in >> w;)
-    if (w == item) return true;
-  return false;
-}
-
 // A miss: a typed value that its file does not carry where it belongs.
 struct Miss {
   std::string contest;
@@ -148,7 +140,7 @@ bool covers(const Gap& g, const Miss& m) {
   if (*g.side && std::string(g.side) != (m.value.sent ? "sent" : "received")) return false;
   // A record with no field for the value holds it in no other field either.
   if (std::string(g.why).rfind("no field", 0) == 0 && (m.elsewhere || m.fieldHeld)) return false;
-  return inList(g.contests, m.contest) && inList(g.file, kindName(m.file)) &&
+  return listHolds(g.contests, m.contest) && listHolds(g.file, kindName(m.file)) &&
          (!*g.box || m.value.box == g.box) && (!*g.call || m.worked == g.call || m.own == g.call);
 }
 
