@@ -116,7 +116,6 @@ void Driver::ContNum(int keyYear) {
   guarded([&] { EraseAll(); });
   // A new contest counts none of the bonus values of the one before.
   guarded([&] { app.mod<scoring::Scoring>().ClearBonusValues(); });
-  guarded([&] { save::clearBoxLengths(app.main()); });
   guarded([&] { st.ContestNumber = "0"; });
   guarded([&] {
     for (int i = 0; i <= 21; ++i) st.BandMults[static_cast<size_t>(i)] = 0;

@@ -207,7 +207,6 @@ void LogOpen::openLog() {
   st.LogLoaded = 0;
   if (!chooseAndRefuse()) return;
   if (!readLog()) return;
-  step([&] { save::clearBoxLengths(f); });
 
   step([&] { bandTallies(); });
   step([&] {
