@@ -11,6 +11,7 @@
 
 #include "logger/core/logline.h"
 #include "platform/files.h"
+#include "tovrik_paths.h"
 
 namespace tov::bench {
 

@@ -19,6 +19,7 @@
 #include "platform/fake/fake.h"
 #include "platform/files.h"
 #include "platform/form.h"
+#include "tovrik_paths.h"
 
 namespace fs = std::filesystem;
 using namespace tov;

@@ -17,6 +17,7 @@
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/scoring.h"
 #include "tests/support/fresh_logger.h"
+#include "tovrik_paths.h"
 
 using namespace tov;
 namespace fs = std::filesystem;

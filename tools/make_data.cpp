@@ -14,6 +14,7 @@
 
 #include "tools/cty_convert.h"
 #include "tools/generated_files.h"
+#include "tovrik_paths.h"
 
 using tov::tools::readFile;
 

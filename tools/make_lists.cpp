@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "tools/generated_files.h"
 #include "tools/list_data.h"
+#include "tovrik_paths.h"
 
 int main(int argc, char** argv) {
   std::string out = TOVRIK_DATA_DIR;

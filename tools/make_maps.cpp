@@ -10,6 +10,7 @@
 
 #include "tools/generated_files.h"
 #include "tools/map_gen.h"
+#include "tovrik_paths.h"
 
 int main(int argc, char** argv) {
   std::string out = TOVRIK_DATA_DIR;

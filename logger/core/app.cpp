@@ -4,6 +4,7 @@
 
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
+#include "tovrik_paths.h"
 
 namespace tov {
 

@@ -17,6 +17,7 @@
 #include "support/file_text.h"
 #include "support/logger_test.h"
 #include "support/qso_line.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 namespace {

@@ -13,6 +13,7 @@
 #include "shell/mainform_fixture.h"
 #include "support/file_text.h"
 #include "support/reg1test_reader.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 namespace {

@@ -10,6 +10,7 @@
 #include "contests/contests_fixture.h"
 #include "logger/core/bands.h"
 #include "logger/entry/entry.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 namespace {

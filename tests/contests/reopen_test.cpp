@@ -6,6 +6,7 @@
 #include "contests/contests_fixture.h"
 #include "logger/contests/logopen.h"
 #include "logger/core/bands.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 namespace {

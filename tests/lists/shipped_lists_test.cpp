@@ -1,6 +1,7 @@
 // The states lists on the lists shipped in data/, copied into the logging
 // folder as at the first start.
 #include "lists/lists_fixture.h"
+#include "tovrik_paths.h"
 
 namespace tov::lists::testing {
 namespace {

@@ -15,6 +15,7 @@
 #include "logger/mainform/mainform.h"
 #include "platform/fake/fake.h"
 #include "platform/form.h"
+#include "tovrik_paths.h"
 
 namespace fs = std::filesystem;
 using namespace tov;

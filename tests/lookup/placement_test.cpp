@@ -11,6 +11,7 @@
 #include "logger/mainform/mainform.h"
 #include "shell/mainform_fixture.h"
 #include "support/test_modules.h"
+#include "tovrik_paths.h"
 
 using namespace tov;
 using tov::lookup::Lookup;

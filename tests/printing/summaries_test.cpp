@@ -12,6 +12,7 @@
 #include "logger/keyers/keyers.h"
 #include "logger/printing/printing.h"
 #include "shell/mainform_fixture.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 namespace {

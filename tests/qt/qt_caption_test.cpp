@@ -45,6 +45,7 @@
 #include "utilities/counties/counties.h"
 #include "utilities/prefixes/prefixes.h"
 #include "utilities/tov_time.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 namespace {

@@ -37,6 +37,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/surface.h"
 #include "support/qt_app.h"
+#include "tovrik_paths.h"
 
 using namespace tov::plat;
 namespace fs = std::filesystem;

@@ -14,6 +14,7 @@
 #include "shell/mainform_fixture.h"
 #include "support/file_text.h"
 #include "support/qso_line.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 namespace {

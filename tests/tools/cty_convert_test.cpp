@@ -17,6 +17,7 @@
 #include "logger/lookup/prefix_files.h"
 #include "platform/files.h"
 #include "tools/cty_convert.h"
+#include "tovrik_paths.h"
 
 namespace fs = std::filesystem;
 using tov::lookup::PrefixLine;

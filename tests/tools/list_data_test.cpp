@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "support/logger_test.h"
 #include "tools/list_data.h"
+#include "tovrik_paths.h"
 
 namespace fs = std::filesystem;
 

@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "tools/generated_files.h"
+#include "tovrik_paths.h"
 
 namespace tov::tools {
 namespace {

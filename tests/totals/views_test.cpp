@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "shell/mainform_fixture.h"
 #include "totals/totals_fixture.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 namespace {

@@ -21,6 +21,7 @@
 #include "support/cabrillo3_checker.h"
 #include "support/file_text.h"
 #include "writers/writers_fixture.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 namespace {

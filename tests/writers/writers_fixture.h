@@ -16,6 +16,7 @@
 #include "logger/mainform/mainform.h"
 #include "logger/writers/writers.h"
 #include "support/file_text.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 

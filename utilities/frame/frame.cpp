@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tovrik_paths.h"
 
 namespace tov::sideprog {
 
