@@ -1712,6 +1712,13 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
       }
       return false;
     case QEvent::WindowActivate:
+      // A window shown and hidden at once (the transmit window of a keying
+      // that failed at once) can be activated by the window manager after it
+      // is hidden: it would take every key while nobody sees it.
+      if (o == fv->win && !fv->win->isVisible()) {
+        fv->ws->passActivationOn(*fv);
+        return false;
+      }
       if (o == fv->win) {
         // The program getting the focus back from another program is no
         // change of window inside it: the form active before stays so.

@@ -71,10 +71,12 @@ class QtWindowSystem : public WindowSystem {
   const void* shownWindow = nullptr;
   std::chrono::steady_clock::time_point shownAt;
 
- private:
   // Asks the window active before `fv` was shown (else the last one shown)
-  // for the focus: `fv` was hidden while it was the program's active window.
+  // for the focus: `fv` was hidden while it was the program's active window,
+  // or its activation arrived after it was hidden.
   void passActivationOn(FormView& fv);
+
+ private:
   void teardown(Form& f, bool now);
   void checkLastWindow();
   bool anyWindowShown() const;

@@ -270,15 +270,18 @@ TEST_F(QtOperator, TheFocusAHandlerSetsInAClickIsTheLastWord) {
 // fails at its first line change, leaves the keys with the window and the
 // box that had them: the window system made the shown window active, and
 // its hiding brings no focus change of its own; twice over.
+// The transmit window of a keying: shown, then hidden when the keying ends
+// or fails.
+struct Transmit : Form {
+  explicit Transmit(Platform& p) : Form(p, "Transmit") {}
+  Label Text{this, "Text"};
+  void design() override {
+    place(*this, 0, 0, 3000, 1000);
+    place(Text, 120, 120, 2000, 285);
+  }
+};
+
 TEST_F(QtOperator, AWindowShownAndHiddenAtOnceLeavesTheKeysWhereTheyWere) {
-  struct Transmit : Form {
-    explicit Transmit(Platform& p) : Form(p, "Transmit") {}
-    Label Text{this, "Text"};
-    void design() override {
-      place(*this, 0, 0, 3000, 1000);
-      place(Text, 120, 120, 2000, 285);
-    }
-  };
   Panel f(*qt);
   Transmit tx(*qt);
   f.show();
@@ -292,6 +295,32 @@ TEST_F(QtOperator, AWindowShownAndHiddenAtOnceLeavesTheKeysWhereTheyWere) {
     ASSERT_EQ(QApplication::activeWindow(), QtWindowSystem::window(tx));
     tx.hide();
     settle();
+    EXPECT_EQ(QApplication::activeWindow(), QtWindowSystem::window(f));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == widget(f.Entry) || widget(f.Entry)->isAncestorOf(focus));
+    key(focus, Qt::Key_A + (typed[0] - 'a'), typed);
+    settle();
+  }
+  EXPECT_EQ(f.Entry.text(), "ab");
+  EXPECT_EQ(f.activeControl(), &f.Entry);
+}
+
+// A keying that fails at once hides its window before the window manager
+// has activated it; the activation that arrives after that must not take
+// the keys to the hidden window.
+TEST_F(QtOperator, AWindowActivatedAfterItIsHiddenPassesTheKeysBack) {
+  Panel f(*qt);
+  Transmit tx(*qt);
+  f.show();
+  activate(f);
+  widget(f.Entry)->setFocus();
+  settle();
+  for (const char* typed : {"a", "b"}) {
+    SCOPED_TRACE(typed);
+    tx.show();
+    tx.hide();
+    activate(tx);  // the window manager's late activation
     EXPECT_EQ(QApplication::activeWindow(), QtWindowSystem::window(f));
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
