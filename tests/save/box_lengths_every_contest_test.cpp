@@ -175,6 +175,10 @@ class BoxLengthsEveryContest : public ::testing::Test {
     return "";
   }
 
+  // Contests whose own serial box (not a report box) the program cannot give
+  // a serial of 4 digits, with the box's caption.
+  std::string serialsCut;
+
   void sweep(const std::string& cn, std::vector<Outcome>& out, bool fed) {
     logger.reset();
     logger = std::make_unique<InMemoryLogger>();
@@ -182,6 +186,13 @@ class BoxLengthsEveryContest : public ::testing::Test {
     QsoTypist t(app, logger->fp, kBoxMeanings);
     if (!t.newLog(cn, kOwnW)) return;
     MainForm& m = app.main();
+    if (m.SerialNum.effectivelyVisible() && upperOf(t.captionOver(m.SerialNum)).find("RST") == std::string::npos) {
+      // The next serial under the 5000-QSO limit, as the program writes it.
+      const std::string shown = m.SerialNum.text();
+      m.SerialNum.setText("1000");
+      if (m.SerialNum.text() != "1000") serialsCut += cn + " [" + t.captionOver(m.SerialNum) + "] ";
+      m.SerialNum.setText(shown);
+    }
     std::vector<std::string> boxes = {"CallSign"};
     for (const EntryBox& e : kEntryBoxes) {
       const plat::Control& b = *m.find(e.box);
@@ -273,6 +284,7 @@ TEST_F(BoxLengthsEveryContest, EveryBoxKeepsWhatItTakesInItsOwnColumns) {
   for (int n = 1; n <= 271; ++n) sweep(n < 10 ? "0" + std::to_string(n) : std::to_string(n), out, false);
   const std::string faults = faultsOf(out, kKept);
   EXPECT_TRUE(faults.empty()) << faults;
+  EXPECT_EQ(serialsCut, "") << "the own serial box cuts a serial of 4 digits";
 }
 
 TEST_F(BoxLengthsEveryContest, TheSaveCutsALongerValueFromTheProgramToItsColumn) {
