@@ -84,6 +84,12 @@ void Control::notifyList(ListEdit e, int index) {
 
 void WindowSystem::listEdited(Control& c, ListEdit, int) { controlChanged(c, Prop::List); }
 
+void Control::setMaxLength(int n) {
+  if (n == maxLength_) return;
+  maxLength_ = n;
+  notify(Prop::MaxLength);
+}
+
 void Control::setText(std::string v) {
   // A box with a length takes no longer text from code either (a combo box's
   // edit line as a text box).

@@ -89,6 +89,7 @@ enum class Prop {
   Focus,
   MousePointer,  // of a form: default or hourglass
   Drawing,       // what code drew on a form or picture box
+  MaxLength,     // the most characters a text or combo box takes
 };
 
 // Thrown where the window system would raise a run-time error (focus on a
@@ -276,7 +277,7 @@ class Control {
 
   // Text editing state of text and combo boxes.
   int maxLength() const { return maxLength_; }
-  void setMaxLength(int n) { maxLength_ = n; }
+  void setMaxLength(int n);
   bool locked() const { return locked_; }
   void setLocked(bool v) { locked_ = v; }
   int selStart() const { return selStart_; }

@@ -26,6 +26,9 @@ const std::vector<const char*>& lengthBoxes() {
 
 const std::vector<BoxLengthRow>& boxLengthRows() {
   static const std::vector<BoxLengthRow> rows = {
+      // The program writes the next serial into the box: a serial of 4
+      // digits (the 5000-QSO limit) stays whole though its column is narrower.
+      L("83 136 227 245 263", "SerialNum", 4, "the sent serial, 4 digits whatever its column"),
       // ---- the columns after the points and the boxes moved to them ----
       L("19", "Exchange", 3, "the county, 4 columns"),
       L("19", "DXser", 24, "the second field, cut to 24 in 26 columns"),
@@ -92,7 +95,6 @@ const std::vector<BoxLengthRow>& boxLengthRows() {
       L("265", "TXExch", 5, "the sent exchange, 6 columns"),
       L("265", "RXSer", 10, "the received text, cut to 10 in 13 columns"),
       L("265", "DXser", 5, "the member number, 6 columns"),
-      L("136", "SerialNum", 3, "the sent serial, 4 columns"),
       L("136", "RXSer", 3, "the received report, 4 columns"),
       L("136", "Exchange", 4, "the received serial, 5 columns"),
       L("230", "RXSer", 10, "the name, 11 columns"),
@@ -110,10 +112,9 @@ const std::vector<BoxLengthRow>& boxLengthRows() {
       L("259", "RXSer", 4, "the received report, 5 columns"),
       L("259", "Exchange", 9, "the exchange, 10 columns"),
       L("245", "Report", 4, "the report, 5 columns"),
-      L("245", "SerialNum", 3, "the sent serial, 3 digits and 4 blanks"),
       L("245", "RXSer", 5, "the received report, 6 columns"),
       L("245", "DXser", 7, "the received locator, 8 columns"),
-      L("245", "Exchange", 3, "the received serial, 3 digits and 4 blanks"),
+      L("245", "Exchange", 4, "the received serial, 3 digits and 4 blanks, 4 digits whatever its pattern"),
       L("219", "Report", 4, "the report, 5 columns"),
       L("219", "SerialNum", 4, "the sent serial, 4 digits and 3 blanks"),
       L("219", "RXSer", 5, "the received report, 6 columns"),
@@ -138,7 +139,6 @@ const std::vector<BoxLengthRow>& boxLengthRows() {
       L("117 118", "DXser", 5, "after a blank, 7 columns"),
       L("222 171", "DXser", 6, "the member number, 6 columns and a blank"),
       L("222 171", "SerialNum", 3, "the sent report, written unpadded"),
-      L("263", "SerialNum", 3, "the own serial, 40-42, the received text from 43"),
       L("181", "DXser", 1, "the category letter, written unpadded"),
       L("181", "NameBox", 11, "the own name, 12 columns"),
       L(kSprint, "Exchange", 6, "the exchange, 7 columns"),
@@ -146,9 +146,7 @@ const std::vector<BoxLengthRow>& boxLengthRows() {
       // 45-51, received serial 52-57, exchange 58-64 ----
       L("114 115 150", "CallSign", 11, "the call, 12 columns"),
       L("114 115 150", "SerialNum", 5, "the sent serial, 6 columns"),
-      L("83", "SerialNum", 3, "the sent serial, 4 columns"),
       L("83", "TXExch", 9, "the sent exchange, 10 columns"),
-      L("227", "SerialNum", 3, "the sent serial, 4 columns"),
       L("227", "RXSer", 4, "the received serial, 5 columns"),
       L("167 78", "SerialNum", 6, "the sent serial, 7 columns"),
       L("142", "TXExch", 6, "the island number as the sent serial, 7 columns"),

@@ -61,8 +61,8 @@ void CkPAQPRegion(App& app, std::string& mark) {
 
 std::string CN229Set(App& app, const std::string& tempTxExch, const std::string& lpoints) {
   MainForm& m = app.main();
-  return field(tempTxExch, 3) + field(m.CN62.text(), 7) + field(m.RXSer.text(), 5) + field(m.Exchange.text(), 4) +
-         field(m.DXser.text(), 9) + lpoints;
+  return cell(tempTxExch, 3) + cell(m.CN62.text(), 7) + cell(m.RXSer.text(), 5) + cell(m.Exchange.text(), 4) +
+         cell(m.DXser.text(), 9) + lpoints;
 }
 
 std::string CN233Presave(App& app, int blanksBefore, std::string& sNum) {
@@ -74,7 +74,7 @@ std::string CN233Presave(App& app, int blanksBefore, std::string& sNum) {
   else if (rx == "HI") mark = "KH6";
   else if (pfx == "VE" || pfx == "W" || pfx == "KL7" || pfx == "KH6") mark = pfx;
   sNum = m.Exchange.text();
-  return blanks(blanksBefore) + field(m.CallSign.text(), 18) + field(sNum, 13) + field(rx, 7) +
+  return blanks(blanksBefore) + cell(m.CallSign.text(), 18) + cell(sNum, 13) + cell(rx, 7) +
          field(app.st.NewMultText, 8) + "1" + "  " + mark;
 }
 
@@ -126,31 +126,33 @@ std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
   if (c == "139") sxW = 13, nmW = 7;
 
   std::string line = start;
-  if (c == "181") line += "  " + field(m.CallSign.text(), 13);
-  else if (c == "160") line += "  " + field(m.CallSign.text(), 12) + m.CN62.text() + " ";
-  else line += "  " + field(m.CallSign.text(), 13) + field(w.SentSerial, serW);
+  const std::string serial = serialCell(w.SentSerial, serW);
+  if (c == "181") line += "  " + cell(m.CallSign.text(), 13);
+  else if (c == "160") line += "  " + cell(m.CallSign.text(), 12) + within(m.CN62.text(), 4) + " ";
+  else line += "  " + cell(m.CallSign.text(), 13) + serial;
 
   if (c == "160") {
-    line += field(w.SentExchText, 14) + Exchange.text();
+    line += cell(w.SentExchText, 14) + cell(Exchange.text(), exW);
   } else if (c == "181") {
-    line += field(w.SentExchText, 15) + DXser.text() + "  " + Exchange.text();
+    line += cell(w.SentExchText, 15) + left(DXser.text(), 1) + "  " + cell(Exchange.text(), exW);
   } else if (c == "139") {
     app.mod<checks::Checks>().CheckNewMult();
-    line += field(w.SentExchText, sxW) + Exchange.text();
+    line += cell(w.SentExchText, sxW) + cell(Exchange.text(), exW);
   } else {
-    line += field(w.SentExchText, sxW) + RXSer.text() + " " + Exchange.text();
+    // A blank follows the received text (the received serial column is empty).
+    line += within(w.SentExchText, sxW) + RXSer.text() + " " + cell(Exchange.text(), exW);
   }
 
   const std::string& P = w.PointsText;
-  line += blanks(exW - len(Exchange.text()));
   if (c == "222" || c == "171") {
     if (trim(m.SerialNum.text()).empty()) m.SerialNum.setText("599");
     line += field(st.NewMultText, 3) + m.SerialNum.text() + "  " + P;
   } else if (c == "181") {
     // The own name, then after a blank the sent state, province or prefix.
-    line += field(st.NewMultText, 8) + field(P, 3) + field(m.NameBox.text(), 12) + " " + m.CN62.text();
+    line += field(st.NewMultText, 8) + field(P, 3) + cell(m.NameBox.text(), 12) + " " + m.CN62.text();
   } else {
-    line += field(st.NewMultText, nmW) + P;
+    // 263, 123 and 255 keep a box's text in the multiplier column.
+    line += (ContestSet("263 123 255").has(c) ? cell(st.NewMultText, nmW) : field(st.NewMultText, nmW)) + P;
   }
   if (ContestSet("218 123 124 37 144 160 207 255 263").has(c)) line += "  ";
 
@@ -159,7 +161,7 @@ std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
     line += blanks(2 - len(P)) + field(w.ExtraText, 7);
   } else if (c == "222" || c == "171") {
     if (trim(m.CN230.text()).empty()) m.CN230.setText("599");
-    line += blanks(3 - len(P)) + field(DXser.text(), 6) + " " + m.CN230.text();
+    line += blanks(3 - len(P)) + within(DXser.text(), 6) + " " + m.CN230.text();
   } else if (c == "139") {
     w.ExtraText = RXSer.text();
     line += blanks(3 - len(P)) + field(w.ExtraText, 3);
@@ -176,7 +178,7 @@ std::string CN85Set(App& app, const std::string& start) {
   cut(m.CallSign, 20);
   cut(m.RXSer, 9);
   cut(m.Exchange, 25);
-  return start + "  " + field(m.CallSign.text(), 20) + field(m.RXSer.text(), 9) + field(m.Exchange.text(), 25);
+  return start + "  " + cell(m.CallSign.text(), 20) + cell(m.RXSer.text(), 9) + field(m.Exchange.text(), 25);
 }
 
 std::string get231QLine(App& app, const std::string& start) {
@@ -184,8 +186,8 @@ std::string get231QLine(App& app, const std::string& start) {
   cut(m.RXSer, 12);
   const std::string& ex = m.Exchange.text();
   const std::string mark = ex == "AK" ? "KL7" : ex == "HI" ? "KH6" : app.mod<lookup::Lookup>().CallPrefix;
-  return start + "  " + field(m.CallSign.text(), 14) + field(m.DXser.text(), 4) + field(m.RXSer.text(), 13) +
-         field(ex, 7) + field(app.st.NewMultText, 8) + field(m.Points.text(), 3) + mark;
+  return start + "  " + cell(m.CallSign.text(), 14) + cell(m.DXser.text(), 4) + cell(m.RXSer.text(), 13) +
+         cell(ex, 7) + field(app.st.NewMultText, 8) + field(m.Points.text(), 3) + mark;
 }
 
 void split239(std::string_view exch, std::string& number, std::string& code) {
@@ -204,8 +206,8 @@ std::string get239QLine(App& app, const std::string& start) {
   std::string sn, sc, rn, rc;
   split239(m.TXExch.text(), sn, sc);
   split239(m.Exchange.text(), rn, rc);
-  return start + "  " + field(m.CallSign.text(), 13) + field(field(sn, 4) + sc, 7) + field(m.RXSer.text(), 11) +
-         field(rn, 4) + rc;
+  return start + "  " + cell(m.CallSign.text(), 13) + cell(cell(sn, 4) + sc, 7) + cell(m.RXSer.text(), 11) +
+         cell(rn, 4) + rc;
 }
 
 std::string club070Line(App& app, SaveWork& w, const std::string& start) {
@@ -213,11 +215,11 @@ std::string club070Line(App& app, SaveWork& w, const std::string& start) {
   const std::string c = app.st.ContestNumber;
   const std::string& nm = app.st.NewMultText;
   const std::string kept = left(c == "265" ? m.RXSer.text() : w.OldExchange, 10);
-  std::string line = start + "  " + field(m.CallSign.text(), 12);
+  std::string line = start + "  " + cell(m.CallSign.text(), 12);
   if (c == "265")
-    return line + field(w.SentExchText, 6) + field(kept, 13) + field(m.Exchange.text(), 7) + field(nm, 8) +
-           w.PointsText + " " + field(m.DXser.text(), 6) + app.st.lookupMark();
-  return line + field(m.Report.text(), 4) + field(m.RXSer.text(), 4) + field(kept, 11) + field(m.Exchange.text(), 7) +
+    return line + cell(w.SentExchText, 6) + cell(kept, 13) + cell(m.Exchange.text(), 7) + field(nm, 8) +
+           w.PointsText + " " + cell(m.DXser.text(), 6) + app.st.lookupMark();
+  return line + cell(m.Report.text(), 4) + cell(m.RXSer.text(), 4) + cell(kept, 11) + cell(m.Exchange.text(), 7) +
          field(nm, 8) + w.PointsText;
 }
 
@@ -228,8 +230,8 @@ std::string countyLine(App& app, const std::string& start) {
   m.DXser.setText(ucase(m.Exchange.text()));
   m.Exchange.setText(lk.CallPrefix);
   cut(m.Exchange, 24);
-  std::string line = start + "  " + field(m.CallSign.text(), 13) + field(m.Report.text(), 4) +
-                     field(m.RXSer.text(), 4) + field(m.DXser.text(), 4) + field(m.Exchange.text(), 26);
+  std::string line = start + "  " + cell(m.CallSign.text(), 13) + cell(m.Report.text(), 4) +
+                     cell(m.RXSer.text(), 4) + cell(m.DXser.text(), 4) + field(m.Exchange.text(), 26);
   lk.CallPrefix.clear();
   return line;
 }
@@ -238,13 +240,13 @@ std::string line136(App& app, SaveWork& w, const std::string& start) {
   MainForm& m = app.main();
   State& st = app.st;
   if (st.StationSetup[kStationPrefix] == "UR") w.SentSerial = st.StationSetup[kStationSection];
-  std::string line = start + "  " + field(m.CallSign.text(), 13) + field(w.SentSerial, 4) + field(m.Report.text(), 5);
-  line += field(m.RXSer.text(), 4) + field(m.Exchange.text(), 5);
+  std::string line = start + "  " + cell(m.CallSign.text(), 13) + serialCell(w.SentSerial, 4) + cell(m.Report.text(), 5);
+  line += cell(m.RXSer.text(), 4) + cell(m.Exchange.text(), 5);
   m.Exchange.setText(m.DXser.text());
   app.mod<checks::Checks>().CheckNewMult();
   // The region in 7 columns, so that the multiplier stays at 65 whatever
   // its length.
-  return line + field(m.DXser.text(), 7) + field(st.NewMultText, 8) + w.PointsText;
+  return line + cell(m.DXser.text(), 7) + field(st.NewMultText, 8) + w.PointsText;
 }
 
 }  // namespace tov::save

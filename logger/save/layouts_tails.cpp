@@ -30,33 +30,33 @@ void BuildLineTail(App& app, SaveWork& w) {
     cut(m.DXser, 6);
     cut(m.Grid, 6);
     cut(m.CN230, 6);
-    t = field(m.RXSer.text(), 11) + field(m.Exchange.text(), 5) + "10x:" + field(m.DXser.text(), 6) + "070:" +
-        field(m.Grid.text(), 6) + "EPC:" + field(m.CN230.text(), 6) + std::to_string(n);
+    t = cell(m.RXSer.text(), 11) + cell(m.Exchange.text(), 5) + "10x:" + cell(m.DXser.text(), 6) + "070:" +
+        cell(m.Grid.text(), 6) + "EPC:" + cell(m.CN230.text(), 6) + std::to_string(n);
   } else if (c == "201") {
     const std::string pts = m.Points.text();
     cut(m.RXSer, 10);
-    t = field(m.TXExch.text(), 5) + field(m.RXSer.text(), 13) + field(m.Exchange.text(), 7) + field(nm, 8) + pts;
+    t = cell(m.TXExch.text(), 5) + cell(m.RXSer.text(), 13) + cell(m.Exchange.text(), 7) + field(nm, 8) + pts;
   } else if (c == "253") {
     cut(m.RXSer, 10);
-    t = field(m.RXSer.text(), 12) + field(m.Exchange.text(), 6) + field(m.DXser.text(), 7) + field(nm, 8) +
+    t = cell(m.RXSer.text(), 12) + cell(m.Exchange.text(), 6) + cell(m.DXser.text(), 7) + field(nm, 8) +
         m.Points.text();
   } else if (c == "257") {
     cut(m.RXSer, 10);
-    t = field(m.RXSer.text(), 12) + field(m.TXExch.text(), 6) + field(m.Exchange.text(), 15) + m.Points.text();
+    t = cell(m.RXSer.text(), 12) + cell(m.TXExch.text(), 6) + cell(m.Exchange.text(), 15) + m.Points.text();
   } else if (c == "259") {
     cut(m.RXSer, 4);
-    t = field(m.CN62.text(), 5) + field(m.TXExch.text(), 13) + field(m.RXSer.text(), 5) +
-        field(m.Exchange.text(), 10) + m.Points.text();
+    t = cell(m.CN62.text(), 5) + cell(m.TXExch.text(), 13) + cell(m.RXSer.text(), 5) +
+        cell(m.Exchange.text(), 10) + m.Points.text();
   } else if (c == "245") {
     int points = 1;
     app.mod<scoring::Scoring>().calc6Digit(points);
-    t = field(m.Report.text(), 5) + serialDigits(m.SerialNum.text(), 3) + "    " + field(m.RXSer.text(), 6) +
-        field(m.DXser.text(), 8) + serialDigits(m.Exchange.text(), 3) + "    " + std::to_string(points);
+    t = cell(m.Report.text(), 5) + serialDigits(m.SerialNum.text(), 3) + "    " + cell(m.RXSer.text(), 6) +
+        cell(m.DXser.text(), 8) + serialDigits(m.Exchange.text(), 3) + "    " + std::to_string(points);
   } else if (c == "219") {
     const std::string& b = m.CN230B.text();
     const std::string member = trim(b).empty() || val(b) == 0 ? "0" : b;
-    t = field(m.Report.text(), 5) + serialDigits(m.SerialNum.text(), 4) + "   " + field(m.RXSer.text(), 6) +
-        field(m.DXser.text(), 8) + serialDigits(m.Exchange.text(), 4) + "   " + field(m.Points.text(), 6) + member;
+    t = cell(m.Report.text(), 5) + serialDigits(m.SerialNum.text(), 4) + "   " + cell(m.RXSer.text(), 6) +
+        cell(m.DXser.text(), 8) + serialDigits(m.Exchange.text(), 4) + "   " + field(m.Points.text(), 6) + member;
   }
 }
 

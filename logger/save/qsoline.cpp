@@ -1,5 +1,6 @@
 #include "logger/save/qsoline.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "logger/checks/checks.h"
@@ -18,6 +19,18 @@ std::string blanks(long n) { return n > 0 ? std::string(static_cast<size_t>(n), 
 
 std::string field(std::string_view text, long width) {
   return std::string(text) + blanks(width - static_cast<long>(text.size()));
+}
+
+std::string cell(std::string_view text, long width) { return within(text, width - 1) + (width > 0 ? " " : ""); }
+
+std::string within(std::string_view text, long width) {
+  const auto n = static_cast<std::size_t>(width > 0 ? width : 0);
+  return field(text.substr(0, std::min(text.size(), n)), width);
+}
+
+std::string serialCell(std::string_view text, long width) {
+  const auto keep = static_cast<std::size_t>(std::max(width - 1, 4L));
+  return field(text.substr(0, std::min(text.size(), keep)), width);
 }
 
 std::string lineStart(std::string_view band, std::string_view mode, std::string_view date,
@@ -43,7 +56,9 @@ struct Width {
   long n = 0;
   bool padded = true;
   long after = 0;
-  std::string put(const std::string& s) const { return padded ? field(s, n) : s + blanks(after); }
+  std::string put(const std::string& s) const { return padded ? cell(s, n) : s + blanks(after); }
+  // A text the program works out (a count, a mark), not a box's: written whole.
+  std::string putWhole(const std::string& s) const { return padded ? field(s, n) : s + blanks(after); }
 };
 
 // The points width and the extra width of the contests that write the
@@ -133,6 +148,9 @@ constexpr ContestSet kExtraCaps =
     "02 03 04 10 12 15 39 40 41 44 47 53 58 67 74 79 86 89 93 98 110 114 115 119 120 128 129 131 132 135 "
     "138 140 145 150 154 155 157 158 159 161 164 165 166 180 182 183 184 185 187 188 189 193 194 197 198 "
     "200 202 205 210 211 214 215 216 220 221 232 237 248 249 251 252 254 256 264";
+// The contests whose new-mult column holds a box's text (the worked station's
+// headquarters, prefix or serial) rather than a count the logger works out.
+constexpr ContestSet kBoxInMultColumn = "112 137 141 147 130 199 134 267";
 constexpr ContestSet kExtraPlain = "20 54 72 80 92 100 101 102 103 105 108 146 152 153 173 191 192 217 246";
 
 }  // namespace
@@ -297,27 +315,29 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
   const std::string callText = m.CallSign.text();
   const bool tail = kTailLineContests.has(c);
   if (tail) {
-    line += "  " + field(callText, 13) + w.TailText;
+    line += "  " + cell(callText, 13) + w.TailText;
   } else if (c == "266") {
     line += "  " + call.put(callText) + ex.put(Exchange.text());
   } else if (c == "244") {
     line += "  " + call.put(callText);
   } else {
-    line += "  " + call.put(callText) + ser.put(w.SentSerial);
+    line += "  " + call.put(callText) + (ser.padded ? serialCell(w.SentSerial, ser.n) : ser.put(w.SentSerial));
   }
   if (c == "229") return line + CN229Set(app, w.SentExchText, w.PointsText);
+  // The exchange in its column; 206 ends the line with it, cut to 9 before.
+  const std::string exText = c == "206" ? Exchange.text() : cell(Exchange.text(), ex.n);
   if (c == "266") {
-    line += " " + m.RXSer.text() + " " + field(DXser.text(), 7) + field(st.NewMultText, 8) + w.PointsText;
+    line += " " + m.RXSer.text() + " " + cell(DXser.text(), 7) + field(st.NewMultText, 8) + w.PointsText;
   } else if (c == "140") {
-    line += sx.put(w.SentExchText) + field(m.LYear.text(), 3) + rx.put(m.RXSer.text()) + Exchange.text();
-  } else if (c == "244") {
-    line += sx.put(w.SentExchText) + rx.put(m.RXSer.text()) + Exchange.text();
+    line += sx.put(w.SentExchText) + cell(m.LYear.text(), 3) + rx.put(m.RXSer.text()) + exText;
   } else if (!tail) {
-    line += sx.put(w.SentExchText) + rx.put(m.RXSer.text()) + Exchange.text();
+    line += sx.put(w.SentExchText) + rx.put(m.RXSer.text()) + exText;
   }
   if (c == "206") return line + blanks(6);
   if (!ContestSet("201 219 230 245 253 266").has(c)) {
-    line += blanks(ex.n - len(Exchange.text())) + nm.put(st.NewMultText) + w.PointsText;
+    const std::string& mult = st.NewMultText;
+    line += (tail ? blanks(ex.n - len(Exchange.text())) : "") +
+            (kBoxInMultColumn.has(c) ? nm.put(mult) : nm.putWhole(mult)) + w.PointsText;
     if (c == "18") line += blanks(3 - len(w.PointsText)) + (trim(DXser.text()).empty() ? "   " : DXser.text());
   }
 
@@ -332,7 +352,14 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
     if (ContestSet("187 188 232").has(c)) line += "   " + field(ucase(w.ExtraText), c == "187" ? 7 : 5);
     else {
       line += c == "140" ? blanks(3 - len(m.Points.text())) : blanks(pw - len(P));
-      line += ew < 0 ? ucase(w.ExtraText) : field(ucase(w.ExtraText), ew);
+      // The extra column ends the line but where another field follows it:
+      // there a value fills it at most (145 and 193: less the blank before
+      // the next field).
+      const std::string extra = ucase(w.ExtraText);
+      if (ew < 0) line += extra;
+      else if (ContestSet("145 193").has(c)) line += cell(extra, ew);
+      else if (ContestSet("40 138 114 135 166 202").has(c)) line += within(extra, ew);
+      else line += field(extra, ew);
     }
   }
   if (c == "178") line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 8) + field(m.CN62.text(), 7);
@@ -351,7 +378,7 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
     w.ExtraText = left(w.ExtraText, 4);
     line += blanks(3 - len(P)) + field(ucase(w.ExtraText), 5) + st.StationSetup[kStationPowerLetter];
   }
-  if (kExtraPlain.has(c)) line += blanks(pw - len(P)) + field(w.ExtraText, ew);
+  if (kExtraPlain.has(c)) line += blanks(pw - len(P)) + (c == "192" ? cell(w.ExtraText, ew) : field(w.ExtraText, ew));
   if (c == "192") line += m.Grid.text();
   if (c == "193") line += " " + left(m.CN62.text(), 4);
   if (c == "104") line += blanks(3 - len(m.Points.text()));

@@ -17,6 +17,19 @@ namespace tov::save {
 
 // `text` followed by blanks up to `width`; never fewer than 0 blanks.
 std::string field(std::string_view text, long width);
+// `text` in a column of `width` that another field follows: cut to leave the
+// blank that parts it from that field, then padded to the width. The entry
+// boxes take no more than that; a value the program put into a box (a
+// look-up, a list pick, a file) may be longer, and the save cuts it here
+// rather than let it run into the next field or move a later column.
+std::string cell(std::string_view text, long width);
+// The same for a column the value may fill whole, as a blank or a field read
+// by its columns follows: cut to `width`, then padded to it.
+std::string within(std::string_view text, long width);
+// A sent serial in its column: cut as `cell` cuts, but never below the 4
+// digits of a serial under the 5000-QSO limit, which may fill a narrower
+// column whole (a serial is never written other than as sent).
+std::string serialCell(std::string_view text, long width);
 // Blanks for a count that may come out negative (then none).
 std::string blanks(long n);
 

@@ -610,10 +610,23 @@ void applySelection(FormView& fv, View& v);
 
 QString shownText(const Control& c) { return toQ(c.text()); }
 
+// The field stops at the box's length, so that a paste or a key the field
+// handles alone is held as the model holds it (0: no limit). A text code
+// wrote before the length was set may be longer: the field shows it whole,
+// as the model keeps it, and takes no more.
+void applyMaxLength(View& v) {
+  const Control& c = *v.ctrl;
+  int n = c.maxLength();
+  if (n > 0) n = std::max(n, static_cast<int>(shownText(c).size()));
+  QSignalBlocker b(v.edit);
+  v.edit->setMaxLength(n > 0 ? n : 32767);
+}
+
 void applyEditText(View& v) {
   Control& c = *v.ctrl;
   QString q = shownText(c);
   QSignalBlocker b(v.edit);
+  applyMaxLength(v);
   if (v.edit->text() != q) v.edit->setText(q);
 }
 
@@ -1153,6 +1166,9 @@ void apply(FormView& fv, View& v, Prop p) {
     case Prop::Selection: applySelection(fv, v); break;
     case Prop::Style: applyStyle(fv, v); break;
     case Prop::Drawing: v.w->update(); break;
+    case Prop::MaxLength:
+      if (v.edit) applyMaxLength(v);
+      break;
     case Prop::Focus:
       if (QWidget* t = v.focusTarget()) {
         if (fv.inFocusEvent)
@@ -1166,8 +1182,8 @@ void apply(FormView& fv, View& v, Prop p) {
 }
 
 void applyAll(FormView& fv, View& v) {
-  for (Prop p : {Prop::Style, Prop::Font, Prop::Colours, Prop::List, Prop::Text, Prop::Value, Prop::Geometry,
-                 Prop::ToolTip, Prop::Enabled, Prop::Visible, Prop::Checked})
+  for (Prop p : {Prop::Style, Prop::MaxLength, Prop::Font, Prop::Colours, Prop::List, Prop::Text, Prop::Value,
+                 Prop::Geometry, Prop::ToolTip, Prop::Enabled, Prop::Visible, Prop::Checked})
     apply(fv, v, p);
 }
 

@@ -1,10 +1,13 @@
 // Every contest's entry line against its log line: a value longer than any
-// column (a 12-letter text, a 6-character locator, an 8-digit number) typed
-// key by key into one box at a time, the other boxes typed as usual. The box
-// takes what its column holds; the saved line keeps that whole, in the box's
-// own columns: the value neither runs into the field after it nor moves a
-// later column, as the writers read the line by column. What a contest keeps
-// otherwise stands in kKept with the reason.
+// column (a 12-letter text, a 6-character locator, an 8-digit number, such
+// as a slip of the keys in a serial box) typed key by key into one box at a
+// time, the other boxes typed as usual. The box takes what its column holds;
+// the saved line keeps that whole, in the box's own columns: the value
+// neither runs into the field after it nor moves a later column, as the
+// writers read the line by column. The same value put into the box by the
+// program (a look-up, a list, a file: past the box's length) is cut by the
+// save to its column, with the same result. What a contest keeps otherwise
+// stands in kKept (typed) or kKeptFed (put by the program) with the reason.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -71,14 +74,39 @@ const std::vector<Kept> kKept = {
     {"83 134 267 266", "RXSer", Fault::Moved,
      "the report (266: the year) is written unpadded: a report of 3 (a year of 4) keeps the columns every reader "
      "reads"},
-    {"263", "SerialNum", Fault::Glued,
-     "the own serial fills 40-42 and the received text starts at 43; the writer reads both by column"},
+    {"263 83 136 227", "SerialNum", Fault::Glued,
+     "a sent serial of 4 digits (the 5000-QSO limit) is the number sent: kept whole, it fills the sent serial's "
+     "columns (263: 40-42, the received text from 43); the writers read the fields by column"},
+    {"245", "SerialNum", Fault::Moved,
+     "a sent serial of 4 digits is written whole, one column past its pattern of 3, as the number sent"},
+    {"245", "Exchange", Fault::Moved,
+     "a received serial of 4 digits is written whole, one column past its pattern of 3, as received"},
     {"171 222", "SerialNum", Fault::Moved,
      "the received report is written unpadded: a report of 3 keeps the columns"},
     {"99 105 152 153", "Report", Fault::Glued, "the sent exchange is the report followed by the power, as sent"},
     {"122", "Report", Fault::Glued, "the report followed by the power letter, as sent"},
     {"122", "RXSer", Fault::Glued, "the received report followed by the class, as received"},
     {"144", "DXser", Fault::Glued, "the county and the state joined by a hyphen, as the party's exchange reads"},
+    {"112 155", "Exchange", Fault::Moved,
+     "the points and the multiplier after it are those of the value: their columns stay"},
+};
+
+// The same for a value the program put into the box, past its length.
+const std::vector<Kept> kKeptFed = {
+    {"83 227", "Report", Fault::Glued,
+     "the report stands in the sent serial's 4 columns, which keep a serial of 4 digits whole"},
+    {"136 263", "SerialNum", Fault::Glued,
+     "a sent serial of 4 digits (the 5000-QSO limit) is the number sent: kept whole, it fills its columns"},
+    {"219 245", "SerialNum", Fault::Moved,
+     "a serial is written whole in its pattern of digits, as sent; the blanks after it part it from the next field"},
+    {"219 245", "Exchange", Fault::Moved,
+     "the received serial is written whole in its pattern of digits, as received"},
+    {"215", "Report", Fault::Moved, "the sent serial column is written unpadded: a report of 3 keeps the columns"},
+    {"171 222", "SerialNum", Fault::Moved,
+     "the received report is written unpadded: a report of 3 keeps the columns"},
+    {"83 266", "RXSer", Fault::Moved,
+     "the report (266: the year) is written unpadded: a report of 3 (a year of 4) keeps the columns every reader "
+     "reads"},
     {"112 155", "Exchange", Fault::Moved,
      "the points and the multiplier after it are those of the value: their columns stay"},
 };
@@ -98,8 +126,9 @@ class BoxLengthsEveryContest : public ::testing::Test {
   // Types one QSO: every received box as the worked station sends it and
   // the sent boxes as the set-up shows them, except `probed`, which gets
   // `value` typed key by key; `held` takes what the probed box then holds.
+  // `fed`: the probed box gets `value` from the program, past its length.
   static std::string typeQso(QsoTypist& t, const std::string& call, const std::string& probed,
-                             const std::string& value, std::string& held) {
+                             const std::string& value, std::string& held, bool fed = false) {
     App& app = t.app;
     MainForm& m = app.main();
     t.fp.dialogs.boxes.clear();
@@ -109,6 +138,13 @@ class BoxLengthsEveryContest : public ::testing::Test {
     m.CallSign.setFocus();
     auto typeInto = [&](plat::Control& box, const std::string& v) {
       box.setText("");
+      if (fed && box.name() == probed) {
+        const int length = box.maxLength();
+        box.setMaxLength(0);
+        box.setText(v);
+        box.setMaxLength(length);
+        return;
+      }
       for (char ch : v) box.form().keyPress(box, static_cast<unsigned char>(ch));
     };
     if (probed == "CallSign") {
@@ -139,13 +175,24 @@ class BoxLengthsEveryContest : public ::testing::Test {
     return "";
   }
 
-  void sweep(const std::string& cn, std::vector<Outcome>& out) {
+  // Contests whose own serial box (not a report box) the program cannot give
+  // a serial of 4 digits, with the box's caption.
+  std::string serialsCut;
+
+  void sweep(const std::string& cn, std::vector<Outcome>& out, bool fed) {
     logger.reset();
     logger = std::make_unique<InMemoryLogger>();
     App& app = *logger->app;
     QsoTypist t(app, logger->fp, kBoxMeanings);
     if (!t.newLog(cn, kOwnW)) return;
     MainForm& m = app.main();
+    if (m.SerialNum.effectivelyVisible() && upperOf(t.captionOver(m.SerialNum)).find("RST") == std::string::npos) {
+      // The next serial under the 5000-QSO limit, as the program writes it.
+      const std::string shown = m.SerialNum.text();
+      m.SerialNum.setText("1000");
+      if (m.SerialNum.text() != "1000") serialsCut += cn + " [" + t.captionOver(m.SerialNum) + "] ";
+      m.SerialNum.setText(shown);
+    }
     std::vector<std::string> boxes = {"CallSign"};
     for (const EntryBox& e : kEntryBoxes) {
       const plat::Control& b = *m.find(e.box);
@@ -172,13 +219,21 @@ class BoxLengthsEveryContest : public ::testing::Test {
       const std::string call = std::string("K8ZR") + last++;
       const std::string value = name == "CallSign" ? call + "QWXYZAB" : probeText(p);
       std::string held;
-      const std::string line = typeQso(t, call, name, value, held);
+      const std::string line = typeQso(t, call, name, value, held, fed);
       box.setText(shownBefore);
-      Outcome o{cn, name, held, base, line};
       // A value the save refuses, or one it does not log as typed, has no
       // columns to keep.
       if (line.empty() || held.size() < 3) continue;
-      const std::size_t at = findHeld(line, held);
+      std::size_t at = findHeld(line, held);
+      if (at == std::string::npos && fed) {
+        // The save cuts what the program put in: the longest start of it on
+        // the line is what the line keeps.
+        std::size_t n = held.size() - 1;
+        while (n > 3 && findHeld(line, held.substr(0, n)) == std::string::npos) --n;
+        held = held.substr(0, n);
+        at = findHeld(line, held);
+      }
+      Outcome o{cn, name, held, base, line};
       if (at == std::string::npos) {
         if (findHeld(line, held.substr(0, 3)) != std::string::npos) o.fault = Fault::Cut;
         else continue;
@@ -198,9 +253,8 @@ class BoxLengthsEveryContest : public ::testing::Test {
   }
 };
 
-TEST_F(BoxLengthsEveryContest, EveryBoxKeepsWhatItTakesInItsOwnColumns) {
-  std::vector<Outcome> out;
-  for (int n = 1; n <= 271; ++n) sweep(n < 10 ? "0" + std::to_string(n) : std::to_string(n), out);
+// The faults of a sweep that no kept row names; the kept rows that named none.
+std::string faultsOf(const std::vector<Outcome>& out, const std::vector<Kept>& keptRows) {
   std::set<const Kept*> used;
   std::string faults;
   int kept = 0;
@@ -210,7 +264,7 @@ TEST_F(BoxLengthsEveryContest, EveryBoxKeepsWhatItTakesInItsOwnColumns) {
       continue;
     }
     const Kept* by = nullptr;
-    for (const Kept& k : kKept)
+    for (const Kept& k : keptRows)
       if (!by && k.fault == o.fault && names(k.contests, o.contest) && o.box == k.box) by = &k;
     if (by) {
       used.insert(by);
@@ -219,12 +273,25 @@ TEST_F(BoxLengthsEveryContest, EveryBoxKeepsWhatItTakesInItsOwnColumns) {
     faults += o.contest + " " + o.box + " [" + o.held + "] " + faultName(o.fault) + " (box length " +
               std::to_string(save::boxLength(o.contest, o.box)) + ")\n   " + o.base + "\n   " + o.line + "\n";
   }
-  EXPECT_GT(kept, 200) << "the sweep typed too few boxes to tell anything";
+  if (kept < 200) faults += "the sweep typed too few boxes to tell anything\n";
+  for (const Kept& k : keptRows)
+    if (!used.count(&k)) faults += std::string("no longer needed: ") + k.contests + " " + k.box + ": " + k.why + "\n";
+  return faults;
+}
+
+TEST_F(BoxLengthsEveryContest, EveryBoxKeepsWhatItTakesInItsOwnColumns) {
+  std::vector<Outcome> out;
+  for (int n = 1; n <= 271; ++n) sweep(n < 10 ? "0" + std::to_string(n) : std::to_string(n), out, false);
+  const std::string faults = faultsOf(out, kKept);
   EXPECT_TRUE(faults.empty()) << faults;
-  for (const Kept& k : kKept)
-    if (*k.why) {
-      EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.box << ": " << k.why;
-    }
+  EXPECT_EQ(serialsCut, "") << "the own serial box cuts a serial of 4 digits";
+}
+
+TEST_F(BoxLengthsEveryContest, TheSaveCutsALongerValueFromTheProgramToItsColumn) {
+  std::vector<Outcome> out;
+  for (int n = 1; n <= 271; ++n) sweep(n < 10 ? "0" + std::to_string(n) : std::to_string(n), out, true);
+  const std::string faults = faultsOf(out, kKeptFed);
+  EXPECT_TRUE(faults.empty()) << faults;
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ const std::vector<Case>& cases() {
          f.w.PointsText.clear();
          f.w.ExtraText = "FN43";
        },
-       {{58, "EXCHG1"}, {64, "FN42"}}, 82},
+       // An exchange longer than its column is cut to leave the blank before the new mult.
+       {{58, "EXCH "}, {63, "FN42"}, {78, "FN43"}}, 81},
       {"Grid09ShortExchange", "09",
        [](QSOLineTest& f) {
          f.m->Exchange.setText("AB");
@@ -199,7 +200,7 @@ const std::vector<Case>& cases() {
        {{40, "MA   "}, {45, "59           "}, {58, "ABC    "}, {65, "        "}, {73, "1  DX"}}, 77},
       // The other blocks.
       {"Listener85", "85", [](QSOLineTest& f) { f.m->CallSign.setText("ABCDEFGHIJKLMNOPQRSTUV"); },
-       {{27, "ABCDEFGHIJKLMNOPQRST"}, {47, "59       "}, {56, "ABC"}}, 80},
+       {{27, "ABCDEFGHIJKLMNOPQRS "}, {47, "59       "}, {56, "ABC"}}, 80},
       {"Valentine231Alaska", "231",
        [](QSOLineTest& f) {
          f.m->Exchange.setText("AK");
