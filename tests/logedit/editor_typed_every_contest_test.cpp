@@ -38,14 +38,15 @@ const Qso kA{&kWorkedW, "1201"}, kB{&kWorkedDX, "1202"}, kC{&kWorkedC, "1200"};
 struct Shown {
   std::vector<std::string> calls;
   std::vector<bool> marked;
-  std::string score, mults;
+  std::string score, qsos, mults, bandQsos, bandMults;
   std::string describe() const {
     std::string s;
     for (std::size_t i = 0; i < calls.size(); ++i) s += calls[i] + (marked[i] ? "*" : "") + " ";
-    return s + "score " + score + " mults " + mults;
+    return s + "score " + score + " QSOs " + qsos + " mults " + mults + " band " + bandQsos + "/" + bandMults;
   }
   bool operator==(const Shown& o) const {
-    return calls == o.calls && marked == o.marked && score == o.score && mults == o.mults;
+    return calls == o.calls && marked == o.marked && score == o.score && qsos == o.qsos && mults == o.mults &&
+           bandQsos == o.bandQsos && bandMults == o.bandMults;
   }
 };
 
@@ -113,10 +114,9 @@ class EditorMarksEveryContest : public ::testing::Test {
     logger->fp.dialogs.msgAnswers.clear();
     return true;
   }
+  // What the main window shows: after a typed QSO as its save left it,
+  // after the editor as its refresh on the clock's tick left it.
   Shown shown() {
-    // The totals worked out from the lines, as the main window does when
-    // the editor is left.
-    m->LastQ_Click();
     Shown s;
     const State& st = app->st;
     for (int i = 3; i <= st.LastLogLine; ++i) {
@@ -124,7 +124,10 @@ class EditorMarksEveryContest : public ::testing::Test {
       s.marked.push_back(!logline::colTrim(st.LogLines[i], 65, 8).empty());
     }
     s.score = m->lblScore.caption();
+    s.qsos = m->Label15.caption();
     s.mults = m->lblTMults.caption();
+    s.bandQsos = m->QQSOs.caption();
+    s.bandMults = m->QMults.caption();
     return s;
   }
   // Opens the editor; null when the contest does not offer it.
@@ -149,7 +152,6 @@ class EditorMarksEveryContest : public ::testing::Test {
   void saveAndLeave(frmChange& f) {
     f.cmdSave_Click();
     f.cmdExit_Click();
-    m->Timer1.setEnabled(true);
     logger->fp.ws.advance(1000);
   }
   // Adds a QSO with the box values `boxes` in front of QSO `n`; the
