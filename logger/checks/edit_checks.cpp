@@ -9,6 +9,7 @@
 #include "logger/core/logline.h"
 #include "logger/logedit/frmchange.h"
 #include "logger/logedit/logedit.h"
+#include "logger/lookup/lookup.h"
 #include "platform/text.h"
 
 namespace tov::checks {
@@ -190,6 +191,63 @@ int EditChecks::passPrefix(const std::string& held, int skip) {
   }
   if (first) logline::setCol(st.LogLines[first], kMultCol, kMultLen, "* " + held);
   return first;
+}
+
+namespace {
+
+constexpr ContestSet kBandTagged = "15 54 79 110 118 154 155 183 189 157";
+constexpr int kTagCol = 76, kTagLen = 4;
+
+bool bandTagged(const State& st) {
+  const std::string& cn = st.ContestNumber;
+  return kBandTagged.has(cn) && (cn != "157" || st.StationSetup[kStationPrefix] == "JA");
+}
+
+std::string noBang(std::string s) {
+  if (!s.empty() && s.back() == '!') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+void EditChecks::takeBandTag(int added) {
+  State& st = app.st;
+  if (!bandTagged(st) || added < 3 || added > st.LastLogLine) return;
+  std::string& own = st.LogLines[static_cast<std::size_t>(added)];
+  const std::string tag = logline::colTrim(own, kTagCol, kTagLen), band = logline::colTrim(own, 1, 5);
+  if (tag.empty()) return;
+  auto holds = [&](const std::string& l) {
+    return logline::colTrim(l, 1, 5) == band && logline::colTrim(l, kTagCol, kTagLen) == tag;
+  };
+  for (int i = 3; i < added; ++i)
+    if (holds(st.LogLines[static_cast<std::size_t>(i)])) {
+      logline::setCol(own, kTagCol, kTagLen, "");
+      return;
+    }
+  for (int i = added + 1; i <= st.LastLogLine; ++i) {
+    std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+    if (holds(l)) logline::setCol(l, kTagCol, kTagLen, "");
+  }
+}
+
+int EditChecks::passBandTag(const std::string& gone) {
+  State& st = app.st;
+  if (!bandTagged(st)) return 0;
+  const std::string tag = logline::colTrim(gone, kTagCol, kTagLen), band = logline::colTrim(gone, 1, 5);
+  if (tag.empty()) return 0;
+  auto& lookup = app.mod<lookup::Lookup>();
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+    if (logline::colTrim(l, 1, 5) != band) continue;
+    const std::string held = logline::colTrim(l, kTagCol, kTagLen);
+    if (held == tag) return 0;
+    if (!held.empty()) continue;
+    const lookup::Resolution r = lookup.resolveCall(logline::colTrim(l, 27, 12), lookup::ResolveOptions{});
+    if (!r.matched() || noBang(r.line->entityPrefix) != noBang(tag)) continue;
+    logline::setCol(l, kTagCol, kTagLen, tag);
+    return i;
+  }
+  return 0;
 }
 
 }  // namespace tov::checks

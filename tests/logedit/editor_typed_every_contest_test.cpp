@@ -207,7 +207,7 @@ TEST_F(EditorMarksEveryContest, AnAddOrADeleteLeavesTheMarksAndTotalsOfATypedLog
       const Shown got = shown();
       if (got == want) return;
       for (const Kept& k : kKept)
-        if (*k.why && (!*k.contests || inList(k.contests, cn)) && std::string(k.step) == step) {
+        if (!getenv("SHOWALL") && *k.why && (!*k.contests || inList(k.contests, cn)) && std::string(k.step) == step) {
           used.insert(&k);
           return;
         }
