@@ -193,6 +193,27 @@ int EditChecks::passPrefix(const std::string& held, int skip) {
   return first;
 }
 
+int EditChecks::passCountedPrefix(const std::string& gone, int skip) {
+  auto& st = app.st;
+  const std::string mark = text::rtrim(logline::col(gone, kMultCol, kMultLen));
+  if (text::trim(mark).empty()) return 0;
+  bool po = false;
+  const auto held = editPrefix(text::rtrim(logline::col(gone, 27, 12)), po);
+  if (!held) return 0;
+  const std::string band = logline::colTrim(gone, 1, 5);
+  int first = 0;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string& l = st.LogLines[i];
+    if (i == skip || logline::colTrim(l, 1, 5) != band) continue;
+    const auto lp = editPrefix(text::rtrim(logline::col(l, 27, 12)), po);
+    if (!lp || *lp != *held) continue;
+    if (!blankAt(l, kMultCol)) return 0;
+    if (!first) first = i;
+  }
+  if (first) logline::setCol(st.LogLines[first], kMultCol, kMultLen, mark);
+  return first;
+}
+
 namespace {
 
 constexpr ContestSet kBandTagged = "15 54 79 110 118 154 155 183 189 157";

@@ -160,6 +160,10 @@ class EditChecks {
   void recheck(Change change, bool added = false);
   void partyRecheck(const std::string& grid, const std::string& mode, const std::string& wasMode);
   int passPrefix(const std::string& held, int skip);
+  // The counted mark of `gone` (no "* " prefix mark) passes as it stands to
+  // the earliest line of its band whose call has the same prefix, unless
+  // one carries a mark already.
+  int passCountedPrefix(const std::string& gone, int skip);
   int passParty(const std::string& before, const std::string& mode, int skip);
   void numberParty();
   // The line noted for `edited` before its change, or null.

@@ -283,7 +283,9 @@ const ScanRow kScan[] = {
          const std::string& dx = s.c.app.main().DXser.text();
          if ((!dx.empty() && dx.back() == '*') || blankAt(s.l, 58)) return Scan::Pass;
        }
-       if (cn == "164" && blankAt(s.l, 65)) return Scan::Pass;
+       // A line without a mark holds no multiplier in the re-check; the
+       // mark a line gives up passes to one.
+       if (cn == "164" && blankAt(s.l, 65) && !s.c.gone) return Scan::Pass;
        return s.bandDiffers() || s.exch() != s.p.E ? Scan::Pass : Scan::On;
      }},
     {"band and first character", "132", false,
@@ -552,7 +554,8 @@ int EditChecks::passMark(int skip, const std::string& gone) {
       if (first) logline::setCol(st.LogLines[static_cast<std::size_t>(first)], 65, 7, mark);
       return first;
     }
-    case Holder::Prefix: return passPrefix(prefixMark(gone), skip);
+    case Holder::Prefix:
+      return prefixMark(gone).empty() ? passCountedPrefix(gone, skip) : passPrefix(prefixMark(gone), skip);
     case Holder::Party: {
       const int heir = passParty(gone, colTrim(gone, 7, 3), skip);
       if (heir && cn == "22") numberParty();

@@ -71,10 +71,6 @@ const std::vector<Kept> kKept = {
     // The editor's own multiplier rule tells these two QSOs of one exchange
     // apart otherwise than the save, which counts each of them.
     {"04 253", "add", "the editor's multiplier rule is not the save's"},
-    // The mark the add took from A finds no way back: the editor's rule
-    // passes over A (164: a line without a mark; 77: a county mark, where
-    // it looks for a prefix).
-    {"77 164", "delete the added QSO", "the editor's multiplier rule passes over the QSO"},
 };
 
 bool inList(const char* list, const std::string& item) {
