@@ -216,7 +216,9 @@ int EditChecks::passCountedPrefix(const std::string& gone, int skip) {
 
 namespace {
 
-constexpr ContestSet kBandTagged = "15 54 79 110 118 154 155 183 189 157";
+constexpr ContestSet kBandTagged = "15 54 79 110 118 154 155 177 183 189 157";
+// The tag is the call's prefix: a QSO whose call begins with it is of it.
+constexpr ContestSet kPrefixTagged = "177";
 constexpr int kTagCol = 76, kTagLen = 4;
 
 bool bandTagged(const State& st) {
@@ -240,8 +242,13 @@ void EditChecks::takeBandTag(int added) {
   auto holds = [&](const std::string& l) {
     return logline::colTrim(l, 1, 5) == band && logline::colTrim(l, kTagCol, kTagLen) == tag;
   };
+  const bool byPrefix = kPrefixTagged.has(st.ContestNumber);
+  auto earlier = [&](const std::string& l) {
+    return holds(l) ||
+           (byPrefix && logline::colTrim(l, 1, 5) == band && text::startsWith(logline::colTrim(l, 27, 12), tag));
+  };
   for (int i = 3; i < added; ++i)
-    if (holds(st.LogLines[static_cast<std::size_t>(i)])) {
+    if (earlier(st.LogLines[static_cast<std::size_t>(i)])) {
       logline::setCol(own, kTagCol, kTagLen, "");
       return;
     }
@@ -263,8 +270,13 @@ int EditChecks::passBandTag(const std::string& gone) {
     const std::string held = logline::colTrim(l, kTagCol, kTagLen);
     if (held == tag) return 0;
     if (!held.empty()) continue;
-    const lookup::Resolution r = lookup.resolveCall(logline::colTrim(l, 27, 12), lookup::ResolveOptions{});
-    if (!r.matched() || noBang(r.line->entityPrefix) != noBang(tag)) continue;
+    const std::string call = logline::colTrim(l, 27, 12);
+    if (kPrefixTagged.has(st.ContestNumber)) {
+      if (!text::startsWith(call, tag)) continue;
+    } else {
+      const lookup::Resolution r = lookup.resolveCall(call, lookup::ResolveOptions{});
+      if (!r.matched() || noBang(r.line->entityPrefix) != noBang(tag)) continue;
+    }
     logline::setCol(l, kTagCol, kTagLen, tag);
     return i;
   }

@@ -82,12 +82,13 @@ class EditChecks {
   virtual int passMark(int skip, const std::string& gone);
   // The DX tag of columns 76-79 that the save keeps only on the first QSO of
   // its entity on the band (15 54 79 110 118 154 155 183 189, and 157 at a
-  // Japanese station). After the line `added` was added: its tag goes where
+  // Japanese station), or of its prefix on the band (177). After the line `added` was added: its tag goes where
   // an earlier line of the band carries it, otherwise a later line of the
   // band gives the same tag up.
   void takeBandTag(int added);
   // After `gone` was deleted: its tag passes to the earliest line of the
-  // band whose call is of that entity, unless one carries it already.
+  // band whose call is of that entity (prefix), unless one carries it
+  // already.
   // Returns the line that took it, or 0.
   int passBandTag(const std::string& gone);
   // Whether `l` carries a multiplier mark in the columns the contest keeps

@@ -61,10 +61,6 @@ struct Kept {
   const char* why;
 };
 const std::vector<Kept> kKept = {
-    // The new-prefix tag of columns 76-77, which the save keeps on the first
-    // QSO of a prefix, stays on the QSO the add put a QSO of that prefix in
-    // front of: the score counts the prefix twice.
-    {"177", "add", "the later QSO keeps the new-prefix tag after the exchange"},
     {"171", "add", "the coast-to-coast score reads the added line's columns after the exchange"},
     {"171", "delete C", "the coast-to-coast score reads the added line's columns after the exchange"},
     {"171", "delete A", "the coast-to-coast score reads the added line's columns after the exchange"},
