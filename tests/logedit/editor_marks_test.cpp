@@ -310,6 +310,24 @@ TEST_F(EditorMarksTest, ADeletedQsosMarkPassesToTheNextLineHoldingItsMultiplier)
   expectMarks(cases, [&](const LineCase& c) { deleteInEditor(*app, *m, c.qso); });
 }
 
+// The main window's QSO total follows the editor's deletes and adds, and
+// goes back with them when the editor is left without saving.
+TEST_F(EditorMarksTest, TheQsoTotalFollowsTheEditorsChanges) {
+  logOf("05", {{"20m", "K1AA", "OH", "1-20m"}, {"20m", "K1AB", "MI", "2-20m"}, {"20m", "K1AC", "MA", "3-20m"}});
+  app->st.QSOCount = 3;
+  auto total = [&] { return std::make_pair(app->st.QSOCount, m->Label15.caption()); };
+  deleteInEditor(*app, *m, 0);
+  EXPECT_EQ(total(), std::make_pair(2, std::string("2")));
+  app->form<frmChange>().mExitNoSave_Click();
+  EXPECT_EQ(total(), std::make_pair(3, std::string("3")));
+  addInEditor(*app, *m, 0, {"20m", "K1AD", "OH", ""});
+  EXPECT_EQ(total(), std::make_pair(4, std::string("4")));
+  auto& f = app->form<frmChange>();
+  f.cmdSave_Click();
+  f.cmdExit_Click();
+  EXPECT_EQ(total(), std::make_pair(4, std::string("4")));
+}
+
 // The DX tag of columns 76-79 stands on the first QSO of its entity on the
 // band: a deleted QSO's tag passes to the next QSO of that entity on its band.
 TEST_F(EditorMarksTest, ADeletedQsosDxTagPassesToTheNextQsoOfItsEntityOnTheBand) {
