@@ -9,6 +9,7 @@
 #include "logger/core/logline.h"
 #include "logger/logedit/frmchange.h"
 #include "logger/logedit/logedit.h"
+#include "logger/lookup/lookup.h"
 #include "platform/text.h"
 
 namespace tov::checks {
@@ -190,6 +191,96 @@ int EditChecks::passPrefix(const std::string& held, int skip) {
   }
   if (first) logline::setCol(st.LogLines[first], kMultCol, kMultLen, "* " + held);
   return first;
+}
+
+int EditChecks::passCountedPrefix(const std::string& gone, int skip) {
+  auto& st = app.st;
+  const std::string mark = text::rtrim(logline::col(gone, kMultCol, kMultLen));
+  if (text::trim(mark).empty()) return 0;
+  bool po = false;
+  const auto held = editPrefix(text::rtrim(logline::col(gone, 27, 12)), po);
+  if (!held) return 0;
+  const std::string band = logline::colTrim(gone, 1, 5);
+  int first = 0;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string& l = st.LogLines[i];
+    if (i == skip || logline::colTrim(l, 1, 5) != band) continue;
+    const auto lp = editPrefix(text::rtrim(logline::col(l, 27, 12)), po);
+    if (!lp || *lp != *held) continue;
+    if (!blankAt(l, kMultCol)) return 0;
+    if (!first) first = i;
+  }
+  if (first) logline::setCol(st.LogLines[first], kMultCol, kMultLen, mark);
+  return first;
+}
+
+namespace {
+
+constexpr ContestSet kBandTagged = "15 54 79 110 118 154 155 177 183 189 157";
+// The tag is the call's prefix: a QSO whose call begins with it is of it.
+constexpr ContestSet kPrefixTagged = "177";
+constexpr int kTagCol = 76, kTagLen = 4;
+
+bool bandTagged(const State& st) {
+  const std::string& cn = st.ContestNumber;
+  return kBandTagged.has(cn) && (cn != "157" || st.StationSetup[kStationPrefix] == "JA");
+}
+
+std::string noBang(std::string s) {
+  if (!s.empty() && s.back() == '!') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+void EditChecks::takeBandTag(int added) {
+  State& st = app.st;
+  if (!bandTagged(st) || added < 3 || added > st.LastLogLine) return;
+  std::string& own = st.LogLines[static_cast<std::size_t>(added)];
+  const std::string tag = logline::colTrim(own, kTagCol, kTagLen), band = logline::colTrim(own, 1, 5);
+  if (tag.empty()) return;
+  auto holds = [&](const std::string& l) {
+    return logline::colTrim(l, 1, 5) == band && logline::colTrim(l, kTagCol, kTagLen) == tag;
+  };
+  const bool byPrefix = kPrefixTagged.has(st.ContestNumber);
+  auto earlier = [&](const std::string& l) {
+    return holds(l) ||
+           (byPrefix && logline::colTrim(l, 1, 5) == band && text::startsWith(logline::colTrim(l, 27, 12), tag));
+  };
+  for (int i = 3; i < added; ++i)
+    if (earlier(st.LogLines[static_cast<std::size_t>(i)])) {
+      logline::setCol(own, kTagCol, kTagLen, "");
+      return;
+    }
+  for (int i = added + 1; i <= st.LastLogLine; ++i) {
+    std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+    if (holds(l)) logline::setCol(l, kTagCol, kTagLen, "");
+  }
+}
+
+int EditChecks::passBandTag(const std::string& gone) {
+  State& st = app.st;
+  if (!bandTagged(st)) return 0;
+  const std::string tag = logline::colTrim(gone, kTagCol, kTagLen), band = logline::colTrim(gone, 1, 5);
+  if (tag.empty()) return 0;
+  auto& lookup = app.mod<lookup::Lookup>();
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+    if (logline::colTrim(l, 1, 5) != band) continue;
+    const std::string held = logline::colTrim(l, kTagCol, kTagLen);
+    if (held == tag) return 0;
+    if (!held.empty()) continue;
+    const std::string call = logline::colTrim(l, 27, 12);
+    if (kPrefixTagged.has(st.ContestNumber)) {
+      if (!text::startsWith(call, tag)) continue;
+    } else {
+      const lookup::Resolution r = lookup.resolveCall(call, lookup::ResolveOptions{});
+      if (!r.matched() || noBang(r.line->entityPrefix) != noBang(tag)) continue;
+    }
+    logline::setCol(l, kTagCol, kTagLen, tag);
+    return i;
+  }
+  return 0;
 }
 
 }  // namespace tov::checks

@@ -49,6 +49,10 @@ inline std::string prefixMark(const std::string& l) {
 // mark the exchange does not decide (every QSO its own multiplier, or one
 // the save takes from elsewhere).
 inline constexpr ContestSet kMarkNotByExchange = "112 130 137 141 147 171 187 199";
+// The save writes no multiplier mark in these: columns 65-71 hold a field
+// of the QSO (the received serial at 66 or 69, after the locator or the
+// name), which no mark may be written over or taken from.
+inline constexpr ContestSet kNoMarkColumns = "134 219 245";
 // Two lines of the same band, mode and exchange (columns 58-64).
 inline bool sameBandModeExchange(const std::string& a, const std::string& b) {
   return logline::col(a, 1, 5) == logline::col(b, 1, 5) && logline::col(a, 7, 3) == logline::col(b, 7, 3) &&
@@ -76,6 +80,20 @@ class EditChecks {
   // its band, where the contest counts per band), unless one carries it
   // already. Returns the line that took the mark, or 0.
   virtual int passMark(int skip, const std::string& gone);
+  // The DX tag of columns 76-79 that the save keeps only on the first QSO of
+  // its entity on the band (15 54 79 110 118 154 155 183 189, and 157 at a
+  // Japanese station), or of its prefix on the band (177). After the line `added` was added: its tag goes where
+  // an earlier line of the band carries it, otherwise a later line of the
+  // band gives the same tag up.
+  void takeBandTag(int added);
+  // After `gone` was deleted: its tag passes to the earliest line of the
+  // band whose call is of that entity (prefix), unless one carries it
+  // already.
+  // Returns the line that took it, or 0.
+  int passBandTag(const std::string& gone);
+  // Whether `l` carries a multiplier mark in the columns the contest keeps
+  // it in (none in the contests that keep no mark there).
+  bool carriesMark(const std::string& l) const;
   // The same for the edited line as it was noted before its change.
   void passNotedMark();
   // The PA QSO Party: the mark of `gone` passes to the earliest line but
@@ -143,6 +161,10 @@ class EditChecks {
   void recheck(Change change, bool added = false);
   void partyRecheck(const std::string& grid, const std::string& mode, const std::string& wasMode);
   int passPrefix(const std::string& held, int skip);
+  // The counted mark of `gone` (no "* " prefix mark) passes as it stands to
+  // the earliest line of its band whose call has the same prefix, unless
+  // one carries a mark already.
+  int passCountedPrefix(const std::string& gone, int skip);
   int passParty(const std::string& before, const std::string& mode, int skip);
   void numberParty();
   // The line noted for `edited` before its change, or null.

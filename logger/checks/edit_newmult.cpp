@@ -185,7 +185,12 @@ struct ScanCtx {
   int width;
   std::string band() const { return colTrim(l, 1, 5); }
   std::string mode() const { return colTrim(l, 7, 3); }
-  std::string exch() const { return colTrim(l, 58, 6); }
+  // The exchange: columns 58-63, or the multiplier's own columns where the
+  // save keeps it elsewhere (227's at 57).
+  std::string exch() const {
+    const logedit::Field m = logedit::multField(c.cn());
+    return m.from == 58 ? colTrim(l, 58, 6) : colTrim(l, m.from, m.width);
+  }
   bool bandDiffers() const { return band() != p.band; }
   bool modeDiffers() const { return mode() != p.mode; }
 };
@@ -278,7 +283,9 @@ const ScanRow kScan[] = {
          const std::string& dx = s.c.app.main().DXser.text();
          if ((!dx.empty() && dx.back() == '*') || blankAt(s.l, 58)) return Scan::Pass;
        }
-       if (cn == "164" && blankAt(s.l, 65)) return Scan::Pass;
+       // A line without a mark holds no multiplier in the re-check; the
+       // mark a line gives up passes to one.
+       if (cn == "164" && blankAt(s.l, 65) && !s.c.gone) return Scan::Pass;
        return s.bandDiffers() || s.exch() != s.p.E ? Scan::Pass : Scan::On;
      }},
     {"band and first character", "132", false,
@@ -407,6 +414,7 @@ void EditChecks::recheck(Change change, bool added) {
   auto& f = app.form<frmChange>();
   Ctx c{app, st, f, edited, st.LogLines[edited], change, added, {}};
   const std::string& cn = st.ContestNumber;
+  if (kNoMarkColumns.has(cn)) return;
 
   for (const auto& r : kBeforeScan)
     if (r.contests.has(cn) != r.except && r.rule(c) == Next::End) return;
@@ -509,11 +517,19 @@ void EditChecks::recheck(Change change, bool added) {
   sc.passOn(was, edited, colTrim(*before, written.from, written.width), written);
 }
 
+bool EditChecks::carriesMark(const std::string& l) const {
+  const std::string& cn = app.st.ContestNumber;
+  if (kNoMarkColumns.has(cn)) return false;
+  const Field f = writtenField(cn);
+  return !colTrim(l, f.from, f.width).empty();
+}
+
 int EditChecks::passMark(int skip, const std::string& gone) {
   State& st = app.st;
   std::string asGone = gone;
   Ctx c{app, st, app.form<frmChange>(), skip, asGone, Change::Exchange, false, {}, &gone};
   const std::string& cn = st.ContestNumber;
+  if (kNoMarkColumns.has(cn)) return 0;
   c.holder = Holder::Scan;
   for (const auto& r : kBeforeScan)
     if (r.contests.has(cn) != r.except && r.rule(c) == Next::End) {
@@ -524,8 +540,10 @@ int EditChecks::passMark(int skip, const std::string& gone) {
     case Holder::None: {
       // No rule of the editor's: the mark passes to the earliest line of the
       // same band, mode and exchange, unless one carries it already.
-      const std::string mark = colTrim(gone, 65, 7);
-      if (mark.empty() || kMarkNotByExchange.has(cn)) return 0;
+      // The columns pass as they stand: a mark kept past column 65 (203's
+      // at 68) stays in its column.
+      const std::string mark = text::rtrim(col(gone, 65, 7));
+      if (text::trim(mark).empty() || kMarkNotByExchange.has(cn)) return 0;
       int first = 0;
       for (int j = 3; j <= st.LastLogLine; ++j) {
         const std::string& l = st.LogLines[static_cast<std::size_t>(j)];
@@ -536,7 +554,8 @@ int EditChecks::passMark(int skip, const std::string& gone) {
       if (first) logline::setCol(st.LogLines[static_cast<std::size_t>(first)], 65, 7, mark);
       return first;
     }
-    case Holder::Prefix: return passPrefix(prefixMark(gone), skip);
+    case Holder::Prefix:
+      return prefixMark(gone).empty() ? passCountedPrefix(gone, skip) : passPrefix(prefixMark(gone), skip);
     case Holder::Party: {
       const int heir = passParty(gone, colTrim(gone, 7, 3), skip);
       if (heir && cn == "22") numberParty();

@@ -5,6 +5,7 @@
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
+#include "logger/mainform/mainform.h"
 #include "platform/text.h"
 
 namespace tov::logedit {
@@ -327,6 +328,16 @@ void Editor::markSaved() {
 void Editor::changed(int added) {
   net_ += added;
   dirty_ = true;
+  showCount(added);
+}
+
+void Editor::showCount(int added) {
+  // The log's QSO count follows each QSO the editor adds or deletes, as the
+  // save counts a typed one, and the main window shows it.
+  if (added == 0) return;
+  State& st = app.st;
+  st.QSOCount = std::max(0, st.QSOCount + added);
+  if (app.mainLoaded()) app.main().Label15.setCaption(std::to_string(st.QSOCount));
 }
 
 void Editor::undoChanges() {
@@ -344,6 +355,7 @@ void Editor::undoChanges() {
   for (const auto& l : tail)
     if (last < kMaxLogLines) st.LogLines[++last] = l;
   st.LastLogLine = last;
+  showCount(-net_);
   net_ = 0;
   dirty_ = false;
 }

@@ -738,10 +738,11 @@ void frmChange::AddQSO() {
   // the QSO it goes in front of. Of the same band, mode and exchange, it is
   // now the first QSO of that multiplier, and the QSO after it gives up the
   // mark, as in a log typed in this order.
-  if (!checks::kMarkNotByExchange.has(cn) && !text::trim(nextMark).empty() && addedMark == nextMark &&
+  if (!checks::kMarkNotByExchange.has(cn) && !checks::kNoMarkColumns.has(cn) && !text::trim(nextMark).empty() && addedMark == nextMark &&
       logline::col(l, 65, 7) == addedMark && logline::col(next, 65, 7) == nextMark &&
       checks::sameBandModeExchange(l, next))
     logline::setCol(st.LogLines[static_cast<std::size_t>(E + 1)], 65, 7, "");
+  checks.takeBandTag(E);
   cRefresh_Click();
   selectItem(E - 3);
 }
@@ -757,8 +758,7 @@ void frmChange::cmdDel_Click() {
                   text::rtrim(logline::col(l, 27, 12)) + "  on  " + band +
                   (text::endsWith(band, "m") ? " @ " : " MHz.  @ ") + logline::col(l, 21, 4) + " UTC";
   if (app.msgBox(q, plat::mb::OKCancel, "Delete QSO !    Tovrik") != plat::mb::OK) return;
-  const std::string c65 = logline::col(l, 65, 1);
-  const bool marked = !c65.empty() && c65 != " ";
+  const bool marked = app.mod<checks::EditChecks>().carriesMark(l);
   if (const int b = bandSlot(st, band)) {
     st.BandQSOs[static_cast<std::size_t>(b)] -= 1;
     if (marked) st.BandMults[static_cast<std::size_t>(b)] -= 1;
@@ -772,6 +772,7 @@ void frmChange::cmdDel_Click() {
     if (const int heir = app.mod<checks::EditChecks>().passMark(0, l))
       if (const int b = bandSlot(st, text::rtrim(logline::col(st.LogLines[static_cast<std::size_t>(heir)], 1, 5))))
         st.BandMults[static_cast<std::size_t>(b)] += 1;
+  app.mod<checks::EditChecks>().passBandTag(l);
   ed().changed(-1);
   app.beep();
   cmdSave.setEnabled(true);

@@ -17,6 +17,7 @@
 #include "logger/checks/edit_checks.h"
 #include "logger/logedit/frmchange.h"
 #include "logger/logedit/logedit.h"
+#include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -307,6 +308,56 @@ TEST_F(EditorMarksTest, ADeletedQsosMarkPassesToTheNextLineHoldingItsMultiplier)
       {"exchange per log", "207", "", {{"20m", "K1AA", "OH", "1"}, {"20m", "K1AB", "MI", "2"}}, 0, {"2"}},
   };
   expectMarks(cases, [&](const LineCase& c) { deleteInEditor(*app, *m, c.qso); });
+}
+
+// The main window's QSO total follows the editor's deletes and adds, and
+// goes back with them when the editor is left without saving.
+TEST_F(EditorMarksTest, TheQsoTotalFollowsTheEditorsChanges) {
+  logOf("05", {{"20m", "K1AA", "OH", "1-20m"}, {"20m", "K1AB", "MI", "2-20m"}, {"20m", "K1AC", "MA", "3-20m"}});
+  app->st.QSOCount = 3;
+  auto total = [&] { return std::make_pair(app->st.QSOCount, m->Label15.caption()); };
+  deleteInEditor(*app, *m, 0);
+  EXPECT_EQ(total(), std::make_pair(2, std::string("2")));
+  app->form<frmChange>().mExitNoSave_Click();
+  EXPECT_EQ(total(), std::make_pair(3, std::string("3")));
+  addInEditor(*app, *m, 0, {"20m", "K1AD", "OH", ""});
+  EXPECT_EQ(total(), std::make_pair(4, std::string("4")));
+  auto& f = app->form<frmChange>();
+  f.cmdSave_Click();
+  f.cmdExit_Click();
+  EXPECT_EQ(total(), std::make_pair(4, std::string("4")));
+}
+
+// The DX tag of columns 76-79 stands on the first QSO of its entity on the
+// band: a deleted QSO's tag passes to the next QSO of that entity on its band.
+TEST_F(EditorMarksTest, ADeletedQsosDxTagPassesToTheNextQsoOfItsEntityOnTheBand) {
+  const struct {
+    const char* what;
+    std::vector<std::string> log;  // band, call, tag
+    std::vector<std::string> want;
+  } cases[] = {
+      {"same band", {"40m K8ZRT W", "40m G4XYZ G", "40m K8XYZ -"}, {"G", "W"}},
+      {"another band only", {"40m K8ZRT W", "20m K8XYZ W", "20m K8AAA -"}, {"W", ""}},
+      {"another entity", {"40m K8ZRT W", "40m G4XYZ G", "40m G4AAA -"}, {"G", ""}},
+  };
+  // The entity of a call comes from the prefix table.
+  ASSERT_TRUE(files::writeLinesAtomic(dir / "dxcc_pre.dat", {"K.W[USA]<NA>08   W", "G.M[England]<EU>27   G"}));
+  app->mod<lookup::Lookup>().refreshFiles();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    contest("15");
+    std::vector<std::string> lines;
+    for (const std::string& q : c.log) {
+      const auto a = q.find(' '), b = q.rfind(' ');
+      const std::string tag = q.substr(b + 1);
+      lines.push_back(text::padRight(
+          qsoLine(q.substr(0, a), "CW", q.substr(a + 1, b - a - 1), {{58, "05"}, {76, tag == "-" ? "" : tag}}), 80));
+    }
+    setLog(lines);
+    deleteInEditor(*app, *m, 0);
+    EXPECT_EQ(marks(76, 4), c.want);
+    app->form<frmChange>().mExitNoSave_Click();
+  }
 }
 
 TEST_F(EditorMarksTest, AnAddedQsoCarriesAMarkOnlyAsTheFirstToHoldItsMultiplier) {

@@ -1,5 +1,5 @@
 // The log editor's add and delete in every contest that offers the editor,
-// as W1AW in MA: two QSOs typed on the entry line (a W station in Ohio, A,
+// for each own station (W1AW in MA, DL1ABC): two QSOs typed on the entry line (a W station in Ohio, A,
 // and a DX station in England, B), a third (C, another Ohio station with
 // A's exchange) added in front of the first with the values the editor's
 // boxes show for C typed in a fresh log, then QSOs deleted. After each
@@ -38,54 +38,35 @@ const Qso kA{&kWorkedW, "1201"}, kB{&kWorkedDX, "1202"}, kC{&kWorkedC, "1200"};
 struct Shown {
   std::vector<std::string> calls;
   std::vector<bool> marked;
-  std::string score, mults;
+  std::string score, qsos, mults, bandQsos, bandMults;
   std::string describe() const {
     std::string s;
     for (std::size_t i = 0; i < calls.size(); ++i) s += calls[i] + (marked[i] ? "*" : "") + " ";
-    return s + "score " + score + " mults " + mults;
+    return s + "score " + score + " QSOs " + qsos + " mults " + mults + " band " + bandQsos + "/" + bandMults;
   }
   bool operator==(const Shown& o) const {
-    return calls == o.calls && marked == o.marked && score == o.score && mults == o.mults;
+    return calls == o.calls && marked == o.marked && score == o.score && qsos == o.qsos && mults == o.mults &&
+           bandQsos == o.bandQsos && bandMults == o.bandMults;
   }
 };
 
 // The boxes of an added QSO, in the order the editor takes them.
 const char* const kAddBoxes[] = {"tBand", "tMode", "tDate", "tTime", "tCall", "tRST", "tGrid", "tPoints", "DXTag"};
 
-// A difference an edited log keeps: the contests, the step and why.
+// A difference an edited log keeps, for both own stations: the contests,
+// the step and why.
 struct Kept {
   const char* contests;
   const char* step;
   const char* why;
 };
 const std::vector<Kept> kKept = {
-    // The added line's columns past the exchange: the add writes the DX tag,
-    // report and points slots over the columns where the save keeps the
-    // received serial, zone, look-up mark or points, so the score reads
-    // other values there; the marks are those of the typed log.
-    {"15 110 118 136 177 245 271", "add", "the added line's columns after the exchange"},
-    // Left, not yet traced: with the add writing the save's columns, the
-    // look-up mark the added line now keeps counts one multiplier more than
-    // the typed log (79 154 155 183), and the marks passed on an add or a
-    // delete read the multiplier otherwise than the save (134 227 245).
-    {"79 154 155 183", "add", "left: the added line's kept look-up mark counts one multiplier more"},
-    {"134", "add", "left: the add takes the mark of a QSO of another multiplier"},
-    {"134 227 245", "delete the added QSO", "left: the deleted QSO's mark does not pass back to the QSO of its multiplier"},
-    {"219", "add", "the added line's serial, written one column off"},
-    {"219", "delete A after the add", "the added line's serial, written one column off"},
-    {"219", "delete the added QSO", "the added line's serial, written one column off"},
     {"171", "add", "the coast-to-coast score reads the added line's columns after the exchange"},
     {"171", "delete C", "the coast-to-coast score reads the added line's columns after the exchange"},
     {"171", "delete A", "the coast-to-coast score reads the added line's columns after the exchange"},
     // The editor's own multiplier rule tells these two QSOs of one exchange
-    // apart otherwise than the save, which counts each of them (04, 253) or
-    // only the first (227).
-    {"04 227 253", "add", "the editor's multiplier rule is not the save's"},
-    // The mark the add took from A finds no way back: the editor's rule
-    // passes over A (164: a line without a mark; 144: an exchange under
-    // five characters; 77: a county mark, where it looks for a prefix; 203:
-    // a contest it does not re-check, whose mark lies elsewhere).
-    {"77 144 164 203", "delete the added QSO", "the editor's multiplier rule passes over the QSO"},
+    // apart otherwise than the save, which counts each of them.
+    {"04 253", "add", "the editor's multiplier rule is not the save's"},
 };
 
 bool inList(const char* list, const std::string& item) {
@@ -100,23 +81,22 @@ class EditorMarksEveryContest : public ::testing::Test {
   MainForm* m = nullptr;
 
   // A new log of `cn` with `qsos` typed; false when none can be opened.
-  bool typed(const std::string& cn, const std::vector<Qso>& qsos) {
+  bool typed(const std::string& cn, const OwnStation& own, const std::vector<Qso>& qsos) {
     logger.reset();
     logger = std::make_unique<InMemoryLogger>();
     app = logger->app.get();
     m = &app->main();
     QsoTypist t(*app, logger->fp, kBoxMeanings);
-    if (!t.newLog(cn, kOwnW)) return false;
+    if (!t.newLog(cn, own)) return false;
     // The safety copy the editor writes as it opens, named with the log.
     app->st.Bu1FileName = "typed.bu1";
     for (const Qso& q : qsos) t.type(*q.station, q.time);
     logger->fp.dialogs.msgAnswers.clear();
     return true;
   }
+  // What the main window shows: after a typed QSO as its save left it,
+  // after the editor as its refresh on the clock's tick left it.
   Shown shown() {
-    // The totals worked out from the lines, as the main window does when
-    // the editor is left.
-    m->LastQ_Click();
     Shown s;
     const State& st = app->st;
     for (int i = 3; i <= st.LastLogLine; ++i) {
@@ -124,7 +104,10 @@ class EditorMarksEveryContest : public ::testing::Test {
       s.marked.push_back(!logline::colTrim(st.LogLines[i], 65, 8).empty());
     }
     s.score = m->lblScore.caption();
+    s.qsos = m->Label15.caption();
     s.mults = m->lblTMults.caption();
+    s.bandQsos = m->QQSOs.caption();
+    s.bandMults = m->QMults.caption();
     return s;
   }
   // Opens the editor; null when the contest does not offer it.
@@ -149,7 +132,6 @@ class EditorMarksEveryContest : public ::testing::Test {
   void saveAndLeave(frmChange& f) {
     f.cmdSave_Click();
     f.cmdExit_Click();
-    m->Timer1.setEnabled(true);
     logger->fp.ws.advance(1000);
   }
   // Adds a QSO with the box values `boxes` in front of QSO `n`; the
@@ -186,51 +168,53 @@ TEST_F(EditorMarksEveryContest, AnAddOrADeleteLeavesTheMarksAndTotalsOfATypedLog
   std::vector<std::string> faults;
   std::set<const Kept*> used;
   int contests = 0;
-  for (int n = 1; n <= 271; ++n) {
-    const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-    // The logs typed with the QSOs each step leaves.
-    if (!typed(cn, {kC, kA, kB})) continue;
-    const Shown cab = shown();
-    const auto boxes = boxesOf(0);
-    if (boxes.empty()) continue;
-    ++contests;
-    typed(cn, {kC, kB});
-    const Shown cb = shown();
-    typed(cn, {kB});
-    const Shown b = shown();
-    typed(cn, {kA, kB});
-    const Shown ab = shown();
+  for (const OwnStation& own : kOwnStations)
+    for (int n = 1; n <= 271; ++n) {
+      const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+      // The logs typed with the QSOs each step leaves.
+      if (!typed(cn, own, {kC, kA, kB})) continue;
+      const Shown cab = shown();
+      const auto boxes = boxesOf(0);
+      if (boxes.empty()) continue;
+      ++contests;
+      typed(cn, own, {kC, kB});
+      const Shown cb = shown();
+      typed(cn, own, {kB});
+      const Shown b = shown();
+      typed(cn, own, {kA, kB});
+      const Shown ab = shown();
 
-    auto expect = [&](const char* step, const Shown& want) {
-      const Shown got = shown();
-      if (got == want) return;
-      for (const Kept& k : kKept)
-        if (*k.why && (!*k.contests || inList(k.contests, cn)) && std::string(k.step) == step) {
-          used.insert(&k);
-          return;
-        }
-      faults.push_back(cn + " " + step + ": typed " + want.describe() + ", edited " + got.describe());
-    };
-    // C added in front of A, then A (unmarked where C holds its
-    // multiplier) and C deleted.
-    if (const std::string r = add(0, boxes); !r.empty()) {
-      faults.push_back(cn + " add " + r);
-      continue;
+      auto expect = [&](const char* step, const Shown& want) {
+        const Shown got = shown();
+        if (got == want) return;
+        for (const Kept& k : kKept)
+          if (*k.why && (!*k.contests || inList(k.contests, cn)) &&
+              std::string(k.step) == step) {
+            used.insert(&k);
+            return;
+          }
+        faults.push_back(cn + " " + own.call + " " + step + ": typed " + want.describe() + ", edited " + got.describe());
+      };
+      // C added in front of A, then A (unmarked where C holds its
+      // multiplier) and C deleted.
+      if (const std::string r = add(0, boxes); !r.empty()) {
+        faults.push_back(cn + " " + own.call + " add " + r);
+        continue;
+      }
+      expect("add", cab);
+      del(1);
+      expect("delete A after the add", cb);
+      del(0);
+      expect("delete C", b);
+      // C added and deleted again: A is the first again; then A deleted.
+      typed(cn, own, {kA, kB});
+      add(0, boxes);
+      del(0);
+      expect("delete the added QSO", ab);
+      del(0);
+      expect("delete A", b);
     }
-    expect("add", cab);
-    del(1);
-    expect("delete A after the add", cb);
-    del(0);
-    expect("delete C", b);
-    // C added and deleted again: A is the first again; then A deleted.
-    typed(cn, {kA, kB});
-    add(0, boxes);
-    del(0);
-    expect("delete the added QSO", ab);
-    del(0);
-    expect("delete A", b);
-  }
-  EXPECT_GE(contests, 240);
+  EXPECT_GE(contests, 2 * 240);
   std::string all;
   for (const std::string& f : faults) all += f + "\n";
   EXPECT_TRUE(faults.empty()) << faults.size() << " differences:\n" << all;
