@@ -362,8 +362,7 @@ const Layout kLayouts[] = {
                     const std::string cat = lastLineCols(48, 4)(c);
                     return cat.empty() ? std::string("QRP") : cat;
                   })),
-                  reports, text("Report", "599"), text("RXSer", ""), show("DXser"), show("DXLabel"),
-                  caption("DXLabel", "DXCC"), caption("Xchange", "Ser/Cat")}}));
+                  reports, text("Report", "599"), text("RXSer", ""), caption("Xchange", "Ser/Cat")}}));
      }},
     {"106", [](const Side& s) -> StepList {
        return s.pick({sprintBand(), call("HideDefReport"), text("Contest", ValueFn([](SetupContext& c) { return c.key; })),

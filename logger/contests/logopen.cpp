@@ -547,10 +547,10 @@ void LogOpen::commonTail() {
   const std::string& last = st.LogLines[st.LastLogLine];
   const std::string& call = st.StationSetup[1];
 
-  // The next serial as the save offers it after each QSO (187 keeps its
-  // own), so a reopened log goes on with the serial the log left off at.
+  // The next serial as the save offers it after each QSO, so a reopened log
+  // goes on with the serial the log left off at.
   step([&] {
-    if (st.LastLogLine >= 3 && n != "187") app.mod<entry::Entry>().SetNextSerial();
+    if (st.LastLogLine >= 3) app.mod<entry::Entry>().SetNextSerial();
   });
   app.p.doEvents();
   step([&] { app.mod<scoring::Scoring>().QSOPoints(); });
@@ -663,7 +663,7 @@ std::string openedLogCaption(const std::string& n, const std::string& call, cons
   // The reopened log writes the file its contest's set-up chose; only the EDI
   // log of 147 names its category, which the log's first QSO gives.
   if (n == "147") {
-    if (trim(text::mid(line1, 6, 7)) != "Generic") return "Write EDI Log [ " + category + call + ".edi ]";
+    if (!isGenericSixDigitTitle(line1)) return "Write EDI Log [ " + category + call + ".edi ]";
     return "Write Cabrillo Log [ " + call + ".log ]";
   }
   return writeLogCaption(n, call);

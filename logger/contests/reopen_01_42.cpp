@@ -57,8 +57,7 @@ void registerReopen01to42(Registry& r) {
                      left("Exchange", 5760), width("Exchange", 1095), caption("Xchange", "Sections"),
                      text("TXExch", ""), show("mARRLsc"), show("mDXmenu"), caption("mStates", "View Sections"),
                      caption("mpStates", "Print Sections"), when(prefixIs({"W", "VE"})),
-                     caption("Xchange", "Sec/DXCC"), show("DXBox"), text("TXExch", slot(7)), otherwise(),
-                     hide("TXExch"), caption("Label4", "Exchange"), end()});
+                     caption("Xchange", "Sec/DXCC"), show("DXBox"), text("TXExch", slot(7)), end()});
   r.addReopen("04", {call("SetMultsMenu"), call("HideDefReport"), call("SetSectionsMenu"), call("SetSectionsLabel"),
                      call("SetupSerialNums"), hide("Report"), caption("Label11", "SerPrec"), caption("Xchange", "CkSec"),
                      left("Label4", 2300), left("NextSerial", 3740), text("SSCall", cat({" ", slot(1)})),

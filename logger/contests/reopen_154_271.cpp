@@ -6,6 +6,7 @@
 #include "logger/contests/members.h"
 #include "logger/contests/setup_engine.h"
 #include "logger/contests/setup_ranges.h"
+#include "logger/contests/setups_154_271.h"
 #include "logger/core/app.h"
 #include "logger/exchange/exchange.h"
 #include "logger/lookup/lookup.h"
@@ -30,15 +31,6 @@ ValueFn member(Lookup l, Value fallback = "") {
                       std::move(fallback));
 }
 
-Cond continentIs(std::initializer_list<const char*> any) {
-  std::vector<std::string> l(any.begin(), any.end());
-  return [l](SetupContext& c) {
-    const std::string& own = c.app.mod<lookup::Lookup>().OwnContinent;
-    for (const auto& x : l)
-      if (own == x) return true;
-    return false;
-  };
-}
 Cond isVisible(std::string control) {
   return [control = std::move(control)](SetupContext& c) { return resolve(*c.registry, c.app, control).visible(); };
 }
@@ -250,7 +242,7 @@ const Row kRows[] = {
                        call("ShowGridMapLabel")};
      }},
     {"161", [] {
-       return join({{show("mDXmenu"), when(continentIs({"AS"})), call("SetBandMultLabels"), end()}, bandMults(),
+       return join({{show("mDXmenu"), when(ownContinentIs({"AS"})), call("SetBandMultLabels"), end()}, bandMults(),
                     {show("PACoun"), caption("PACoun", "DXCC"), caption("Xchange", "Age ##"),
                      text("TXExch", lastLineCols(40, 2))}});
      }},
@@ -287,7 +279,7 @@ const Row kRows[] = {
     {"167", [] {
        return join({{show("mDXmenu"), show("TXExch"), caption("Xchange", "RX Exch"), call("SetGridMapLabel"),
                      hide("SerialNum"), text("TXExch", lastLineCols(40, 6)), when(textIs("TXExch", {""})),
-                     text("TXExch", section), end(), when(isNot(continentIs({"EU"})))},
+                     text("TXExch", section), end(), when(isNot(ownContinentIs({"EU"})))},
                     serialInstead(), {call("SetupCountiesPanel"), otherwise(), call("SetupCountiesPanel"), end()}});
      }},
     // ---- files6: 168-191 ----
@@ -464,7 +456,7 @@ const Row kRows[] = {
     {"191", [] {
        return join({{show("cmdBonus")}, dxcc(1320),
                     {caption("Xchange", "St/Pr/DX"), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel"),
-                     text("Points", "1"), text("TXExch", state), when(continentIs({"EU"})), text("TXExch", prefix),
+                     text("Points", "1"), text("TXExch", state), when(ownContinentIs({"EU"})), text("TXExch", prefix),
                      end(), show("mViewMembers"), call("SetDefaultMode"), call("SetSectionsLabel"), show("CN62"),
                      text("CN62", member(&exchange::Exchange::GetNAQCCMember, "5W"))}});
      }},
@@ -919,9 +911,8 @@ const Row kRows[] = {
      }},
     {"258", [] {
        return join({dxcc(2400),
-                    {show("DXser"), show("DXLabel"), caption("Xchange", "Exch"), appendItems("TXExch", {"73"}),
-                     appendItems("TXExch", {"88"}), text("TXExch", lastLineCols(45, 2, false)),
-                     caption("DXLabel", "DXCC")}});
+                    {caption("Xchange", "Exch"), appendItems("TXExch", {"73"}), appendItems("TXExch", {"88"}),
+                     text("TXExch", lastLineCols(45, 2, false))}});
      }},
     // ---- files10: 259-271 ----
     {"259", [] {
@@ -934,7 +925,7 @@ const Row kRows[] = {
     {"260", [] {
        return join({{show("cmdBonus")}, dxcc(2420),
                     {caption("Xchange", "St/Pr/DX"), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel"),
-                     text("TXExch", state), when(continentIs({"EU"})), text("TXExch", prefix), end(),
+                     text("TXExch", state), when(ownContinentIs({"EU"})), text("TXExch", prefix), end(),
                      show("mViewMembers"), call("SetDefaultMode"),
                      perform([](SetupContext& c) {
                        c.vars["naqcc"] = member(&exchange::Exchange::GetNAQCCMember, "5W")(c);

@@ -1,9 +1,12 @@
 // The set-up lists of the contests 154-271 (keys of ranges 5-10: ContNum5 154-166, ContNum6 167-191, contNum7 192-214, contNum8 215-238, contNum9 239-258, contNum10 259-271).
 #include "logger/contests/setups_154_271.h"
 
+#include <vector>
+
 #include "logger/contests/setup_ranges.h"
 #include "logger/core/app.h"
 #include "logger/exchange/exchange.h"
+#include "logger/lookup/lookup.h"
 
 namespace tov::contests {
 
@@ -48,6 +51,16 @@ ValueFn varOr(std::string name, Value fallback) {
   return [name = std::move(name), fallback = std::move(fallback)](SetupContext& c) {
     const std::string& v = c.vars[name];
     return v.empty() ? fallback.eval(c) : v;
+  };
+}
+
+Cond ownContinentIs(std::initializer_list<const char*> any) {
+  std::vector<std::string> l(any.begin(), any.end());
+  return [l](SetupContext& c) {
+    const std::string& own = c.app.mod<lookup::Lookup>().OwnContinent;
+    for (const auto& x : l)
+      if (own == x) return true;
+    return false;
   };
 }
 

@@ -161,7 +161,7 @@ const ResetRow kResetRows[] = {
      [](Save&, MainForm& m, const std::string& line) {
        if (trim(mid(line, 76, 1)) != "") m.cmdCN185.setEnabled(true);
      }},
-    {"187", true, "next serial",
+    {ContestSet{}, true, "next serial",
      [](Save& s, MainForm&, const std::string&) { s.app.mod<entry::Entry>().SetNextSerial(); }},
     {ContestSet{}, true, "QSO rate",
      [](Save& s, MainForm&, const std::string&) { s.app.mod<scoring::Scoring>().QSORate(); }},

@@ -108,7 +108,6 @@ const std::vector<Gap> kKept = {
     {"130", "Cabrillo", "received", "RXSer", "", "the exchange is the own serial and the one received before, no report"},
     {"126", "Cabrillo", "sent", "", "", "a New England station sends its county joined to its state"},
     {"126", "Cabrillo", "received", "", "K8ZRT", "a three-letter county is written joined to its state"},
-    {"44", "Cabrillo", "sent", "TXExch", "W1AW", "only a Spanish station sends its province"},
     {"138", "Cabrillo", "received", "DXser", "", "a station outside Romania sends its serial in place of the county"},
     {"248", "Cabrillo", "received", "Exchange", "", "a station outside Kazakhstan sends its serial in place of the area"},
     {"193 210", "Cabrillo", "sent", "CN62", "G4XYZ", "the sent time is the QSO's own time"},
