@@ -199,7 +199,9 @@ const Layout kLayouts[] = {
                     {caption("Xchange", "HSC/NM"), show("mViewMembers")},
                     s.pick({call("SetDefaultMode")},
                            {call("SetCountiesLabel"), text("TXExch", "599"), text("RXSer", "599")}),
-                    {text("TXExch", memberNumber(hscMember, "NM"))}});
+                    // The own look-up leaves "NM" in the received box, which the
+                    // worked station's look-up fills.
+                    {text("TXExch", memberNumber(hscMember, "NM")), text("Exchange", "")}});
      }},
     {"67", [](const Side& s) -> StepList {
        return join({s.reopened({show("mDXmenu")}), {call("SetupSerialNums"), hide("TXExch")},

@@ -732,7 +732,12 @@ const Row kRows[] = {
                      caption("States", "States etc.")},
                     stateOrPrefix(),
                     {left("Label4", 3180), left("CN62", 5490), text("CN62", "OM"), show("CN62"), left("TXExch", 6100),
-                     show("DXser"), caption("DXLabel", "OMYL"), show("DXLabel"), text("DXser", "OM")}});
+                     show("DXser"), caption("DXLabel", "OMYL"), show("DXLabel"),
+                     // "OM" is offered before the first QSO only, as the save
+                     // empties the box after each QSO.
+                     perform([](SetupContext& c) {
+                       c.main().DXser.setText(c.app.st.LastLogLine >= 3 ? "" : "OM");
+                     })}});
      }},
     {"232", [] {
        return join({{show("DXLabel"), caption("DXLabel", "Bonus"), show("DXser")}, qsoParty("NNY"),
