@@ -644,7 +644,8 @@ const Layout kLayouts[] = {
                     s.reopened({when(notBlank(lastLineCols(45, 10))), text("NameBox", lastLineCols(45, 10)), end()}),
                     {show("NameBox"), left("Label4", 3360), hide("Report"), width("Xchange", 1160),
                      caption("Xchange", "Name"), width("Exchange", 1160), text("RXSer", "")},
-                    s.reopened({text("Points", "1")})});
+                    // No report is exchanged: the received box takes the serial.
+                    s.reopened({text("Points", "1"), text("Report", "")})});
      }},
     {"135", [](const Side& s) -> StepList {
        return join({{call("SetupSerialNums")}, s.reopened({show("mGridMenu")}),

@@ -13,6 +13,7 @@
 #include "logger/core/bands.h"
 #include "logger/core/logline.h"
 #include "logger/save/box_lengths.h"
+#include "logger/save/save.h"
 #include "logger/entry/entry.h"
 #include "logger/keyers/keyers.h"
 #include "logger/scoring/scoring.h"
@@ -592,6 +593,7 @@ void LogOpen::commonTail() {
   step([&] { f.LogF.setEnabled(true); });
   step([&] { app.mod<scoring::Scoring>().GetQTotals(); });
   st.LogLoaded = 1;
+  step([&] { app.mod<save::Save>().ModeDefaultsAfterSave(); });
   step([&] { f.RealTime.setValue(1); });
   step([&] { f.CallSign.setFocus(); });
 }

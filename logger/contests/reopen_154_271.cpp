@@ -984,7 +984,8 @@ const Row kRows[] = {
                        left("NextSerial", 4800), when(notEmpty(lastLineCols(45, 10))),
                        text("NameBox", lastLineCols(45, 10)), end(), show("NameBox"), left("Label4", 3360),
                        hide("Report"), width("Xchange", 1160), caption("Xchange", "Name"), width("Exchange", 1160),
-                       text("RXSer", "")};
+                       // No report is exchanged: the received box takes the serial.
+                       text("RXSer", ""), text("Report", "")};
      }},
     {"268", [] {
        return StepList{show("TXExch"), show("mDXmenu"), caption("Xchange", "RX Exch"), top("PACoun", 2480),

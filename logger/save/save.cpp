@@ -547,6 +547,13 @@ void Save::afterSave(const std::string& line) {
   app.mod<scoring::Scoring>().GetQTotals();
 }
 
+void Save::ModeDefaultsAfterSave() {
+  MainForm& m = mf();
+  const std::string c = cn();
+  for (const ResetRow& r : kResetRows)
+    if (std::string_view(r.name) == "mode defaults again" && applies(r.contests, r.except, c)) r.run(*this, m, "");
+}
+
 void Save::ContestResets(const std::string& line) {
   MainForm& m = mf();
   const std::string c = cn();
