@@ -466,15 +466,17 @@ const Row kRows[] = {
                        caption("PACoun", "DXCC"), show("PACoun"), left("Grid", 6500), width("Grid", 200),
                        text("Grid", "W"), show("Grid"), call("SetBandMultLabels"), caption("States2Work", "CQC mem"),
                        caption("DXLabel", "#/Pwr"), text("TXExch", state), show("CN62"), noTabStop("GSquare"),
-                       left("GSquare", 6840), width("GSquare", 100), text("GSquare", "W"), show("GSquare"),
+                       left("GSquare", 6840), width("GSquare", 100),
+                       // "W" stands before the first QSO only: a save empties the box.
+                       perform([](SetupContext& c) { c.main().GSquare.setText(c.app.st.LastLogLine >= 3 ? "" : "W"); }),
+                       show("GSquare"),
                        left("CN62", 7230), text("CN62", member(&exchange::Exchange::GetCQCMember, "5W")),
                        show("mViewMembers")};
      }},
     {"193", [] {
        return StepList{show("mDXmenu"), call("EnableSerial"), call("SetBandMultLabels"), call("SetCountiesLabel"),
                        hide("TXExch"), caption("Xchange", "Serial#"), show("NextSerial"), top("PACoun", 1680),
-                       show("PACoun"), caption("PACoun", "DXCC"), text("GSquare", timeOr1234()), show("GSquare"),
-                       left("GSquare", 6550), width("GSquare", 600), text("CN62", timeOr1234()), left("CN62", 7300),
+                       show("PACoun"), caption("PACoun", "DXCC"), text("CN62", timeOr1234()), left("CN62", 7300),
                        width("CN62", 710), show("CN62"), show("cmdBonus"), loadBonus3()};
      }},
     {"194", [] {
@@ -569,7 +571,8 @@ const Row kRows[] = {
     {"210", [] {
        return StepList{call("SetCountiesLabel"), show("TXExch"), text("TXExch", cqZone), caption("Xchange", "CQ Zone"),
                        top("PACoun", 2410), show("PACoun"), caption("PACoun", "DXCC"), show("mCQZoneMenu"),
-                       text("GSquare", timeOr1234()), show("GSquare"), left("GSquare", 6840), width("GSquare", 600),
+                       // The square box stands empty, as a save leaves it.
+                       text("GSquare", ""), show("GSquare"), left("GSquare", 6840), width("GSquare", 600),
                        text("CN62", timeOr1234()), show("CN62"), left("CN62", 7600)};
      }},
     {"211", [] {
@@ -860,7 +863,8 @@ const Row kRows[] = {
     {"249", [] {
        return StepList{show("mDXmenu"), call("EnableSerial"), call("SetBandMultLabels"), call("SetCountiesLabel"),
                        hide("TXExch"), caption("Xchange", "Serial#"), show("NextSerial"), top("PACoun", 1680),
-                       show("PACoun"), caption("PACoun", "DXCC"), show("cmdBonus"), loadBonus3()};
+                       show("PACoun"), caption("PACoun", "DXCC"), text("CN62", timeOr1234()), show("CN62"),
+                       left("CN62", 7000), show("cmdBonus"), loadBonus3()};
      }},
     {"250", [] { return join({qsoParty("IA"), {text("TXExch", lastLineCols(45, 4))}}); }},
     {"251", [] { return serialDx(); }},

@@ -8,6 +8,7 @@
 #include "logger/contests/members.h"
 #include "logger/contests/setups_154_271.h"
 #include "logger/core/app.h"
+#include "logger/mainform/mainform.h"
 #include "logger/shell/options.h"
 #include "platform/control.h"
 #include "platform/files.h"
@@ -326,7 +327,11 @@ std::vector<Entry> entries() {
                when(stateIs({"CO"})), text("TXExch", county), end(), call("SetupQSOParty", "CO")}},
       {"219", join({{call("SetupSerialNums"), hide("UseSN"), hide("mAccess"), text("Band", "50")}, uksmgGrid(),
                     {text("CN62", ""), when(isNot(optionIsNumber(13))), call("AskUKSMGNum"), end(),
-                     text("CN62", optionText(13)), left("CN62", 7490), show("CN62")}})},
+                     text("CN62", optionText(13)), left("CN62", 7490), show("CN62"),
+                     // A member number 0 is no member: nothing is sent, the box stays hidden.
+                     perform([](SetupContext& c) {
+                       if (text::val(c.app.st.ControlOptions[13]) == 0) c.main().CN62.setVisible(false);
+                     })}})},
       {"220", {show("mDXmenu"), show("States2Work"), show("StatesWorked"), bold("StatesWorked", false),
                caption("StatesWorked", bandThen(" Mults")), caption("States2Work", "Unique"), show("PACoun"),
                caption("PACoun", "DXCC"), caption("Xchange", "Age ##"), text("TXExch", slot(16)),

@@ -111,7 +111,6 @@ const std::vector<Gap> kKept = {
     {"138", "Cabrillo", "received", "DXser", "", "a station outside Romania sends its serial in place of the county"},
     {"248", "Cabrillo", "received", "Exchange", "", "a station outside Kazakhstan sends its serial in place of the area"},
     {"193 210", "Cabrillo", "sent", "CN62", "G4XYZ", "the sent time is the QSO's own time"},
-    {"219", "Cabrillo", "sent", "CN62", "", "a member number 0: the own station is no member and sends none"},
     {"235", "Cabrillo", "sent", "SerialNum", "G4XYZ", "the box shows a QSO count after a DX call; no serial is sent"},
     {"249", "Cabrillo", "", "", "", "the sprint's exchange is the serial alone: no reports, no time"},
     {"271", "Cabrillo", "received", "DXser", "", "the exchange is the grid; the miles box is not saved, the points follow"},
