@@ -47,7 +47,7 @@ void registerReopen01to42(Registry& r) {
                      show("mARRLsc"), show("fdView"), show("mView"), caption("mView", "Worked"), disable("mDXAdd"),
                      writeMenuItem("mWriteSweep", true, false)});
   r.addReopen("02", {call("SetMultsMenu"), call("ShowDXCCLabel"), call("SetSectionsLabel"),
-                     caption("Xchange", "Exchange"), show("DXser"), show("DXLabel"), text("TXExch", slot(10)),
+                     caption("Xchange", "St/Sc/DX"), show("DXser"), show("DXLabel"), text("TXExch", slot(10)),
                      show("mARRLst"), show("mDXmenu"), caption("mStates", "View State/RAC"),
                      caption("mpStates", "Print State/RAC"), show("mViewList"),
                      when(isNot(prefixIs({"W", "VE", "KL7", "KH6"}))), call("SetupSerialNums"), hide("TXExch"),
@@ -214,7 +214,7 @@ void registerReopen01to42(Registry& r) {
   r.addReopen("38", {call("SetupSerialNums"), call("HideDefReport"), call("SetupQSOParty", "VA"), show("cmdBonus"),
                      caption("Label11", "Serial#")});
   r.addReopen("39", {call("SetGridMapLabel"), when(isNot(prefixIs({"I"}))), call("EnableSerial"), end(),
-                     call("SetupCountiesPanel"), show("NextSerial"), hide("TXExch"), caption("Xchange", "Prov/DX"),
+                     call("SetupCountiesPanel"), show("NextSerial"), hide("TXExch"), caption("Xchange", "RX Exch"),
                      when(prefixIs({"I"})), caption("NextSerial", slot(7)), end(), show("DXser"), show("DXLabel"),
                      caption("DXLabel", "Serial"), show("mDXmenu"), caption("PACoun", "Provinces")});
   r.addReopen("40", {call("SetGridMapLabel"), when(isNot(prefixIs({"YO"}))), call("SetupSerialNums"), end(),

@@ -158,22 +158,6 @@ Step storedSkcc() {
   });
 }
 
-// The own 10-10, 070 and EPC numbers of "10-10PSK_Numbers.dat"; the boxes
-// the file has no line for get the blank forms of the numbers.
-Step tenTenNumbers() {
-  return perform([](SetupContext& c) {
-    const auto path = c.app.dataFile("10-10PSK_Numbers.dat");
-    if (!files::touch(path)) throw plat::RuntimeError(75, "Path/File access error: 10-10PSK_Numbers.dat");
-    std::vector<std::string> lines;
-    if (!files::readLines(path, lines)) throw plat::RuntimeError(75, "Path/File access error: 10-10PSK_Numbers.dat");
-    text::dropControlChars(lines);
-    const char* boxes[] = {"TXExch", "CN62", "LYear"};
-    const char* blanks[] = {"10x 00000", "070 00000", "EPC 00000"};
-    for (std::size_t i = 0; i < 3; ++i)
-      resolve(*c.registry, c.app, boxes[i]).setText(i < lines.size() ? lines[i] : std::string(blanks[i]));
-  });
-}
-
 // Rows shared by several numbers.
 StepList dlRtty() {
   return {call("SetupSerialNums"), left("NextSerial", 5900), show("NextSerial"), hide("TXExch"),
@@ -311,9 +295,8 @@ const Row kRows[] = {
        };
        return StepList{call("SetSectionsLabel"), text("NameBox", rowName(10, 10)), show("mViewMembers"),
                        caption("Label11", "Name"), fontSize("RXSer", 8), show("NameBox"), show("mDXmenu"),
-                       show("mViewList"), caption("Xchange", "St/DX"), when(isNot(coast)), untick("DXBox"),
-                       caption("DXBox", "5 points"), left("DXBox", 7900), show("DXBox"), text("Points", "2"),
-                       caption("Xchange", "St/Pr/DX"), end(), when(coast), bold("States"),
+                       show("mViewList"), caption("Xchange", "St/Pr/DX"), when(isNot(coast)), untick("DXBox"),
+                       caption("DXBox", "5 points"), left("DXBox", 7900), show("DXBox"), text("Points", "2"), end(), when(coast), bold("States"),
                        caption("States", "States"), caption("mViewList", "States"), end(), call("HideDefReport"),
                        hide("Report"), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel"),
                        enable("mDXAdd"), text("TXExch", prefix), left("Label4", 2950), caption("Label8", "RST"),
@@ -724,7 +707,7 @@ const Row kRows[] = {
                      text("CN230B", prefix), end(), hide("SerialNum"), hide("Label8"), show("NameBox"),
                      caption("Label4", "TX Exchs"), left("Label4", 2400), width("Label4", 1100),
                      left("TXExch", 5195), width("TXExch", 1350), left("CN62", 6520), width("CN62", 1030),
-                     show("CN62"), left("LYear", 7550), width("LYear", 1100), show("LYear"), tenTenNumbers()}});
+                     show("CN62"), left("LYear", 7550), width("LYear", 1100), show("LYear"), numbers230()}});
      }},
     {"231", [] {
        return join({{call("HideDefReport"), hide("Report"), width("NameBox", 900), left("NameBox", 4600),
@@ -795,7 +778,13 @@ const Row kRows[] = {
        return StepList{show("NameBox"), text("NameBox", rowName(10, 10)), caption("Label11", "Name"),
                        fontSize("RXSer", 8), left("Label4", 3360), call("HideDefReport"), hide("Report"),
                        caption("Xchange", "CodeYear"), show("Label27"), show("Line1"),
-                       text("TXExch", lastLineCols(40, 6)), call("SetupCountiesPanel"), caption("PACoun", "Codes")};
+                       // The sent code and years as typed: the line keeps the
+                       // code in four columns before the two of the years.
+                       text("TXExch", ValueFn([](SetupContext& c) {
+                         const std::string code = lastLineCols(40, 4)(c), years = lastLineCols(44, 2)(c);
+                         return years.empty() ? code : code + " " + years;
+                       })),
+                       call("SetupCountiesPanel"), caption("PACoun", "Codes")};
      }},
     {"240", [] {
        return StepList{caption("Xchange", "Shire/CQ"), call("SetupCountiesPanel"), text("TXExch", section),

@@ -209,7 +209,7 @@ std::vector<Entry> entries() {
                      show("CN62"), call("SetSectionsLabel"), bold("States", false),
                      caption("States", "States etc.")}})},
       {"179", {text("Points", "1"), call("SetupCountiesPanel"), caption("PACoun", "Regions"),
-               caption("Xchange", "Exch"), when(isNot(prefixIs({"VE"}))), hide("TXExch"), end(),
+               caption("Xchange", "Exch"),
                when(allOf(stateIs({"QC"}), prefixIs({"VE"}))), text("TXExch", section), end()}},
       {"180", join({{text("Mode", "RTY"), show("TXExch"), caption("Xchange", "RX Exch"), call("SetupCountiesPanel"),
                      caption("PACoun", "States"), call("SetGridMapLabel"), show("DXser"),

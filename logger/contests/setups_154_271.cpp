@@ -7,6 +7,9 @@
 #include "logger/core/app.h"
 #include "logger/exchange/exchange.h"
 #include "logger/lookup/lookup.h"
+#include "platform/text.h"
+#include "platform/files.h"
+#include "logger/shell/options.h"
 
 namespace tov::contests {
 
@@ -62,6 +65,28 @@ Cond ownContinentIs(std::initializer_list<const char*> any) {
       if (own == x) return true;
     return false;
   };
+}
+
+// The three own numbers of 230 from their file (created empty when missing);
+// an empty file, a missing line or a line the exit wrote for no number (the
+// bare "10x", "070" or "EPC") gives the box its placeholder.
+Step numbers230() {
+  return perform([](SetupContext& c) {
+    const auto path = c.app.dataFile(shell::k1010PSKNumbersFile);
+    std::vector<std::string> lines;
+    if (!files::touch(path) || files::tryReadLines(path, lines) == files::ReadResult::Failed) {
+      c.app.msgBox(" The file " + path.string() + " cannot be read.", plat::mb::Exclamation);
+      lines.clear();
+    }
+    text::dropControlChars(lines);
+    const char* boxes[] = {"TXExch", "CN62", "LYear"};
+    const char* placeholders[] = {"10x 00000", "070 00000", "EPC 00000"};
+    for (size_t i = 0; i < 3; ++i) {
+      std::string number = i < lines.size() ? lines[i] : placeholders[i];
+      if (text::ucase(text::trim(number)) == text::ucase(text::left(placeholders[i], 3))) number = placeholders[i];
+      resolve(*c.registry, c.app, boxes[i]).setText(number);
+    }
+  });
 }
 
 void registerNew154to271(Registry& r) {

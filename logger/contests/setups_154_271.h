@@ -15,6 +15,9 @@ void addNew215to271(Registry& r);  // contNum8, contNum9, contNum10
 // number a club look-up did not find).
 ValueFn varOr(std::string name, Value fallback);
 
+// The own 10-10, 070 and EPC numbers of 230 from their file into the sent boxes.
+Step numbers230();
+
 // The own station's continent (from its own look-up) is one of `any`.
 Cond ownContinentIs(std::initializer_list<const char*> any);
 

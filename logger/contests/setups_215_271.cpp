@@ -137,23 +137,6 @@ ValueFn firstName218() {
   };
 }
 
-// The three own numbers of 230 from their file (created empty when missing);
-// an empty file, or a missing line, gives the box its placeholder.
-Step numbers230() {
-  return perform([](SetupContext& c) {
-    const auto path = c.app.dataFile(shell::k1010PSKNumbersFile);
-    std::vector<std::string> lines;
-    if (!files::touch(path) || files::tryReadLines(path, lines) == files::ReadResult::Failed) {
-      c.app.msgBox(" The file " + path.string() + " cannot be read.", plat::mb::Exclamation);
-      lines.clear();
-    }
-    text::dropControlChars(lines);
-    const char* boxes[] = {"TXExch", "CN62", "LYear"};
-    const char* placeholders[] = {"10x 00000", "070 00000", "EPC 00000"};
-    for (size_t i = 0; i < 3; ++i) control(c, boxes[i]).setText(i < lines.size() ? lines[i] : placeholders[i]);
-  });
-}
-
 // ---- the other questions -------------------------------------------------------------
 
 Step temperature() {

@@ -107,22 +107,16 @@ struct Kept {
 const std::vector<Kept> kKept = {
     {"57 83 87 112", "entry Xchange.caption",
      "label only, kept: the reopened layout's spelling of the same received item (\"Serial#\" for \"Serial #\", \"NAME\" for \"Name\")"},
-    {"02 39 41 171 258", "entry Xchange.caption",
-     "left: the reopened layout captions the received exchange otherwise than the set-up"},
+    {"41 258", "entry Xchange.caption",
+     "label only, kept: 41's save captions the received exchange \"RX Exch\" after every QSO, 258's set-up keeps the caption it finds, the reopened log names the same received item (\"SNCanton\", \"Exch\")"},
     {"03 57 72 84 89 98 99 105 112 160", "entry Label4.caption",
      "label only, kept: \"TX Exchange\" against \"TX Exchanges\" over the same sent boxes"},
-    {"179", "entry TXExch.row",
-     "left: the reopened layout sets this box otherwise than the set-up (TXExch.row)"},
-    {"179", "entry TXExch.shown",
-     "left: the reopened layout sets this box otherwise than the set-up (TXExch.shown)"},
-    {"179 230 239", "entry TXExch.text",
-     "left: the reopened layout sets this box otherwise than the set-up (TXExch.text)"},
     {"06 63 245", "entry GridMap.tally",
      "tally caption only, kept"},
     {"12", "entry DXser.text",
-     "left: the reopened layout sets this box otherwise than the set-up (DXser.text)"},
+     "left: after a save the new log offers the power received last, a reopened log an empty box"},
     {"12 30", "entry RXSer.text",
-     "left: the reopened layout sets this box otherwise than the set-up (RXSer.text)"},
+     "left: after a save the new log offers the report received last (12) or the mode's report (30), a reopened log the default report (12) or none (30)"},
     {"12 114", "entry Count2Work.tally",
      "tally caption only, kept"},
     {"12 114", "entry CountWorked.tally",
@@ -133,12 +127,6 @@ const std::vector<Kept> kKept = {
      "tally caption only, kept"},
     {"12 46 106 125 188 196 226", "entry StatesWorked.tally",
      "tally caption only, kept"},
-    {"122 230", "entry LYear.text",
-     "left: the reopened layout sets this box otherwise than the set-up (LYear.text)"},
-    {"230", "entry CN62.text",
-     "left: the reopened layout sets this box otherwise than the set-up (CN62.text)"},
-    {"134", "entry getDXCC.button",
-     "left: the reopened layout sets this box otherwise than the set-up (getDXCC.button)"},
     {"171 222", "serial count",
      "the serial box holds no count here: 171 and 222 show the sent report \"599\" in it"},
     {"192", "entry States2Work.tally",
@@ -281,7 +269,7 @@ TEST_F(RestartEveryContest, ARestartChangesNothingLogged) {
   std::set<const Kept*> used;
   auto differ = [&](const std::string& cn, const OwnStation& own, const std::string& what, const std::string& detail) {
     for (const Kept& k : kKept)
-      if (*k.why && !(getenv("SHOWLEFT") && std::string_view(k.why).rfind("left:", 0) == 0) && listHolds(k.contests, cn) && what.rfind(k.what, 0) == 0) {
+      if (*k.why && listHolds(k.contests, cn) && what.rfind(k.what, 0) == 0) {
         used.insert(&k);
         return;
       }
