@@ -118,7 +118,7 @@ const std::vector<Kept> kKept = {
     {"12", "entry RXSer.text",
      "kept: as the power above, the report typed for a QSO that was not saved stays in its box until the restart"},
     {"30", "entry RXSer.text",
-     "left: after a save the new log offers the mode's report in the received box, a reopened log none; the sponsor's exchange holds no report"},
+     "kept: an entered call ticks 30's default report, which fills the received box; a reopened log fills it at its first call, so the line is the same"},
     {"12 114", "entry Count2Work.tally",
      "tally caption only, kept"},
     {"12 114", "entry CountWorked.tally",
