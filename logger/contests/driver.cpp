@@ -189,6 +189,10 @@ void Driver::contNum8(const std::string& contest1) { chained(8, contest1); }
 void Driver::contNum9(const std::string& contest1) { chained(9, contest1); }
 void Driver::contNum10(const std::string& contest1) { chained(10, contest1); }
 
+bool isGenericSixDigitTitle(const std::string& title) {
+  return text::ucase(text::trim(text::mid(title, 6, 7))) == "GENERIC";
+}
+
 std::string writeLogCaption(const std::string& n, const std::string& call) {
   std::string caption = "Write Cabrillo Log [ " + call + ".log ]";
   if (n == "01") caption = "Write Log file [ " + call + ".log ]";
@@ -233,7 +237,11 @@ void Driver::tail() {
     w.mWriteCab.setVisible(false);
     if (ContestSet("133 188 230").has(n)) w.mWriteCab.setVisible(true);
   });
-  guarded([&] { app.main().wASCII.setCaption(writeLogCaption(n, call)); });
+  guarded([&] {
+    app.main().wASCII.setCaption(n == "147" && isGenericSixDigitTitle(st.ContestName)
+                                     ? "Write Cabrillo Log [ " + call + ".log ]"
+                                     : writeLogCaption(n, call));
+  });
   guarded([&] { defaultReportByMode(app); });
   guarded([&] {
     if (kVHFContests.has(n))

@@ -83,6 +83,9 @@ class Driver {
 
 // The caption of the "Write ... Log" menu item for a contest number.
 std::string writeLogCaption(const std::string& number, const std::string& ownCall);
+// A contest title (the log's first line) of 147's generic six-digit log,
+// which the write item writes as a Cabrillo log, not as EDI.
+bool isGenericSixDigitTitle(const std::string& title);
 // The default report of a contest's entry line by its mode ("599" for the
 // keyed and digital modes the set-up names, "59" for the others), where the
 // contest takes the default and the default report is ticked.

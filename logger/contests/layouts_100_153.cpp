@@ -362,8 +362,7 @@ const Layout kLayouts[] = {
                     const std::string cat = lastLineCols(48, 4)(c);
                     return cat.empty() ? std::string("QRP") : cat;
                   })),
-                  reports, text("Report", "599"), text("RXSer", ""), show("DXser"), show("DXLabel"),
-                  caption("DXLabel", "DXCC"), caption("Xchange", "Ser/Cat")}}));
+                  reports, text("Report", "599"), text("RXSer", ""), caption("Xchange", "Ser/Cat")}}));
      }},
     {"106", [](const Side& s) -> StepList {
        return s.pick({sprintBand(), call("HideDefReport"), text("Contest", ValueFn([](SetupContext& c) { return c.key; })),
@@ -550,10 +549,9 @@ const Layout kLayouts[] = {
     {"122", [](const Side& s) -> StepList {
        const Cond home = s.isNew ? prefixIs({"VE", "W"}) : prefixIs({"VE", "W", "KH6", "KL7"});
        const ValueFn power = slot(17);
-       const Value year = s.value(cat({" ", power}), ValueFn([power](SetupContext& c) {
-                                    const std::string p = power(c);
-                                    return p == "A" || p == "B" ? std::string("I") : p;
-                                  }));
+       // The sent power letter after a blank, as the new log shows it and the
+       // Cabrillo log sends it.
+       const Value year = cat({" ", power});
        return join({{disable("pMults"), call("SetMultsMenu"), call("ShowDXCCLabel"), caption("Xchange", "QTH"),
                      call("SetSectionsLabel"), left("TXExch", 6140), when(home), text("TXExch", state), otherwise(),
                      text("TXExch", "DX"), end(), caption("States", "St/Prov"), width("RXSer", 732),
@@ -639,13 +637,14 @@ const Layout kLayouts[] = {
                     s.pick({islandPrompt133()}, {text("Points", "5"), reopenedIsland133()})});
      }},
     {"134", [](const Side& s) -> StepList {
-       return join({{call("SetGridMapLabel"), hide("Report"), hide("DefReport")}, s.reopened({hide("getDXCC")}),
+       return join({{call("SetGridMapLabel"), hide("Report"), hide("DefReport")},
                     {text("NameBox", ownFirstName(10)), caption("Label11", "Serial#"), call("SetupSerialNums"),
                      hide("TXExch"), left("NameBox", 5400), left("NextSerial", 4800)},
                     s.reopened({when(notBlank(lastLineCols(45, 10))), text("NameBox", lastLineCols(45, 10)), end()}),
                     {show("NameBox"), left("Label4", 3360), hide("Report"), width("Xchange", 1160),
                      caption("Xchange", "Name"), width("Exchange", 1160), text("RXSer", "")},
-                    s.reopened({text("Points", "1")})});
+                    // No report is exchanged: the received box takes the serial.
+                    s.reopened({text("Points", "1"), text("Report", "")})});
      }},
     {"135", [](const Side& s) -> StepList {
        return join({{call("SetupSerialNums")}, s.reopened({show("mGridMenu")}),

@@ -199,7 +199,9 @@ const Layout kLayouts[] = {
                     {caption("Xchange", "HSC/NM"), show("mViewMembers")},
                     s.pick({call("SetDefaultMode")},
                            {call("SetCountiesLabel"), text("TXExch", "599"), text("RXSer", "599")}),
-                    {text("TXExch", memberNumber(hscMember, "NM"))}});
+                    // The own look-up leaves "NM" in the received box, which the
+                    // worked station's look-up fills.
+                    {text("TXExch", memberNumber(hscMember, "NM")), text("Exchange", "")}});
      }},
     {"67", [](const Side& s) -> StepList {
        return join({s.reopened({show("mDXmenu")}), {call("SetupSerialNums"), hide("TXExch")},
@@ -268,7 +270,7 @@ const Layout kLayouts[] = {
        return join({{call("SetGridMapLabel"), show("mDXmenu")}, s.fresh({text("Points", "3")}),
                     {caption("Xchange", "Serial #"), text("TXExch", section), when(isNot(prefixIs({"OL", "OK", "OM"}))),
                      call("SetupCountiesPanel"), call("SetupSerialNums"), hide("TXExch"),
-                     caption("Xchange", s.value("District", "County")), end(), hide("StatesWorked")},
+                     caption("Xchange", "District"), end(), hide("StatesWorked")},
                     s.fresh({call("SetDefaultMode")})});
      }},
     {"78", [](const Side& s) -> StepList {
@@ -375,7 +377,7 @@ const Layout kLayouts[] = {
     {"91", [](const Side& s) -> StepList {
        return join({{caption("Xchange", "LDK"), hide("TXExch"), caption("Label4", "TX Exchange"), text("Points", "1"),
                      when(prefixIs({"DL"}))},
-                    s.reopened({show("TXExch")}), {text("TXExch", county), end()},
+                    {show("TXExch"), text("TXExch", county), end()},
                     s.fresh({call("SetDefaultMode")})});
      }},
     {"92", [](const Side& s) -> StepList {
@@ -400,11 +402,9 @@ const Layout kLayouts[] = {
                      width("Exchange", 1200), width("Xchange", 1200), left("Label4", 3640)},
                     s.fresh({text("Points", "1")}), qsoParty("NJ")});
      }},
-    {"96", [](const Side& s) -> StepList {
-       return s.pick(join({{show("DXBox"), untick("DXBox")}, qsoParty("WI")}),
-                     {when(isNot(stateIs({"WI"}))), text("TXExch", state), caption("Xchange", "County"), otherwise(),
-                      show("mView"), text("TXExch", county), caption("Xchange", "Exch."), end(),
-                      call("SetupCountiesPanel")});
+    {"96", [](const Side&) -> StepList {
+       // A reopened log lays out as a new one, the DX check box included.
+       return join({{show("DXBox"), untick("DXBox")}, qsoParty("WI")});
      }},
     {"97", [](const Side& s) -> StepList {
        return join({{call("SetGridMapLabel"), caption("Xchange", "Age+Time"), show("TXExch")},

@@ -13,6 +13,7 @@
 #include "logger/core/bands.h"
 #include "logger/core/logline.h"
 #include "logger/save/box_lengths.h"
+#include "logger/save/save.h"
 #include "logger/entry/entry.h"
 #include "logger/keyers/keyers.h"
 #include "logger/scoring/scoring.h"
@@ -547,10 +548,10 @@ void LogOpen::commonTail() {
   const std::string& last = st.LogLines[st.LastLogLine];
   const std::string& call = st.StationSetup[1];
 
-  // The next serial as the save offers it after each QSO (187 keeps its
-  // own), so a reopened log goes on with the serial the log left off at.
+  // The next serial as the save offers it after each QSO, so a reopened log
+  // goes on with the serial the log left off at.
   step([&] {
-    if (st.LastLogLine >= 3 && n != "187") app.mod<entry::Entry>().SetNextSerial();
+    if (st.LastLogLine >= 3) app.mod<entry::Entry>().SetNextSerial();
   });
   app.p.doEvents();
   step([&] { app.mod<scoring::Scoring>().QSOPoints(); });
@@ -592,6 +593,7 @@ void LogOpen::commonTail() {
   step([&] { f.LogF.setEnabled(true); });
   step([&] { app.mod<scoring::Scoring>().GetQTotals(); });
   st.LogLoaded = 1;
+  step([&] { app.mod<save::Save>().ModeDefaultsAfterSave(); });
   step([&] { f.RealTime.setValue(1); });
   step([&] { f.CallSign.setFocus(); });
 }
@@ -663,7 +665,7 @@ std::string openedLogCaption(const std::string& n, const std::string& call, cons
   // The reopened log writes the file its contest's set-up chose; only the EDI
   // log of 147 names its category, which the log's first QSO gives.
   if (n == "147") {
-    if (trim(text::mid(line1, 6, 7)) != "Generic") return "Write EDI Log [ " + category + call + ".edi ]";
+    if (!isGenericSixDigitTitle(line1)) return "Write EDI Log [ " + category + call + ".edi ]";
     return "Write Cabrillo Log [ " + call + ".log ]";
   }
   return writeLogCaption(n, call);

@@ -47,7 +47,7 @@ void registerReopen01to42(Registry& r) {
                      show("mARRLsc"), show("fdView"), show("mView"), caption("mView", "Worked"), disable("mDXAdd"),
                      writeMenuItem("mWriteSweep", true, false)});
   r.addReopen("02", {call("SetMultsMenu"), call("ShowDXCCLabel"), call("SetSectionsLabel"),
-                     caption("Xchange", "Exchange"), show("DXser"), show("DXLabel"), text("TXExch", slot(10)),
+                     caption("Xchange", "St/Sc/DX"), show("DXser"), show("DXLabel"), text("TXExch", slot(10)),
                      show("mARRLst"), show("mDXmenu"), caption("mStates", "View State/RAC"),
                      caption("mpStates", "Print State/RAC"), show("mViewList"),
                      when(isNot(prefixIs({"W", "VE", "KL7", "KH6"}))), call("SetupSerialNums"), hide("TXExch"),
@@ -57,8 +57,7 @@ void registerReopen01to42(Registry& r) {
                      left("Exchange", 5760), width("Exchange", 1095), caption("Xchange", "Sections"),
                      text("TXExch", ""), show("mARRLsc"), show("mDXmenu"), caption("mStates", "View Sections"),
                      caption("mpStates", "Print Sections"), when(prefixIs({"W", "VE"})),
-                     caption("Xchange", "Sec/DXCC"), show("DXBox"), text("TXExch", slot(7)), otherwise(),
-                     hide("TXExch"), caption("Label4", "Exchange"), end()});
+                     caption("Xchange", "Sec/DXCC"), show("DXBox"), text("TXExch", slot(7)), end()});
   r.addReopen("04", {call("SetMultsMenu"), call("HideDefReport"), call("SetSectionsMenu"), call("SetSectionsLabel"),
                      call("SetupSerialNums"), hide("Report"), caption("Label11", "SerPrec"), caption("Xchange", "CkSec"),
                      left("Label4", 2300), left("NextSerial", 3740), text("SSCall", cat({" ", slot(1)})),
@@ -215,7 +214,7 @@ void registerReopen01to42(Registry& r) {
   r.addReopen("38", {call("SetupSerialNums"), call("HideDefReport"), call("SetupQSOParty", "VA"), show("cmdBonus"),
                      caption("Label11", "Serial#")});
   r.addReopen("39", {call("SetGridMapLabel"), when(isNot(prefixIs({"I"}))), call("EnableSerial"), end(),
-                     call("SetupCountiesPanel"), show("NextSerial"), hide("TXExch"), caption("Xchange", "Prov/DX"),
+                     call("SetupCountiesPanel"), show("NextSerial"), hide("TXExch"), caption("Xchange", "RX Exch"),
                      when(prefixIs({"I"})), caption("NextSerial", slot(7)), end(), show("DXser"), show("DXLabel"),
                      caption("DXLabel", "Serial"), show("mDXmenu"), caption("PACoun", "Provinces")});
   r.addReopen("40", {call("SetGridMapLabel"), when(isNot(prefixIs({"YO"}))), call("SetupSerialNums"), end(),

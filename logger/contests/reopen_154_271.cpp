@@ -6,6 +6,7 @@
 #include "logger/contests/members.h"
 #include "logger/contests/setup_engine.h"
 #include "logger/contests/setup_ranges.h"
+#include "logger/contests/setups_154_271.h"
 #include "logger/core/app.h"
 #include "logger/exchange/exchange.h"
 #include "logger/lookup/lookup.h"
@@ -30,15 +31,6 @@ ValueFn member(Lookup l, Value fallback = "") {
                       std::move(fallback));
 }
 
-Cond continentIs(std::initializer_list<const char*> any) {
-  std::vector<std::string> l(any.begin(), any.end());
-  return [l](SetupContext& c) {
-    const std::string& own = c.app.mod<lookup::Lookup>().OwnContinent;
-    for (const auto& x : l)
-      if (own == x) return true;
-    return false;
-  };
-}
 Cond isVisible(std::string control) {
   return [control = std::move(control)](SetupContext& c) { return resolve(*c.registry, c.app, control).visible(); };
 }
@@ -166,22 +158,6 @@ Step storedSkcc() {
   });
 }
 
-// The own 10-10, 070 and EPC numbers of "10-10PSK_Numbers.dat"; the boxes
-// the file has no line for get the blank forms of the numbers.
-Step tenTenNumbers() {
-  return perform([](SetupContext& c) {
-    const auto path = c.app.dataFile("10-10PSK_Numbers.dat");
-    if (!files::touch(path)) throw plat::RuntimeError(75, "Path/File access error: 10-10PSK_Numbers.dat");
-    std::vector<std::string> lines;
-    if (!files::readLines(path, lines)) throw plat::RuntimeError(75, "Path/File access error: 10-10PSK_Numbers.dat");
-    text::dropControlChars(lines);
-    const char* boxes[] = {"TXExch", "CN62", "LYear"};
-    const char* blanks[] = {"10x 00000", "070 00000", "EPC 00000"};
-    for (std::size_t i = 0; i < 3; ++i)
-      resolve(*c.registry, c.app, boxes[i]).setText(i < lines.size() ? lines[i] : std::string(blanks[i]));
-  });
-}
-
 // Rows shared by several numbers.
 StepList dlRtty() {
   return {call("SetupSerialNums"), left("NextSerial", 5900), show("NextSerial"), hide("TXExch"),
@@ -250,7 +226,7 @@ const Row kRows[] = {
                        call("ShowGridMapLabel")};
      }},
     {"161", [] {
-       return join({{show("mDXmenu"), when(continentIs({"AS"})), call("SetBandMultLabels"), end()}, bandMults(),
+       return join({{show("mDXmenu"), when(ownContinentIs({"AS"})), call("SetBandMultLabels"), end()}, bandMults(),
                     {show("PACoun"), caption("PACoun", "DXCC"), caption("Xchange", "Age ##"),
                      text("TXExch", lastLineCols(40, 2))}});
      }},
@@ -287,7 +263,7 @@ const Row kRows[] = {
     {"167", [] {
        return join({{show("mDXmenu"), show("TXExch"), caption("Xchange", "RX Exch"), call("SetGridMapLabel"),
                      hide("SerialNum"), text("TXExch", lastLineCols(40, 6)), when(textIs("TXExch", {""})),
-                     text("TXExch", section), end(), when(isNot(continentIs({"EU"})))},
+                     text("TXExch", section), end(), when(isNot(ownContinentIs({"EU"})))},
                     serialInstead(), {call("SetupCountiesPanel"), otherwise(), call("SetupCountiesPanel"), end()}});
      }},
     // ---- files6: 168-191 ----
@@ -319,9 +295,8 @@ const Row kRows[] = {
        };
        return StepList{call("SetSectionsLabel"), text("NameBox", rowName(10, 10)), show("mViewMembers"),
                        caption("Label11", "Name"), fontSize("RXSer", 8), show("NameBox"), show("mDXmenu"),
-                       show("mViewList"), caption("Xchange", "St/DX"), when(isNot(coast)), untick("DXBox"),
-                       caption("DXBox", "5 points"), left("DXBox", 7900), show("DXBox"), text("Points", "2"),
-                       caption("Xchange", "St/Pr/DX"), end(), when(coast), bold("States"),
+                       show("mViewList"), caption("Xchange", "St/Pr/DX"), when(isNot(coast)), untick("DXBox"),
+                       caption("DXBox", "5 points"), left("DXBox", 7900), show("DXBox"), text("Points", "2"), end(), when(coast), bold("States"),
                        caption("States", "States"), caption("mViewList", "States"), end(), call("HideDefReport"),
                        hide("Report"), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel"),
                        enable("mDXAdd"), text("TXExch", prefix), left("Label4", 2950), caption("Label8", "RST"),
@@ -464,7 +439,7 @@ const Row kRows[] = {
     {"191", [] {
        return join({{show("cmdBonus")}, dxcc(1320),
                     {caption("Xchange", "St/Pr/DX"), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel"),
-                     text("Points", "1"), text("TXExch", state), when(continentIs({"EU"})), text("TXExch", prefix),
+                     text("Points", "1"), text("TXExch", state), when(ownContinentIs({"EU"})), text("TXExch", prefix),
                      end(), show("mViewMembers"), call("SetDefaultMode"), call("SetSectionsLabel"), show("CN62"),
                      text("CN62", member(&exchange::Exchange::GetNAQCCMember, "5W"))}});
      }},
@@ -474,15 +449,17 @@ const Row kRows[] = {
                        caption("PACoun", "DXCC"), show("PACoun"), left("Grid", 6500), width("Grid", 200),
                        text("Grid", "W"), show("Grid"), call("SetBandMultLabels"), caption("States2Work", "CQC mem"),
                        caption("DXLabel", "#/Pwr"), text("TXExch", state), show("CN62"), noTabStop("GSquare"),
-                       left("GSquare", 6840), width("GSquare", 100), text("GSquare", "W"), show("GSquare"),
+                       left("GSquare", 6840), width("GSquare", 100),
+                       // "W" stands before the first QSO only: a save empties the box.
+                       perform([](SetupContext& c) { c.main().GSquare.setText(c.app.st.LastLogLine >= 3 ? "" : "W"); }),
+                       show("GSquare"),
                        left("CN62", 7230), text("CN62", member(&exchange::Exchange::GetCQCMember, "5W")),
                        show("mViewMembers")};
      }},
     {"193", [] {
        return StepList{show("mDXmenu"), call("EnableSerial"), call("SetBandMultLabels"), call("SetCountiesLabel"),
                        hide("TXExch"), caption("Xchange", "Serial#"), show("NextSerial"), top("PACoun", 1680),
-                       show("PACoun"), caption("PACoun", "DXCC"), text("GSquare", timeOr1234()), show("GSquare"),
-                       left("GSquare", 6550), width("GSquare", 600), text("CN62", timeOr1234()), left("CN62", 7300),
+                       show("PACoun"), caption("PACoun", "DXCC"), text("CN62", timeOr1234()), left("CN62", 7300),
                        width("CN62", 710), show("CN62"), show("cmdBonus"), loadBonus3()};
      }},
     {"194", [] {
@@ -577,7 +554,8 @@ const Row kRows[] = {
     {"210", [] {
        return StepList{call("SetCountiesLabel"), show("TXExch"), text("TXExch", cqZone), caption("Xchange", "CQ Zone"),
                        top("PACoun", 2410), show("PACoun"), caption("PACoun", "DXCC"), show("mCQZoneMenu"),
-                       text("GSquare", timeOr1234()), show("GSquare"), left("GSquare", 6840), width("GSquare", 600),
+                       // The square box stands empty, as a save leaves it.
+                       text("GSquare", ""), show("GSquare"), left("GSquare", 6840), width("GSquare", 600),
                        text("CN62", timeOr1234()), show("CN62"), left("CN62", 7600)};
      }},
     {"211", [] {
@@ -729,7 +707,7 @@ const Row kRows[] = {
                      text("CN230B", prefix), end(), hide("SerialNum"), hide("Label8"), show("NameBox"),
                      caption("Label4", "TX Exchs"), left("Label4", 2400), width("Label4", 1100),
                      left("TXExch", 5195), width("TXExch", 1350), left("CN62", 6520), width("CN62", 1030),
-                     show("CN62"), left("LYear", 7550), width("LYear", 1100), show("LYear"), tenTenNumbers()}});
+                     show("CN62"), left("LYear", 7550), width("LYear", 1100), show("LYear"), numbers230()}});
      }},
     {"231", [] {
        return join({{call("HideDefReport"), hide("Report"), width("NameBox", 900), left("NameBox", 4600),
@@ -740,7 +718,12 @@ const Row kRows[] = {
                      caption("States", "States etc.")},
                     stateOrPrefix(),
                     {left("Label4", 3180), left("CN62", 5490), text("CN62", "OM"), show("CN62"), left("TXExch", 6100),
-                     show("DXser"), caption("DXLabel", "OMYL"), show("DXLabel"), text("DXser", "OM")}});
+                     show("DXser"), caption("DXLabel", "OMYL"), show("DXLabel"),
+                     // "OM" is offered before the first QSO only, as the save
+                     // empties the box after each QSO.
+                     perform([](SetupContext& c) {
+                       c.main().DXser.setText(c.app.st.LastLogLine >= 3 ? "" : "OM");
+                     })}});
      }},
     {"232", [] {
        return join({{show("DXLabel"), caption("DXLabel", "Bonus"), show("DXser")}, qsoParty("NNY"),
@@ -795,7 +778,13 @@ const Row kRows[] = {
        return StepList{show("NameBox"), text("NameBox", rowName(10, 10)), caption("Label11", "Name"),
                        fontSize("RXSer", 8), left("Label4", 3360), call("HideDefReport"), hide("Report"),
                        caption("Xchange", "CodeYear"), show("Label27"), show("Line1"),
-                       text("TXExch", lastLineCols(40, 6)), call("SetupCountiesPanel"), caption("PACoun", "Codes")};
+                       // The sent code and years as typed: the line keeps the
+                       // code in four columns before the two of the years.
+                       text("TXExch", ValueFn([](SetupContext& c) {
+                         const std::string code = lastLineCols(40, 4)(c), years = lastLineCols(44, 2)(c);
+                         return years.empty() ? code : code + " " + years;
+                       })),
+                       call("SetupCountiesPanel"), caption("PACoun", "Codes")};
      }},
     {"240", [] {
        return StepList{caption("Xchange", "Shire/CQ"), call("SetupCountiesPanel"), text("TXExch", section),
@@ -863,7 +852,8 @@ const Row kRows[] = {
     {"249", [] {
        return StepList{show("mDXmenu"), call("EnableSerial"), call("SetBandMultLabels"), call("SetCountiesLabel"),
                        hide("TXExch"), caption("Xchange", "Serial#"), show("NextSerial"), top("PACoun", 1680),
-                       show("PACoun"), caption("PACoun", "DXCC"), show("cmdBonus"), loadBonus3()};
+                       show("PACoun"), caption("PACoun", "DXCC"), text("CN62", timeOr1234()), show("CN62"),
+                       left("CN62", 7000), show("cmdBonus"), loadBonus3()};
      }},
     {"250", [] { return join({qsoParty("IA"), {text("TXExch", lastLineCols(45, 4))}}); }},
     {"251", [] { return serialDx(); }},
@@ -919,9 +909,8 @@ const Row kRows[] = {
      }},
     {"258", [] {
        return join({dxcc(2400),
-                    {show("DXser"), show("DXLabel"), caption("Xchange", "Exch"), appendItems("TXExch", {"73"}),
-                     appendItems("TXExch", {"88"}), text("TXExch", lastLineCols(45, 2, false)),
-                     caption("DXLabel", "DXCC")}});
+                    {caption("Xchange", "Exch"), appendItems("TXExch", {"73"}), appendItems("TXExch", {"88"}),
+                     text("TXExch", lastLineCols(45, 2, false))}});
      }},
     // ---- files10: 259-271 ----
     {"259", [] {
@@ -934,7 +923,7 @@ const Row kRows[] = {
     {"260", [] {
        return join({{show("cmdBonus")}, dxcc(2420),
                     {caption("Xchange", "St/Pr/DX"), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel"),
-                     text("TXExch", state), when(continentIs({"EU"})), text("TXExch", prefix), end(),
+                     text("TXExch", state), when(ownContinentIs({"EU"})), text("TXExch", prefix), end(),
                      show("mViewMembers"), call("SetDefaultMode"),
                      perform([](SetupContext& c) {
                        c.vars["naqcc"] = member(&exchange::Exchange::GetNAQCCMember, "5W")(c);
@@ -988,7 +977,8 @@ const Row kRows[] = {
                        left("NextSerial", 4800), when(notEmpty(lastLineCols(45, 10))),
                        text("NameBox", lastLineCols(45, 10)), end(), show("NameBox"), left("Label4", 3360),
                        hide("Report"), width("Xchange", 1160), caption("Xchange", "Name"), width("Exchange", 1160),
-                       text("RXSer", "")};
+                       // No report is exchanged: the received box takes the serial.
+                       text("RXSer", ""), text("Report", "")};
      }},
     {"268", [] {
        return StepList{show("TXExch"), show("mDXmenu"), caption("Xchange", "RX Exch"), top("PACoun", 2480),

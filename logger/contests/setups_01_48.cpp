@@ -304,7 +304,7 @@ void registerNew01to48(Registry& r) {
         show("mView"), text("TXExch", slot(8)), caption("PACoun", "Coun/VE"), caption("Xchange", "Exch."),
       end(),
       caption("Label4", "TX Exchange"), left("Label4", 4400), hide("Report"), show("DXBox"), untick("DXBox"),
-      call("SetupQSOParty", "WI"),
+      show("cmdBonus"), call("SetupQSOParty", "WI"),
   });
 
   r.addNew("34", party("GA"));
@@ -363,8 +363,8 @@ void registerNew01to48(Registry& r) {
   });
 
   r.addNew("44", {
-      call("EnableSerial"), call("SetGridMapLabel"), text("Points", "1"), show("DXser"), show("DXLabel"),
-      caption("DXLabel", "Serial"), caption("Xchange", "SN/Prov"),
+      call("EnableSerial"), call("SetGridMapLabel"), hide("TXExch"), text("Points", "1"), show("NextSerial"),
+      show("DXser"), show("DXLabel"), caption("DXLabel", "Serial"), caption("Xchange", "SN/Prov"),
       when(isNot(prefixIs({"EA"}))), caption("NextSerial", "1"),
       otherwise(),
         bold("SerialNum", false), text("SerialNum", cat({"1", slot(7)})), bold("NextSerial", false),

@@ -1,9 +1,15 @@
 // The set-up lists of the contests 154-271 (keys of ranges 5-10: ContNum5 154-166, ContNum6 167-191, contNum7 192-214, contNum8 215-238, contNum9 239-258, contNum10 259-271).
 #include "logger/contests/setups_154_271.h"
 
+#include <vector>
+
 #include "logger/contests/setup_ranges.h"
 #include "logger/core/app.h"
 #include "logger/exchange/exchange.h"
+#include "logger/lookup/lookup.h"
+#include "platform/text.h"
+#include "platform/files.h"
+#include "logger/shell/options.h"
 
 namespace tov::contests {
 
@@ -49,6 +55,38 @@ ValueFn varOr(std::string name, Value fallback) {
     const std::string& v = c.vars[name];
     return v.empty() ? fallback.eval(c) : v;
   };
+}
+
+Cond ownContinentIs(std::initializer_list<const char*> any) {
+  std::vector<std::string> l(any.begin(), any.end());
+  return [l](SetupContext& c) {
+    const std::string& own = c.app.mod<lookup::Lookup>().OwnContinent;
+    for (const auto& x : l)
+      if (own == x) return true;
+    return false;
+  };
+}
+
+// The three own numbers of 230 from their file (created empty when missing);
+// an empty file, a missing line or a line the exit wrote for no number (the
+// bare "10x", "070" or "EPC") gives the box its placeholder.
+Step numbers230() {
+  return perform([](SetupContext& c) {
+    const auto path = c.app.dataFile(shell::k1010PSKNumbersFile);
+    std::vector<std::string> lines;
+    if (!files::touch(path) || files::tryReadLines(path, lines) == files::ReadResult::Failed) {
+      c.app.msgBox(" The file " + path.string() + " cannot be read.", plat::mb::Exclamation);
+      lines.clear();
+    }
+    text::dropControlChars(lines);
+    const char* boxes[] = {"TXExch", "CN62", "LYear"};
+    const char* placeholders[] = {"10x 00000", "070 00000", "EPC 00000"};
+    for (size_t i = 0; i < 3; ++i) {
+      std::string number = i < lines.size() ? lines[i] : placeholders[i];
+      if (text::ucase(text::trim(number)) == text::ucase(text::left(placeholders[i], 3))) number = placeholders[i];
+      resolve(*c.registry, c.app, boxes[i]).setText(number);
+    }
+  });
 }
 
 void registerNew154to271(Registry& r) {

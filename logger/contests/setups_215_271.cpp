@@ -8,6 +8,7 @@
 #include "logger/contests/members.h"
 #include "logger/contests/setups_154_271.h"
 #include "logger/core/app.h"
+#include "logger/mainform/mainform.h"
 #include "logger/shell/options.h"
 #include "platform/control.h"
 #include "platform/files.h"
@@ -134,23 +135,6 @@ ValueFn firstName218() {
     std::string name = firstName(c.slot(2));
     return name.size() > 12 ? name.substr(0, 10) : name;
   };
-}
-
-// The three own numbers of 230 from their file (created empty when missing);
-// an empty file, or a missing line, gives the box its placeholder.
-Step numbers230() {
-  return perform([](SetupContext& c) {
-    const auto path = c.app.dataFile(shell::k1010PSKNumbersFile);
-    std::vector<std::string> lines;
-    if (!files::touch(path) || files::tryReadLines(path, lines) == files::ReadResult::Failed) {
-      c.app.msgBox(" The file " + path.string() + " cannot be read.", plat::mb::Exclamation);
-      lines.clear();
-    }
-    text::dropControlChars(lines);
-    const char* boxes[] = {"TXExch", "CN62", "LYear"};
-    const char* placeholders[] = {"10x 00000", "070 00000", "EPC 00000"};
-    for (size_t i = 0; i < 3; ++i) control(c, boxes[i]).setText(i < lines.size() ? lines[i] : placeholders[i]);
-  });
 }
 
 // ---- the other questions -------------------------------------------------------------
@@ -326,7 +310,11 @@ std::vector<Entry> entries() {
                when(stateIs({"CO"})), text("TXExch", county), end(), call("SetupQSOParty", "CO")}},
       {"219", join({{call("SetupSerialNums"), hide("UseSN"), hide("mAccess"), text("Band", "50")}, uksmgGrid(),
                     {text("CN62", ""), when(isNot(optionIsNumber(13))), call("AskUKSMGNum"), end(),
-                     text("CN62", optionText(13)), left("CN62", 7490), show("CN62")}})},
+                     text("CN62", optionText(13)), left("CN62", 7490), show("CN62"),
+                     // A member number 0 is no member: nothing is sent, the box stays hidden.
+                     perform([](SetupContext& c) {
+                       if (text::val(c.app.st.ControlOptions[13]) == 0) c.main().CN62.setVisible(false);
+                     })}})},
       {"220", {show("mDXmenu"), show("States2Work"), show("StatesWorked"), bold("StatesWorked", false),
                caption("StatesWorked", bandThen(" Mults")), caption("States2Work", "Unique"), show("PACoun"),
                caption("PACoun", "DXCC"), caption("Xchange", "Age ##"), text("TXExch", slot(16)),
@@ -500,7 +488,8 @@ std::vector<Entry> entries() {
                      show("mGrids")}})},
       {"260", join({{show("cmdBonus")}, dxcc(1320),
                     {caption("Xchange", "St/Pr/DX"), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel"),
-                     text("Points", "1"), text("TXExch", state), show("mViewMembers"), call("SetDefaultMode"),
+                     text("Points", "1"), text("TXExch", state), when(ownContinentIs({"EU"})),
+                     text("TXExch", slot(15)), end(), show("mViewMembers"), call("SetDefaultMode"),
                      show("CN62"), call("GetNAQCCMember", "own"), text("CN62", varOr("own", "5W"))}})},
       {"261", join({{show("cmdBonus"), when(allOf(prefixIs({"VE"}), sectionIs({"NS", "NB", "PEI"}))),
                      text("TXExch", county), otherwise(), when(prefixIs({"VE", "W"})), text("TXExch", section),

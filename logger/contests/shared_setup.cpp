@@ -43,7 +43,7 @@ void SharedSetup::SetupSerialNums() {
   f.TXExch.setLeft(5880);
   if (n == "252") return;
   int last = app.st.LastLogLine;
-  if (n != "187" && n != "141") {
+  if (n != "141") {
     f.SerialNum.setText(std::to_string(last - 1));
     f.NextSerial.setCaption(std::to_string(last - 1));
   }

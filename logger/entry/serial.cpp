@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "logger/core/app.h"
+#include "logger/core/logline.h"
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
@@ -53,7 +54,14 @@ void Entry::SetNextSerial() {
   if (c == "142" && !m.TXExch.visible()) put(count);
   if (kCountSerialContests.has(c)) put(count);
 
-  if (c == "130") m.CN62.setText(m.Exchange.text());
+  // 130 sends the serial received last: the received box while it holds
+  // it, else the log's last QSO (a reopened log has the box empty).
+  if (c == "130") {
+    const int last = app.st.LastLogLine;
+    std::string received = m.Exchange.text();
+    if (received.empty() && last >= 3) received = text::trim(logline::col(app.st.LogLines[last], 58, 4));
+    m.CN62.setText(received);
+  }
   if (c == "06" || c == "252") put(ContinuedSerial());
   if (c == "136" && pfx != "UR") put(count);
   if (c == "50" && pfx != "4X") put(count);

@@ -33,7 +33,7 @@ constexpr ContestSet kDXBoxFirst = "181";            // no save, silently, while
 constexpr ContestSet kDXBoxRequired = "187 188";     // no save, with a beep, while the DX box is empty
 constexpr ContestSet kNestedSave = "206";            // the call check saves the QSO itself
 constexpr ContestSet kKeepsCN230 = "171 222";        // the second sent box stays after a save
-constexpr ContestSet kKeepsGSquare = "185 187 188";  // the square box stays after a save
+constexpr ContestSet kKeepsGSquare = "185 187 188 189";  // the square box stays after a save
 constexpr ContestSet kGridDefaultW = "192";          // the grid box starts as "W"
 constexpr ContestSet kWorkedAllList = "19";          // the worked-all list is brought up to date
 constexpr ContestSet kNoChangeLabel = "19";          // the change label stays off
@@ -161,7 +161,7 @@ const ResetRow kResetRows[] = {
      [](Save&, MainForm& m, const std::string& line) {
        if (trim(mid(line, 76, 1)) != "") m.cmdCN185.setEnabled(true);
      }},
-    {"187", true, "next serial",
+    {ContestSet{}, true, "next serial",
      [](Save& s, MainForm&, const std::string&) { s.app.mod<entry::Entry>().SetNextSerial(); }},
     {ContestSet{}, true, "QSO rate",
      [](Save& s, MainForm&, const std::string&) { s.app.mod<scoring::Scoring>().QSORate(); }},
@@ -545,6 +545,13 @@ void Save::afterSave(const std::string& line) {
   m.DXser.setText("");
   app.mod<lookup::Lookup>().CallContinent.clear();
   app.mod<scoring::Scoring>().GetQTotals();
+}
+
+void Save::ModeDefaultsAfterSave() {
+  MainForm& m = mf();
+  const std::string c = cn();
+  for (const ResetRow& r : kResetRows)
+    if (std::string_view(r.name) == "mode defaults again" && applies(r.contests, r.except, c)) r.run(*this, m, "");
 }
 
 void Save::ContestResets(const std::string& line) {

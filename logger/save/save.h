@@ -105,6 +105,10 @@ class Save {
   void CountAndSentColumns(SaveWork& w);
   // The per-contest resets after the QSO line `line` was stored.
   void ContestResets(const std::string& line);
+  // The mode's defaults a save leaves for the next QSO in the contests whose
+  // save runs them again (the sent and received reports of the mode), so that
+  // a reopened log offers what the log offered after its last save.
+  void ModeDefaultsAfterSave();
 
  private:
   MainForm& mf();

@@ -181,7 +181,10 @@ const std::vector<SaveRule>& prepareRules() {
         if (x.m.Points.text() == "0") x.m.Points.setText("0  ");
         return Go;
       }),
-      R("65", "points with a blank", [](SaveCtx& x) { return x.m.Points.setText(x.m.Points.text() + " "), Go; }),
+      // One blank after the points: the blank of the QSO before, left in the
+      // box, is not added to again.
+      R("65", "points with a blank",
+        [](SaveCtx& x) { return x.m.Points.setText(text::rtrim(x.m.Points.text()) + " "), Go; }),
       R("76", "points of 2", [](SaveCtx& x) { return x.m.Points.setText(field(x.m.Points.text(), 2)), Go; }),
       All("points column from the box", [](SaveCtx& x) { return x.w.PointsText = x.m.Points.text(), Go; }),
       R("99", "no points", [](SaveCtx& x) {

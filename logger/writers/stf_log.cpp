@@ -86,11 +86,17 @@ void Writers::wSTFFile() {
   const bool dayFirst = st.StationSetup[22] == "DDMMYY";
   const bool rcvdAt76 = cn == "200" || (cn == "132" && st.StationSetup[15] == "DL");
 
+  // The time the file is written, by the logger's UTC clock: the time box
+  // holds the time of the QSO typed last while the time is typed by hand.
+  const plat::DateTime now = app.p.clock.localNow();
+  const auto utc = shell::utcReading(now, st.UTCOffsetHours, st.UTCOffsetMinutes, st.StationSetup[22], false);
+  const std::string writtenAt = utc ? utc->entryTime : m.UTCTime.text();
+
   m.setMousePointer(plat::Form::Pointer::Hourglass);
   auto fill = [&](Out& out) {
     out.line("STF1");
     out.line("# LogFile {" + lcase(ownCall) + "}, Tovrik " + st.VersionText);
-    out.line("# Data written " + shell::shortDateText(app.p.clock.localNow()) + " " + m.UTCTime.text() + " UTC");
+    out.line("# Data written " + shell::shortDateText(now) + " " + writtenAt + " UTC");
     out.line(std::string("# STF specs at ") + kStfAddress);
     out.end();
     out.line("Header");

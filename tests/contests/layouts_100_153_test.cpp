@@ -184,7 +184,7 @@ TEST_F(Layouts100to153Test, StationDataOnBothSides) {
   EXPECT_EQ(fp.dialogs.boxes.back().title, "Partial scoring");
   reopen("122");
   EXPECT_EQ(prop("TXExch.Text"), "CT");
-  EXPECT_EQ(prop("LYear.Text"), "I");
+  EXPECT_EQ(prop("LYear.Text"), " A");
 
   s[2] = "Al Smith";
   choose("North American Sprint");

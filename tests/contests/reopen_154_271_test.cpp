@@ -136,13 +136,14 @@ TEST_F(Reopen154to271Test, SentExchangeFromTheLogAndTheStation) {
   reopen("202", std::vector<std::string>(9, qso("OE1AA")));
   EXPECT_EQ(prop("NextSerial.Caption"), "10");
 
-  // the time box, or 1234 while it is empty
-  for (const char* n : {"193", "210"}) {
+  // the sent time: the time box, or 1234 while it is empty; 210's square
+  // box stands empty, as a save leaves it
+  for (const char* n : {"193", "249", "210"}) {
     m->UTCTime.setText("");
     reopen(n);
-    EXPECT_EQ(prop("GSquare.Text"), "1234") << n;
     EXPECT_EQ(prop("CN62.Text"), "1234") << n;
   }
+  EXPECT_EQ(prop("GSquare.Text"), "");
 
   // 269 keeps to 2 m FM whatever the last QSO held
   reopen("269", {"40m   CW  06/27/26  1200  K1ABC"});

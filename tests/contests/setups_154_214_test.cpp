@@ -121,7 +121,7 @@ TEST_F(Setups154to214Test, Layouts) {
       {"DL", "CT", "CT", "KCJ TopBand Contest", {{"TXExch.Text", "NA"}}},
       {"VE", "ON", "ON", "Quebec QSO Party", {{"TXExch.Visible", "True"}, {"TXExch.Text", "ON"}}},
       {"VE", "QC", "MTL", "Quebec QSO Party", {{"TXExch.Text", "MTL"}}},
-      {"W", "CT", "CT", "Quebec QSO Party", {{"TXExch.Visible", "False"}}},
+      {"W", "CT", "CT", "Quebec QSO Party", {{"TXExch.Visible", "True"}, {"TXExch.Text", "CT"}}},
       {"XE", "CT", "JAL", "Mexico International RTTY Contest", {{"TXExch.Text", "JAL"},
                                                                 {"TXExch.Visible", "True"}}},
       {"DL", "SC", "CT", "South Carolina QSO Party", {{"TXExch.Text", "DX"}}},

@@ -219,7 +219,7 @@ TEST_F(Setups215to271Test, UksmgNumber) {
   EXPECT_EQ(asked(), 1u);
   EXPECT_EQ(opt[13], "0");
   EXPECT_EQ(prop("CN62.Text"), "0");
-  EXPECT_EQ(prop("CN62.Visible"), "True");
+  EXPECT_EQ(prop("CN62.Visible"), "False");
   EXPECT_EQ(prop("TXExch.Text"), "FN31pr");
   opt[13] = "5123";
   choose("UKSMG 6M Contest");
@@ -259,7 +259,7 @@ TEST_F(Setups215to271Test, NumberFileOf230) {
   EXPECT_EQ(files::readLines(path), (std::vector<std::string>{"10x 5555", "070", "EPC 31"}));
   choose("10-10 Open Season PSK Contest");
   EXPECT_EQ(prop("TXExch.Text"), "10x 5555");
-  EXPECT_EQ(prop("CN62.Text"), "070");
+  EXPECT_EQ(prop("CN62.Text"), "070 00000") << "the bare prefix the exit writes is no number";
   EXPECT_EQ(prop("LYear.Text"), "EPC 31");
   station("VE", "ON");
   choose("10-10 Open Season PSK Contest");

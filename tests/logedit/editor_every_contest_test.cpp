@@ -39,6 +39,7 @@ const std::vector<Kept> kKept = {
     // have no box of their own.
     {"145", "add", "the member number at 80-84 has no box; the add keeps the copied line's"},
     {"177", "add", "the look-up's prefix at 76-79 has no box; the add keeps the copied line's"},
+    {"173", "add", "the received number or power at 76-79 has no box; the add keeps the copied line's"},
     {"192", "add", "the second exchange at 84 has no box; the add keeps the copied line's"},
     // The listener log's add and the add of 86 are refused: "All entries
     // must be <Entered> !" (a multiplier box that takes no Enter).

@@ -166,7 +166,8 @@ TEST_F(PlainLogsTest, GoldenFiles) {
          t.contest("132", "CW");
          t.main().Label15.setCaption("10");
          t.main().lblTMults.setCaption("7");
-         t.main().UTCTime.setText("1430");
+         // A time typed by hand: the header gives the clock's 1430, when the file is written.
+         t.main().UTCTime.setText("1238");
        },
        "DL1XYZ.stf", "stf_132.stf"},
       {"200 STF",
@@ -175,7 +176,7 @@ TEST_F(PlainLogsTest, GoldenFiles) {
          t.st().StationSetup[5] = "DARC";
          t.main().Label15.setCaption("10");
          t.main().lblTMults.setCaption("2");
-         t.main().UTCTime.setText("1430");
+         t.main().UTCTime.setText("1238");
        },
        "DL1XYZ.stf", "stf_200.stf"},
       {"161 All Asian", [](PlainLogsTest& t) { t.contest("161", "CW", "045"); }, "DL1XYZ.all", "aa_161.all"},
