@@ -1,7 +1,11 @@
 // A contest set up after another in the same session, from the catalogue or
 // by opening a log of it, lays out the main window as in a fresh session:
 // every control's place, size, visibility, enabling, font, colours, maximum
-// length, tab stop, caption or text and tick. Swept over every contest.
+// length, tab stop, caption or text and tick. Swept over every contest: each
+// contest as the one before (the start the next set-up runs from, menus, the
+// write menu's items and the shared state included, is the fresh one), each
+// contest set up over a start whose kept parts hold wrong values, and every
+// contest after the contests that lay out the most.
 #include <gtest/gtest.h>
 
 #include <fstream>
