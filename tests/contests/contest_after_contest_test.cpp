@@ -187,6 +187,12 @@ TEST(ContestAfterContest, EveryAspectASetUpWritesGoesBack) {
   EXPECT_EQ(m.Label8.backColor(), plat::colour::grey);
   EXPECT_EQ(m.Label5.backColor(), plat::colour::grey);
   EXPECT_FALSE(m.ContNumber.visible());
+  // A menu item that names an option the operator chose since then goes on
+  // naming it.
+  m.mMan_Click();
+  s.newContest("12");
+  EXPECT_TRUE(m.mAuto.checked());
+  EXPECT_EQ(m.mAcc.caption(), "QSO Acc[auto]");
 }
 
 // What a window shows of each control, one entry per control and aspect:
