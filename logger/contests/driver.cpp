@@ -77,10 +77,12 @@ const StepList& Driver::defaultLayout() {
   return steps;
 }
 
+void Driver::recordFreshLayout() { fresh_.record(app.main(), app.form<WriteMenu>()); }
+
 void Driver::restoreFreshLayout() {
-  MainForm& m = app.main();
-  fresh_.record(m);
-  fresh_.restore(m);
+  recordFreshLayout();
+  fresh_.restore(app.main(), app.form<WriteMenu>());
+  app.st.resetContestStart();
 }
 
 void Driver::EraseAll() {

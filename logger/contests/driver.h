@@ -41,8 +41,14 @@ class Driver {
   void EraseAll();
   // Puts the main window back to its fresh layout (recorded the first time,
   // before anything is laid out): the first step of every new contest and of
-  // every log opening, so that nothing an earlier contest laid out stays.
+  // every log opening, so that nothing an earlier contest laid out stays;
+  // the band in use and the contest's own slots of the shared state go back
+  // to a fresh start's with it.
   void restoreFreshLayout();
+  // Records the fresh layout, when not yet recorded: before the catalogue
+  // window's load writes the main window, so that the record does not hang on
+  // whether the session's first contest came from the catalogue or a log.
+  void recordFreshLayout();
 
   // The chained set-ups: each compares `contest1` with the keys of its range
   // and, on a match, sets ContestNumber and runs that contest's list. An

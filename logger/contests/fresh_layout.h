@@ -8,8 +8,10 @@
 // and every opened log starts from the window's fresh state: each control's
 // place and size, visibility and enabling, font and colours, maximum length,
 // tab stop, caption or text, tick and list items, as recorded before the session's first
-// set-up. The return writes the recorded values as the window's design lays
-// them out, so no handler runs.
+// set-up; and each menu item's visibility, enabling and caption, of the main
+// window and of the write menu's window, whose items the set-ups show, hide
+// and disable too. The return writes the recorded values as the window's
+// design lays them out, so no handler runs.
 //
 // What a control keeps instead is data: the rows of `freshLayoutKept()`, each
 // with its reason (what the operator, the clock, the totals or an option
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/form.h"
 
 namespace tov {
 class MainForm;
@@ -51,16 +54,23 @@ const std::vector<KeptAspects>& freshLayoutKept();
 // controls without a place on the screen are not.
 bool laidOut(const plat::Control& c);
 
+// The aspects of a control the fresh layout holds: every aspect of a control
+// laid out, a menu item's visibility, enabling and caption (its tick is an
+// option), none of a timer or a control without a place; less what
+// `freshLayoutKept()` keeps.
+unsigned recordedAspects(const plat::Form& f, const plat::Control& c);
+
 class FreshLayout {
  public:
-  // Records the window's controls the first time it is asked; later calls
+  // Records the windows' controls the first time it is asked; later calls
   // change nothing.
-  void record(const MainForm& m);
+  void record(const MainForm& m, const plat::Form& writeMenu);
   bool recorded() const { return recorded_; }
   // Writes every recorded aspect back, without running handlers.
-  void restore(MainForm& m) const;
+  void restore(MainForm& m, plat::Form& writeMenu) const;
 
  private:
+  void recordForm(const plat::Form& f);
   struct Saved {
     plat::Control* control;
     unsigned aspects;
@@ -75,6 +85,7 @@ class FreshLayout {
     int value;
     std::vector<std::string> items;
   };
+  static void put(const Saved& s);
   std::vector<Saved> saved_;
   bool recorded_ = false;
 };

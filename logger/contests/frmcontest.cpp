@@ -86,6 +86,7 @@ void frmContest::design() {
 // ---- load and activation --------------------------------------------------------
 
 void frmContest::Form_Load() {
+  app.mod<contests::Driver>().recordFreshLayout();
   State& st = app.st;
   plat::Platform& p = app.p;
   setTop(p.ws.screenHeight() / 2 - height() / 2 + 200);

@@ -122,7 +122,16 @@ struct State {
   std::string& lastSerial144() { return BandNames[28]; }
   std::string& lastSerial432() { return BandNames[29]; }
   std::string& lastSerial1296() { return BandNames[30]; }
-  int BandIndex = 3;
+  // Puts the band in use and the scratch slots above (and slot 0, the band of
+  // an opened log's last line) back as a fresh start has them, so that no
+  // contest counts on the band or reads the slots another contest left.
+  void resetContestStart() {
+    BandNames[0].clear();
+    for (int i = 27; i < kBandSlots; ++i) BandNames[static_cast<size_t>(i)].clear();
+    BandIndex = kFreshBandIndex;
+  }
+  static constexpr int kFreshBandIndex = 3;
+  int BandIndex = kFreshBandIndex;
   std::array<int, kBandSlots> BandQSOs{};
   std::array<int, kBandSlots> BandMults{};  // slot 0 holds the total
 

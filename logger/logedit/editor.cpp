@@ -89,7 +89,7 @@ constexpr TagRow kTagRows[] = {
     {"name at 47", "190 208", Pref::Any, "Name", 47, 10, 47, 10, F::Padded},
     {"serial after the locator", "245", Pref::Any, "Serial", 66, 3, 66, 3, F::Padded},
     {"four-column serial after the locator", "219", Pref::Any, "Serial", 66, 4, 66, 4, F::Padded},
-    {"home serial typed", "132", Pref::DL, "Serial#", 0, 0, 77, 2, F::AsTyped},
+    {"home exchange", "132", Pref::DL, "Serial#", 76, 4, 76, 4, F::Padded},
     {"distance", "20 72", Pref::Any, "kM", 76, 5, 76, 5, F::Padded},
     {"serial and power", "100 101 102 103 117 146 191 217", Pref::Any, "#/Pwr", 76, 5, 76, 5, F::Padded},
     {"serial and power", "246", Pref::Any, "#/Pow", 76, 5, 76, 5, F::Padded},

@@ -1,6 +1,7 @@
 // The log editor on the lines the save writes, in every contest that offers
-// it: two QSOs typed on the entry line of a new log (a W station in Ohio, a
-// DX station in England) and then
+// it, for each own station (one in the US, one abroad): two QSOs typed on the
+// entry line of a new log (a W station in Ohio, a DX station in England) and
+// then
 // - each field box of the first QSO corrected to what it shows for the
 //   second: the line changes only in that field's columns, each to the
 //   second QSO's text there, and the box shows the new value;
@@ -41,6 +42,9 @@ const std::vector<Kept> kKept = {
     {"177", "add", "the look-up's prefix at 76-79 has no box; the add keeps the copied line's"},
     {"173", "add", "the received number or power at 76-79 has no box; the add keeps the copied line's"},
     {"192", "add", "the second exchange at 84 has no box; the add keeps the copied line's"},
+    // Found with the own station abroad only: the band mark at 83-84 is the
+    // look-up's, no box's; the add's look-up marks the W station "DX".
+    {"133", "add", "the look-up's band mark at 83-84 has no box; the add's look-up writes \"DX\" for it"},
     // The listener log's add and the add of 86 are refused: "All entries
     // must be <Entered> !" (a multiplier box that takes no Enter).
     {"86", "tGrid", "the member box takes no change"},
@@ -144,8 +148,10 @@ class EditorEveryContest : public ::testing::Test {
   std::vector<std::pair<std::string, std::string>> faults;  // {contest + box, what}
   int editors = 0;
 
+  std::string own_;  // the own station's call, for the messages
+
   void fault(const std::string& cn, const std::string& box, const std::string& what) {
-    faults.push_back({cn + " " + box, cn + " " + box + ": " + what});
+    faults.push_back({cn + " " + box, cn + " " + box + " as " + own_ + ": " + what});
   }
 
   void sweep(const std::string& cn, const OwnStation& own) {
@@ -209,13 +215,16 @@ class EditorEveryContest : public ::testing::Test {
     for (int n = from; n <= to; ++n) {
       const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
       if (cn == "175") continue;  // no catalogue entry opens a new log of it
-      try {
-        sweep(cn, kOwnW);
-      } catch (const std::exception& e) {
-        faults.push_back({cn + " thrown", cn + ": " + e.what()});
+      for (const OwnStation& own : kOwnStations) {
+        own_ = own.call;
+        try {
+          sweep(cn, own);
+        } catch (const std::exception& e) {
+          faults.push_back({cn + " thrown", cn + " as " + own_ + ": " + e.what()});
+        }
       }
     }
-    EXPECT_GT(editors, (to - from) * 3 / 4);
+    EXPECT_GT(editors, (to - from) * 2 * 3 / 4);
     std::set<const Kept*> used;
     std::string lost;
     int n = 0;
