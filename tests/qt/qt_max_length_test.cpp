@@ -11,8 +11,11 @@
 
 #include "platform/form.h"
 #include "support/qt_window_fixture.h"
+#include "support/qt_keys.h"
 
 using namespace tov::plat;
+using tov::testing::sendKey;
+using tov::testing::typeText;
 using tov::plat::qt::QtWindowSystem;
 
 namespace {
@@ -30,18 +33,9 @@ struct QthPanel : Form {
 };
 
 struct QtMaxLength : tov::testing::QtWindowFixture {
-  static void key(QWidget* w, int qtKey, const QString& text = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, qtKey, m, text);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, m, text);
-    QCoreApplication::sendEvent(w, &release);
-  }
-  static void type(QWidget* w, const QString& s) {
-    for (QChar ch : s) key(w, ch.toUpper().unicode(), QString(ch));
-  }
   static void paste(QWidget* w, const QString& s) {
     QGuiApplication::clipboard()->setText(s);
-    key(w, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    sendKey(w, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
   }
   static void clear(Control& c, QLineEdit* edit) {
     c.setText("");
@@ -69,7 +63,7 @@ TEST_F(QtMaxLength, KeysAndPastesStopAtTheLengthAndAClearedLengthTakesLongTextAg
     EXPECT_EQ(b.edit->maxLength(), 4);
 
     clear(b.c, b.edit);
-    type(b.edit, "london");
+    typeText(b.edit, "london");
     EXPECT_EQ(b.c.text(), "lond");
     EXPECT_EQ(b.edit->text().toStdString(), "lond");
 
@@ -80,7 +74,7 @@ TEST_F(QtMaxLength, KeysAndPastesStopAtTheLengthAndAClearedLengthTakesLongTextAg
 
     // A paste into a box that holds a text keeps within the length too.
     clear(b.c, b.edit);
-    type(b.edit, "ab");
+    typeText(b.edit, "ab");
     paste(b.edit, "CDEFG");
     EXPECT_EQ(b.c.text(), "abCD");
     EXPECT_EQ(b.edit->text().toStdString(), "abCD");
@@ -89,7 +83,7 @@ TEST_F(QtMaxLength, KeysAndPastesStopAtTheLengthAndAClearedLengthTakesLongTextAg
     b.c.setMaxLength(0);
     settle();
     clear(b.c, b.edit);
-    type(b.edit, "london");
+    typeText(b.edit, "london");
     paste(b.edit, "MAXIMILIANUS");
     EXPECT_EQ(b.c.text(), "londonMAXIMILIANUS");
     EXPECT_EQ(b.edit->text().toStdString(), "londonMAXIMILIANUS");
@@ -100,7 +94,7 @@ TEST_F(QtMaxLength, KeysAndPastesStopAtTheLengthAndAClearedLengthTakesLongTextAg
     settle();
     b.edit->setFocus();
     b.edit->end(false);
-    type(b.edit, "x");
+    typeText(b.edit, "x");
     EXPECT_EQ(b.c.text(), "londonMAXIMILIANUS");
     EXPECT_EQ(b.edit->text().toStdString(), "londonMAXIMILIANUS");
     b.c.setMaxLength(0);

@@ -39,8 +39,10 @@
 #include "platform/qt/qt_platform.h"
 #include "qt/caption_check.h"
 #include "support/qt_window_fixture.h"
+#include "support/qt_keys.h"
 
 using namespace tov::plat;
+using tov::testing::sendKey;
 namespace fs = std::filesystem;
 using tov::plat::qt::QtPlatform;
 using tov::plat::qt::QtWindowSystem;
@@ -72,12 +74,6 @@ struct QtOperator : tov::testing::QtWindowFixture {
   template <class W = QWidget>
   static W* widget(const Control& c) {
     return qobject_cast<W*>(QtWindowSystem::widget(c));
-  }
-  static void key(QWidget* w, int qtKey, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(w, &release);
   }
   // A quick click: press and release with no event handled between them, as
   // Qt's own focus-on-press goes (QApplication gives the focus first).
@@ -281,55 +277,40 @@ struct Transmit : Form {
   }
 };
 
+// The window shown and hidden at once is activated either before it is
+// hidden, or (a keying that fails at once) by the window manager after it is
+// hidden: either way the keys go on to the box that had them.
 TEST_F(QtOperator, AWindowShownAndHiddenAtOnceLeavesTheKeysWhereTheyWere) {
-  Panel f(*qt);
-  Transmit tx(*qt);
-  f.show();
-  activate(f);
-  widget(f.Entry)->setFocus();
-  settle();
-  for (const char* typed : {"a", "b"}) {
-    SCOPED_TRACE(typed);
-    tx.show();
+  for (const bool lateActivation : {false, true}) {
+    SCOPED_TRACE(lateActivation ? "activated after it is hidden" : "activated before it is hidden");
+    Panel f(*qt);
+    Transmit tx(*qt);
+    f.show();
+    activate(f);
+    widget(f.Entry)->setFocus();
     settle();
-    ASSERT_EQ(QApplication::activeWindow(), QtWindowSystem::window(tx));
-    tx.hide();
-    settle();
-    EXPECT_EQ(QApplication::activeWindow(), QtWindowSystem::window(f));
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(focus == widget(f.Entry) || widget(f.Entry)->isAncestorOf(focus));
-    key(focus, Qt::Key_A + (typed[0] - 'a'), typed);
-    settle();
+    for (const char* typed : {"a", "b"}) {
+      SCOPED_TRACE(typed);
+      tx.show();
+      if (lateActivation) {
+        tx.hide();
+        activate(tx);
+      } else {
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), QtWindowSystem::window(tx));
+        tx.hide();
+        settle();
+      }
+      EXPECT_EQ(QApplication::activeWindow(), QtWindowSystem::window(f));
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      EXPECT_TRUE(focus == widget(f.Entry) || widget(f.Entry)->isAncestorOf(focus));
+      sendKey(focus, Qt::Key_A + (typed[0] - 'a'), typed);
+      settle();
+    }
+    EXPECT_EQ(f.Entry.text(), "ab");
+    EXPECT_EQ(f.activeControl(), &f.Entry);
   }
-  EXPECT_EQ(f.Entry.text(), "ab");
-  EXPECT_EQ(f.activeControl(), &f.Entry);
-}
-
-// A keying that fails at once hides its window before the window manager
-// has activated it; the activation that arrives after that must not take
-// the keys to the hidden window.
-TEST_F(QtOperator, AWindowActivatedAfterItIsHiddenPassesTheKeysBack) {
-  Panel f(*qt);
-  Transmit tx(*qt);
-  f.show();
-  activate(f);
-  widget(f.Entry)->setFocus();
-  settle();
-  for (const char* typed : {"a", "b"}) {
-    SCOPED_TRACE(typed);
-    tx.show();
-    tx.hide();
-    activate(tx);  // the window manager's late activation
-    EXPECT_EQ(QApplication::activeWindow(), QtWindowSystem::window(f));
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(focus == widget(f.Entry) || widget(f.Entry)->isAncestorOf(focus));
-    key(focus, Qt::Key_A + (typed[0] - 'a'), typed);
-    settle();
-  }
-  EXPECT_EQ(f.Entry.text(), "ab");
-  EXPECT_EQ(f.activeControl(), &f.Entry);
 }
 
 TEST_F(QtOperator, EnterPressesTheFocusedButtonOrTheDefaultOne) {
@@ -341,13 +322,13 @@ TEST_F(QtOperator, EnterPressesTheFocusedButtonOrTheDefaultOne) {
   activate(f);
   widget(f.Other)->setFocus();
   settle();
-  key(widget(f.Other), Qt::Key_Return, "\r");
+  sendKey(widget(f.Other), Qt::Key_Return, "\r");
   widget(f.Save)->setFocus();
   settle();
-  key(widget(f.Save), Qt::Key_Return, "\r");
+  sendKey(widget(f.Save), Qt::Key_Return, "\r");
   widget(f.Entry)->setFocus();
   settle();
-  key(widget(f.Entry), Qt::Key_Return, "\r");
+  sendKey(widget(f.Entry), Qt::Key_Return, "\r");
   EXPECT_EQ(clicks, (std::vector<std::string>{"Other", "Save", "Save"}));
 }
 
@@ -362,7 +343,7 @@ TEST_F(QtOperator, ListKeysReachTheHandlersOnlyWithoutTypeAhead) {
   settle();
   // Taking the focus selects nothing.
   EXPECT_EQ(f.Items.listIndex(), -1);
-  key(widget(f.Items), Qt::Key_W, "W");
+  sendKey(widget(f.Items), Qt::Key_W, "W");
   settle();
   EXPECT_EQ(keys, std::vector<int>{'W'});
   EXPECT_EQ(f.Items.listIndex(), -1);
@@ -493,7 +474,7 @@ TEST_F(QtOperator, TheKeysPickAListItemAsAMousePickDoes) {
     widget(f.Items)->setFocus(Qt::TabFocusReason);
     settle();
     ASSERT_EQ(f.Items.listIndex(), k.selectedFirst);  // taking the focus selects nothing
-    for (auto& [qtKey, text] : k.keys) key(widget(f.Items), qtKey, text);
+    for (auto& [qtKey, text] : k.keys) sendKey(widget(f.Items), qtKey, text);
     settle();
     EXPECT_EQ(f.Items.listIndex(), k.index);
     EXPECT_EQ(clicks, k.clicks);
@@ -522,7 +503,7 @@ TEST_F(QtOperator, TheLogFileListOpensItsOnlyLogByKeyboard) {
     widget(m.File1)->setFocus(Qt::TabFocusReason);
     settle();
     ASSERT_EQ(m.File1.listIndex(), -1);
-    key(widget(m.File1), qtKey, text);
+    sendKey(widget(m.File1), qtKey, text);
     settle();
     EXPECT_EQ(m.File1.listIndex(), 0);
     EXPECT_EQ(app.st.LogFileName, "wpx.log");

@@ -37,9 +37,12 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/surface.h"
 #include "support/qt_app.h"
+#include "support/qt_keys.h"
 #include "tovrik_paths.h"
 
 using namespace tov::plat;
+using tov::testing::sendKey;
+using tov::testing::typeText;
 namespace fs = std::filesystem;
 using tov::plat::qt::QtPlatform;
 using tov::plat::qt::QtWindowSystem;
@@ -155,15 +158,6 @@ struct QtWindow : ::testing::Test {
     return done();
   }
 
-  static void key(QWidget* w, int qtKey, const QString& text = {}, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, qtKey, m, text);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, m, text);
-    QCoreApplication::sendEvent(w, &release);
-  }
-  static void type(QWidget* w, const QString& s) {
-    for (QChar ch : s) key(w, ch.toUpper().unicode(), QString(ch));
-  }
   static void mouse(QWidget* w, QEvent::Type type) {
     QPointF p(2, 2);
     Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -284,32 +278,32 @@ TEST_F(QtWindow, KeysInAFieldReachTheModelWhichEditsTheText) {
   edit->setFocus();
   EXPECT_EQ(f.activeControl(), &f.Entry);
 
-  type(edit, "k1a");
+  typeText(edit, "k1a");
   EXPECT_EQ(f.Entry.text(), "K1A");
   EXPECT_EQ(edit->text(), "K1A");
   EXPECT_EQ(edit->cursorPosition(), 3);
-  key(edit, Qt::Key_Left);  // the field moves its caret; the model follows
+  sendKey(edit, Qt::Key_Left);  // the field moves its caret; the model follows
   EXPECT_EQ(f.Entry.selStart(), 2);
-  key(edit, Qt::Key_Backspace, "\b");
+  sendKey(edit, Qt::Key_Backspace, "\b");
   EXPECT_EQ(f.Entry.text(), "KA");
-  key(edit, Qt::Key_Delete);
+  sendKey(edit, Qt::Key_Delete);
   EXPECT_EQ(f.Entry.text(), "K");
   EXPECT_EQ(edit->text(), "K");
   EXPECT_EQ(edit->cursorPosition(), 1);
   // A paste is the field's own editing; the model takes the result.
   QGuiApplication::clipboard()->setText("W");
-  key(edit, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+  sendKey(edit, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
   EXPECT_EQ(f.Entry.text(), "KW");
   EXPECT_EQ(f.Entry.selStart(), 2);
-  key(edit, Qt::Key_Backspace, "\b");
-  key(edit, Qt::Key_F5);
+  sendKey(edit, Qt::Key_Backspace, "\b");
+  sendKey(edit, Qt::Key_F5);
   EXPECT_EQ(downs.back(), key::F5);
-  key(edit, Qt::Key_Return, "\r");  // Enter presses the default button
+  sendKey(edit, Qt::Key_Return, "\r");  // Enter presses the default button
   EXPECT_EQ(okClicks, 1);
   EXPECT_EQ(f.Entry.text(), "K");
   // A pasted line break, tab or DEL does not reach the model, nor stays in the field.
   QGuiApplication::clipboard()->setText("1\r\n2\t3\x7f");
-  key(edit, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+  sendKey(edit, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
   EXPECT_EQ(f.Entry.text(), "K123");
   EXPECT_EQ(edit->text(), "K123");
 }
@@ -431,7 +425,7 @@ TEST_F(QtWindow, MainWindowShowsItsDesignedControls) {
   QApplication::setActiveWindow(win);
   callEdit->setFocus();
   m.CallSign.setText("");
-  key(callEdit, Qt::Key_K, "k");
+  sendKey(callEdit, Qt::Key_K, "k");
   EXPECT_EQ(QString::fromStdString(m.CallSign.text()).toUpper(), "K");
   EXPECT_EQ(callEdit->text().toUpper(), "K");
 }
