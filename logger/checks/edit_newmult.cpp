@@ -34,7 +34,21 @@ bool holdsDigit(const std::string& s) {
 }
 
 // Which rule decides the multiplier of a line that gives up its mark.
-enum class Holder { None, Scan, Prefix, Party, PaList };
+enum class Holder { None, Scan, Prefix, Party, PaList, FirstQso };
+
+// The coast-to-coast event (171 under a title ending in "COAST"): the save
+// judges a log's first QSO before the log has its title, so that QSO alone
+// carries the multiplier "1" (columns 65-67) and the point "1" (column 73);
+// a later QSO of no member carries neither (a blank and "0"). The two move
+// with the first place.
+bool firstQsoMarked(const std::string& l) {
+  return colTrim(l, 65, 3) == "1" && colTrim(l, 73, 1) == "1";
+}
+bool plainLaterQso(const std::string& l) { return colTrim(l, 65, 3).empty() && colTrim(l, 73, 1) == "0"; }
+void firstQsoMark(std::string& l, bool first) {
+  logline::setCol(l, 65, 3, first ? "1" : "");
+  logline::setCol(l, 73, 1, first ? "1" : "0");
+}
 
 // What the re-check knows while it runs.
 struct Ctx {
@@ -123,7 +137,15 @@ const PreRow kBeforeScan[] = {
      "251 261 262",
      false, end},
     {"coastal title", "171", false,
-     [](Ctx& c) { return text::ucase(text::right(c.st.LogLines[1], 5)) == "COAST" ? Next::End : Next::GoOn; }},
+     [](Ctx& c) {
+       if (text::ucase(text::right(c.st.LogLines[1], 5)) != "COAST") return Next::GoOn;
+       if (c.gone) c.holder = Holder::FirstQso;
+       // A line added in front of the first takes the first place: the
+       // line it goes in front of is a later QSO now.
+       if (c.added && c.edited == 3 && c.st.LastLogLine >= 4 && firstQsoMarked(c.st.LogLines[4]))
+         firstQsoMark(c.st.LogLines[4], false);
+       return Next::End;
+     }},
     {"no re-check", "66 187 188", false, end},
     // The save gives no QSO of these a multiplier: a line added is none.
     {"no multiplier at the save", "57 88 97", false,
@@ -562,6 +584,14 @@ int EditChecks::passMark(int skip, const std::string& gone) {
       return heir;
     }
     case Holder::PaList: return passPaList(skip, gone);
+    case Holder::FirstQso: {
+      // The deleted first QSO leaves its place to the next line.
+      if (!firstQsoMarked(gone) || st.LastLogLine < 3 || skip == 3) return 0;
+      std::string& first = st.LogLines[3];
+      if (!plainLaterQso(first)) return 0;
+      firstQsoMark(first, true);
+      return 3;
+    }
     case Holder::Scan: break;
   }
   const Field written = writtenField(cn);

@@ -61,9 +61,6 @@ struct Kept {
   const char* why;
 };
 const std::vector<Kept> kKept = {
-    {"171", "add", "the coast-to-coast score reads the added line's columns after the exchange"},
-    {"171", "delete C", "the coast-to-coast score reads the added line's columns after the exchange"},
-    {"171", "delete A", "the coast-to-coast score reads the added line's columns after the exchange"},
     // The editor's own multiplier rule tells these two QSOs of one exchange
     // apart otherwise than the save, which counts each of them.
     {"04 253", "add", "the editor's multiplier rule is not the save's"},
