@@ -42,9 +42,10 @@ const std::vector<Kept> kKept = {
     {"177", "add", "the look-up's prefix at 76-79 has no box; the add keeps the copied line's"},
     {"173", "add", "the received number or power at 76-79 has no box; the add keeps the copied line's"},
     {"192", "add", "the second exchange at 84 has no box; the add keeps the copied line's"},
-    // Found with the own station abroad only: the band mark at 83-84 is the
-    // look-up's, no box's; the add's look-up marks the W station "DX".
-    {"133", "add", "the look-up's band mark at 83-84 has no box; the add's look-up writes \"DX\" for it"},
+    // Found with the own station abroad only: the mark at 83-84 is the
+    // entry line's look-up's ("DX", or the island the exchange names), no
+    // box's; the add keeps the copied line's.
+    {"133", "add", "the look-up's mark at 83-84 has no box; the add keeps the copied line's"},
     // The listener log's add and the add of 86 are refused: "All entries
     // must be <Entered> !" (a multiplier box that takes no Enter).
     {"86", "tGrid", "the member box takes no change"},
