@@ -349,7 +349,7 @@ bool LogOpen::readLog() {
     cut_ = true;
   }
   for (auto& l : lines) st.LogLines[++st.LastLogLine] = std::move(l);
-  st.QSOCount = std::max(0, st.LastLogLine - 2);
+  st.QSOCount = st.qsosInLog();
   if (cut_) app.msgBox(kLogCutNotice, plat::mb::Exclamation, " 5000 QSO limit...");
   return true;
 }

@@ -105,6 +105,8 @@ struct State {
   std::vector<std::string> LogLines = std::vector<std::string>(kMaxLogLines + 1);
   int LastLogLine = 0;
   int QSOCount = 0;
+  // The QSOs the log in memory holds: its lines after the two header lines.
+  int qsosInLog() const { return LastLogLine > 2 ? LastLogLine - 2 : 0; }
 
   // Station data, slots 0 .. 30 (1 .. 23 used).
   std::array<std::string, 31> StationSetup{};

@@ -328,15 +328,15 @@ void Editor::markSaved() {
 void Editor::changed(int added) {
   net_ += added;
   dirty_ = true;
-  showCount(added);
+  if (added != 0) showCount();
 }
 
-void Editor::showCount(int added) {
-  // The log's QSO count follows each QSO the editor adds or deletes, as the
-  // save counts a typed one, and the main window shows it.
-  if (added == 0) return;
+void Editor::showCount() {
+  // The log's QSO count follows each QSO the editor adds or deletes: the
+  // lines the log holds, as an opened log counts them, shown on the main
+  // window.
   State& st = app.st;
-  st.QSOCount = std::max(0, st.QSOCount + added);
+  st.QSOCount = st.qsosInLog();
   if (app.mainLoaded()) app.main().Label15.setCaption(std::to_string(st.QSOCount));
 }
 
@@ -355,7 +355,7 @@ void Editor::undoChanges() {
   for (const auto& l : tail)
     if (last < kMaxLogLines) st.LogLines[++last] = l;
   st.LastLogLine = last;
-  showCount(-net_);
+  if (net_ != 0) showCount();
   net_ = 0;
   dirty_ = false;
 }

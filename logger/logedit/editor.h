@@ -85,8 +85,8 @@ class Editor {
   void undoChanges();
 
  private:
-  // Moves the log's QSO count by `added` and shows it on the main window.
-  void showCount(int added);
+  // Sets the log's QSO count from its lines and shows it on the main window.
+  void showCount();
 
   std::vector<std::string> saved_;  // lines 1 .. last as saved
   int net_ = 0;                     // lines the editor added less those it deleted

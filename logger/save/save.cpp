@@ -403,7 +403,7 @@ bool Save::runSave() {
   }
   if (tail) {
     // These contests pass over the count of the other contests.
-    st.QSOCount = st.LastLogLine - 2;
+    st.QSOCount = st.qsosInLog();
     m.Label15.setCaption(std::to_string(st.QSOCount));
   }
   ++SavesDone;
