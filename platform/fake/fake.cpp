@@ -26,7 +26,7 @@ std::optional<std::string> FakeDialogs::inputBox(const std::string& prompt, cons
                                                  const std::string& defaultText) {
   inputs.push_back({prompt, 0, title});
   inputDefaults.push_back(defaultText);
-  if (inputAnswers.empty()) return defaultText;
+  if (inputAnswers.empty()) return inputResponder ? inputResponder(prompt, title, defaultText) : defaultText;
   auto a = inputAnswers.front();
   inputAnswers.pop_front();
   return a;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -38,6 +39,9 @@ class FakeDialogs : public Dialogs {
   // offered text (input boxes) or cancel (file dialogs).
   std::deque<int> msgAnswers;
   std::deque<std::optional<std::string>> inputAnswers;
+  // When set, answers the input boxes the queue does not answer, by prompt,
+  // title and offered text.
+  std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)> inputResponder;
   std::deque<std::optional<std::string>> fileAnswers;
   std::vector<ShownBox> boxes;
   std::vector<ShownBox> inputs;  // prompt in text, default text in title? no: see inputDefaults
