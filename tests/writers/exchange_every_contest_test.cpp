@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,6 +23,7 @@
 #include "logger/sheets/writemenu.h"
 #include "support/file_text.h"
 #include "support/typed_qsos.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 namespace {
@@ -32,6 +35,8 @@ std::optional<std::string> completeStationAnswers(const std::string& prompt, con
                                                   const std::string& offered) {
   const std::string p = upperOf(prompt + " " + title);
   auto has = [&](const char* w) { return p.find(w) != std::string::npos; };
+  // The station is on no island.
+  if (has("IOTA") || has("ISLAND")) return std::string();
   if (has("FELD HELL")) return std::string("FH1234");
   if (has("MOTOROLA") || has("STATE PARK") || has("DEPARTMENT")) return std::string("0");
   if (has("TRC MEMBER")) return std::string("yes");
@@ -117,11 +122,296 @@ class CabrilloExchange : public ::testing::Test {
   }
 };
 
+// What an item of the exchange is, as a robot tells it by position.
+//  rst   a signal report (RS or RST)
+//  ser   a serial number
+//  num   another number (a member number, power, age, year, distance)
+//  grid  a four-character locator; loc, a six-character one
+//  zone  a CQ or ITU zone
+//  qth   a state, province, section, county, district, country code or "DX"
+//  name  a first name
+//  pfx   a prefix
+//  cls   a class or category
+//  cont  a continent
+//  text  any one item
+// "a|b": either.
+bool isKind(const std::string& kind, const std::string& item) {
+  const std::string t = upperOf(item);
+  auto all = [&](auto pred) { return !t.empty() && std::all_of(t.begin(), t.end(), pred); };
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+  auto alnum = [&](char c) { return digit(c) || letter(c); };
+  auto hasLetter = [&] { return std::any_of(t.begin(), t.end(), letter); };
+  auto square = [&](std::size_t n) {
+    if (t.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+      const char c = t[i];
+      const bool ok = (i % 4 < 2) ? (i < 2 ? (c >= 'A' && c <= 'R') : (c >= 'A' && c <= 'X')) : digit(c);
+      if (!ok) return false;
+    }
+    return true;
+  };
+  if (kind == "rst")
+    return (t.size() == 2 || t.size() == 3) && t[0] >= '1' && t[0] <= '5' && all(digit) && t[1] != '0';
+  if (kind == "ser" || kind == "num") return all(digit) && t.size() <= 6;
+  if (kind == "zone") return all(digit) && t.size() <= 2;
+  if (kind == "grid") return square(4);
+  if (kind == "loc") return square(6);
+  if (kind == "qth") return t == "--" || (all([&](char c) { return alnum(c) || c == '-' || c == '/'; }) && hasLetter() && t.size() <= 8);
+  if (kind == "name") return all([&](char c) { return letter(c) || c == '-' || c == '\''; });
+  if (kind == "pfx") return all(alnum) && hasLetter() && t.size() <= 6;
+  if (kind == "cls") return all(alnum) && t.size() <= 6;
+  if (kind == "cont") return t == "NA" || t == "SA" || t == "EU" || t == "AF" || t == "AS" || t == "OC" || t == "AN";
+  if (kind == "text") return !t.empty();
+  return false;
+}
+
+bool matches(const std::string& kinds, const std::vector<std::string>& items) {
+  const std::vector<std::string> want = words(kinds);
+  if (want.size() != items.size()) return false;
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    std::istringstream alts(want[i]);
+    bool ok = false;
+    for (std::string k; std::getline(alts, k, '|');) ok = ok || isKind(k, items[i]);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// A contest's exchange as its sponsor's robot reads it: for the contests,
+// the own station ("W" for W1AW, "DX" for DL1ABC, "" for both) and the
+// worked station ("W" for K8ZRT, "DX" for G4XYZ, "" for both), the items of
+// the sent side and of the received side, and the template or rule it
+// follows. The first row that fits decides. "-": the contest writes no
+// Cabrillo file.
+struct Exchange {
+  const char* contests;
+  const char* own;
+  const char* worked;
+  const char* sent;
+  const char* received;
+  const char* source;
+};
+
 const OwnStation kCompleteW{"W1AW", "W", "MA", "EMA", "MIDD", "FN42HT", "08", "05", "62"};
 const OwnStation kCompleteDL{"DL1ABC", "DL", "DX", "DX", "DX", "JO62QM", "28", "14", "71"};
 const OwnStation kCompleteStations[] = {kCompleteW, kCompleteDL};
 
 std::string cnOf(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+
+// The exchange of every contest, by its sponsor's template or rules.
+const std::vector<Exchange> kExchanges = {
+    // ---- Field Day and class exchanges
+    {"01", "", "", "cls qth", "cls qth", "Field Day: class and ARRL/RAC section each way"},
+    {"109", "", "", "cls qth", "cls qth", "Milliwatt Field Day: class and state, province or country each way"},
+    {"65", "", "", "cls qth", "cls qth", "MD-DC QSO Party: category and county, state or province each way"},
+    {"229", "", "", "cls qth", "cls qth", "Winter Field Day: class and section (DX outside) each way"},
+    // ---- VHF and up
+    {"05 45 80 84", "", "", "grid", "grid", "the four-character grid each way"},
+    {"07 71", "", "", "loc", "loc", "the six-character locator each way"},
+    {"106 209 269 271", "", "", "loc|grid", "loc|grid", "the grid each way"},
+    {"213", "", "", "ser loc|grid", "ser loc|grid", "serial and grid each way"},
+    {"147 219", "", "", "rst ser loc", "rst ser loc", "report, serial and locator each way"},
+    {"20 63 72 226", "", "", "rst grid|loc", "rst grid|loc", "report and grid each way"},
+    {"141", "", "", "rst ser loc", "rst ser loc", "report, serial and locator each way"},
+    {"08", "", "", "text", "text", "EME: the report each way"},
+    {"212", "", "", "text", "text", "meteor scatter: the report each way"},
+    // ---- report and place
+    {"11 16 18 23 25 26 27 28 29 32 34 35 36 42 48 54 55 56 60 68 73 76 95 111 116 125 127 143 149 163 174 179 "
+     "186 195 203 204 206 224 232 235 243 244 247 250 261 262 270",
+     "", "", "rst qth|pfx", "rst qth|pfx", "report and state, province, county or country each way"},
+    {"61 75 133", "", "", "rst qth", "rst qth|ser|num|grid", "report and state, province, county or country each way"},
+    {"03", "", "", "rst qth", "rst qth|pfx", "report and ARRL/RAC section, \"DX\" outside W/VE, each way"},
+    {"30 33", "", "", "qth", "qth", "the QTH alone each way"},
+    {"126", "", "", "rst text", "rst text", "report and county with state, or state, each way"},
+    // ---- W/VE and DX
+    {"02 10 197", "W", "", "rst qth", "rst qth|ser", "W/VE: report and state or province; DX: report and serial"},
+    {"02 10 197", "DX", "", "rst ser", "rst qth|ser", "W/VE: report and state or province; DX: report and serial"},
+    {"12", "W", "", "rst qth", "rst num|text", "W/VE: report and state or province; DX: report and power"},
+    {"12", "DX", "", "rst num|text", "rst qth", "W/VE: report and state or province; DX: report and power"},
+    // ---- report and zone, serial or the sponsor's own code
+    {"13 15 43 52 183 264", "", "", "rst zone|qth", "rst zone|qth", "report and zone (society or district) each way"},
+    {"14 39 53 67 77 79 81 86 98 128 136 164 169 176 182 194 221 237 248 251", "", "", "rst ser|qth",
+     "rst ser|qth|num", "report and serial (or the sponsor's own district code) each way"},
+    {"24 31 40 44 47 50 64 89 138 151 165 166 167 198 202 241 242 256", "", "", "rst ser|qth", "rst ser|qth",
+     "report and serial, or the region of the sponsor's own stations, each way"},
+    {"41", "", "", "rst ser qth", "rst ser qth", "report, serial and canton (\"--\" outside Switzerland) each way"},
+    {"112 114 115 131", "", "", "rst ser text", "rst ser text", "report, serial and area, province or island each way"},
+    {"129", "", "", "rst ser qth", "rst ser qth", "report, serial and province each way"},
+    {"158 159", "", "", "rst ser qth", "rst ser qth", "report, serial and county or state each way"},
+    {"205 214 252", "", "", "rst ser", "rst ser", "report and serial each way"},
+    {"211", "", "", "rst ser zone", "rst ser zone", "report, serial and zone each way"},
+    {"189", "", "", "rst zone qth", "rst zone qth", "report, zone and state or province each way"},
+    {"193 210", "", "", "rst ser num", "rst ser num", "report, serial and time each way"},
+    {"157", "", "", "rst zone|qth", "rst zone|pfx|qth", "report and prefecture or zone each way"},
+    {"240", "", "", "rst zone|qth", "rst zone|qth", "report and shire or zone each way"},
+    {"51 220 238", "", "", "rst num", "rst num", "report and age or year each way"},
+    {"258", "", "", "rst num|qth", "rst num|qth", "report and age or state each way"},
+    {"78", "", "", "rst cont", "rst cont|qth", "report and continent each way"},
+    {"172", "", "", "rst cont|pfx", "rst cont|pfx", "report and prefecture or continent each way"},
+    {"92", "W", "", "rst ser", "rst ser", "report and serial each way"},
+    {"92", "DX", "", "rst ser qth", "rst ser text", "report, serial and DOK each way"},
+    {"170 199 227", "", "", "rst num", "rst num", "report and member number each way"},
+    {"236", "", "", "rst text|ser", "rst text|ser", "report and member number or serial each way"},
+    {"234", "", "", "rst qth|num", "rst qth|num", "report and location code each way"},
+    {"254", "", "", "rst text", "rst text", "report and member mark or zone each way"},
+    {"215 216 223 228", "", "", "rst text", "rst text", "report and member number, power or serial each way"},
+    {"268", "", "", "rst text", "rst text", "report and member number or state each way"},
+    {"245", "", "", "rst ser loc", "rst ser loc", "report, serial and locator each way"},
+    // ---- names
+    {"17 37 124 201 218", "", "", "name qth", "name qth", "name and state, province or country each way"},
+    {"118 144", "", "", "name qth|pfx|text", "name qth|pfx|text", "name and state, county or prefix each way"},
+    {"117", "", "", "name qth num", "name qth num", "name, state or country and number or power each way"},
+    {"123 255", "", "", "name qth num", "name qth num", "name, state and 10-10 number each way"},
+    {"139", "", "", "ser name qth", "ser name qth", "serial, name and state each way"},
+    {"160", "", "", "grid name", "grid name", "grid and name each way"},
+    {"181", "", "", "cls name qth", "cls name qth", "class, name and state each way"},
+    {"208", "", "", "name rst text", "name rst text", "name, report and power or state each way"},
+    {"230", "", "", "name qth text text text", "name qth text text text", "name, state and the three club numbers each way"},
+    {"231 263", "", "", "name qth text", "name qth text", "name, state and member number each way"},
+    {"239", "", "", "name num text", "name num text", "name, years of service and location code each way"},
+    {"253", "", "", "name qth num", "name qth num", "name, state and year first licensed each way"},
+    {"257", "", "", "name num|qth", "name num|qth", "name and member number, or state, each way"},
+    {"266", "", "", "num name num", "num name num", "year licensed, name and chapter each way"},
+    {"267", "", "", "ser name", "ser name", "serial and name each way"},
+    // ---- serials, sprints and the rest
+    {"04", "", "", "ser cls num qth", "ser cls num qth", "Sweepstakes: serial, precedence, check and section each way"},
+    {"06 21 22 38 49 94 113 168", "", "", "ser qth", "ser qth", "serial and county, state or province each way"},
+    {"130", "", "", "ser num", "ser num", "the own serial and the serial received before"},
+    {"249", "", "", "ser", "ser", "the serial each way"},
+    {"101 102 103 108 146 173 178 217 246", "", "", "rst|cls qth|grid|cls num", "rst|cls qth|grid num",
+     "report, state or country and power or number each way"},
+    {"171 222", "", "", "rst qth name num|text", "rst qth name num|text", "report, state, name and number or power each way"},
+    {"188 260", "", "", "rst text|qth num|text", "rst num|qth num|qth|pfx", "report, category or state and power each way"},
+    {"122", "", "", "rst cls qth", "rst cls qth", "report, class and state each way"},
+    {"259", "", "", "text grid", "text grid", "member number and grid each way"},
+    // ---- no Cabrillo file
+    {"09 19 46 57 58 59 62 66 69 70 74 82 83 85 87 88 90 91 93 96 97 99 100 104 105 110 119 120 121 132 134 135 137 140 142 145 148 150 152 153 154 155 156 161 162 177 180 184 185 187 190 "
+     "191 192 196 200 207 225 233 265",
+     "", "", "-", "-", "the contest writes an ASCII, STF or e-log file"},
+};
+
+const Exchange* exchangeOf(const std::string& cn, const std::string& own, const std::string& worked) {
+  const std::string ownSide = own == "W1AW" ? "W" : "DX";
+  const std::string workedSide = worked == "K8ZRT" ? "W" : "DX";
+  for (const Exchange& e : kExchanges)
+    if (listHolds(e.contests, cn) && (!*e.own || ownSide == e.own) && (!*e.worked || workedSide == e.worked)) return &e;
+  return nullptr;
+}
+
+std::string joinedItems(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& t : v) s += (s.empty() ? "" : " ") + t;
+  return s.empty() ? "-" : s;
+}
+
+// The independent reader's view of every Cabrillo file in `folder`: per
+// file "ok" or why it refused it, and each QSO as "own items | worked items".
+std::string readerSays(const fs::path& folder) {
+  const fs::path reader = fs::path(TOVRIK_SOURCE_DIR).parent_path() / "shared" / "tools" / "cabrillo-reader" / "read.py";
+  if (!fs::exists(reader)) return "";
+  const std::string cmd = "python3 '" + reader.string() + "' '" + folder.string() + "' 2>&1";
+  std::string out;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+// One range of the catalogue, so that the ranges run side by side.
+class CabrilloExchangeRange : public CabrilloExchange, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(CabrilloExchangeRange, EachSideHoldsTheSponsorsItemsInOrderAndNothingElse) {
+  const auto [first, last] = GetParam();
+  const fs::path folder = fs::temp_directory_path() / ("tov_exchange_" + std::to_string(first) + "_" +
+                                                       std::to_string(std::random_device{}()));
+  fs::create_directories(folder);
+  std::vector<std::string> wrong;
+  std::set<const Exchange*> used;
+  std::size_t written = 0;
+  for (int n = first; n <= last; ++n) {
+    const std::string cn = cnOf(n);
+    // No catalogue entry opens a new log of 175.
+    if (cn == "175") continue;
+    for (const OwnStation& own : kCompleteStations) {
+      std::vector<CabrilloQso> qsos;
+      std::vector<std::string> files;
+      ASSERT_TRUE(sweep(cn, own, qsos, files)) << cn;
+      // The reader takes Cabrillo 3.0; the sponsors who take the older
+      // header get "START-OF-LOG: 2.0".
+      for (const std::string& f : files)
+        if (f.rfind("START-OF-LOG: 3.0", 0) == 0)
+          std::ofstream(folder / (cn + "-" + own.call + "-" + std::to_string(written++) + ".log"), std::ios::binary)
+              << f;
+      for (const char* worked : {"K8ZRT", "G4XYZ"}) {
+        const Exchange* e = exchangeOf(cn, own.call, worked);
+        const std::string what = cn + " " + own.call + " with " + worked;
+        if (!e) {
+          wrong.push_back(what + ": no row in the exchange table");
+          continue;
+        }
+        used.insert(e);
+        const auto q = std::find_if(qsos.begin(), qsos.end(), [&](const CabrilloQso& x) { return x.worked == worked; });
+        if (std::string(e->sent) == "-") {
+          if (q != qsos.end()) wrong.push_back(what + ": a Cabrillo line where the contest writes none");
+          continue;
+        }
+        if (q == qsos.end()) {
+          wrong.push_back(what + ": no Cabrillo line");
+          continue;
+        }
+        const std::string got = joinedItems(q->sent) + " | " + joinedItems(q->received);
+        if (q->sent.size() != q->received.size())
+          wrong.push_back(what + ": uneven sides: " + got);
+        else if (!matches(e->sent, q->sent) || !matches(e->received, q->received))
+          wrong.push_back(what + ": " + got + " where the exchange is " + e->sent + " | " + e->received + " (" +
+                          e->source + ")");
+      }
+    }
+  }
+  std::string all;
+  for (const std::string& w : wrong) all += w + "\n";
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " lines off:\n" << all;
+  // Every file reads with the reader of the sponsors' robots, each worked
+  // call where the robot looks for it.
+  const std::string said = readerSays(folder);
+  if (!said.empty()) {
+    std::size_t oks = 0;
+    for (const std::string& l : crlfLines(said)) {
+      if (l.find(": ok,") != std::string::npos) ++oks;
+      EXPECT_EQ(l.find(": refused:"), std::string::npos) << l;
+      if (l.rfind("  ", 0) == 0) {
+        const std::size_t bar = l.find(" | ");
+        const std::string worked = bar == std::string::npos ? "" : words(l.substr(bar + 3)).at(0);
+        EXPECT_TRUE(worked == "K8ZRT" || worked == "G4XYZ") << l;
+      }
+    }
+    EXPECT_EQ(oks, written) << said;
+  }
+  fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CabrilloExchangeRange,
+                         ::testing::Values(std::pair{1, 30}, std::pair{31, 60}, std::pair{61, 90}, std::pair{91, 120},
+                                           std::pair{121, 150}, std::pair{151, 180}, std::pair{181, 210},
+                                           std::pair{211, 240}, std::pair{241, 271}),
+                         [](const auto& i) {
+                           return "Contests" + std::to_string(i.param.first) + "To" + std::to_string(i.param.second);
+                         });
+
+// Every row of the table is some contest's exchange.
+TEST(CabrilloExchangeTable, EveryRowIsUsed) {
+  for (const Exchange& e : kExchanges) {
+    bool any = false;
+    for (int n = 1; n <= 271 && !any; ++n)
+      for (const char* own : {"W1AW", "DL1ABC"})
+        for (const char* worked : {"K8ZRT", "G4XYZ"})
+          any = any || exchangeOf(cnOf(n), own, worked) == &e;
+    EXPECT_TRUE(any) << e.contests << " " << e.own << " " << e.worked << ": " << e.source;
+  }
+}
 
 // Writes every contest's QSO lines, as the sides read, into the file
 // TOV_DUMP_CABRILLO names (TOV_DUMP_CONTESTS: only these contests), and the
