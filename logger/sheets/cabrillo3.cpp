@@ -79,7 +79,7 @@ void Sheets::writeCabrillo3() {
     out.line("OPERATORS: " + (ucase(left(st.StationSetup[12], 4)) == "MULT" ? st.StationSetup[13] : call));
     out.line("CLUB: " + st.StationSetup[5]);
     if (cn == "230")
-      out.line("MEMBER-NUMBERS-SENT: 10-10:" + ownClubNumber(m.TXExch.text(), "10X") + "   070:" +
+      out.line("X-MEMBER-NUMBERS-SENT: 10-10:" + ownClubNumber(m.TXExch.text(), "10X") + "   070:" +
                ownClubNumber(m.CN62.text(), "070") + "   EPC:" + ownClubNumber(m.LYear.text(), "EPC"));
     out.line("NAME: " + st.StationSetup[2]);
     out.line("ADDRESS: " + st.StationSetup[3]);

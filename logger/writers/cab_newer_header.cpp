@@ -136,9 +136,11 @@ std::vector<std::string> Writers::newerCategoryLines(const RunContext& ctx, cons
     if (!l->empty()) built.push_back(*l);
   if (ctx.value < 200 && !contestIs(c.cn, "01 122")) built.push_back(c.band);
   std::vector<std::string> lines = cabrilloCategoryLines(built, kVersion3.has(c.cn));
-  // Field Day's class is the sponsor's own tag, right after the category.
+  // Field Day's class is the sponsor's own tag, right after the category;
+  // a Cabrillo 3.0 robot refuses a log with a tag it does not know, and
+  // skips one that begins "X-".
   if (c.cn == "01")
-    lines.insert(lines.begin() + (lines.empty() ? 0 : 1), "CATEGORY-CLASS: " + app.st.StationSetup[11]);
+    lines.insert(lines.begin() + (lines.empty() ? 0 : 1), "X-CATEGORY-CLASS: " + app.st.StationSetup[11]);
   return lines;
 }
 
@@ -160,8 +162,10 @@ void Writers::newerCabrilloHeader(Out& out, RunContext& ctx, const std::string& 
     out.line(location);
   }
   out.line("CONTEST: " + name);
-  if (cn == "171") out.line("FISTS-NUMBER: ");
-  if (cn == "231") out.line("070-NUMBER: ");
+  // The own club number, for the operator to fill in, in a tag the robots
+  // skip.
+  if (cn == "171") out.line("X-FISTS-NUMBER: ");
+  if (cn == "231") out.line("X-070-NUMBER: ");
   out.line("CALLSIGN: " + ctx.slashCall);
   const std::vector<std::string> cats = newerCategoryLines(ctx, name);
   for (const std::string& l : cats) out.line(l);
@@ -173,7 +177,7 @@ void Writers::newerCabrilloHeader(Out& out, RunContext& ctx, const std::string& 
   std::string classLine;
   bool power = false;
   for (const std::string& l : cats) {
-    if (startsWith(l, "CATEGORY-CLASS:")) classLine = l;
+    if (startsWith(l, "X-CATEGORY-CLASS:")) classLine = l;
     if (startsWith(l, "CATEGORY-POWER:")) power = true;
   }
   for (const std::string& l : cats) {
@@ -182,7 +186,7 @@ void Writers::newerCabrilloHeader(Out& out, RunContext& ctx, const std::string& 
     r.push_back(l);
     if (!classLine.empty() && (power ? startsWith(l, "CATEGORY-POWER:") : first)) r.push_back(classLine);
   }
-  if (cn == "171") r.push_back("FISTS-NUMBER: ");
+  if (cn == "171") r.push_back("X-FISTS-NUMBER: ");
   for (const char* l : {"", "If anything in the header isn`t correct, change it.",
                         "Verify that the file is in the correct format per",
                         "the current rules. Use Google to find the contest",

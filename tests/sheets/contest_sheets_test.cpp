@@ -287,7 +287,7 @@ TEST_F(Cabrillo3Test, Contest230And133) {
   std::string t = write("230");
   EXPECT_NE(t.find("LOCATION: DX\r\n"), std::string::npos);
   EXPECT_NE(t.find("CLAIMED-SCORE: 0\r\n"), std::string::npos);
-  EXPECT_NE(t.find("MEMBER-NUMBERS-SENT: 10-10:   070:   EPC:\r\nNAME"), std::string::npos) << t;
+  EXPECT_NE(t.find("X-MEMBER-NUMBERS-SENT: 10-10:   070:   EPC:\r\nNAME"), std::string::npos) << t;
   // PSK is the format's digital code.
   // The own call and the sent part (the own name, QTH and member numbers)
   // come before the worked call and the received part.
@@ -297,7 +297,7 @@ TEST_F(Cabrillo3Test, Contest230And133) {
             std::string::npos)
       << t;
   CabrilloException ex;
-  ex.sponsorTags = {"MEMBER-NUMBERS-SENT"};
+  ex.sponsorTags = {};
   EXPECT_TRUE(cabrilloProblems(t, ex).empty()) << cabrilloProblems(t, ex)[0];
 
   app->st.StationSetup[15] = "KH6";

@@ -128,7 +128,7 @@ class NewerCabTest : public MainWindowTest {
 CabrilloException sponsorsOwn() {
   CabrilloException ex;
   ex.versions = {"2.0", "3.0"};
-  ex.sponsorTags = {"CATEGORY-CLASS", "TEN TEN Number", "FISTS-NUMBER", "070-NUMBER", "TIME-ZONE"};
+  ex.sponsorTags = {"TEN TEN Number", "TIME-ZONE"};
   ex.contestNames = {"KDR Activity Week", "MSSTVS Digital", "Run For The Bacon", "10-10 SPRING CW",
                      "10-10 SPRINT",      "10-10 WINTER PHONE", "10-10 SUMMER PHONE", "10-10 FALL CW"};
   ex.modeCodes = {"PS", "PM", "TV", "AM"};
@@ -246,7 +246,7 @@ TEST_F(NewerCabTest, ReminderText) {
             "LOCATION: DX\r\n"
             "CATEGORY-OPERATOR: SINGLE-OP\r\n"
             "CATEGORY-POWER: LOW\r\n"
-            "CATEGORY-CLASS: 2A\r\n"
+            "X-CATEGORY-CLASS: 2A\r\n"
             "CATEGORY-TRANSMITTER: ONE\r\n"
             "CATEGORY-STATION: FIXED\r\n"
             "CATEGORY-ASSISTED: NON-ASSISTED\r\n"

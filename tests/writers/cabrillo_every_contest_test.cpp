@@ -39,12 +39,8 @@ CabrilloException keptForTheSponsors() {
   // The sponsors' own header tags.
   ex.sponsorTags = {
       "IOTA-ISLAND-NAME",     // the island's name beside the sent reference
-      "CATEGORY-CLASS",       // Field Day's entry class
       "TEN TEN Number",       // the own 10-10 number
-      "FISTS-NUMBER",         // the own club number, for the operator to fill in
-      "070-NUMBER",           // likewise
       "TIME-ZONE",            // the station's time zone, for the operator to fill in
-      "MEMBER-NUMBERS-SENT",  // the own member numbers of the three clubs
   };
   // The sponsors' own codes of digital, image and satellite QSOs: PSK as PS,
   // or as PM, "31" and "63" by its speed; SSTV as TV, AMTOR as AM, satellite

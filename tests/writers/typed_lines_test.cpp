@@ -110,7 +110,7 @@ class TypedLines : public ContestsTest {
     CabrilloException ex;
     ex.versions = {"2.0", "3.0"};
     ex.modeCodes = {"PS", "31"};  // "31": the PSK31 mode code of contest 124's sponsor
-    ex.sponsorTags = {"FISTS-NUMBER", "070-NUMBER", "MEMBER-NUMBERS-SENT"};
+    ex.sponsorTags = {};
     ex.contestNames = {app->st.ContestName};
     EXPECT_EQ(cabrilloProblems(file, ex), std::vector<std::string>{}) << app->st.ContestNumber;
     return file;
