@@ -305,6 +305,23 @@ std::string joinedItems(const std::vector<std::string>& v) {
   return s.empty() ? "-" : s;
 }
 
+// A file the generic reader refuses on purpose: the contest, what it says,
+// and why the sponsor's own robot takes it.
+struct Refusal {
+  const char* contest;
+  const char* says;
+  const char* why;
+};
+const std::vector<Refusal> kReaderRefuses = {
+    {"124", "31 is not a valid mode", "the sponsor's robot takes its own PSK codes \"31\" and \"63\" as the mode"},
+};
+const Refusal* refusalKept(const std::string& line) {
+  for (const Refusal& r : kReaderRefuses)
+    if (line.find("/" + std::string(r.contest) + "-") != std::string::npos && line.find(r.says) != std::string::npos)
+      return &r;
+  return nullptr;
+}
+
 // The independent reader's view of every Cabrillo file in `folder`: per
 // file "ok" or why it refused it, and each QSO as "own items | worked items".
 std::string readerSays(const fs::path& folder) {
@@ -377,11 +394,19 @@ TEST_P(CabrilloExchangeRange, EachSideHoldsTheSponsorsItemsInOrderAndNothingElse
   // Every file reads with the reader of the sponsors' robots, each worked
   // call where the robot looks for it.
   const std::string said = readerSays(folder);
+  std::set<const Refusal*> usedRefusals;
   if (!said.empty()) {
     std::size_t oks = 0;
-    for (const std::string& l : crlfLines(said)) {
+    std::istringstream lines(said);
+    for (std::string l; std::getline(lines, l);) {
       if (l.find(": ok,") != std::string::npos) ++oks;
-      EXPECT_EQ(l.find(": refused:"), std::string::npos) << l;
+      if (l.find(": refused:") == std::string::npos) {
+      } else if (const Refusal* r = refusalKept(l)) {
+        ++oks;
+        usedRefusals.insert(r);
+      } else {
+        ADD_FAILURE() << l;
+      }
       if (l.rfind("  ", 0) == 0) {
         const std::size_t bar = l.find(" | ");
         const std::string worked = bar == std::string::npos ? "" : words(l.substr(bar + 3)).at(0);
@@ -389,6 +414,10 @@ TEST_P(CabrilloExchangeRange, EachSideHoldsTheSponsorsItemsInOrderAndNothingElse
       }
     }
     EXPECT_EQ(oks, written) << said;
+  }
+  for (const Refusal& r : kReaderRefuses) {
+    const int n = std::stoi(r.contest);
+    if (n >= first && n <= last && !said.empty()) EXPECT_TRUE(usedRefusals.count(&r)) << "no longer needed: " << r.contest;
   }
   fs::remove_all(folder);
 }
