@@ -133,9 +133,10 @@ std::u32string readValue(std::string_view text, std::size_t pos, std::size_t n, 
       return chars;
     }
   }
-  // The first n bytes: UTF-8 when they are, but for a sequence their end
-  // cuts, and they hold a character of more than one byte or that cut one
-  // is whole in the text.
+  // The first n bytes: UTF-8 when they are, or when only their end cuts a
+  // character and they hold another of more than one byte or the cut one
+  // stands whole in the text; then the value ends at its last whole
+  // character. Else each byte is a character.
   std::u32string whole;
   wide = false;
   p = pos;
