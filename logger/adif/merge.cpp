@@ -69,6 +69,148 @@ constexpr BandRule kMoreLogBands[] = {{"4m", "70"}, {"33cm", "903"}, {"1.25cm", 
 
 bool begins(std::string_view s, std::string_view b) { return s.substr(0, b.size()) == b; }
 
+// ---- the value text ------------------------------------------------------------------
+// A value's length counts its characters. A file whose text is UTF-8 holds
+// characters of one to four bytes; any other file is read as one-byte text
+// (Windows-1252, of which Latin-1 is the greater part).
+
+// The length of the whole UTF-8 sequence at `p`, with its code point in `cp`;
+// 0 when the bytes there begin no whole, well-formed sequence (overlong
+// forms, surrogates and code points past U+10FFFF included).
+std::size_t utf8At(std::string_view s, std::size_t p, char32_t& cp) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char c = b(p);
+  std::size_t n = 0;
+  char32_t min = 0;
+  if (c < 0x80) {
+    cp = c;
+    return 1;
+  }
+  if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F, min = 0x80;
+  else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F, min = 0x800;
+  else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07, min = 0x10000;
+  else return 0;
+  if (p + n > s.size()) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((b(p + i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(p + i) & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+// The characters of Windows-1252 from 0x80 to 0x9F; 0 for its five unused bytes.
+constexpr char16_t kCp1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The value of a field whose length is `n`, from `pos`, as characters; `end`
+// is where the text after it begins.
+//
+// Where the bytes are UTF-8, `n` characters are taken, unless that would
+// swallow the start of the next tag (or no more than the blanks before it)
+// past the first `n` bytes: then the file counted bytes, and the value is
+// its first `n` bytes, cut back to its last whole character. Any other text
+// is one byte a character.
+std::u32string readValue(std::string_view text, std::size_t pos, std::size_t n, std::size_t& end) {
+  const std::size_t byteEnd = std::min(text.size(), pos + n);
+  std::u32string chars;
+  std::size_t p = pos;
+  bool wide = false;
+  char32_t cp = 0;
+  while (chars.size() < n && p < text.size()) {
+    const std::size_t len = utf8At(text, p, cp);
+    if (len == 0) break;
+    wide = wide || len > 1;
+    chars.push_back(cp);
+    p += len;
+  }
+  if (wide && chars.size() == n) {
+    const std::string_view past = text.substr(byteEnd, p - byteEnd);
+    if (past.find('<') == std::string_view::npos && past.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+      end = p;
+      return chars;
+    }
+  }
+  // The first n bytes: UTF-8 when they are, or when only their end cuts a
+  // character and they hold another of more than one byte or the cut one
+  // stands whole in the text; then the value ends at its last whole
+  // character. Else each byte is a character.
+  std::u32string whole;
+  wide = false;
+  p = pos;
+  while (p < byteEnd) {
+    const std::size_t len = utf8At(text, p, cp);
+    if (len == 0 || p + len > byteEnd) break;
+    wide = wide || len > 1;
+    whole.push_back(cp);
+    p += len;
+  }
+  end = byteEnd;
+  if (p == byteEnd) return whole;
+  const bool cutInText = utf8At(text, p, cp) > 0;
+  bool cutSequence = static_cast<unsigned char>(text[p]) >= 0xC2 && static_cast<unsigned char>(text[p]) <= 0xF4;
+  for (std::size_t i = p + 1; i < byteEnd && cutSequence; ++i)
+    cutSequence = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+  if (cutSequence && (wide || cutInText)) return whole;
+  std::u32string bytes;
+  for (std::size_t i = pos; i < byteEnd; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    bytes.push_back(c >= 0x80 && c < 0xA0 ? kCp1252[c - 0x80] : c);
+  }
+  return bytes;
+}
+
+// The plain capital letters of U+0100 to U+017F (Latin Extended-A); "2" for
+// the two-letter ligatures IJ and OE.
+constexpr std::string_view kLatinExtendedA =
+    "AAAAAACCCCCCCCDDDDEEEEEEEEEEGGGGGGGGHHHHIIIIIIIIII22JJKKKLLLLLLLLLLNNNNNNNNNOOOOOO22RRRRRRSSSSSSSSTTTTTTUUUUUUUUUUUUWWYYYZZZZZZS";
+
+struct Plain {
+  char32_t from;
+  const char* to;
+};
+// Letters of Latin Extended-B and punctuation of other blocks with a plain form.
+constexpr Plain kPlain[] = {
+    {0x0132, "IJ"}, {0x0133, "IJ"}, {0x0152, "OE"}, {0x0153, "OE"}, {0x0192, "F"},  {0x01A0, "O"},
+    {0x01A1, "O"},  {0x01AF, "U"},  {0x01B0, "U"},  {0x0218, "S"},  {0x0219, "S"},  {0x021A, "T"},
+    {0x021B, "T"},  {0x2013, "-"},  {0x2014, "-"},  {0x2018, "'"},  {0x2019, "'"},  {0x201A, "'"},
+    {0x201C, "\""}, {0x201D, "\""}, {0x201E, "\""}, {0x2026, "..."}, {0x2212, "-"},
+};
+
+// One character in the log's one-byte text (Latin-1), upper case: a
+// control character as a blank, a letter Latin-1 lacks as its plain letter,
+// anything else it lacks as "?".
+void appendLogChar(std::string& out, char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+    out += ' ';
+  } else if (c < 0x80) {
+    out += static_cast<char>(std::toupper(static_cast<int>(c)));
+  } else if (c < 0x100) {
+    // The small letters of Latin-1 from U+00E0 have their capitals 0x20
+    // below, but for the division sign; y with diaeresis has none.
+    if (c == 0xFF) out += 'Y';
+    else out += static_cast<char>(c >= 0xE0 && c != 0xF7 ? c - 0x20 : c);
+  } else if (c < 0x180 && kLatinExtendedA[c - 0x100] != '2') {
+    out += kLatinExtendedA[c - 0x100];
+  } else {
+    for (const Plain& p : kPlain)
+      if (p.from == c) {
+        out += p.to;
+        return;
+      }
+    out += '?';
+  }
+}
+
+std::string logText(const std::u32string& chars) {
+  std::string out;
+  out.reserve(chars.size());
+  for (char32_t c : chars) appendLogChar(out, c);
+  return out;
+}
+
 std::string bandByTable(const std::string& t) {
   if (t == "6mm" || t == "2mm") return t;
   for (const BandRule& r : kBandRules)
@@ -113,12 +255,10 @@ ReadFile readRecords(std::string_view text) {
     std::size_t len = 0;
     for (std::size_t i = colon + 1; i < inner.size() && std::isdigit(static_cast<unsigned char>(inner[i])); ++i)
       len = std::min<std::size_t>(len * 10 + static_cast<std::size_t>(inner[i] - '0'), text.size());
-    std::string value(text.substr(pos, len));
-    pos = std::min(text.size(), pos + len);
-    // Line ends and other control characters would break the log's lines.
-    for (char& c : value)
-      if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
-    rec.push_back({name, upper(value)});
+    // The value in the log's text: line ends and other control characters
+    // would break the log's lines, a byte of a UTF-8 character the line.
+    const std::u32string value = readValue(text, pos, len, pos);
+    rec.push_back({name, logText(value)});
   }
   return out;
 }

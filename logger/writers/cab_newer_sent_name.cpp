@@ -40,8 +40,10 @@ std::string tenTenSent(Qso& q) {
   if (trim(c).empty() || c == "10-10:") return "0";
   return c.size() > 6 ? c.substr(7) : c;
 }
+// The received 10-10 number: the whole multiplier column (65-72), which
+// holds the number box's seven characters.
 std::string tenTenReceived(Qso& q) {
-  const std::string t = q.trimmed(65, 69);
+  const std::string t = q.trimmed(65, 72);
   return val(t) == 0 ? std::string("0") : t;
 }
 

@@ -34,6 +34,45 @@ TEST(AdifMergeReader, RecordsByTags) {
   EXPECT_EQ(readRecords("<call:40>W1AW").records.size(), 0u);
 }
 
+// Values in the log's one-byte text (Latin-1), upper case: a UTF-8 value
+// counted in characters or in bytes, a one-byte value, and never a byte of a
+// cut UTF-8 character.
+TEST(AdifMergeReader, ValuesInTheLogsText) {
+  // A name of 56 characters in 59 bytes, counted in characters.
+  const std::string longName = "J\xC3\xB3zef Pi\xC5\x82sudski-\xC5\xBB" "ak " + std::string(36, 'x');
+  struct Case {
+    const char* why;
+    std::string text;  // the fields after the call
+    std::string name, qth;
+  } cases[] = {
+      {"characters of UTF-8", "<NAME:8>\xC5\x81ukasz \xC5\xBB<QTH:3>Lod", "LUKASZ Z", "LOD"},
+      {"bytes of UTF-8, a blank after", "<NAME:10>\xC5\x81ukasz \xC5\xBB <QTH:3>Lod", "LUKASZ Z", "LOD"},
+      {"bytes of UTF-8, a line end after", "<NAME:10>\xC5\x81ukasz \xC5\xBB\r\n<QTH:3>Lod", "LUKASZ Z", "LOD"},
+      {"nine characters, the ninth of a name that goes on", "<NAME:9>\xC5\x81ukasz \xC5\xBB" "ak<QTH:3>Lod",
+       "LUKASZ ZA", "LOD"},
+      {"a length that ends inside a character", "<NAME:9>\xC5\x81ukasz \xC5\xBB<QTH:3>Lod", "LUKASZ ", "LOD"},
+      {"a character cut by the writing program", "<NAME:9>\xC5\x81ukasz \xC5<QTH:3>Lod", "LUKASZ ", "LOD"},
+      {"56 characters in 59 bytes", "<NAME:56>" + longName + "<QTH:3>Lod",
+       "J\xD3ZEF PILSUDSKI-ZAK " + std::string(36, 'X'), "LOD"},
+      {"Latin-1 letters in upper case, sharp s kept", "<NAME:10>Zo\xC3\xAB Strau\xC3\x9F", "ZO\xCB STRAU\xDF", ""},
+      {"one-byte text", "<NAME:6>M\xFCller<QTH:5>Andr\xE9", "M\xDCLLER", "ANDR\xC9"},
+      {"Windows-1252 letters and quotes", "<NAME:5>\x8Aimon<QTH:4>\x93O\x92K", "SIMON", "\"O'K"},
+      {"letters without a plain letter", "<NAME:4>\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD<QTH:3>Lod", "????", "LOD"},
+      {"ligatures and typographic dashes", "<NAME:3>\xC5\x93il<QTH:3>a\xE2\x80\x93" "b", "OEIL", "A-B"},
+  };
+  for (const Case& c : cases) {
+    const ReadFile f = readRecords("<CALL:4>W1AW" + c.text + "<EOR>");
+    ASSERT_EQ(f.records.size(), 1u) << c.why;
+    const auto& rec = f.records[0];
+    ASSERT_GE(rec.size(), 2u) << c.why;
+    EXPECT_EQ(rec[1].value, c.name) << c.why;
+    EXPECT_EQ(rec.size() > 2 ? rec[2].value : "", c.qth) << c.why;
+  }
+  // The name cut to its room at a whole character; the line holds no UTF-8.
+  const MergeFields m = fieldsOf("<call:5>SP5AB<name:16>\xC5\xBB" "aneta \xC5\x81\xC4\x99" "czy\xC5\x84ska<eor>");
+  EXPECT_EQ(m.name, "ZANETA LECZY");
+}
+
 TEST(AdifMergeFields, Conversions) {
   struct Case {
     const char* text;

@@ -110,8 +110,8 @@ class TypedLines : public ContestsTest {
     CabrilloException ex;
     ex.versions = {"2.0", "3.0"};
     ex.modeCodes = {"PS", "31"};  // "31": the PSK31 mode code of contest 124's sponsor
-    ex.sponsorTags = {};
-    ex.contestNames = {app->st.ContestName};
+    ex.sponsorTags = {"TEN TEN Number"};
+    ex.contestNames = {app->st.ContestName, "10-10 SPRINT"};
     EXPECT_EQ(cabrilloProblems(file, ex), std::vector<std::string>{}) << app->st.ContestNumber;
     return file;
   }
@@ -281,6 +281,28 @@ TEST_F(TypedLines, EachValueOnItsSideInTheSponsorsOrder) {
       want.push_back(q.expected);
     }
     EXPECT_EQ(wordsAfterOwnCall(written(c.own)), want) << c.what;
+  }
+}
+
+// The 10-10 number as typed, of every length its box takes, stands whole on
+// the line each way; a longer typed number is the box's seven digits.
+TEST_F(TypedLines, TheTenTenNumberStandsWhole) {
+  struct Typed {
+    const char* number;
+    const char* received;  // the number the line writes
+  } typed[] = {{"", "0"},           {"1234", "1234"},       {"12345", "12345"},
+               {"123456", "123456"}, {"1234567", "1234567"}, {"12345678", "1234567"}};
+  for (const char* cn : {"123", "255"}) {
+    for (const Typed& t : typed) {
+      open(cn);
+      m->CN112.setCaption("10-10: 654321");
+      m->NameBox.setText("HIRAM");
+      m->TXExch.setText("MA");
+      type("K8ZRT", {{"RXSer", "BOB"}, {"Exchange", "OH"}, {"Grid", t.number}});
+      EXPECT_EQ(wordsAfterOwnCall(written()),
+                std::vector<std::string>{std::string("654321 HIRAM MA K8ZRT ") + t.received + " BOB OH"})
+          << cn << " " << t.number;
+    }
   }
 }
 
