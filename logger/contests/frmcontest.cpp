@@ -235,13 +235,6 @@ void frmContest::cmdCont_Click() {
   if (n == "19") m.mCHelp.setCaption("About County Hunting");
   continued_ = true;
   unload(plat::UnloadMode::Code);
-  if (n == "107") {
-    m.Report.setText("");
-    app.msgBox(
-        "If you have a SMIRK #, insert it into the\r\n{TX Exchange RST} field so it shows up in\r\nthe log file. "
-        "Otherwise keep the RST field\r\nblank, so the RST doesn`t show in the log.",
-        plat::mb::OKOnly | plat::mb::Exclamation, " SMIRK # ?");
-  }
   if (n == "219") m.Report.setText(m.Mode.text() == "CW" ? "599" : "59");
 }
 

@@ -101,7 +101,7 @@ Step sprintBand() {
   });
 }
 
-// The SMIRK number of contest 107 from the last QSO line, or the reminder.
+// The SMIRK number of contest 107 from the last QSO line, else asked.
 Step smirkNumber() {
   return perform([](SetupContext& c) {
     const std::string number = lastLineCols(40, 5)(c);
@@ -109,12 +109,7 @@ Step smirkNumber() {
       resolve(*c.registry, c.app, "Report").setText(number);
       return;
     }
-    const std::string crlf = "\r\n";
-    c.app.p.dialogs.msgBox("If you have a SMIRK #, insert it into the" + crlf +
-                               "{TX Exchange RST} field so it shows up in" + crlf +
-                               "the log file. Otherwise keep the RST field" + crlf +
-                               "blank, so the RST doesn't show in the log.",
-                           plat::mb::OKOnly | plat::mb::Exclamation, " SMIRK# ?");
+    c.app.mod<Members>().AskSMIRKNum();
   });
 }
 
@@ -379,7 +374,7 @@ const Layout kLayouts[] = {
        return s.pick({call("HideDefReport"), caption("Label11", "SMIRK#"), text("Band", "50"),
                       caption("Xchange", "Grid"), text("Mode", "PH"), top("GridMap", 1680),
                       caption("StatesWorked", "50 Grids"), text("TXExch", ownLocator4()), call("ShowGridsMenu"),
-                      call("ShowGridMapLabel")},
+                      call("ShowGridMapLabel"), text("Report", ""), call("AskSMIRKNum")},
                      {call("HideDefReport"), caption("Label11", "SMIRK#"), caption("Xchange", "Grid"),
                       top("GridMap", 1680), show("GridMap"), call("ShowGridsMenu"), call("ShowGridMapLabel"),
                       caption("StatesWorked", "50 Grids"), text("TXExch", ownLocator4()), text("Points", "1"),
@@ -572,6 +567,7 @@ const Layout kLayouts[] = {
                     s.reopened({show("mViewList"), caption("mViewList", "States List")}),
                     {show("CN112"), left("CN112", 6860), backColour("CN112", 0xFFFFFF), caption("CN112", option(22)),
                      show("GridLabel"), caption("GridLabel", "10-10 #"), show("Grid")},
+                    s.fresh({call("AskTenTenNum")}),
                     dxccLabel(1320),
                     {text("TXExch", state)}, narrowPoints(),
                     s.fresh({text("Points", "1")})});

@@ -62,6 +62,19 @@ void Members::AskUKSMGNum() {
   if (text::val(number) == 0) f.CN62.setVisible(false);
 }
 
+void Members::AskTenTenNum() {
+  MainForm& f = app.main();
+  const std::string caption = f.CN112.caption();
+  if (caption.rfind("10-10: ", 0) != 0 || !text::trim(caption.substr(7)).empty()) return;
+  f.CN112_Click();
+}
+
+void Members::AskSMIRKNum() {
+  auto answer = app.p.dialogs.inputBox("Enter your SMIRK #\r\n\r\nOr - enter `none` or `0`", kNoneTitle, "none");
+  const std::string a = text::trim(answer.value_or(""));
+  app.main().Report.setText(text::lcase(a) == "none" || a == "0" ? std::string() : a);
+}
+
 void registerMemberProcedures(Registry& r) {
   // The argument names the variable that receives (and, for an asker, offers) the value.
   auto withVar = [&r](const char* name, void (Members::*fn)(std::string&)) {
@@ -76,6 +89,8 @@ void registerMemberProcedures(Registry& r) {
   withVar("AskFlyingPigsNum", &Members::AskFlyingPigsNum);
   withVar("AskAZQPYear", &Members::AskAZQPYear);
   r.addProc("AskUKSMGNum", [](SetupContext& c, const std::string&) { c.app.mod<Members>().AskUKSMGNum(); });
+  r.addProc("AskTenTenNum", [](SetupContext& c, const std::string&) { c.app.mod<Members>().AskTenTenNum(); });
+  r.addProc("AskSMIRKNum", [](SetupContext& c, const std::string&) { c.app.mod<Members>().AskSMIRKNum(); });
 }
 
 }  // namespace tov::contests

@@ -36,6 +36,14 @@ class Members {
   // Asks for the UKSMG number, puts it into CN62 and option slot 13 ("0"
   // for a non-member, when CN62 is hidden). The options file is the caller's.
   void AskUKSMGNum();
+  // Asks for the own 10-10 number, as a click on the 10-10 label does, when
+  // the label carries none yet ("10-10: " alone); an answer given before,
+  // "0" for a non-member included, is not asked again.
+  void AskTenTenNum();
+  // Asks for the own SMIRK number and puts it into the report box, where
+  // the line keeps the sent number; a non-member's answer "none", "0" or
+  // nothing leaves the box empty.
+  void AskSMIRKNum();
 
  private:
   void read(const char* file, std::string& v);

@@ -468,7 +468,7 @@ std::vector<Entry> entries() {
                      fontSize("RXSer", 8), call("HideDefReport"), hide("Report"), caption("Xchange", "State/DX"),
                      left("Label4", 3360), call("SetSectionsLabel"), caption("States", "States"), show("CN112"),
                      left("CN112", 6860), backColour("CN112", plat::colour::white), caption("CN112", optionText(22)),
-                     show("GridLabel"), caption("GridLabel", "10-10 #"), show("Grid")},
+                     show("GridLabel"), caption("GridLabel", "10-10 #"), show("Grid"), call("AskTenTenNum")},
                     dxcc(1320),
                     {text("TXExch", state)}, narrowPoints(), {text("Points", "1")}})},
       {"256", {show("mDXmenu"), show("TXExch"), caption("Xchange", "RX Exch"), call("SetGridMapLabel"),

@@ -22,7 +22,7 @@ std::string sentLocation(Qso& q) {
 
 const std::vector<Row> kMemberLayouts = {
     {"GridLoc HELL", "259", nullptr,
-     {{44, T(45, 50)}, {51, C(40, 43)}, {56, kCall}, {69, T(63, 68)}, {76, T(58, 61)}, {82, T(73, 75)}}},
+     {{44, T(45, 50)}, {51, C(40, 43)}, {56, kCall}, {69, T(63, 68)}, {76, T(58, 61)}}},
     // Each way the report, the location, the name and the number or power.
     // The log line keeps neither the own name nor the own number: they come
     // from their boxes; the location is the one the line keeps.

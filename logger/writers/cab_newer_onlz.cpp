@@ -11,8 +11,9 @@ using namespace cab3;
 
 namespace {
 
-const Items kOnDx = {{45, T(40, 43), "0###"}, {50, T(45, 47)}, {54, K(Kind::CN62)}, {58, kCall},
-                     {71, T(52, 54)},         {75, T(76, 79), "0###"}, {80, T(58, 60)}};
+// Each way the report, the serial and the section.
+const Items kOnDx = {{45, T(45, 47)}, {49, T(40, 43), "0###"}, {54, K(Kind::CN62)}, {58, kCall},
+                     {71, T(52, 54)}, {75, T(76, 79), "0###"}, {80, T(58, 60)}};
 
 // The value the previous QSO holds in columns 58-60; "000" for the first.
 std::string previousReceived(Qso& q) {

@@ -30,12 +30,23 @@ Items qrpGroup(Src sentNumber, Src received) {
 const std::vector<Row> kQrpLayouts = {
     {"Fall QSO Party and the sprints", "101", nullptr, qrpGroup(C(45, 48), F(arciReceived))},
     {"Run For The Bacon", "246", nullptr, qrpGroup(K(Kind::TXExch), C(76, 80))},
-    {"QRP ARCI", "102 103 108 109 146 173 217", nullptr, qrpGroup(C(45, 48), C(76, 80))},
+    // The entry class first each way, as the entry line receives it.
+    {"Newcomer's Run", "173", nullptr,
+     {{44, C(45, 48)}, {49, T(40, 42)}, {53, K(Kind::CN62)}, {59, kCallAsItStands}, {72, T(52, 54)},
+      {76, C(58, 61)}, {81, C(76, 80)}}},
+    {"QRP ARCI", "102 103 108 109 146 217", nullptr, qrpGroup(C(45, 48), C(76, 80))},
 };
 
 // The sent exchange of 228: the box while it is shown, else the log's number.
 std::string msstvsSent(Qso& q) {
   return q.run.txVisible ? q.run.txExch : formatPattern(q.trimmed(40, 43), "000#");
+}
+// The own KDR number: the sent-exchange box shows it after "KDR" (the line
+// keeps the box cut to six); the number alone is sent, as it is received.
+std::string kdrSent(Qso& q) {
+  std::string t = trim(q.run.txVisible ? q.run.txExch : q.trimmed(44, 49));
+  if (startsWith(ucase(t), "KDR")) t.erase(0, 3);
+  return t;
 }
 // A received number, or the fall-back columns while it is empty.
 std::string epcReceived(Qso& q) {
@@ -48,9 +59,10 @@ std::string feldReceived(Qso& q) {
 }
 
 const std::vector<Row> kDigitalLayouts = {
-    {"KDR", "227", nullptr, {{45, T(40, 42)}, {49, kCallAsItStands}, {63, T(52, 54)}, {67, T(57, 62)}}},
+    {"KDR", "227", nullptr,
+     {{45, T(40, 42)}, {49, F(kdrSent)}, {56, kCallAsItStands}, {70, T(52, 54)}, {74, T(57, 62)}}},
     {"NNY", "232", nullptr,
-     {{44, T(40, 42)}, {48, T(45, 47)}, {53, kCallAsItStands}, {67, T(52, 54)}, {71, T(58, 61)}, {76, T(77, 79)}}},
+     {{44, T(40, 42)}, {48, T(45, 47)}, {53, kCallAsItStands}, {67, T(52, 54)}, {71, T(58, 61)}}},
     {"MSSTVS", "228", nullptr,
      {{45, T(45, 47)}, {49, F(msstvsSent)}, {57, kCallAsItStands}, {70, T(52, 54)}, {74, T(76, 81)}}},
     {"EPC PSK63", "215", nullptr,

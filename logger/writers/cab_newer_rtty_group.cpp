@@ -21,16 +21,15 @@ const std::vector<Row> kRttyGroup = {
       {86, T(58, 61)}, {90, T(52, 55)}}},
     {"Rumble", "118", nullptr, {{44, K(Kind::NameBox)}, {55, T(40, 43)}, {60, kCall}, {73, T(45, 56)}, {84, kR2}}},
     {"EQP", "178", nullptr,
-     {{44, kS1}, {48, kS2}, {53, T(84, 90)}, {61, kCall}, {74, kR1}, {79, kR2}, {84, T(76, 82)}, {92, T(73, 73)}}},
+     {{44, kS1}, {48, kS2}, {53, T(84, 90)}, {61, kCall}, {74, kR1}, {79, kR2}, {84, T(76, 82)}}},
     {"JARTS", "220", nullptr, {{44, kS1}, {48, kS2}, {55, kCall}, {70, kR1}, {74, kR2}}},
     {"SARTG", "221", nullptr, {{45, kS2}, {52, kS1}, {56, kCall}, {70, kR1}, {77, kR2}}},
     {"JLRS", "252", nullptr,
-     {{45, kS2}, {49, kS1, "0###"}, {56, kCall}, {70, kR1}, {74, kR2, "0###"}, {80, C(76, 76)}}},
-    {"MDXC", "236", nullptr, {{45, kS2}, {52, kS1}, {56, kCall}, {70, kR1}, {74, kR2}}},
+     {{45, kS2}, {49, kS1, "0###"}, {56, kCall}, {70, kR1}, {74, kR2, "0###"}}},
+    {"MDXC", "236", nullptr, {{45, kS1}, {49, kS2}, {56, kCall}, {70, kR1}, {74, kR2}}},
     {"BC QSO Party", "270", nullptr, {{45, kS1}, {49, kS2}, {56, kCall}, {70, kR1}, {74, kR2}}},
     {"ANARTS", "210", nullptr,
-     {{44, kS1}, {49, kS2}, {53, C(21, 24)}, {58, kCall}, {69, kR1}, {74, kR2}, {78, T(76, 79)},
-      {84, T(73, 74), "00#"}}},
+     {{44, kS1}, {49, kS2}, {53, C(21, 24)}, {58, kCall}, {69, kR1}, {74, kR2}, {78, T(76, 79)}}},
 };
 
 // MDXC numbers in four digits; a member text beginning with "M" as it is.

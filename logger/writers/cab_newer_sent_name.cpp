@@ -47,8 +47,9 @@ std::string tenTenReceived(Qso& q) {
   return val(t) == 0 ? std::string("0") : t;
 }
 
-const Items kTenTen = {{43, F(tenTenSent)}, {49, F(nameCut)},      {60, K(Kind::TXExch)}, {65, kCall},
-                       {77, F(tenTenReceived)}, {83, C(43, 52)}, {94, T(55, 61)}};
+// Each way the name, the state, province or country and the 10-10 number.
+const Items kTenTen = {{43, F(nameCut)},   {54, K(Kind::TXExch)}, {60, F(tenTenSent)},     {67, kCall},
+                       {80, C(43, 52)},   {91, T(55, 61)},       {99, F(tenTenReceived)}};
 
 // The mode code of the sprint and Great Lakes layouts.
 std::string nameLayoutMode(const Qso& q) { return convertMode(q.mode(), {{"RTY", "RY"}, {"PSK", "DG"}, {"SSB", "PH"}}); }

@@ -17,13 +17,16 @@ const std::vector<Row> kSerialGroup = {
     {"XCW", "223", nullptr, {{45, T(40, 42)}, {50, T(45, 49)}, {56, kCall}, {70, T(52, 54)}, {75, T(58, 62)}}},
     {"CWO", "267", nullptr,
      {{45, T(40, 42), "00#"}, {49, K(Kind::NameBox)}, {60, kCall}, {73, T(69, 71), "00#"}, {78, T(58, 67)}}},
+    // Each way the name, the location code and the two-digit years: the line
+    // keeps the code before the years, as the operator types them.
     {"CQ-WE", "239", nullptr,
-     {{44, K(Kind::NameBox)}, {55, C(44, 46), nullptr, 0, T(40, 42)}, {62, kCall}, {75, T(47, 56)}, {86, C(62, 63)},
-      {89, C(58, 60)}}},
+     {{44, K(Kind::NameBox)}, {55, T(40, 43)}, {60, T(44, 45)}, {63, kCall}, {76, T(47, 56)}, {87, T(58, 61)},
+      {92, T(62, 63)}}},
     {"CDX", "251", nullptr,
      {{45, T(40, 42)}, {49, T(45, 47), "0###"}, {56, kCall}, {70, T(52, 54)}, {74, T(76, 78), "0###"}}},
+    // Each way the report and the serial.
     {"group", "202 212", nullptr,
-     {{45, T(40, 43), "000#"}, {50, T(45, 48)}, {56, kCall}, {70, T(52, 55)}, {75, T(76, 79), "000#"},
+     {{45, T(45, 48)}, {50, T(40, 43), "000#"}, {56, kCall}, {70, T(52, 55)}, {75, T(76, 79), "000#"},
       {81, C(80, 81)}}},
 };
 

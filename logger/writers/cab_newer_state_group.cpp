@@ -27,7 +27,11 @@ const std::vector<Row> kStateGroup = {
      {{44, K(Kind::NameBox)}, {55, C(40, 44)}, {61, kCallAsItStands}, {74, T(47, 56)}, {85, T(58, 62)}}},
     {"ZeroLand: six received columns", "262", nullptr, group(T(58, 63))},
     {"UN DX", "248", nullptr, group(F(unDxReceived))},
-    {"group", "240 241 242 247", nullptr, group(T(58, 61))},
+    // The line keeps the serial before the report; each way the report
+    // comes first.
+    {"John Moyle and Remembrance Day", "241 242", nullptr,
+     {{45, T(45, 48)}, {49, T(40, 42)}, {56, kCallAsItStands}, {70, T(52, 54)}, {74, T(58, 61)}}},
+    {"group", "240 247", nullptr, group(T(58, 61))},
 };
 
 // The section the serial caption ends with, for a Belgian station.

@@ -54,11 +54,11 @@ const std::vector<Row> kTwoEachWay = {
     {"10 m", "02", nullptr,
      {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, kTenMeterReceived, nullptr, 4}}},
     {"ARRL DX from W, VE, KL7 and KH6", "12", northAmerican,
-     {{45, T(40, 42)}, {49, kSentExchangeBox}, {56, kCall}, {70, T(52, 54)}, {74, T(76, 79)}, {81, L("0")}}},
+     {{45, T(40, 42)}, {49, kSentExchangeBox}, {56, kCall}, {70, T(52, 54)}, {74, T(76, 79)}}},
     {"ARRL DX abroad", "12", nullptr,
-     {{45, T(40, 42)}, {49, kSentExchangeBox}, {56, kCall}, {70, T(52, 54)}, {74, F(dxReceived)}, {81, L("0")}}},
+     {{45, T(40, 42)}, {49, kSentExchangeBox}, {56, kCall}, {70, T(52, 54)}, {74, F(dxReceived)}}},
     {"SYLRA", "258", nullptr,
-     {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, T(76, 79)}, {81, L("0")}}},
+     {{45, T(40, 42)}, {49, T(45, 47)}, {56, kCall}, {70, T(52, 54)}, {74, T(76, 79)}}},
     {"NAQCC Europe", "260", nullptr,
      {{44, T(40, 42)}, {48, T(45, 47)}, {53, K(Kind::CN62)}, {59, kCall}, {72, T(52, 54)}, {76, T(58, 62)},
       {81, T(76, 80)}}},
@@ -66,8 +66,8 @@ const std::vector<Row> kTwoEachWay = {
      {{45, T(40, 42)}, {49, T(45, 48)}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 61)}}},
 };
 
-const Items kMixedMode = {{45, T(47, 49)}, {49, T(40, 43)}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 61)},
-                          {81, L("0")}};
+// Each way the report and the continent (with the own class letter).
+const Items kMixedMode = {{45, T(47, 49)}, {49, T(40, 43)}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 61)}};
 
 void writeRow(const std::vector<Row>& rows, Qso& q, const std::string& mode) {
   if (const Row* r = pick(rows, q)) writeLine(q, mode, r->items);

@@ -12,15 +12,7 @@ using namespace cab3;
 
 namespace {
 
-// ARAM's distance field: "0" when it reads as zero.
-std::string distance(Qso& q) {
-  const std::string t = q.trimmed(79, 84);
-  return val(t) == 0 ? std::string("0") : t;
-}
-
 const Items kMain = {{45, V(Val::S1)}, {49, V(Val::S2)}, {56, kCall}, {69, V(Val::R1)}, {74, T(58, 63)}};
-const Items kMainWithLast = {{45, V(Val::S1)}, {49, V(Val::S2)}, {56, kCall},
-                             {69, V(Val::R1)}, {74, T(58, 63)}, {81, T(73, 77)}};
 
 const std::vector<Row> kVhfLayouts = {
     {"generic six-digit", "147", nullptr,
@@ -30,11 +22,11 @@ const std::vector<Row> kVhfLayouts = {
     {"UKSMG", "219", nullptr,
      {{45, C(40, 42)}, {49, C(45, 48)}, {54, K(Kind::TXExch)}, {61, kCall}, {75, T(52, 54)}, {79, T(66, 69), "000#"},
       {84, T(58, 63)}}},
+    // Each way the report, the serial and the locator.
     {"ARAM", "245", nullptr,
-     {{46, C(40, 42)}, {51, C(45, 48), "000#"}, {57, K(Kind::TXExch)}, {64, K(Kind::CN62)}, {69, kCall},
-      {84, T(52, 54)}, {89, T(66, 69), "000#"}, {95, T(58, 63)}, {102, F(distance)}}},
-    {"main, with the last item", "271", nullptr, kMainWithLast},
-    {"main", "106 209 213 226 269", nullptr, kMain},
+     {{46, C(40, 42)}, {51, C(45, 48), "000#"}, {57, K(Kind::TXExch)}, {69, kCall}, {84, T(52, 54)},
+      {89, T(66, 69), "000#"}, {95, T(58, 63)}}},
+    {"main", "106 209 213 226 269 271", nullptr, kMain},
 };
 
 }  // namespace

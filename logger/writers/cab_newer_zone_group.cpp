@@ -21,7 +21,7 @@ const std::vector<Row> kZoneGroup = {
      {{45, kSentReport}, {49, kSent}, {54, V(Val::S2)}, {61, kCall}, {75, kRcvdReport}, {79, kRcvd},
       {84, V(Val::R2)}}},
     {"DL-DX RTTY", "214", nullptr,
-     {{45, kSentReport}, {49, kSent}, {56, kCall}, {70, kRcvdReport}, {74, kRcvd}, {80, T(73, 74), "0#"}}},
+     {{45, kSentReport}, {49, kSent}, {56, kCall}, {70, kRcvdReport}, {74, kRcvd}}},
     // The log line keeps no sent zone: the zone is the CQ zone the
     // sent-exchange box shows and the operator sends.
     {"Volta, with the own zone", "211", nullptr,

@@ -127,11 +127,14 @@ TEST_F(CatalogueWindowTest, ContinuePerEntry) {
 }
 
 TEST_F(CatalogueWindowTest, ReportsOf107And219AfterTheWindowCloses) {
+  // 107 sends the own SMIRK number where the report stands: the set-up asks
+  // for it, and the window's close keeps the answer.
   select("SMIRK 6-Meter QSO Party");
+  fp.dialogs.inputAnswers.push_back(std::string("1234"));
   w->cmdCont.click();
   EXPECT_EQ(app->st.ContestNumber, "107");
-  EXPECT_EQ(m->Report.text(), "");
-  EXPECT_EQ(fp.dialogs.boxes.back().title, " SMIRK # ?");
+  EXPECT_EQ(m->Report.text(), "1234");
+  EXPECT_EQ(fp.dialogs.inputs.back().text.rfind("Enter your SMIRK #", 0), 0u);
   for (const char* mode : {"CW", "PH"}) {
     app->st.StationSetup[21] = mode;
     m->Label12_Click();

@@ -62,6 +62,44 @@ TEST_F(MembersTest, AskerOffersNoneStoresTheAnswerAndCancelKeepsTheStoredNumber)
   EXPECT_EQ(back, "1912");
 }
 
+// The 10-10 number is asked only while the label carries none; the answer
+// stands in the label as a click on it puts it there.
+TEST_F(MembersTest, TenTenNumberIsAskedWhileTheLabelHasNone) {
+  app->st.ContestNumber = "123";
+  struct {
+    const char* before;
+    bool asked;
+    const char* after;
+  } cases[] = {{"10-10: ", true, "10-10: 1234"},
+               {"10-10: 4321", false, "10-10: 4321"},
+               {"10-10:", false, "10-10:"},
+               {"", false, ""}};
+  for (const auto& c : cases) {
+    m->CN112.setCaption(c.before);
+    const std::size_t asked = fp.dialogs.inputs.size();
+    fp.dialogs.inputAnswers.push_back(std::string("1234"));
+    mem().AskTenTenNum();
+    EXPECT_EQ(fp.dialogs.inputs.size() - asked, c.asked ? 1u : 0u) << c.before;
+    EXPECT_EQ(m->CN112.caption(), c.after) << c.before;
+    fp.dialogs.inputAnswers.clear();
+  }
+}
+
+TEST_F(MembersTest, SMIRKNumberGoesIntoTheReportBox) {
+  struct {
+    std::optional<std::string> answer;
+    const char* report;
+  } cases[] = {{std::string("1234"), "1234"}, {std::string(" 567 "), "567"}, {std::string("NONE"), ""},
+               {std::string("0"), ""},        {std::string(""), ""},        {std::nullopt, ""}};
+  for (const auto& c : cases) {
+    m->Report.setText("599");
+    fp.dialogs.inputAnswers.push_back(c.answer);
+    mem().AskSMIRKNum();
+    EXPECT_EQ(fp.dialogs.inputDefaults.back(), "none");
+    EXPECT_EQ(m->Report.text(), c.report) << c.answer.value_or("(cancel)");
+  }
+}
+
 TEST_F(MembersTest, UKSMGNumber) {
   struct {
     std::optional<std::string> answer;
