@@ -486,7 +486,9 @@ const Layout kLayouts[] = {
                            {when(stateIs({"IN"})), show("mView"), end()})});
      }},
     {"117", [](const Side& s) -> StepList {
-       return s.pick({call("SetSectionsLabel"), call("HideDefReport"), show("NameBox"),
+       // The own ARCI number, or the power of a non-member, is sent in CN62.
+       const StepList ownNumber = {text("CN62", "5W"), arciNumber(s), left("CN62", 6440), show("CN62")};
+       return join({s.pick({call("SetSectionsLabel"), call("HideDefReport"), show("NameBox"),
                       text("NameBox", ownFirstName(10)), caption("Label11", "Name"), fontSize("RXSer", 8),
                       left("Label4", 3360), caption("DXBox", "5 points"), show("DXBox"), hide("Report"),
                       show("mDXmenu"), text("Band", "20m"), show("cmdBonus"), show("mViewList"), enable("mDXAdd"),
@@ -500,7 +502,8 @@ const Layout kLayouts[] = {
                       show("mViewList"), text("Points", "2"), call("HideDefReport"), hide("Report"),
                       caption("Xchange", "St/Pr/DX"), show("DXser"), caption("DXLabel", "#/Pwr"), show("DXLabel"),
                       show("States"), enable("mDXAdd"), text("TXExch", state), show("StatesWorked"),
-                      show("States2Work"), caption("States", "States etc.")});
+                      show("States2Work"), caption("States", "States etc.")}),
+                    ownNumber});
      }},
     {"118", [](const Side& s) -> StepList {
        const StepList nameRow = {show("NameBox"), text("NameBox", ownFirstName(12)), caption("Label11", "Name")};

@@ -6,6 +6,7 @@
 // have a reopened side only; the catalogue lays them out when chosen new.
 #include "logger/contests/layouts_43_99.h"
 
+#include "logger/contests/members.h"
 #include "logger/core/app.h"
 #include "logger/exchange/exchange.h"
 #include "logger/lists/lists.h"
@@ -79,7 +80,7 @@ const Layout kLayouts[] = {
        return {call("HideDefReport"), show("mGridMenu"), top("GridMap", 1680), show("GridMap"),
                caption("Xchange", "Grid"), show("mGrids"), call("ShowGridMapLabel"), hide("Report"),
                caption("Label4", "TX Exchange"), left("TXExch", 5040), text("TXExch", ownLocator4()),
-               caption("StatesWorked", "50 Grids"), caption("Label11", "Six Club #")};
+               caption("StatesWorked", "50 Grids"), caption("Label11", "Six Club #"), ownClubNumber(kSixClubFile, kSixClubPrompt, "CN62", false)};
      }},
     {"46", [](const Side&) -> StepList {
        return {show("mGridMenu"), text("Points", "1"), call("HideDefReport"), top("GridMap", 1680), show("GridMap"),

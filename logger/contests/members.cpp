@@ -51,6 +51,10 @@ void Members::AskFlyingPigsNum(std::string& v) {
 }
 void Members::AskAZQPYear(std::string& v) { ask(kAZQPFile, "Enter a significant year", " Enter year", false, v); }
 
+void Members::AskOwnNumber(const char* file, const char* prompt, std::string& v) {
+  ask(file, prompt, kNoneTitle, true, v);
+}
+
 void Members::AskUKSMGNum() {
   auto answer = app.p.dialogs.inputBox("Enter your UKSMG member number\r\n\r\nOr - enter `none` or `0`", kNoneTitle,
                                        "none");
@@ -73,6 +77,16 @@ void Members::AskSMIRKNum() {
   auto answer = app.p.dialogs.inputBox("Enter your SMIRK #\r\n\r\nOr - enter `none` or `0`", kNoneTitle, "none");
   const std::string a = text::trim(answer.value_or(""));
   app.main().Report.setText(text::lcase(a) == "none" || a == "0" ? std::string() : a);
+}
+
+Step ownClubNumber(const char* file, const char* prompt, const char* box, bool isNew) {
+  return perform([=](SetupContext& c) {
+    auto& m = c.app.mod<Members>();
+    std::string number;
+    m.ReadOwnNumber(file, number);
+    if (isNew || number.empty()) m.AskOwnNumber(file, prompt, number);
+    if (!number.empty() && text::lcase(number) != "none") resolve(*c.registry, c.app, box).setText(number);
+  });
 }
 
 void registerMemberProcedures(Registry& r) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "logger/contests/setup_engine.h"
+
 namespace tov {
 class App;
 }
@@ -17,6 +19,13 @@ inline constexpr const char* kARCIFile = "MyARCI_MemNum.dat";
 inline constexpr const char* kSKCCFile = "MySKCC_MemNum.dat";
 inline constexpr const char* kFlyingPigsFile = "MyFlyingPigs_MemNum.dat";
 inline constexpr const char* kAZQPFile = "MyAZQP_MemNum.dat";
+// Own numbers sent in the exchange of a club's contest, and their prompts.
+inline constexpr const char* kSixClubFile = "MySixClub_MemNum.dat";
+inline constexpr const char* kSixClubPrompt = "Enter your Six Club member number";
+inline constexpr const char* kSRARSFile = "MySRARS_MemNum.dat";
+inline constexpr const char* kSRARSPrompt = "Enter your SRARS or CAOSA member number";
+inline constexpr const char* kFOCFile = "MyFOC_MemNum.dat";
+inline constexpr const char* kFOCPrompt = "Enter your FOC member number";
 
 class Members {
  public:
@@ -32,6 +41,10 @@ class Members {
   void AskSKCCNum(std::string& v);
   void AskFlyingPigsNum(std::string& v);
   void AskAZQPYear(std::string& v);
+
+  // An own club number kept in `file`: read, and asked with `prompt`.
+  void ReadOwnNumber(const char* file, std::string& v) { read(file, v); }
+  void AskOwnNumber(const char* file, const char* prompt, std::string& v);
 
   // Asks for the UKSMG number, puts it into CN62 and option slot 13 ("0"
   // for a non-member, when CN62 is hidden). The options file is the caller's.
@@ -49,5 +62,10 @@ class Members {
   void read(const char* file, std::string& v);
   void ask(const char* file, const char* prompt, const char* title, bool offerNone, std::string& v);
 };
+
+// The own club number kept in `file` into the box `box`: the stored one is
+// read, and asked (offering it) on a new log or while none is stored; an
+// empty answer or "none" leaves the box as it stands.
+Step ownClubNumber(const char* file, const char* prompt, const char* box, bool isNew);
 
 }  // namespace tov::contests

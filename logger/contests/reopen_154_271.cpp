@@ -285,7 +285,8 @@ const Row kRows[] = {
     {"170", [] {
        return StepList{hide("TXExch"), caption("Xchange", "Ref #"), when(prefixIs({"GM", "UA", "UA2", "UA9"})),
                        show("TXExch"), text("TXExch", lastLineCols(45, 5)), when(textIs("TXExch", {""})),
-                       text("TXExch", section), end(), end(), caption("PACoun", "RDA List"), show("PACoun"),
+                       text("TXExch", section), end(), otherwise(), show("TXExch"),
+                       ownClubNumber(kSRARSFile, kSRARSPrompt, "TXExch", false), end(), caption("PACoun", "RDA List"), show("PACoun"),
                        caption("States2Work", "CAOSA"), caption("StatesWorked", "SRARS"), show("States2Work"),
                        show("StatesWorked"), show("mViewMembers"), call("SetGridMapLabel")};
      }},
@@ -493,7 +494,8 @@ const Row kRows[] = {
        return StepList{show("cmdBonus"), show("mViewMembers"), loadBonus3(), show("DXLabel"), show("DXser"),
                        caption("DXLabel", "DXCC"), caption("PACoun", "DXCC"), show("PACoun"), show("States2Work"),
                        show("StatesWorked"), caption("States2Work", "FOC mem"), caption("Xchange", "Mem #"),
-                       text("TXExch", member(&exchange::Exchange::GetFOCMember))};
+                       text("TXExch", member(&exchange::Exchange::GetFOCMember)), when(textIs("TXExch", {""})),
+                       ownClubNumber(kFOCFile, kFOCPrompt, "TXExch", false), end()};
      }},
     {"200", [] {
        return StepList{call("SetupSerialNums"), show("cmdBonus"), loadBonus3(), show("mDXmenu"), hide("TXExch"),

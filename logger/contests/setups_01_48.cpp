@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "logger/contests/members.h"
 #include "logger/contests/setup_engine.h"
 #include "logger/contests/setup_ranges.h"
 #include "logger/core/app.h"
@@ -378,7 +379,7 @@ void registerNew01to48(Registry& r) {
       call("HideDefReport"), call("ShowGridMapLabel"), top("GridMap", 1680), text("Band", "50"),
       caption("Xchange", "Grid"), text("Mode", "PH"), caption("StatesWorked", "50 Grids"),
       text("TXExch", firstFour(6)), caption("Label4", "TX Exchange"), hide("Report"), left("TXExch", 5040),
-      caption("Label11", "Six Club #"),
+      caption("Label11", "Six Club #"), ownClubNumber(kSixClubFile, kSixClubPrompt, "CN62", true),
   });
 
   r.addNew("46", {

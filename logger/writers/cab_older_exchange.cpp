@@ -137,14 +137,22 @@ bool belgian(const Qso& q) { return isWordOf(q.run.ownPrefix, "ON ON!"); }
 const Items kGeneralSent = {{45, T(40, 43)}, {49, kSentX}};
 const Items kGeneralReceived = {{56, kCall}, {70, kRep}, {74, kRecX}};
 
+bool outsideNorthAmerica(const Qso& q) { return !northAmerican(q); }
+
 const std::vector<Row> kSentParts = {
+    // A station outside W and VE sends no section: its exchange is "DX".
+    {"report and DX", "03", outsideNorthAmerica, {{45, T(40, 43)}, {49, L("DX")}}},
     {"serial first, four digits", "06 22 38", nullptr, {{44, T(40, 43), "000#"}, {49, kSentX}}},
     {"exchange first, four-digit serial", "14 176 98", nullptr, {{45, kSentX}, {49, T(40, 43), "000#"}}},
     {"exchange only", "33", nullptr, {{49, kSentX}}},
     {"exchange first, three-column serial", "39", nullptr, {{45, kSentX}, {49, T(40, 42), "000#"}}},
-    {"serial at 43", "40", nullptr, {{43, T(40, 44), "00#"}, {49, kSentX}}},
-    {"serial at 44", "45", nullptr, {{44, T(40, 43)}, {49, kSentX}}},
-    {"long serial, exchange at 52", "50", nullptr, {{45, T(40, 44)}, {52, kSentX}}},
+    {"report first, three-digit serial of five columns", "40", nullptr, {{45, kSentX}, {49, T(40, 44), "00#"}}},
+    // The own club number stands in CN62, the grid in the sent exchange.
+    {"own number and grid", "45", nullptr, {{44, K(Kind::CN62)}, {49, kSentX}}},
+    // The report, then the own member number of the sent-exchange box,
+    // which the log line does not keep.
+    {"report and the sent-exchange box", "170", nullptr, {{45, T(40, 43)}, {49, K(Kind::TXExch)}}},
+    {"report first, long serial", "50", nullptr, {{45, kSentX}, {49, T(40, 44)}}},
     {"exchange first, serial as sent", "77", czech, {{45, kSentX}, {49, T(40, 42)}}},
     {"exchange first, blank and serial", "77", nullptr, {{45, kSentX}, {49, T(40, 42), " 00#"}}},
     {"exchange at 44, three-digit serial", "81", nullptr, {{44, kSentX}, {49, T(40, 42), "00#"}}},
@@ -155,7 +163,10 @@ const std::vector<Row> kSentParts = {
     {"exchange first, serial from 39", "114", nullptr, {{45, kSentX}, {49, T(39, 43), "000#"}}},
     {"exchange at 44, serial at 48", "158", nullptr, {{44, kSentX}, {48, T(40, 43), "000#"}}},
     {"exchange first, long serial", "164", nullptr, {{45, kSentX}, {49, T(40, 44)}}},
-    {"three-digit serial first", "165 166 168 256 264", nullptr, {{45, T(40, 42), "00#"}, {49, kSentX}}},
+    {"three-digit serial first", "168 264", nullptr, {{45, T(40, 42), "00#"}, {49, kSentX}}},
+    {"report first, three-digit serial", "165 166 256", nullptr, {{45, kSentX}, {49, T(40, 42), "00#"}}},
+    // The report is sent first, as it is received.
+    {"report first, serial", "31 64 138 198", nullptr, {{45, kSentX}, {49, T(40, 43)}}},
     {"exchange first, six-column serial", "167", nullptr, {{45, kSentX}, {49, T(40, 45), "000#"}}},
     {"exchange first, three-digit serial", "169", nullptr, {{45, kSentX}, {49, T(40, 42), "00#"}}},
     {"exchange first, three-digit serial of four columns", "182", nullptr,
@@ -167,10 +178,6 @@ const std::vector<Row> kSentParts = {
     {"serial, exchange at 50", "235", nullptr, {{45, T(40, 43)}, {50, kSentX}}},
 };
 
-std::string dashesForDash(Qso& q) {
-  const std::string t = q.trimmed(58, 60);
-  return left(t, 1) == "-" ? "--" : t;
-}
 // Contest 266's received year stands at column 55, as long as it was
 // typed, and the chapter number or region after it and one blank.
 std::string qcwaYear(Qso& q) {
@@ -186,9 +193,13 @@ std::string qcwaChapter(Qso& q) {
 const std::vector<Row> kWholeLines = {
     {"name, serial, call, exchanges", "37", nullptr,
      {{44, K(Kind::NameBoxTrimmed)}, {55, T(40, 43)}, {59, kCall}, {72, T(45, 54)}, {83, C(58, 61)}}, true},
-    {"exchange, serial, box, call, report, serial, district", "205", nullptr,
-     {{45, kSentX}, {48, T(40, 44), "00#"}, {54, K(Kind::TXExch)}, {61, kCall}, {75, kRep}, {79, T(76, 79)},
-      {84, F(dashesForDash)}},
+    // The serial received stands in the exchange field.
+    {"report and serial each way", "205", nullptr,
+     {{45, kSentX}, {49, T(40, 44), "00#"}, {56, kCall}, {70, kRep}, {74, T(58, 61), "00#"}}, true},
+    // The own locator stands in the sent-exchange box.
+    {"report, serial and locator each way", "141", nullptr,
+     {{45, kSentX}, {49, T(40, 43), "00#"}, {54, K(Kind::TXExch)}, {61, kCall}, {75, kRep}, {79, kRecX, "00#"},
+      {84, T(65, 70)}},
      true},
     {"year, name and chapter or region each way", "266", nullptr,
      {{45, K(Kind::CN62)}, {50, K(Kind::NameBoxTrimmed)}, {61, K(Kind::TXExch)}, {69, T(27, 42)}, {86, F(qcwaYear)},
@@ -206,10 +217,13 @@ std::string dxElseExchange(Qso& q) { return q.trimmed(76, 77).empty() ? q[Val::R
 const std::vector<Row> kReceivedParts = {
     {"four-digit report", "06 38", nullptr, {{56, kCall}, {70, T(52, 55), "000#"}, {75, kRecX}}},
     {"four-digit exchange", "14 39 165 167 169 176 256", nullptr, {{56, kCall}, {70, kRep}, {74, kRecX, "000#"}}},
-    {"three-digit exchange", "141", nullptr, {{56, kCall}, {70, kRep}, {74, kRecX, "00#"}}},
     {"two-digit exchange", "264", nullptr, {{56, kCall}, {70, kRep}, {74, kRecX, "0#"}}},
     {"call at 63", "22", nullptr, {{63, kCall}, {76, T(52, 55), "000#"}, {81, kRecX}}},
-    {"no report", "33", nullptr, {{56, kCall}, {74, kRecX}}},
+    // The exchange is the QTH, the grid or the locator alone, with no report.
+    {"no report", "05 07 33 71 80 84", nullptr, {{56, kCall}, {74, kRecX}}},
+    // The exchange is the signal report alone; the multiplier box is the
+    // look-up's.
+    {"report alone", "08", nullptr, {{56, kCall}, {70, kRep}}},
     {"report at 69", "45", nullptr, {{56, kCall}, {69, T(52, 55)}, {74, kRecX}}},
     {"four-digit exchange at 75", "50", nullptr, {{56, kCall}, {70, kRep}, {75, kRecX, "000#"}}},
     {"exchange as received", "77", czech, {{56, kCall}, {70, kRep}, {74, kRecX}}},
@@ -236,18 +250,10 @@ std::string stateOrDX(Qso& q) {
   q.writers.app.mod<exchange::Exchange>().Get48Plus(code);
   return code;
 }
-bool multOf(const Qso& q) { return q.trimmed(65, 68) == "mult"; }
-bool mult81(const Qso& q) { return trim(q.run.txExch).size() == 2 && multOf(q); }
-bool mult80(const Qso& q) {
-  return trim(q.run.txExch).size() != 2 && multOf(q) && !endsWith(q.trimmed(58, 63), "*");
-}
 
 const std::vector<Row> kEndings = {
     {"three-digit number from 79", "54", nullptr, {{0, F(blanksToFive)}, {0, C(76, 78), "00#"}}},
-    {"multiplier texts", "141", nullptr, {{79, C(65, 70)}, {87, C(73, 78)}}},
     {"state or province, else DX", "189", nullptr, {{77, F(stateOrDX)}}},
-    {"multiplier at 81", "234", mult81, {{81, T(58, 63)}}},
-    {"multiplier at 80", "234", mult80, {{80, T(58, 63)}}},
 };
 
 }  // namespace

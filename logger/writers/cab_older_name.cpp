@@ -28,18 +28,16 @@ std::string ownPlace124(Qso& q) {
   return trim(q.run.slot10).empty() ? trim(q.run.txExch) : q.run.slot10;
 }
 
-// The own name and `place` sent; the name and location received, and `more`.
-Items ownNameAndPlace(Src place, Items more = {}) {
-  Items items = {{47, K(Kind::NameBox)}, {58, place}, {62, kCall}, {78, kName}, {89, kLoc}};
-  items.insert(items.end(), more.begin(), more.end());
-  return items;
-}
+// The own name and `place` sent; the name and location received.
+Items ownNameAndPlace(Src place) { return {{47, K(Kind::NameBox)}, {58, place}, {62, kCall}, {78, kName}, {89, kLoc}}; }
 
 const std::vector<Row> kNameLayouts = {
     {"own name and state", "17", nullptr, ownNameAndPlace(K(Kind::Slot10))},
     {"own name and state or country", "124", nullptr, ownNameAndPlace(F(ownPlace124))},
-    {"own name and state; name, location and number or power received", "117", nullptr,
-     ownNameAndPlace(K(Kind::Slot10), {{94, T(76, 81)}})},
+    // The own member number or power stands in CN62.
+    {"name, state and number or power each way", "117", nullptr,
+     {{47, K(Kind::NameBox)}, {58, K(Kind::Slot10)}, {62, K(Kind::CN62)}, {69, kCall}, {85, kName}, {96, kLoc},
+      {101, T(76, 81)}}},
     {"own name and sent location", "218", nullptr,
      {{44, K(Kind::NameBox)}, {58, T(40, 43)}, {63, kCall}, {76, kName}, {89, kLoc}}},
     {"sent exchange and texts by position", "181", nullptr,

@@ -19,6 +19,7 @@ constexpr Src kRcvd = V(Val::Received);
 
 bool fromPA(const Qso& q) { return q.run.ownPrefix == "PA"; }
 bool notFromPA(const Qso& q) { return !fromPA(q); }
+bool notFromEA(const Qso& q) { return q.run.ownPrefix != "EA"; }
 bool fromEAPrefix(const Qso& q) { return left(q.run.ownPrefix, 2) == "EA"; }
 bool hkOrYv(const Qso& q) {
   const std::string c = q.cols(58, 59);
@@ -34,6 +35,13 @@ bool fromDL(const Qso& q) { return q.run.ownPrefix == "DL"; }
 std::string rcvdDok(Qso& q) {
   const std::string t = q.trimmed(58, 64);
   return t == q[Val::Received] ? std::string() : t;
+}
+// A DOK comes from a German station (DA to DR) only; for any other the
+// column holds the look-up's prefix.
+std::string rcvdGermanDok(Qso& q) {
+  const std::string call = q.trimmed(27, 38);
+  const bool german = call.size() > 1 && call[0] == 'D' && call[1] >= 'A' && call[1] <= 'R';
+  return german ? rcvdDok(q) : std::string();
 }
 
 Items general(int receivedCol) {
@@ -58,7 +66,11 @@ const std::vector<Row> kSerialLayouts = {
      {{45, kRstSent}, {49, kSent, "000#"}, {56, kCall}, {70, kRstRcvd}, {74, kRcvd, "000#"}}},
     {"districts, sent from CN62", "159", nullptr,
      {{45, kRstSent}, {50, kSent, "00#"}, {54, K(Kind::CN62)}, {61, kCall}, {75, kRstRcvd}, {80, kRcvd, "00#"},
-      {84, T(58, 59)}, {91, L("0")}}},
+      {84, T(58, 59)}}},
+    // A station outside Spain sends its serial and receives a province or,
+    // from a station outside Spain, a serial: the field at 58 holds either.
+    {"serial sent, province or serial received", "44", notFromEA,
+     {{44, kRstSent}, {48, kSent, "0##"}, {55, kCall}, {68, T(52, 54)}, {72, T(58, 60)}}},
     {"provinces", "44", nullptr,
      {{44, kRstSent}, {48, kSent, "0##"}, {52, V(Val::Own)}, {55, kCall}, {68, T(52, 54)}, {72, kRcvd, "0##"},
       {76, T(58, 60)}}},
@@ -80,7 +92,7 @@ const std::vector<Row> kSerialLayouts = {
     {"general with the own and the received DOK", "92", fromDL,
      {{45, kRstSent}, {52, kSent, "00#"}, {56, K(Kind::TXExch)}, {63, kCall}, {77, kRstRcvd}, {84, kRcvd, "00#"},
       {89, F(rcvdDok)}}},
-    {"general with the received DOK", "92", nullptr, with(general(77), {{82, F(rcvdDok)}})},
+    {"general with the received DOK", "92", nullptr, with(general(77), {{82, F(rcvdGermanDok)}})},
     {"general", "53 93 128", nullptr, general(77)},
 };
 
