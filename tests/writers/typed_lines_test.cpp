@@ -300,7 +300,7 @@ TEST_F(TypedLines, TheTenTenNumberStandsWhole) {
       m->TXExch.setText("MA");
       type("K8ZRT", {{"RXSer", "BOB"}, {"Exchange", "OH"}, {"Grid", t.number}});
       EXPECT_EQ(wordsAfterOwnCall(written()),
-                std::vector<std::string>{std::string("654321 HIRAM MA K8ZRT ") + t.received + " BOB OH"})
+                std::vector<std::string>{std::string("HIRAM MA 654321 K8ZRT BOB OH ") + t.received})
           << cn << " " << t.number;
     }
   }
