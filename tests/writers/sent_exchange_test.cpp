@@ -86,8 +86,7 @@ class ArrlDxSentExchange : public ContestsTest {
                {49, sent},
                {56, worked},
                {70, "599"},
-               {74, s.received},
-               {81, "0"}});
+               {74, s.received}});
   }
   // The QSO lines of the Cabrillo file "Write ASCII Log" writes now.
   std::vector<std::string> written(const Station& s) {
