@@ -41,6 +41,7 @@ std::optional<std::string> completeStationAnswers(const std::string& prompt, con
   if (has("MOTOROLA") || has("STATE PARK") || has("DEPARTMENT")) return std::string("0");
   if (has("TRC MEMBER")) return std::string("yes");
   if (has("ELMER")) return std::string("E");
+  if (has("LOCATION CODE")) return std::string("BHR 23");
   if (has("YEAR")) return std::string("1962");
   if (has("MEMBER") || has("#") || has("NUMBER")) {
     if (has("SERIAL")) return offered;
@@ -205,7 +206,7 @@ const std::vector<Exchange> kExchanges = {
     {"01", "", "", "cls qth", "cls qth", "Field Day: class and ARRL/RAC section each way"},
     {"109", "", "", "cls qth", "cls qth", "Milliwatt Field Day: class and state, province or country each way"},
     {"65", "", "", "cls qth", "cls qth", "MD-DC QSO Party: category and county, state or province each way"},
-    {"229", "", "", "cls qth", "cls qth", "Winter Field Day: class and section (DX outside) each way"},
+    {"229", "", "", "rst cls text", "rst cls text|num", "Winter Field Day: report, category and temperature each way"},
     // ---- VHF and up
     {"05 80 84", "", "", "grid", "grid", "the four-character grid each way"},
     {"45 107", "", "", "num|text grid", "num|text grid", "the member number (or none) and the grid each way"},
@@ -216,7 +217,7 @@ const std::vector<Exchange> kExchanges = {
     {"20 63 72 226", "", "", "rst grid|loc", "rst grid|loc", "report and grid each way"},
     {"141", "", "", "rst ser loc", "rst ser loc", "report, serial and locator each way"},
     {"08", "", "", "text", "text", "EME: the report each way"},
-    {"212", "", "", "text", "text", "meteor scatter: the report each way"},
+    {"212", "", "", "text", "text", "FSK441 meteor scatter: the report each way"},
     // ---- report and place
     {"11 16 18 23 25 26 27 28 29 32 34 35 36 42 48 54 55 56 60 68 73 76 95 111 116 125 127 143 149 163 174 179 "
      "186 195 203 204 206 224 232 235 243 244 247 250 261 262 270",
@@ -247,8 +248,8 @@ const std::vector<Exchange> kExchanges = {
     {"157", "", "", "rst zone|qth", "rst zone|pfx|qth", "report and prefecture or zone each way"},
     {"240", "", "", "rst zone|qth", "rst zone|qth", "report and shire or zone each way"},
     {"51 220 238", "", "", "rst num", "rst num", "report and age or year each way"},
-    {"258", "", "", "rst num|qth", "rst num|qth", "report and age or state each way"},
-    {"78", "", "", "rst cont", "rst cont|qth", "report and continent each way"},
+    {"258", "", "", "rst num|qth", "rst num|qth", "report and years or state each way"},
+    {"78", "", "", "rst cont", "rst cont|qth", "report and continent each way (the received box takes a county)"},
     {"172", "", "", "rst cont|pfx", "rst cont|pfx", "report and prefecture or continent each way"},
     {"92", "W", "", "rst ser", "rst ser", "report and serial each way"},
     {"92", "DX", "", "rst ser qth", "rst ser text", "report, serial and DOK each way"},
