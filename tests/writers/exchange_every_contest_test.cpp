@@ -220,7 +220,7 @@ const std::vector<Exchange> kExchanges = {
     {"212", "", "", "text", "text", "FSK441 meteor scatter: the report each way"},
     // ---- report and place
     {"11 16 18 23 25 26 27 28 29 32 34 35 36 42 48 54 55 56 60 68 73 76 95 111 116 125 127 143 149 163 174 179 "
-     "186 195 203 204 206 224 232 235 243 244 247 250 261 262 270",
+     "186 195 203 204 206 224 232 235 243 247 250 261 262 270",
      "", "", "rst qth|pfx", "rst qth|pfx", "report and state, province, county or country each way"},
     {"61 75 133", "", "", "rst qth", "rst qth|ser|num|grid", "report and state, province, county or country each way"},
     {"03", "", "", "rst qth", "rst qth|pfx", "report and ARRL/RAC section, \"DX\" outside W/VE, each way"},
@@ -274,6 +274,7 @@ const std::vector<Exchange> kExchanges = {
     {"239", "", "", "name text num", "name text num", "name, location code and years of service each way"},
     {"253", "", "", "name qth num", "name qth num", "name, state and year first licensed each way"},
     {"257", "", "", "name num|qth", "name num|qth", "name and member number, or state, each way"},
+    {"244", "", "", "name|num qth", "name|num qth", "Arizona: the year and county of an Arizona station, the name and state of others"},
     {"266", "", "", "num name num", "num name num", "year licensed, name and chapter each way"},
     {"267", "", "", "ser name", "ser name", "serial and name each way"},
     // ---- serials, sprints and the rest
