@@ -185,8 +185,12 @@ void Checks::showWorkedList() {
 
 void Checks::SelectLastDupeRow() {
   MainForm& m = acc::boxes(app);
-  const int row = LastDupe.index - 3;
-  if (row >= 0 && row < m.Log.listCount()) guarded([&] { m.Log.setListIndex(row); });
+  // The QSOs are the list's last rows: a new log may hold the contest's
+  // hint rows above them.
+  const int qsos = app.st.LastLogLine - 2;
+  const int above = std::max(0, m.Log.listCount() - qsos);
+  const int row = LastDupe.index - 3 + above;
+  if (LastDupe.index >= 3 && row < m.Log.listCount()) guarded([&] { m.Log.setListIndex(row); });
 }
 
 namespace {

@@ -45,7 +45,9 @@ const StepList& Driver::defaultLayout() {
       width("TXExch", 972), show("TXExch"), left("NextSerial", 5880), set("NextSerial", "FontSize", 10),
       hide("NextSerial"), hide("SSCall"), left("NameBox", 4800), hide("NameBox"), left("Report", 5040),
       width("Report", 852), show("Report"), left("LYear", 5400), left("CN62", 6840), width("CN62", 770), hide("CN62"),
-      hide("CN112"),
+      // The label's own caption: the start-up writes the own 10-10 number
+      // into it, which only the 10-10 contests show.
+      caption("CN112", "Verify Prefix"), hide("CN112"),
       hide("CN230B"), hide("Label25"), hide("Label26"), hide("Label27"), hide("Line1"), hide("GSquare"),
       left("DXBox", 7080), hide("DXBox"), hide("Initial"), hide("checkCN19"), hide("lblCN19"), hide("UseSN"),
       hide("PAQPSw"), hide("cmdBonus"), hide("cmdCN185"),
@@ -71,6 +73,9 @@ const StepList& Driver::defaultLayout() {
       hide("mViewMembers"), hide("cfm"), hide("fdView"), hide("mCN19"), hide("mCounty"), hide("mCQZoneMenu"),
       hide("mDIE"), hide("mGridMenu"), hide("mIslands"), hide("mMerge"), hide("mView"), hide("mViewList"),
       hide("mZoneMenu"),
+      // The printer switch enables the summary print but never shows it: a
+      // set-up that hid it hid it for its own contest only.
+      show("pfdSum"),
       // Items of the write menu.
       hide("WriteMenu.mglqp"), hide("WriteMenu.mWriteEDI"),
   };
@@ -199,8 +204,7 @@ std::string writeLogCaption(const std::string& n, const std::string& call) {
   std::string caption = "Write Cabrillo Log [ " + call + ".log ]";
   if (n == "01") caption = "Write Log file [ " + call + ".log ]";
   double v = text::val(n);
-  if (ContestSet("09 19 46 57 58 59 62 66 69 70 74 82 83 85 87 88 90 91 93 96 97 99 100 104 105 110 112 115 "
-                  "119 225 265").has(n) ||
+  if (ContestSet("09 19 46 57 58 59 62 66 69 70 74 82 83 85 87 88 90 91 93 96 97 99 100 104 105 110 119 225 265").has(n) ||
       n == "230" ||
       ContestSet("120 121 133 134 135 137 140 142 145 148 150 152 153 154 155 156 162 175 177 180 187 188 190 "
                   "191 192 196 207").has(n) ||

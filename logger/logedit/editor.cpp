@@ -87,8 +87,8 @@ constexpr TagRow kTagRows[] = {
     {"number or power", "192", Pref::Any, "#/Pwr", 76, 8, 76, 8, F::Padded},
     {"name at 40", "181 253", Pref::Any, "Name", 40, 12, 40, 12, F::Padded},
     {"name at 47", "190 208", Pref::Any, "Name", 47, 10, 47, 10, F::Padded},
-    {"serial after the locator", "245", Pref::Any, "Serial", 66, 3, 66, 3, F::Padded},
-    {"four-column serial after the locator", "219", Pref::Any, "Serial", 66, 4, 66, 4, F::Padded},
+    {"serial after the locator", "245", Pref::Any, "Serial", 66, 3, 66, 3, F::Digits},
+    {"four-column serial after the locator", "219", Pref::Any, "Serial", 66, 4, 66, 4, F::Digits},
     {"home exchange", "132", Pref::DL, "Serial#", 76, 4, 76, 4, F::Padded},
     {"distance", "20 72", Pref::Any, "kM", 76, 5, 76, 5, F::Padded},
     {"serial and power", "100 101 102 103 117 146 191 217", Pref::Any, "#/Pwr", 76, 5, 76, 5, F::Padded},
@@ -289,6 +289,41 @@ std::string locatorForm(const std::string& s) {
   return text::ucase(s);
 }
 
+
+namespace {
+struct SentSerialRow {
+  const char* name;
+  ContestSet contests;
+  Field field;
+  int digits = 0;
+};
+// The sent serial's columns, by the contest's line: the running count the
+// save writes there and the writers send from there.
+constexpr SentSerialRow kSentSerialRows[] = {
+    {"after the call",
+     "04 06 14 21 22 24 31 38 39 40 41 44 47 49 50 53 57 58 64 67 69 74 77 79 81 86 87 89 92 93 94 98 99 105 113 "
+     "119 120 128 129 130 131 132 134 135 138 139 145 151 152 153 154 158 159 164 165 166 168 169 176 180 182 184 "
+     "187 193 194 198 200 202 205 211 213 214 221 228 237 249 256",
+     {40, 5}},
+    {"after the call of 12", "114 115 150", {39, 6}},
+    {"three digits after the call", "112 137 141 142 147", {40, 5}, 3},
+    {"wide, after the call", "167", {40, 7}},
+    {"narrow, after the call", "136", {40, 4}},
+    {"four digits after the report", "219 236", {45, 4}, 4},
+    {"three digits after the report", "245", {45, 4}, 3},
+    {"after the report", "248 251", {45, 7}},
+};
+}  // namespace
+
+SentSerialField sentSerialField(const std::string& cn) {
+  for (const SentSerialRow& r : kSentSerialRows)
+    if (r.contests.has(cn)) {
+      // A serial of 4 digits (the 5000-QSO limit) is kept whole.
+      const int keeps = r.digits > 0 ? std::max(r.digits, 4) : std::max(r.field.width - 1, 4);
+      return {r.field, std::min(keeps, r.field.width), r.digits};
+    }
+  return {};
+}
 
 Field callField(const std::string& cn) {
   if (cn == "85") return {27, 20};

@@ -29,7 +29,9 @@ struct DXTagLayout {
   std::string caption;  // empty: shown without a caption
   std::string read;     // what the box shows for `line`
   int writeFrom = 0, writeLen = 0;
-  enum class Form { Padded, AsTyped, Locator } form = Form::Padded;
+  // Digits: a number written with leading zeros to the field's width, as
+  // the save writes the serial there.
+  enum class Form { Padded, AsTyped, Locator, Digits } form = Form::Padded;
   int addLimit = 0;  // the longest tag the add state takes (0: no limit)
 };
 DXTagLayout dxTag(const std::string& contest, const std::string& ownPrefix, const std::string& line);
@@ -57,6 +59,18 @@ Field callField(const std::string& contest);
 Field reportField(const std::string& contest);
 Field pointsField(const std::string& contest);
 Field multField(const std::string& contest);
+// The columns of the serial the own station sent, in the contests whose
+// lines keep one (width 0: none), and how many characters of it the line
+// keeps.
+struct SentSerialField {
+  Field field;
+  int keeps = 0;
+  int digits = 0;  // written with leading zeros to this many digits (0: as typed)
+};
+SentSerialField sentSerialField(const std::string& contest);
+// The WorkFields and FieldEntered slot of the sent serial of a QSO being added.
+inline constexpr int kSentSerialSlot = 11;
+
 // The report text pre-formatted for `contest` (after the cut to 12).
 std::string formatReport(const std::string& contest, std::string text);
 
@@ -70,8 +84,9 @@ class Editor {
   std::string SearchCall;
   // The LogLines index of the last "Next Call" hit (0: none).
   int SearchAt = 0;
-  // One flag per box, set when its entry is accepted.
-  std::array<bool, 11> FieldEntered{};
+  // One flag per box, set when its entry is accepted (slot kSentSerialSlot:
+  // the sent serial).
+  std::array<bool, 12> FieldEntered{};
 
   // The log as last saved (or as the editor found it): taken when the editor
   // opens without changes and at each "Save Changes".

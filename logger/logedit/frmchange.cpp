@@ -12,6 +12,7 @@
 #include "logger/logedit/logview.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
+#include "logger/save/save.h"
 #include "logger/shell/help.h"
 #include "platform/text.h"
 
@@ -128,6 +129,15 @@ bool prefixByCall(App& app) {
   return kPrefixMultCalls.has(cn) || (cn == "81" && app.mod<lookup::Lookup>().OwnContinent == "OC");
 }
 
+// A DX tag in the form its columns keep: a locator in its letter cases, a
+// serial with the leading zeros of the save.
+std::string tagForm(const logedit::DXTagLayout& tag, const std::string& t) {
+  using Form = logedit::DXTagLayout::Form;
+  if (tag.form == Form::Locator) return logedit::locatorForm(t);
+  if (tag.form == Form::Digits) return save::serialDigits(text::trim(t), tag.writeLen);
+  return t;
+}
+
 // The first of bands 1 to 23 named `band`, or 0.
 int bandSlot(const State& st, const std::string& band) {
   for (int i = 1; i <= 23; ++i)
@@ -166,6 +176,7 @@ frmChange::frmChange(App& a) : plat::Form(a.p, "frmChange"), app(a) {
   DXTag.KeyPress = [this](int& k) { DXTag_KeyPress(k); };
   Grid09.KeyPress = [this](int& k) { Grid09_KeyPress(k); };
   Grid2.KeyPress = [this](int& k) { Grid2_KeyPress(k); };
+  tSent.KeyPress = [this](int& k) { tSent_KeyPress(k); };
   // Each box's caption, and whether a change of its text shows the notice.
   const struct {
     plat::ComboBox* box;
@@ -174,7 +185,7 @@ frmChange::frmChange(App& a) : plat::Form(a.p, "frmChange"), app(a) {
   } boxes[] = {{&tBand, &Label1, true},    {&tMode, &Label7, false},   {&tDate, &Label9, false},
                {&tTime, &Label2, true},    {&tCall, &Label3, true},    {&tRST, &Label8, false},
                {&tGrid, &Label4, true},    {&tPoints, &Label10, false}, {&DXTag, &Label11, true},
-               {&Grid09, &Label13, true},  {&Grid2, &Label12, true}};
+               {&Grid09, &Label13, true},  {&Grid2, &Label12, true},    {&tSent, &Label15, true}};
   for (const auto& b : boxes) {
     plat::Label* cap = b.caption;
     b.box->GotFocus = [this, cap] { focusCaption(*cap); };
@@ -212,6 +223,8 @@ void frmChange::design() {
       {&DXTag, "dx", &Label11, "DX tag", 8160, 855, false},
       {&Grid09, "grid", &Label13, "Grid", 9060, 855, false},
       {&Grid2, "grid2", &Label12, "Other", 9960, 1455, false},
+      // In the place of the non-contest log's locator, which sends no serial.
+      {&tSent, "sent", &Label15, "Sent#", 9060, 855, false},
   };
   for (const auto& c : columns) {
     c.box->setComboStyle(ComboStyle::Simple);
@@ -377,7 +390,8 @@ void frmChange::Command4_Click() {
 }
 
 void frmChange::ClearInputBoxes() {
-  for (plat::ComboBox* b : {&tBand, &tMode, &tDate, &tTime, &tCall, &tGrid, &tRST, &tPoints, &Grid2, &DXTag, &Grid09})
+  for (plat::ComboBox* b :
+       {&tBand, &tMode, &tDate, &tTime, &tCall, &tGrid, &tRST, &tPoints, &Grid2, &DXTag, &Grid09, &tSent})
     b->setVisible(false);
 }
 
@@ -455,6 +469,13 @@ void frmChange::QChange_Click() {
     Grid2.setVisible(true);
     Label12.setVisible(true);
   }
+  // The serial this station sent, where the line keeps one: the sponsor's
+  // file takes it from the line.
+  const logedit::SentSerialField sent = logedit::sentSerialField(cn);
+  const bool sends = sent.field.width > 0;
+  tSent.setText(sends ? text::trim(logline::col(l, sent.field.from, sent.field.width)) : "");
+  tSent.setVisible(sends);
+  Label15.setVisible(sends);
   if (cn == "85") {
     tGrid.setWidth(kWideGridWidth);
     Label4.setWidth(kWideGridWidth);
@@ -483,7 +504,7 @@ void frmChange::selectItem(int index) {
 
 void frmChange::focusCaption(plat::Label& own) {
   for (plat::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12,
-                         &Label13})
+                         &Label13, &Label15})
     l->setForeColor(l == &own ? plat::colour::red : plat::colour::green);
 }
 
@@ -629,7 +650,7 @@ void frmChange::cmdAdd_Click() {
   e.EditorState = 1;
   // Every add starts from nothing entered: no value of an earlier add counts.
   e.FieldEntered.fill(false);
-  for (int i = 0; i <= 10; ++i) st.WorkFields[static_cast<std::size_t>(i)].clear();
+  for (int i = 0; i <= logedit::kSentSerialSlot; ++i) st.WorkFields[static_cast<std::size_t>(i)].clear();
   const int E = app.mod<logedit::LogEdit>().EditLineIndex;
   if (E < 2) return;
   Add3.setVisible(true);
@@ -639,7 +660,8 @@ void frmChange::cmdAdd_Click() {
   Dupe.setVisible(true);
   focusTo(tBand);
   app.p.doEvents();
-  for (plat::ComboBox* b : {&tBand, &tMode, &DXTag, &tDate, &tTime, &tCall, &tRST, &tPoints, &tGrid}) b->setText("");
+  for (plat::ComboBox* b : {&tBand, &tMode, &DXTag, &tDate, &tTime, &tCall, &tRST, &tPoints, &tGrid, &tSent})
+    b->setText("");
   const std::string& cn = st.ContestNumber;
   if (cn == "02") tBand.setText("10m");
   if (cn == "03") {
@@ -658,7 +680,11 @@ bool frmChange::addFull() { return app.st.LastLogLine >= kMaxLogLines; }
 
 void frmChange::cmdAccept_Click() {
   auto& e = ed();
-  for (int i = 0; i <= 5; ++i) {
+  // The sent serial, where the line keeps one, is the operator's as well:
+  // the copied line's is another QSO's.
+  const bool sends = logedit::sentSerialField(app.st.ContestNumber).field.width > 0;
+  for (int i = 0; i <= logedit::kSentSerialSlot; ++i) {
+    if (i > 5 && (i != logedit::kSentSerialSlot || !sends)) continue;
     if (e.FieldEntered[static_cast<std::size_t>(i)]) continue;
     app.msgBox(std::string("All entries must be <Entered> !") + kCRLF + "     Use <Enter> key...", plat::mb::OKOnly, "");
     return;
@@ -706,6 +732,7 @@ void frmChange::AddQSO() {
   put(4, {7, 4}, text::rtrim(w[4]));
   put(5, {11, 8}, w[5]);
   put(3, {21, 4}, w[3]);
+  put(logedit::kSentSerialSlot, logedit::sentSerialField(cn).field, w[logedit::kSentSerialSlot]);
   put(1, logedit::callField(cn), text::rtrim(w[1]));
   put(2, logedit::multField(cn), text::rtrim(w[2]));
   put(6, logedit::reportField(cn), text::rtrim(w[6]));
@@ -1123,7 +1150,7 @@ void frmChange::DXTag_KeyPress(int& k) {
   const std::string typed = DXTag.text();
   std::string t = text::ucase(typed);
   if (e.EditorState == 1) {
-    if (tag.form == logedit::DXTagLayout::Form::Locator) t = logedit::locatorForm(t);
+    t = tagForm(tag, t);
     st.WorkFields[8] = t;
     if (tag.addLimit > 0 && static_cast<int>(typed.size()) > tag.addLimit) return;
     e.FieldEntered[8] = true;
@@ -1136,7 +1163,7 @@ void frmChange::DXTag_KeyPress(int& k) {
   } else {
     if (!tag.shown) return;
     if (t.empty()) t = "  ";
-    if (tag.form == logedit::DXTagLayout::Form::Locator) t = logedit::locatorForm(t);
+    t = tagForm(tag, t);
     const bool padded = tag.form != logedit::DXTagLayout::Form::AsTyped;
     if (padded && static_cast<int>(t.size()) > tag.writeLen) {
       app.beep();
@@ -1200,6 +1227,30 @@ void frmChange::Grid2_KeyPress(int& k) {
   }
   edited();
   ClearInputBoxes();
+  ReFill();
+}
+
+// The own sent serial: at most the characters its columns keep, digits where
+// the save writes it with leading zeros.
+void frmChange::tSent_KeyPress(int& k) {
+  if (!acting(k)) return;
+  const logedit::SentSerialField f = logedit::sentSerialField(app.st.ContestNumber);
+  if (f.field.width <= 0) return;
+  std::string t = text::ucase(text::trim(tSent.text()));
+  const bool number = t.find_first_not_of("0123456789") == std::string::npos;
+  if (t.empty() || static_cast<int>(t.size()) > f.keeps || (f.digits > 0 && !number)) {
+    app.beep();
+    return;
+  }
+  // In the form the save writes it.
+  if (f.digits > 0) t = save::serialDigits(t, f.digits);
+  tSent.setText(t);
+  if (ed().EditorState == 1) {
+    handOver(logedit::kSentSerialSlot, t, 7, &tBand);
+    return;
+  }
+  if (t == text::trim(logline::col(line(), f.field.from, f.field.width))) return;
+  writeField(logedit::kSentSerialSlot, f.field.from, f.field.width, t, true);
   ReFill();
 }
 

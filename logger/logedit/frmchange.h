@@ -33,6 +33,7 @@ class frmChange : public plat::Form {
   plat::ComboBox DXTag{this, "DXTag"};
   plat::ComboBox Grid09{this, "Grid09"};
   plat::ComboBox Grid2{this, "Grid2"};
+  plat::ComboBox tSent{this, "tSent"};  // the own sent serial
   plat::Label Label1{this, "Label1"};
   plat::Label Label2{this, "Label2"};
   plat::Label Label3{this, "Label3"};
@@ -44,6 +45,7 @@ class frmChange : public plat::Form {
   plat::Label Label11{this, "Label11"};
   plat::Label Label12{this, "Label12"};
   plat::Label Label13{this, "Label13"};
+  plat::Label Label15{this, "Label15"};
   plat::Label Dupe{this, "Dupe"};
   plat::Label Label5{this, "Label5"};
   plat::Label Label6{this, "Label6"};
@@ -100,6 +102,7 @@ class frmChange : public plat::Form {
   void DXTag_KeyPress(int& k);
   void Grid09_KeyPress(int& k);
   void Grid2_KeyPress(int& k);
+  void tSent_KeyPress(int& k);
 
  private:
   logedit::Editor& ed();

@@ -151,6 +151,9 @@ constexpr ContestSet kExtraCaps =
 // The contests whose new-mult column holds a box's text (the worked station's
 // headquarters, prefix or serial) rather than a count the logger works out.
 constexpr ContestSet kBoxInMultColumn = "112 137 141 147 130 199 134 267";
+// Of them, the contests whose multiplier column holds the received serial:
+// a serial of 4 digits (the 5000-QSO limit) is kept whole, as sent.
+constexpr ContestSet kSerialInMultColumn = "134 267";
 constexpr ContestSet kExtraPlain = "20 54 72 80 92 100 101 102 103 105 108 146 152 153 173 191 192 217 246";
 
 }  // namespace
@@ -337,7 +340,10 @@ std::string generalLine(App& app, SaveWork& w, const std::string& start) {
   if (!ContestSet("201 219 230 245 253 266").has(c)) {
     const std::string& mult = st.NewMultText;
     line += (tail ? blanks(ex.n - len(Exchange.text())) : "") +
-            (kBoxInMultColumn.has(c) ? nm.put(mult) : nm.putWhole(mult)) + w.PointsText;
+            (kSerialInMultColumn.has(c) ? serialCell(mult, nm.n)
+             : kBoxInMultColumn.has(c)  ? nm.put(mult)
+                                        : nm.putWhole(mult)) +
+            w.PointsText;
     if (c == "18") line += blanks(3 - len(w.PointsText)) + (trim(DXser.text()).empty() ? "   " : DXser.text());
   }
 

@@ -722,7 +722,9 @@ void frmBonus3::cmdDone_Click() {
     if (!file.empty() && !writeBonusFile(app, file, {bonusPts.text()})) return;
     const float v = text::singleIn(bonusPts.text()).value_or(0.0f);
     st.BonusPoints = v;
-    if (!ContestSet("158 261 33").has(n)) st.PowerMultiplier = v;
+    // The value kept counts as the file's next reader counts it: 261 scores
+    // its bonus through the power multiplier, as its load sets it.
+    if (!kOwnPowerMult.has(n)) st.PowerMultiplier = v;
     if (n == "178" || n == "72") {
       app.main().lblTMults.setCaption(bonusPts.text());
       st.PowerMultiplier = v;

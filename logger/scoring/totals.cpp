@@ -752,7 +752,9 @@ const ScoreRow kSecondStage[] = {
      [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) + BP(s) + stationBonus60(s)); }},
     {"PSKFEST bonus multipliers", "125", false,
      [](Scoring& s, Tallies& t) {
-       if (!text::endsWith(s.app.main().Contest.text(), "PSKFEST")) return;
+       // The log's title, not the title box, which a look-up overwrites
+       // with the country of the call typed.
+       if (!text::endsWith(st(s).ContestName, "PSKFEST")) return;
        t.claimed = whole(P(t) * static_cast<double>(t.mults + st(s).BonusPoints));
      }},
     {"bonus station", "36", false,

@@ -24,6 +24,11 @@ namespace {
 // A statement of the start-up that fails is skipped without a word.
 void quietly(const std::function<void()>& f) { guarded(f); }
 
+// The start opens the last log when the options ask for it and name it.
+bool opensLastLog(const State& st) {
+  return st.ControlOptions[40] == "Yes" && !text::trim(st.ControlOptions[41]).empty();
+}
+
 }  // namespace
 
 WindowPlace mainWindowPlace(const std::string& storedTop, const std::string& storedLeft, int screenHeight,
@@ -114,7 +119,7 @@ void MainStart::FormLoad() {
 
   fillSearchMenu();
 
-  if (st.ControlOptions[40] == "Yes" && !text::trim(st.ControlOptions[41]).empty()) m.Timer8.setEnabled(true);
+  if (opensLastLog(st)) m.Timer8.setEnabled(true);
 }
 
 void MainStart::placeWindow() {
@@ -184,9 +189,9 @@ void MainStart::applyOptions() {
     }
   });
   // c: the last log.
+  // The tick shows what the start does.
   quietly([&] {
-    std::string last = text::trim(o[41]);
-    if (!last.empty() && text::ucase(text::right(last, 4)) == ".LOG")
+    if (opensLastLog(app.st))
       m.mLoadLast.setChecked(true);
     else
       m.File1.setToolTip(" Set auto-open last log in {Log} menu ");

@@ -145,25 +145,32 @@ void Writers::wASCII_Click() {
   busy_ = false;
 }
 
+namespace {
+constexpr ContestSet kOlderWriter = "56 68 218 224 225 230 233 234 235 237 238 243 249 250 256 261 264 265 266";
+constexpr ContestSet kNewerWriter =
+    "02 04 12 78 101 102 103 106 107 108 109 112 115 118 122 123 125 129 130 139 144 146 147 160 171 173 178 "
+    "202 246 271";
+}  // namespace
+
+bool writesNewerCabrillo(const std::string& cn) {
+  if (kOlderWriter.has(cn)) return false;
+  return static_cast<long>(val(cn)) >= 208 || kNewerWriter.has(cn);
+}
+
 void Writers::dispatch() {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
-  const long value = static_cast<long>(val(cn));
-  static constexpr ContestSet kOlderWriter = "56 68 218 224 225 230 233 234 235 237 238 243 249 250 256 261 264 265 266";
-  static constexpr ContestSet kNewerWriter =
-      "02 04 12 78 101 102 103 106 107 108 109 112 115 118 122 123 125 129 130 139 144 146 147 160 171 173 178 "
-      "202 246 271";
   static constexpr ContestSet kSTF = "132 200";
 
   if (cn == "147" && ucase(trim(mid(st.LogLines[1], 6, 7))) != "GENERIC") {
     app.mod<adif::Adif>().WriteEDILog();
     return;
   }
+  if (writesNewerCabrillo(cn)) {
+    wASCII3();
+    return;
+  }
   if (!kOlderWriter.has(cn)) {
-    if (value >= 208 || kNewerWriter.has(cn)) {
-      wASCII3();
-      return;
-    }
     if (cn == "161") {
       wASCII4();
       return;

@@ -32,6 +32,10 @@ struct Qso;
 // dropped, and every other run of characters one hyphen.
 std::string cabrilloWordOf(const std::string& title);
 
+// True for the contests the newer Cabrillo writer writes (contest 147 only
+// with a generic title; else its EDI log).
+bool writesNewerCabrillo(const std::string& contestNumber);
+
 // WorkFields slot of the contest-224 category text the older Cabrillo header
 // leaves behind for its category line and for later writers.
 inline constexpr int kWorkCategory224 = 16;

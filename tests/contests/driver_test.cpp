@@ -4,6 +4,7 @@
 #include <map>
 
 #include "contests/contests_fixture.h"
+#include "logger/writers/writers.h"
 #include "platform/text.h"
 
 namespace tov::testing {
@@ -152,6 +153,18 @@ TEST_F(DriverTest, WriteLogCaptions) {
       {"265", "Write ASCII Log [ W1AW.log ]"},   {"9", "Write Cabrillo Log [ W1AW.log ]"},
   };
   for (const auto& c : cases) EXPECT_EQ(writeLogCaption(c.number, "W1AW"), c.caption) << c.number;
+}
+
+// The write item names the file it writes: every contest the Cabrillo
+// writer of the newer layouts writes is captioned as a Cabrillo log (147 as
+// its EDI log, which a title that is not generic writes).
+TEST_F(DriverTest, WriteLogCaptionNamesTheCabrilloFileItWrites) {
+  for (int n = 1; n <= 271; ++n) {
+    const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+    if (!writers::writesNewerCabrillo(cn) || cn == "147") continue;
+    EXPECT_EQ(writeLogCaption(cn, "W1AW").rfind("Write Cabrillo Log [ W1AW.", 0), 0u) << cn;
+  }
+  EXPECT_EQ(writeLogCaption("112", "W1AW"), "Write Cabrillo Log [ W1AW.log ]");
 }
 
 TEST_F(DriverTest, ReportDefaultByMode) {

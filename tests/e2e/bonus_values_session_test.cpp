@@ -133,6 +133,8 @@ class BonusValuesSession : public ::testing::Test {
   void newLog(const std::string& cn, const std::string& log, bool save = true) {
     QsoTypist typist(app(), session->fp, {});
     ASSERT_TRUE(typist.newLog(cn, kOwnW)) << cn;
+    // The title box, as the catalogue's choice writes it.
+    app().main().Contest.setText(app().st.ContestName);
     app().st.LogFileName = log;
     if (!save) return;
     typist.type(kWorkedW, "1200");
@@ -334,11 +336,9 @@ TEST_F(BonusValuesSession, EveryReopenedLogCountsItsBonusFile) {
   // Kept as they are: "Multi/Bonus" shows no window in these contests, so
   // no value is typed there.
   EXPECT_EQ(noWindow, (std::vector<std::string>{"55", "219"}));
-  // Kept as they are (contest, score after Done, score reopened): Done
-  // leaves the multiplier of 261 alone and 125's load sets it, so the
-  // session and the reopened log count the value differently; left to be
-  // settled with their score rules.
-  EXPECT_EQ(differs, (std::vector<std::string>{"125 1 3", "261 1 3"}));
+  // The session counts at Done what the reopened log counts (contest,
+  // score after Done, score reopened).
+  EXPECT_EQ(differs, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ bool covers(const Kept& k, const std::string& cn, const std::string& box) {
 
 // The editor's field boxes in the order an add takes them.
 const char* const kBoxes[] = {"tBand", "tMode", "tDate", "tTime", "tCall",  "tRST",
-                               "tGrid", "tPoints", "DXTag", "Grid2", "Grid09"};
+                               "tGrid", "tPoints", "DXTag", "Grid2", "Grid09", "tSent"};
 // The boxes a correction is tried in.
 const std::set<std::string> kCorrected = {"tCall", "tRST", "tGrid", "tPoints", "DXTag", "Grid2", "Grid09"};
 

@@ -71,7 +71,9 @@ frmChange& addInEditor(App& app, MainForm& m, int n, const Row& q) {
   f.QChange.setListIndex(n);
   f.cmdAdd_Click();
   const std::pair<const char*, std::string> boxes[] = {{"tBand", q.band}, {"tMode", q.mode},  {"tDate", "12/15/26"},
-                                                       {"tTime", "1300"}, {"tCall", q.call},  {"tGrid", q.exchange}};
+                                                       {"tTime", "1300"}, {"tCall", q.call},  {"tGrid", q.exchange},
+                                                       // The own serial, where the contest's lines keep one.
+                                                       {"tSent", "1"}};
   for (const auto& [name, v] : boxes) {
     plat::Control& b = f.get(name);
     b.setText(v);

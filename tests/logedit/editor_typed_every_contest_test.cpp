@@ -51,7 +51,8 @@ struct Shown {
 };
 
 // The boxes of an added QSO, in the order the editor takes them.
-const char* const kAddBoxes[] = {"tBand", "tMode", "tDate", "tTime", "tCall", "tRST", "tGrid", "tPoints", "DXTag"};
+const char* const kAddBoxes[] = {"tBand", "tMode", "tDate", "tTime", "tCall",
+                                 "tRST",  "tGrid", "tPoints", "DXTag", "tSent"};
 
 // A difference an edited log keeps, for both own stations: the contests,
 // the step and why.

@@ -71,9 +71,12 @@ struct Kept {
 const std::vector<Kept> kKept = {
     {"239", "Exchange", Fault::Cut, "the number and its 2-letter code stand apart in their own columns"},
     {"239", "TXExch", Fault::Cut, "the number and its 2-letter code stand apart in their own columns"},
-    {"83 134 267 266", "RXSer", Fault::Moved,
+    {"83 266", "RXSer", Fault::Moved,
      "the report (266: the year) is written unpadded: a report of 3 (a year of 4) keeps the columns every reader "
      "reads"},
+    {"134 267", "RXSer", Fault::Glued,
+     "a received serial of 4 digits (the 5000-QSO limit) is the number received: kept whole, it fills the multiplier "
+     "column of 4 before the points; the writers read the fields by column"},
     {"263 83 136 227", "SerialNum", Fault::Glued,
      "a sent serial of 4 digits (the 5000-QSO limit) is the number sent: kept whole, it fills the sent serial's "
      "columns (263: 40-42, the received text from 43); the writers read the fields by column"},
@@ -107,6 +110,9 @@ const std::vector<Kept> kKeptFed = {
     {"83 266", "RXSer", Fault::Moved,
      "the report (266: the year) is written unpadded: a report of 3 (a year of 4) keeps the columns every reader "
      "reads"},
+    {"134 267", "RXSer", Fault::Glued,
+     "a received serial of 4 digits (the 5000-QSO limit) is kept whole in the multiplier column of 4 before the "
+     "points"},
     {"112 155", "Exchange", Fault::Moved,
      "the points and the multiplier after it are those of the value: their columns stay"},
 };

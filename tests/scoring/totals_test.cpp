@@ -477,7 +477,10 @@ TEST_F(TotalsTest, ResultingScoreOfEveryContest) {
   log({qso("20m", "CW", "K1AA"), qso("20m", "CW", "K1AB"), qso("20m", "CW", "K1AC")});
   m->TXExch.setText("QRP");
   m->LYear.setText("F");
-  m->Contest.setText("2026 PSKFEST");
+  // 125's bonus counts in the PSKFEST, by the log's title; the title box
+  // shows the country a look-up found.
+  app->st.ContestName = "2026 070 Club PSKFEST";
+  m->Contest.setText("United States of America");
   app->st.StationSetup[kStationPowerLetter] = "A";
   for (int n = 1; n <= ContestSet::kLast; ++n) {
     if (n == 239) continue;

@@ -75,7 +75,9 @@ TEST_F(MainLoadTest, OptionsAreAppliedToMenusAndSwitches) {
          EXPECT_TRUE(m.mHelpSet.checked());
          EXPECT_EQ(m.mHelpSet.caption(), "HTML (chm) selected");
        }},
-      {41, "cqww.LOG", [](MainForm& m) { EXPECT_TRUE(m.mLoadLast.checked()); }},
+      // A name without slot 40 "Yes": the start opens nothing, and the item
+      // shows it.
+      {41, "cqww.LOG", [](MainForm& m) { EXPECT_FALSE(m.mLoadLast.checked()); }},
       {24, "NoColor",
        [](MainForm& m) {
          EXPECT_TRUE(m.mColor.checked());
@@ -183,12 +185,16 @@ TEST_F(MainLoadTest, LastLogOpensOnlyWhenAskedAndNamed) {
     const char* slot40;
     const char* slot41;
     bool timer;
-  } cases[] = {{"Yes", "cqww.log", true}, {"No", "cqww.log", false}, {"Yes", "  ", false}};
+  } cases[] = {{"Yes", "cqww.log", true}, {"No", "cqww.log", false}, {"No", "cqww.LOG", false},
+               {"Yes", "  ", false},       {"Yes", "fd.LOG", true}};
   for (const auto& c : cases) {
     freshLogger();
     options[40] = c.slot40;
     options[41] = c.slot41;
-    EXPECT_EQ(load().Timer8.enabled(), c.timer) << c.slot40 << " " << c.slot41;
+    MainForm& m = load();
+    EXPECT_EQ(m.Timer8.enabled(), c.timer) << c.slot40 << " " << c.slot41;
+    // "Load last log on start" is ticked when, and only when, the start opens the log.
+    EXPECT_EQ(m.mLoadLast.checked(), c.timer) << c.slot40 << " " << c.slot41;
   }
 }
 
