@@ -519,7 +519,7 @@ class RestartEveryBand : public RestartEveryContest {
 };
 
 const std::vector<Kept> RestartEveryBand::kKeptOnEveryBand = {
-    {"12 117 119", "band caption",
+    {"12 117 119 233", "band caption",
      "label only, kept: the heading of the band's count row reads \"Band\" until the band box changes; these logs end "
      "on 40 m, the band the box holds before the log is read, so the reopened log shows \"Band\" where the typed "
      "one shows \"40m\"; the counts under it are the same"},
