@@ -9,6 +9,8 @@
 // What stays different on purpose stands in kKept with the reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -548,25 +550,20 @@ TEST_F(RestartEveryBand, PerBandSerialsGoOnFromTheBandsOwnLines) {
   logger.reset();
 }
 
-// In ranges, so that the runner can take them side by side.
-TEST_F(RestartEveryBand, Contests001To015) { sweep(1, 15); }
-TEST_F(RestartEveryBand, Contests016To030) { sweep(16, 30); }
-TEST_F(RestartEveryBand, Contests031To045) { sweep(31, 45); }
-TEST_F(RestartEveryBand, Contests046To060) { sweep(46, 60); }
-TEST_F(RestartEveryBand, Contests061To075) { sweep(61, 75); }
-TEST_F(RestartEveryBand, Contests076To090) { sweep(76, 90); }
-TEST_F(RestartEveryBand, Contests091To105) { sweep(91, 105); }
-TEST_F(RestartEveryBand, Contests106To120) { sweep(106, 120); }
-TEST_F(RestartEveryBand, Contests121To135) { sweep(121, 135); }
-TEST_F(RestartEveryBand, Contests136To150) { sweep(136, 150); }
-TEST_F(RestartEveryBand, Contests151To165) { sweep(151, 165); }
-TEST_F(RestartEveryBand, Contests166To180) { sweep(166, 180); }
-TEST_F(RestartEveryBand, Contests181To195) { sweep(181, 195); }
-TEST_F(RestartEveryBand, Contests196To210) { sweep(196, 210); }
-TEST_F(RestartEveryBand, Contests211To225) { sweep(211, 225); }
-TEST_F(RestartEveryBand, Contests226To240) { sweep(226, 240); }
-TEST_F(RestartEveryBand, Contests241To255) { sweep(241, 255); }
-TEST_F(RestartEveryBand, Contests256To271) { sweep(256, 271); }
+// In ranges of eight contests, so that the runner takes them side by side
+// and each stays well inside its time limit.
+class RestartEveryBandRange : public RestartEveryBand, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RestartEveryBandRange, TheFourthQsoOnEveryBandIsAsWithoutARestart) {
+  sweep(GetParam(), std::min(GetParam() + 7, 271));
+}
+
+INSTANTIATE_TEST_SUITE_P(Contests, RestartEveryBandRange, ::testing::Range(1, 272, 8),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           char name[32];
+                           std::snprintf(name, sizeof name, "From%03dTo%03d", p.param, std::min(p.param + 7, 271));
+                           return std::string(name);
+                         });
 
 }  // namespace
 }  // namespace tov::testing
