@@ -550,18 +550,18 @@ TEST_F(RestartEveryBand, PerBandSerialsGoOnFromTheBandsOwnLines) {
   logger.reset();
 }
 
-// In ranges of eight contests, so that the runner takes them side by side
+// In ranges of six contests, so that the runner takes them side by side
 // and each stays well inside its time limit.
 class RestartEveryBandRange : public RestartEveryBand, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RestartEveryBandRange, TheFourthQsoOnEveryBandIsAsWithoutARestart) {
-  sweep(GetParam(), std::min(GetParam() + 7, 271));
+  sweep(GetParam(), std::min(GetParam() + 5, 271));
 }
 
-INSTANTIATE_TEST_SUITE_P(Contests, RestartEveryBandRange, ::testing::Range(1, 272, 8),
+INSTANTIATE_TEST_SUITE_P(Contests, RestartEveryBandRange, ::testing::Range(1, 272, 6),
                          [](const ::testing::TestParamInfo<int>& p) {
                            char name[32];
-                           std::snprintf(name, sizeof name, "From%03dTo%03d", p.param, std::min(p.param + 7, 271));
+                           std::snprintf(name, sizeof name, "From%03dTo%03d", p.param, std::min(p.param + 5, 271));
                            return std::string(name);
                          });
 
