@@ -455,20 +455,20 @@ void LogOpen::restoreFromLastLine() {
   });
   step([&] {
     if (n != "141") return;
+    // Each of the three bands goes on from its own last serial in the log,
+    // a band without a QSO from 1; the band of the last QSO decides the
+    // serial offered next, any other band offers the 144 serial, as the
+    // band words count it.
     auto serial = [](const std::string& l) { return trim(logline::col(l, 40, 4)); };
+    long lastOn[3] = {0, 0, 0};
     for (int i = 2; i <= st.LastLogLine; ++i) {
       const std::string b = trim(logline::col(st.LogLines[i], 1, 5));
-      if (b == "144") st.BandNames[28] = serial(st.LogLines[i]);
-      if (b == "432") st.BandNames[29] = serial(st.LogLines[i]);
-      if (b == "1296") st.BandNames[30] = serial(st.LogLines[i]);
+      const int k = b == "144" ? 0 : b == "432" ? 1 : b == "1296" ? 2 : -1;
+      if (k >= 0) lastOn[k] = static_cast<long>(text::val(serial(st.LogLines[i])));
     }
-    // The band of the last QSO decides the serial offered next; any other
-    // band goes on with the 144 serial, as the band words count it.
+    for (int k = 0; k < 3; ++k) st.BandNames[28 + k] = " " + std::to_string(lastOn[k] + 1);
     const std::string b = trim(logline::col(last, 1, 5));
-    const int slot = b == "432" ? 29 : b == "1296" ? 30 : 28;
-    if (b == "144" || b == "432" || b == "1296")
-      st.BandNames[slot] = " " + std::to_string(static_cast<long>(text::val(serial(last))) + 1);
-    f.SerialNum.setText(st.BandNames[slot]);
+    f.SerialNum.setText(st.BandNames[b == "432" ? 29 : b == "1296" ? 30 : 28]);
     f.NextSerial.setCaption(f.SerialNum.text());
   });
   app.p.doEvents();
@@ -554,13 +554,16 @@ void LogOpen::commonTail() {
     if (st.LastLogLine >= 3) app.mod<entry::Entry>().SetNextSerial();
   });
   app.p.doEvents();
-  step([&] { app.mod<scoring::Scoring>().QSOPoints(); });
   step([&] { f.ShowLog_Click(); });
   step([&] { f.ContNumber.setCaption(n); });
   step([&] {
     st.BandNames[0] = n == "85" ? rtrim(logline::col(last, 1, 6)) : rtrim(logline::col(last, 1, 5));
     app.mod<entry::Entry>().ExistingBand();
   });
+  // The next QSO's points on the band it is logged on: a contest's layout
+  // may set the band box to its own band before the last QSO's band is
+  // put back.
+  step([&] { app.mod<scoring::Scoring>().QSOPoints(); });
   step([&] { f.AfterTest.setValue(1); });
   st.LogPickedFromList = 0;
   step([&] { f.ChangeLabel.setEnabled(true); });

@@ -132,11 +132,14 @@ void Entry::CheckBandEntry(const std::string& band) {
 void Entry::BandChange() {
   MainForm& m = mf();
   State& st = app.st;
-  const std::string t = m.Band.text();
-  if (ContestSet("123 255").has(cn())) {
+  // The 10-metre-only contests take any band as "10m"; the change to
+  // "10m" then runs as any band change, so that a new log's band display
+  // and counts stand on 10 m from the start.
+  if (ContestSet("123 255").has(cn()) && m.Band.text() != "10m") {
     m.Band.setText("10m");
     return;
   }
+  const std::string t = m.Band.text();
   const bool refused = (cn() == "54" && (t == "60m" || t == "30m" || t == "17m" || t == "12m")) ||
                        (cn() == "145" && t != "80m") || (cn() == "146" && t != "160m");
   if (refused) {
@@ -148,6 +151,7 @@ void Entry::BandChange() {
   CallHandled = false;
   if (t == " ") CheckBandEntry(t);
   SetBandLabels(t);
+  if (cn() == "141" && st.LogLoaded == 1) nextSerial141();
   if (st.LastLogLine > 2 && st.LogLoaded == 1) {
     app.mod<scoring::Scoring>().QSOPoints();
     app.mod<scoring::Scoring>().GetQTotals();
@@ -171,6 +175,7 @@ void Entry::BandClick() {
   m.InUse.setCaption(m.Band.text());
   m.QBand.setCaption(m.Band.text());
   SetBandLabels(m.Band.text());
+  if (cn() == "141" && st.LogLoaded == 1) nextSerial141();
   app.mod<scoring::Scoring>().QSOPoints();
   if (st.LastLogLine > 2 && st.LogLoaded == 1) app.mod<scoring::Scoring>().GetQTotals();
 }
@@ -198,7 +203,8 @@ void Entry::CheckForBand() {
 }
 
 // Contest 141 numbers its QSOs separately on 144, 432 and 1296 MHz: the next
-// serial of the chosen band, from the last QSO logged on it.
+// serial of the chosen band, from the last QSO logged on it, whichever way
+// the band was chosen (band word, list or box).
 void Entry::nextSerial141() {
   MainForm& m = mf();
   State& st = app.st;

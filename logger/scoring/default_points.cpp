@@ -93,8 +93,11 @@ constexpr ModeRow kModePoints[] = {
     {"18",
      {sent("1", "59"), sent("2", "599"), Cell{"2", Rep::Sent, "599", "DIG"}, Cell{"2", Rep::Sent, "599", "DIG"},
       Cell{"2", Rep::Sent, "599", "DIG"}, p("1")}},
-    {"122 186 270",
+    {"122 186",
      {both("1", "59"), both("2", "599"), both("2", "599"), both("2", "599"), both("2", "599"), both("2", "599")}},
+    // Phone 2, CW and the digital modes 4, as the mode box counts them.
+    {"270",
+     {both("2", "59"), both("4", "599"), both("4", "599"), both("4", "599"), both("4", "599"), both("0", "599")}},
     {"126", {both("1", "59"), both("2", "599"), both("2", "599"), both("2", "599"), B, B}},
     {"127", {both("1", "59"), both("2", "599"), B, B, B, B}},
     {"203", {both("2", "59"), both("3", "599"), B, B, B, B}},

@@ -224,9 +224,10 @@ TEST_F(LogOpenTest, Contest141KeepsASerialPerBand) {
   copyFixture("c141.log");
   app->st.BandNames[30] = "old";
   open("c141.log");
-  EXPECT_EQ(app->st.BandNames[28], "7");
+  // Each band's entry is the next serial on that band, from its own lines.
+  EXPECT_EQ(app->st.BandNames[28], " 8");
   EXPECT_EQ(app->st.BandNames[29], " 13");
-  EXPECT_EQ(app->st.BandNames[30], "1003");  // four digits, columns 40-43
+  EXPECT_EQ(app->st.BandNames[30], " 1004");  // four digits, columns 40-43
   EXPECT_EQ(m->SerialNum.text(), " 13");
   EXPECT_EQ(m->NextSerial.caption(), " 13");
   EXPECT_FALSE(m->mAccess.visible());

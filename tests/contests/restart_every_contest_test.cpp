@@ -9,7 +9,10 @@
 // What stays different on purpose stands in kKept with the reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -17,6 +20,8 @@
 #include <vector>
 
 #include "logger/contests/logopen.h"
+#include "logger/core/logline.h"
+#include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
 #include "logger/shell/exit.h"
 #include "logger/sheets/writemenu.h"
@@ -323,6 +328,242 @@ TEST_F(RestartEveryContest, ARestartChangesNothingLogged) {
       EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.what << ": " << k.why;
     }
 }
+
+// ---- the fourth QSO on every band ------------------------------------------
+//
+// Three QSOs, two on the band the set-up gives and one on another band, then
+// the program left and started again and the log reopened, and a fourth QSO
+// on each band of the band table in turn; against the four QSOs typed in one
+// run. Compared at the fourth QSO: its log line (with its points), its sent
+// serial, the score, and the main window's count row of the current band and
+// the big band display, which must show the band of the band box.
+
+// The band the third QSO goes to: another HF band after an HF band, another
+// VHF band after a VHF band.
+std::string otherBand(const std::string& band) {
+  int slot = 0;
+  for (int i = 1; i <= kBandCount; ++i)
+    if (kBandTable[i] == band) slot = i;
+  const bool hf = slot <= 9 || slot == 25;
+  if (hf) return band == "20m" ? "40m" : "20m";
+  return band == "432" ? "144" : "432";
+}
+
+// The band changed as the operator does it: the band's word typed in the
+// call field and Enter pressed; a band without a word, or every band
+// `byList`, picked from the band list.
+void changeBand(App& app, int slot, bool byList = false) {
+  MainForm& m = app.main();
+  std::string word(kBandTable[static_cast<std::size_t>(slot)]);
+  if (word.size() > 1 && word.back() == 'm' && word != "MMW") word.pop_back();
+  if (!byList && entry::bandWordRow(word) == slot) {
+    m.CallSign.setFocus();
+    m.CallSign.setText(word);
+    int enter = plat::key::Return;
+    m.CallSign_KeyPress(enter);
+    return;
+  }
+  m.Band.setListIndex(slot - 1);
+}
+
+int slotOf(const std::string& band) {
+  for (int i = 1; i <= kBandCount; ++i)
+    if (kBandTable[i] == band) return i;
+  return 0;
+}
+
+// What is compared of the fourth QSO, item by item.
+using FourthQso = std::map<std::string, std::string>;
+
+FourthQso fourthQso(App& app, const TypedQso& q) {
+  MainForm& m = app.main();
+  FourthQso r;
+  r["line"] = q.line;
+  r["serial"] = "";
+  for (const Typed& v : q.values)
+    if (v.sent && v.box == "SerialNum") r["serial"] = v.value;
+  r["score"] = m.lblScore.caption();
+  r["band QSOs"] = m.QQSOs.caption();
+  r["band mults"] = m.QMults.caption();
+  r["band caption"] = m.QBand.caption();
+  r["band display"] = m.InUse.caption();
+  r["band"] = m.Band.text();
+  return r;
+}
+
+class RestartEveryBand : public RestartEveryContest {
+ protected:
+  // A new log of `cn` and its first three QSOs, the third on the other
+  // band; false when no log could be started.
+  bool typeThree(const std::string& cn, const OwnStation& own, std::string& shown, bool byList = false) {
+    logger.reset();
+    logger = std::make_unique<InMemoryLogger>();
+    setStation(*logger->app, own);
+    logger->app->mod<lookup::Lookup>().takeOwnContinent();
+    QsoTypist t(*logger->app, logger->fp, kRestartMeanings);
+    if (!t.newLog(cn, own)) return false;
+    for (int i = 0; i < 3; ++i) {
+      if (i == 2) changeBand(*logger->app, slotOf(otherBand(logger->app->main().Band.text())), byList);
+      const TypedQso q = t.type(kFour[static_cast<std::size_t>(i)], kTimes[i]);
+      if (q.line.empty()) shown += q.call + ": not saved " + q.shown;
+    }
+    return true;
+  }
+
+  // The fourth QSO on the band of `slot`.
+  FourthQso typeFourth(int slot) {
+    App& app = *logger->app;
+    changeBand(app, slot);
+    QsoTypist t(app, logger->fp, kRestartMeanings);
+    return fourthQso(app, t.type(kFour[3], kTimes[3]));
+  }
+
+  // The program started again on the folder as the first exit left it, the
+  // log file as it stood then, and the log reopened.
+  void startAgain(const OwnStation& own, const std::string& logName, const std::string& logText) {
+    logger->app.reset();
+    {
+      std::ofstream out(logger->dir / logName, std::ios::binary | std::ios::trunc);
+      out << logText;
+    }
+    reopen(own, logName);
+  }
+
+  void reopen(const OwnStation& own, const std::string& logName) {
+    logger->app = std::make_unique<App>(logger->fp.platform, logger->dir);
+    App& app = *logger->app;
+    MainForm& m = app.main();
+    setStation(app, own);
+    app.mod<lookup::Lookup>().takeOwnContinent();
+    m.mMan.setChecked(true);
+    m.File1.refresh();
+    int row = -1;
+    for (int i = 0; i < m.File1.listCount(); ++i)
+      if (upperOf(m.File1.list(i)) == upperOf(logName)) row = i;
+    ASSERT_GE(row, 0) << "the log-file list lacks " << logName;
+    m.File1.setListIndex(row);
+    for (const auto& [name, caption] : kTickedToTypeTheExchange) {
+      plat::Control& box = *m.find(name);
+      if (box.effectivelyVisible() && box.caption() == caption) box.setValue(1);
+    }
+  }
+
+  // The sweep over the contests `from` to `to`.
+  void sweep(int from, int to) {
+    const std::set<std::string> kNotTyped = {"175"};
+    std::vector<std::string> differences, noLog;
+    std::set<const Kept*> used;
+    auto differ = [&](const std::string& where, const std::string& cn, const std::string& what,
+                      const std::string& detail) {
+      for (const Kept& k : kKeptOnEveryBand)
+        if (listHolds(k.contests, cn) && what.rfind(k.what, 0) == 0) {
+          used.insert(&k);
+          return;
+        }
+      differences.push_back(where + " " + what + ": " + detail);
+    };
+    for (int n = from; n <= to; ++n) {
+      const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+      if (kNotTyped.count(cn)) continue;
+      for (const OwnStation& own : kOwnStations) {
+        // The restarted sessions: one exit after the three QSOs, then the
+        // log as it stood reopened for each band.
+        std::string shown;
+        if (!typeThree(cn, own, shown)) {
+          noLog.push_back(cn + " " + own.call);
+          continue;
+        }
+        const std::string logName = logger->app->st.LogFileName;
+        logger->app->mod<shell::Exit>().run();
+        const std::string logText = slurp(logger->dir / logName);
+        std::map<int, FourthQso> restarted;
+        for (int slot = 1; slot <= kBandCount; ++slot) {
+          startAgain(own, logName, logText);
+          if (::testing::Test::HasFatalFailure()) return;
+          restarted[slot] = typeFourth(slot);
+        }
+        for (int slot = 1; slot <= kBandCount; ++slot) {
+          const std::string band(kBandTable[static_cast<std::size_t>(slot)]);
+          const std::string where = cn + " " + own.call + " " + band;
+          std::string unused;
+          if (!typeThree(cn, own, unused)) {
+            noLog.push_back(where);
+            continue;
+          }
+          FourthQso straight = typeFourth(slot);
+          for (const auto& [k, v] : straight) {
+            const std::string& after = restarted[slot][k];
+            if (after != v) differ(where, cn, k, "[" + v + "] after a restart [" + after + "] " + shown);
+          }
+          // The big band display shows the band the next QSO goes on.
+          if (straight["band display"] != straight["band"])
+            differ(where, cn, "band display of the band box",
+                   "[" + straight["band display"] + "] for [" + straight["band"] + "]");
+        }
+      }
+    }
+    logger.reset();
+    EXPECT_EQ(noLog, std::vector<std::string>{});
+    std::string all;
+    for (std::size_t i = 0; i < differences.size() && i < 300; ++i) all += differences[i] + "\n";
+    EXPECT_TRUE(differences.empty()) << differences.size() << " differences:\n" << all;
+    for (const Kept& k : kKeptOnEveryBand) {
+      bool inRange = false;
+      for (int n = from; n <= to; ++n)
+        if (listHolds(k.contests, n < 10 ? "0" + std::to_string(n) : std::to_string(n))) inRange = true;
+      if (inRange) {
+        EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.what << ": " << k.why;
+      }
+    }
+  }
+
+  static const std::vector<Kept> kKeptOnEveryBand;
+};
+
+const std::vector<Kept> RestartEveryBand::kKeptOnEveryBand = {
+    {"12 117 119 233", "band caption",
+     "label only, kept: the heading of the band's count row reads \"Band\" until the band box changes; these logs end "
+     "on 40 m, the band the box holds before the log is read, so the reopened log shows \"Band\" where the typed "
+     "one shows \"40m\"; the counts under it are the same"},
+};
+
+// The Ukrainian Field Day counts its serials per band: two QSOs on 144 and
+// one on 432, then the next QSO on each band goes on from that band's own
+// lines in the log, with the band chosen by its word or from the list, with
+// the log reopened after a restart or not.
+TEST_F(RestartEveryBand, PerBandSerialsGoOnFromTheBandsOwnLines) {
+  const std::pair<const char*, const char*> kNext[] = {{"144", "003"}, {"432", "002"}, {"1296", "001"}};
+  for (const bool byList : {false, true})
+    for (const bool withRestart : {false, true})
+      for (const auto& [band, serial] : kNext) {
+        std::string shown;
+        ASSERT_TRUE(typeThree("141", kOwnW, shown, byList));
+        ASSERT_EQ(shown, "");
+        if (withRestart) restart(kOwnW);
+        changeBand(*logger->app, slotOf(band), byList);
+        QsoTypist t(*logger->app, logger->fp, kRestartMeanings);
+        const TypedQso q = t.type(kFour[3], kTimes[3]);
+        EXPECT_EQ(logline::colTrim(q.line, 40, 3), serial)
+            << band << (byList ? " from the list" : " by its word") << (withRestart ? " after a restart" : "")
+            << ": " << q.line;
+      }
+  logger.reset();
+}
+
+// In ranges of six contests, so that the runner takes them side by side
+// and each stays well inside its time limit.
+class RestartEveryBandRange : public RestartEveryBand, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RestartEveryBandRange, TheFourthQsoOnEveryBandIsAsWithoutARestart) {
+  sweep(GetParam(), std::min(GetParam() + 5, 271));
+}
+
+INSTANTIATE_TEST_SUITE_P(Contests, RestartEveryBandRange, ::testing::Range(1, 272, 6),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           char name[32];
+                           std::snprintf(name, sizeof name, "From%03dTo%03d", p.param, std::min(p.param + 5, 271));
+                           return std::string(name);
+                         });
 
 }  // namespace
 }  // namespace tov::testing
