@@ -171,14 +171,8 @@ ValueFn firstLineCols(int from, int len, bool trim) {
 ValueFn nextSerial() {
   return [](SetupContext& c) { return std::to_string(c.app.st.LastLogLine - 1); };
 }
-// Taken afresh from the station data as it stands: the station may have
-// been set up (or changed) since the logger started.
 ValueFn ownContinent() {
-  return [](SetupContext& c) {
-    auto& lk = c.app.mod<lookup::Lookup>();
-    lk.takeOwnContinent();
-    return lk.OwnContinent;
-  };
+  return [](SetupContext& c) { return c.app.mod<lookup::Lookup>().OwnContinent; };
 }
 ValueFn bandThen(std::string suffix) { return cat({textOf("Band"), Value(std::move(suffix))}); }
 ValueFn memberNumber(MemberLookup lookup, Value fallback) {
