@@ -116,7 +116,15 @@ const std::vector<Gap> kKept = {
     {"271", "Cabrillo", "received", "DXser", "", "the exchange is the grid; the miles box is not saved"},
     {"232", "Cabrillo", "received", "DXser", "", "the bonus box is no part of the exchange: report and county or state"},
     {"21", "Cabrillo", "sent", "Report", "", "a station outside Ohio sends its serial and state, no report"},
-    {"141", "Cabrillo", "sent", "TXExch", "", "the own locator stands once, in the header's GRID-LOCATOR line"},
+    // Exchanges of the grid or locator alone: the report or distance box is
+    // the operator's, no part of the sponsor's exchange.
+    {"05 80 84", "Cabrillo", "received", "RXSer", "", "the exchange is the grid alone, with no report"},
+    {"07 71", "Cabrillo", "received", "RXSer", "", "the exchange is the locator alone; the distance is not sent"},
+    // A station outside Spain receives a province or a serial: the province
+    // box holds either, the serial box's copy is not written twice.
+    {"44", "Cabrillo", "received", "DXser", "K8ZRT", "the province is written in the serial's place"},
+    // The exchange is report and serial: the own county is no district.
+    {"205", "Cabrillo", "sent", "TXExch", "", "the exchange is report and serial, no district"},
     {"202", "Cabrillo", "received", "Exchange", "K8ZRT", "only an Austrian station sends a district; others send the serial"},
     {"133", "Cabrillo ASCII", "received", "Exchange", "G4XYZ",
      "a text under five characters is no island: the line takes the look-up's DX for a DX station"},
