@@ -265,10 +265,10 @@ const Row kChain[] = {
     {"not a locator", "71", [](Ctx& c) { return c.ex().size() != 6 ? Leave : GoOn; }},
     {"empty exchange", "86", [](Ctx& c) { return c.ex().empty() ? Leave : GoOn; }},
     {"DX exchange", "94 113", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
-    {"no multiplier here", "69 72 83 88 91 97 99 104", [](Ctx&) { return Leave; }},
+    {"no multiplier here", kNoMultiplierAtSave, [](Ctx&) { return Leave; }},
     {"DX or a state", "62", [](Ctx& c) { return c.ex() == "DX" || c.ex().size() == 2 ? Leave : GoOn; }},
     {"DX exchange", "175", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
-    {"no multiplier here", "57 112 137", [](Ctx&) { return Leave; }},
+    {"no multiplier here", "112 137", [](Ctx&) { return Leave; }},
     {"not a square", "50", [](Ctx& c) { return c.ex().size() != 5 ? Leave : GoOn; }},
     {"not a North American multiplier", "17", [](Ctx& c) { return c.lk.NAMultFlag == 0 ? Leave : GoOn; }},
     // The prefix and call-area procedures.

@@ -11,4 +11,10 @@ namespace tov::checks {
 
 std::vector<NamedRow> newMultRuleRows();
 
+// The contests whose save gives no QSO a multiplier mark: their exchange is
+// no multiplier (a serial, a power, an age, a grid counted elsewhere), or no
+// new-multiplier check runs at their save (223). The log editor's re-check
+// and renumbering give none either.
+inline constexpr ContestSet kNoMultiplierAtSave = "57 69 72 83 88 91 97 99 104 223";
+
 }  // namespace tov::checks

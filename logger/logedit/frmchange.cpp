@@ -112,9 +112,9 @@ constexpr ContestSet kInertMult = "86 123 255";
 constexpr ContestSet kAnyBandText = "85";
 constexpr ContestSet kLocatorMult = "07 69 71 88 148 219 245";
 constexpr ContestSet kNoCheckNewWhileAdding = "01 09 11 19 94 109 122";
-constexpr ContestSet kDXClearsMark = "22 94 95 113 116 158";
+constexpr ContestSet kDXClearsMark = "94 113 116 158 186";
 constexpr ContestSet kDXClearsMarkThenChecks = "37 163";
-constexpr ContestSet kNoCheckNewMult = "01 07 09 11 18 91 92 109 122 148";
+constexpr ContestSet kNoCheckNewMult = "01 07 09 11 91 92 109 122 148";
 constexpr ContestSet kNoRenumberOnMult = "01 07 09 11 17 18 31 33 77 79 91 92 94 109 113 122 186";
 constexpr ContestSet kFixedReport = "178";              // the report box stays off
 constexpr ContestSet kNoPointsBox = "09 19 85";             // the points box stays hidden
@@ -1098,10 +1098,6 @@ bool frmChange::recheckMultiplier(const std::string& t, bool added) {
   }
   if (!kNoCheckNewMult.has(cn)) checks.CheckNewMult();
   edited();
-  if (cn == "17") {
-    checks.CheckNewMult();
-    checks.GrCkRenum("");
-  }
   if (cn == "170" && text::trim(logline::col(line(), 58, 4)).empty()) return false;
   if (!kNoRenumberOnMult.has(cn)) checks.GrCkRenum("");
   const std::string& own = st.StationSetup[kStationPrefix];
