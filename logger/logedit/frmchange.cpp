@@ -112,14 +112,19 @@ constexpr ContestSet kInertMult = "86 123 255";
 constexpr ContestSet kAnyBandText = "85";
 constexpr ContestSet kLocatorMult = "07 69 71 88 148 219 245";
 constexpr ContestSet kNoCheckNewWhileAdding = "01 09 11 19 94 109 122";
+// A DX exchange is no multiplier at the save: the mark passes on (22 at a
+// station in California too).
 constexpr ContestSet kDXClearsMark = "94 113 116 158 186";
-constexpr ContestSet kDXClearsMarkThenChecks = "37 163";
-constexpr ContestSet kNoCheckNewMult = "01 07 09 11 91 92 109 122 148";
+constexpr ContestSet kDXClearsMarkThenChecks = "37";
+constexpr ContestSet kNoCheckNewMult = "01 07 09 11 91 92 109 148";
 constexpr ContestSet kNoRenumberOnMult = "01 07 09 11 17 18 31 33 77 79 91 92 94 109 113 122 186";
 constexpr ContestSet kFixedReport = "178";              // the report box stays off
 constexpr ContestSet kNoPointsBox = "09 19 85";             // the points box stays hidden
 constexpr ContestSet kPointsInCapitals = "162 203 226";     // the points column is written in capitals
 constexpr ContestSet kOneColumnDXTag = "09 19";             // the DX tag is one column at the line's end
+// The points the save takes from the received exchange: a corrected
+// exchange brings its points.
+constexpr ContestSet kPointsFromExchange = "97";
 
 // The contests whose multiplier is the prefix of the call: a change of the
 // call re-checks it.
@@ -1053,6 +1058,10 @@ void frmChange::tGrid_KeyPress(int& k) {
   checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
   logedit::putField(line(), f.from, f.width, t, true);
   e.FieldEntered[2] = true;
+  if (kPointsFromExchange.has(cn)) {
+    const logedit::Field p = logedit::pointsField(cn);
+    logedit::putFieldFilled(line(), p.from, p.width, text::left(t, p.width), true);
+  }
   if (recheckMultiplier(t, false)) ReFill();
 }
 
@@ -1081,7 +1090,7 @@ bool frmChange::recheckMultiplier(const std::string& t, bool added) {
     edited();
     return true;
   }
-  if (kDXClearsMark.has(cn) && t == "DX") {
+  if ((kDXClearsMark.has(cn) || (cn == "22" && st.StationSetup[kStationState] == "CA")) && t == "DX") {
     // A DX station is no multiplier: the mark the line held passes to the
     // next line that holds its old multiplier.
     logedit::putField(line(), 65, 7, "", true);

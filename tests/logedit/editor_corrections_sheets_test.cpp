@@ -211,9 +211,12 @@ class EditorCorrectionsEveryContest : public ::testing::Test {
       for (const char* name : kValueBoxes) {
         const std::string *g = textOf(got, name), *w = textOf(want, name);
         if (!g || !w || trimmed(*g) == trimmed(*w)) continue;
-        if (upperOf(*g).find(upperOf(wrongValue)) == std::string::npos &&
-            upperOf(*g).find(upperOf(wrongValue.substr(0, 2))) == std::string::npos)
-          continue;
+        // The box shows the wrong value, or a part of it (a check and
+        // section stand in two boxes).
+        bool shows = false;
+        std::istringstream parts(wrongValue);
+        for (std::string w; parts >> w;) shows = shows || upperOf(*g).find(upperOf(w.substr(0, 2))) != std::string::npos;
+        if (!shows) continue;
         if (std::string(name) == "tPoints" && valueBox) continue;
         valueBox = valueBox || std::string(name) != "tPoints";
         toCorrect.push_back(name);
