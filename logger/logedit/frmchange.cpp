@@ -12,6 +12,7 @@
 #include "logger/logedit/logview.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/scoring.h"
 #include "logger/shell/help.h"
 #include "platform/text.h"
 
@@ -125,6 +126,8 @@ constexpr ContestSet kOneColumnDXTag = "09 19";             // the DX tag is one
 // The points the save takes from the received exchange: a corrected
 // exchange brings its points.
 constexpr ContestSet kPointsFromExchange = "97";
+// The points the save works out from the received locator's distance.
+constexpr ContestSet kPointsFromLocator = "245";
 
 // The contests whose multiplier is the prefix of the call: a change of the
 // call re-checks it.
@@ -1058,9 +1061,15 @@ void frmChange::tGrid_KeyPress(int& k) {
   checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
   logedit::putField(line(), f.from, f.width, t, true);
   e.FieldEntered[2] = true;
-  if (kPointsFromExchange.has(cn)) {
-    const logedit::Field p = logedit::pointsField(cn);
-    logedit::putFieldFilled(line(), p.from, p.width, text::left(t, p.width), true);
+  const logedit::Field p = logedit::pointsField(cn);
+  if (kPointsFromExchange.has(cn)) logedit::putFieldFilled(line(), p.from, p.width, text::left(t, p.width), true);
+  if (kPointsFromLocator.has(cn)) {
+    try {
+      const auto points = app.mod<scoring::Scoring>().locatorPoints(t, text::trim(logline::col(line(), 1, 5)));
+      if (points) logedit::putFieldFilled(line(), p.from, p.width, text::left(std::to_string(*points), p.width), true);
+    } catch (...) {
+      // A factor file that cannot be read leaves the points as they stand.
+    }
   }
   if (recheckMultiplier(t, false)) ReFill();
 }

@@ -45,6 +45,18 @@ struct Kept {
   const char* why;
 };
 const std::vector<Kept> kKept = {
+    // The value stands in columns no box of the editor shows: it cannot be
+    // corrected there.
+    {"121 171", "report", "box", "the received report (43-45, 67-69) has no box; the report box shows the sent one"},
+    {"178", "report", "box", "the report box stays off"},
+    {"130 145", "member", "box", "the member number (73-76, 80-84) has no box"},
+    {"173", "power", "box", "the received number or power at 76-79 has no box"},
+    {"189", "state", "box", "the look-up's DX tag at 76 has no box; the multiplier box shows the zone"},
+    {"86", "member", "", "the member box takes no change"},
+    // Left as they are: the editor has no rule for them yet.
+    {"181", "one-letter class", "", "the points follow the received class, which the report box writes without them"},
+    {"203", "county", "", "the save's mark stands at 68; the editor re-checks no exchange of 203"},
+    {"80", "grid", "", "the save's new-grid mark at 74 has no rule in the editor; the corrected grid keeps the count of 65"},
 };
 
 // The editor's boxes a received value may stand in.
