@@ -113,9 +113,18 @@ constexpr ContestSet kInertMult = "86 123 255";
 constexpr ContestSet kAnyBandText = "85";
 constexpr ContestSet kLocatorMult = "07 69 71 88 148 219 245";
 constexpr ContestSet kNoCheckNewWhileAdding = "01 09 11 19 94 109 122";
-// A DX exchange is no multiplier at the save: the mark passes on (22 at a
-// station in California too).
-constexpr ContestSet kDXClearsMark = "94 113 116 158 186";
+// Where a DX exchange is no multiplier at the save, for any own state or
+// for the one named: the mark passes on.
+struct DXClearsMark {
+  ContestSet contests;
+  const char* ownState;  // "" for any
+};
+constexpr DXClearsMark kDXClearsMark[] = {{"94 113 116 158 186", ""}, {"22", "CA"}};
+bool dxClearsMark(const State& st) {
+  for (const auto& r : kDXClearsMark)
+    if (r.contests.has(st.ContestNumber) && (!*r.ownState || st.StationSetup[kStationState] == r.ownState)) return true;
+  return false;
+}
 constexpr ContestSet kDXClearsMarkThenChecks = "37";
 constexpr ContestSet kNoCheckNewMult = "01 07 09 11 91 92 109 148";
 constexpr ContestSet kNoRenumberOnMult = "01 07 09 11 17 18 31 33 77 79 91 92 94 109 113 122 186";
@@ -1099,7 +1108,7 @@ bool frmChange::recheckMultiplier(const std::string& t, bool added) {
     edited();
     return true;
   }
-  if ((kDXClearsMark.has(cn) || (cn == "22" && st.StationSetup[kStationState] == "CA")) && t == "DX") {
+  if (dxClearsMark(st) && t == "DX") {
     // A DX station is no multiplier: the mark the line held passes to the
     // next line that holds its old multiplier.
     logedit::putField(line(), 65, 7, "", true);
