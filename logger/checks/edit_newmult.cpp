@@ -11,6 +11,7 @@
 #include "logger/checks/checks.h"
 #include "logger/checks/edit_checks.h"
 #include "logger/checks/list_files.h"
+#include "logger/checks/newmult_rules.h"
 #include "logger/checks/paqp.h"
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
@@ -86,6 +87,16 @@ struct PreRow {
 
 Next end(Ctx&) { return Next::End; }
 
+// The edited exchange is no multiplier: the line's mark is blanked and the
+// mark it held passes to the next line of its old multiplier.
+Next noMultiplier(Ctx& c) {
+  if (c.gone || c.lineChange()) return Next::End;
+  const bool held = !colTrim(c.own, 65, 7).empty();
+  logline::setCol(c.own, 65, 7, "");
+  if (held) c.app.mod<EditChecks>().passNotedMark();
+  return Next::End;
+}
+
 // Own-station rules: S the own state (or the own country prefix for the
 // last row), tested in this order.
 struct OwnRow {
@@ -133,8 +144,8 @@ const PreRow kBeforeScan[] = {
     {"own TRC line", "254", false,
      [](Ctx& c) { return colTrim(c.subject(), 58, 3) == "TRC" ? Next::End : Next::GoOn; }},
     {"no re-check",
-     "09 19 72 124 130 141 142 147 148 185 190 199 203 205 206 208 209 210 211 222 223 226 234 235 236 245 247 "
-     "251 261 262",
+     "09 19 72 130 141 142 147 148 190 199 203 205 206 208 209 210 211 222 223 236 245 247 "
+     "251 261",
      false, end},
     {"coastal title", "171", false,
      [](Ctx& c) {
@@ -147,9 +158,10 @@ const PreRow kBeforeScan[] = {
        return Next::End;
      }},
     {"no re-check", "66 187 188", false, end},
-    // The save gives no QSO of these a multiplier: a line added is none.
-    {"no multiplier at the save", "57 88 97", false,
-     [](Ctx& c) { return c.added ? Next::End : Next::GoOn; }},
+    // The save gives no QSO of these a multiplier: an edited or added line
+    // is none.
+    {"no multiplier at the save", "", true,
+     [](Ctx& c) { return saveMarksNoMultiplier(c.cn()) ? Next::End : Next::GoOn; }},
     {"9K mark", "150", false, [](Ctx& c) { return col(c.subject(), 65, 2) == "9K" ? Next::End : Next::GoOn; }},
     {"empty exchange", "", true,
      [](Ctx& c) {
@@ -166,8 +178,22 @@ const PreRow kBeforeScan[] = {
        return Next::GoOn;
      }},
     {"no re-check", "69 79 83 99 104 112 137 154 155", false, end},
+    // An exchange of one or two characters is no multiplier at the save:
+    // the line gives up its mark.
+    {"short exchange", "232 247", false,
+     [](Ctx& c) { return c.E.size() <= 2 ? noMultiplier(c) : Next::GoOn; }},
     {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},
-    {"DX exchange", "33 37 95 116 133 163 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
+    {"DX exchange", "33 37 116 133 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
+    {"not a square", "50", false, [](Ctx& c) { return c.E.size() != 5 ? noMultiplier(c) : Next::GoOn; }},
+    {"one point outside Belgium", "114", false,
+     [](Ctx& c) {
+       const logedit::Field p = logedit::pointsField(c.cn());
+       return c.ownPrefix() != "ON" && colTrim(c.subject(), p.from, p.width) == "1" ? noMultiplier(c) : Next::GoOn;
+     }},
+    // The look-up marks a station outside North America "DX" at 76-77: it
+    // is no multiplier at the save, whatever its exchange.
+    {"not a North American multiplier", "17", false,
+     [](Ctx& c) { return col(c.subject(), 76, 2) == "DX" ? noMultiplier(c) : Next::GoOn; }},
     {"DX or two characters", "62", false, [](Ctx& c) { return c.E.size() == 2 ? Next::End : Next::GoOn; }},
     {"DX exchange", "270", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
     // The multiplier of these comes from the call, and the box holds the
@@ -227,15 +253,16 @@ struct ScanRow {
 constexpr ContestSet kWidthTest =
     "04 10 16 21 22 25 26 27 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 90 95 96 111 115 116 121 122 "
     "125 126 127 129 139 149 150 151 158 163 168 171 172 174 181 184 191 201 224 243 244 250 253 256 268";
-constexpr ContestSet kBandExchangeNone = "18 31 48 64 131 146 178 186 195 204 240 258 270";
+constexpr ContestSet kBandExchangeNone = "18 31 48 64 124 131 146 178 186 195 204 240 258 270";
 constexpr ContestSet kModeExchange = "02 23 34 73 94 113 195 204 218";
-constexpr ContestSet kFirstFour = "05 106 213 219 269 271";
+constexpr ContestSet kFirstFour = "05 106 213 219 226 269 271";
 // Contests the last general test leaves out: those of the width test but 90,
 // and those with rules of their own.
 constexpr ContestSet kNotGeneral =
     "04 10 16 21 22 25 26 27 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 96 111 115 116 121 122 "
     "125 126 127 129 139 149 150 151 158 163 168 171 172 174 181 184 191 201 224 243 244 250 253 256 268 "
-    "144 02 23 34 73 94 113 195 204 218 20 63 196 05 106 213 219 269 271 31 64 131 132 175 186 197 207 87";
+    "144 02 23 34 73 94 113 195 204 218 20 63 196 05 106 213 219 226 269 271 31 64 131 132 175 186 197 207 87 "
+    "185 234 235 262";
 
 Scan firstChars(ScanCtx& s, int n) {
   if (s.bandDiffers() || col(s.l, 58, n) != text::left(s.p.E, n)) return Scan::Pass;
@@ -248,7 +275,7 @@ const ScanRow kScan[] = {
     {"no exchange", "215 216", false, [](ScanCtx& s) { return blankAt(s.l, 58) ? Scan::Pass : Scan::On; }},
     {"no exchange", "227", false, [](ScanCtx& s) { return blankAt(s.l, 57) ? Scan::Pass : Scan::On; }},
     {"TRC line", "254", false, [](ScanCtx& s) { return colTrim(s.l, 49, 3) == "TRC" ? Scan::Pass : Scan::On; }},
-    {"DX line", "37 95 163 243 250", false,
+    {"DX line", "37 243 250", false,
      [](ScanCtx& s) { return col(s.l, 58, 2) == "DX" ? Scan::Pass : Scan::On; }},
     {"two-character exchange", "62", false,
      [](ScanCtx& s) { return s.exch().size() == 2 ? Scan::Pass : Scan::On; }},
@@ -262,7 +289,7 @@ const ScanRow kScan[] = {
     {"exchange only", kWidthTest, false,
      [](ScanCtx& s) { return colTrim(s.l, 58, s.width) != s.p.E ? Scan::Pass : Scan::On; }},
     // The exchange counts once in the log, as the save counts it.
-    {"exchange per log", "175 197 207", false,
+    {"exchange per log", "175 185 197 207 234 262", false,
      [](ScanCtx& s) { return colTrim(s.l, 58, 6) != s.p.E ? Scan::Pass : Scan::On; }},
     // The first three characters of the call count once per band, as the
     // save counts them.
@@ -292,6 +319,9 @@ const ScanRow kScan[] = {
        const std::string x = s.exch();
        return x == "DX" || x != s.p.E || s.modeDiffers() ? Scan::Pass : Scan::On;
      }},
+    // The exchange counts once per mode, as the save counts it.
+    {"exchange per mode", "235", false,
+     [](ScanCtx& s) { return s.exch() != s.p.E || s.modeDiffers() ? Scan::Pass : Scan::On; }},
     {"empty exchange", "90", false, [](ScanCtx& s) { return s.exch().empty() ? Scan::Pass : Scan::On; }},
     {"first two characters", "20 63", false, [](ScanCtx& s) { return firstChars(s, 2); }},
     {"first three characters", "196", false, [](ScanCtx& s) { return firstChars(s, 3); }},
@@ -326,17 +356,17 @@ struct ResultRow {
   Text text;
 };
 const ResultRow kResults[] = {
-    {"01 05 07 08 11 12 13 15 17 18 20 24 28 39 40 41 43 44 45 46 47 50 51 52 53 55 57 58 63 67 68 70 71 74 80 81 "
+    {"01 05 07 08 11 12 13 15 17 20 24 28 39 40 41 43 44 45 46 47 50 51 52 53 55 57 58 63 67 68 70 71 74 80 81 "
      "84 85 86 87 88 89 91 92 93 97 100 101 102 103 105 106 107 108 109 110 114 117 118 119 120 123 128 133 134 "
      "135 136 138 140 143 145 152 153 156 157 159 160 161 162 164 165 166 167 169 170 173 177 179 180 182 183 "
      "189 193 194 196 198 200 202 212 213 214 215 216 217 219 220 221 225 228 229 230 231 233 237 238 239 241 242 "
-     "246 248 249 252 254 255 257 259 260 263 264 265 266 267 269 271",
+     "246 248 249 252 254 255 257 259 260 263 264 265 266 267 269 271 226",
      Count::Band, Text::CountBand},
     {"03 04 10 16 21 22 25 26 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 115 116 121 125 126 127 "
-     "129 139 144 149 158 168 171 172 174 175 181 184 191 197 201 207",
+     "129 139 144 149 158 168 171 172 174 175 181 184 191 197 201 207 185 262",
      Count::Total, Text::CountOnly},
-    {"02 23 31 34 48 64 131 146 178 195 204 218 224 227 240 258 270", Count::Band, Text::Mult},
-    {"27 111 122 150 151 243 244 250 253 256", Count::Total, Text::Mult},
+    {"02 18 23 31 34 48 64 124 131 146 178 195 204 218 224 227 240 258 270", Count::Band, Text::Mult},
+    {"27 111 122 150 151 243 244 250 253 256 234 235", Count::Total, Text::Mult},
     {"73 94 113 163 186 192 268", Count::None, Text::Mult},
     {"90 98", Count::Both, Text::CountBand},
     {"82", Count::Total, Text::CountBand},

@@ -265,10 +265,10 @@ const Row kChain[] = {
     {"not a locator", "71", [](Ctx& c) { return c.ex().size() != 6 ? Leave : GoOn; }},
     {"empty exchange", "86", [](Ctx& c) { return c.ex().empty() ? Leave : GoOn; }},
     {"DX exchange", "94 113", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
-    {"no multiplier here", "69 72 83 88 91 97 99 104", [](Ctx&) { return Leave; }},
+    {"no multiplier here", kNoMultiplierAtSave, [](Ctx&) { return Leave; }},
     {"DX or a state", "62", [](Ctx& c) { return c.ex() == "DX" || c.ex().size() == 2 ? Leave : GoOn; }},
     {"DX exchange", "175", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
-    {"no multiplier here", "57 112 137", [](Ctx&) { return Leave; }},
+    {"no multiplier here", "112 137", [](Ctx&) { return Leave; }},
     {"not a square", "50", [](Ctx& c) { return c.ex().size() != 5 ? Leave : GoOn; }},
     {"not a North American multiplier", "17", [](Ctx& c) { return c.lk.NAMultFlag == 0 ? Leave : GoOn; }},
     // The prefix and call-area procedures.
@@ -409,6 +409,14 @@ constexpr ContestSet L4 =
 constexpr ContestSet L5 =
     "03 04 10 16 21 22 25 26 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 79 95 96 115 116 121 125 126 "
     "127 129 133 139 144 149 154 155 158 168 171 172 174 175 181 184 185 191 197 201 203 207 224 260 262 265 266";
+
+}  // namespace
+
+bool saveMarksNoMultiplier(const std::string& cn) {
+  return kNoMultiplierAtSave.has(cn) || (L3.has(cn) && !L4.has(cn) && !L5.has(cn));
+}
+
+namespace {
 
 void dxEntityStarred(Ctx& c) {
   if (c.cn == "234" && c.dx()) c.m.Exchange.setText(c.m.DXser.text() + "*");

@@ -3,6 +3,7 @@
 // lists that mark a new multiplier.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "logger/core/contest_set.h"
@@ -10,5 +11,14 @@
 namespace tov::checks {
 
 std::vector<NamedRow> newMultRuleRows();
+
+// The contests whose save gives no QSO a multiplier mark: their exchange is
+// no multiplier (a serial, a power, an age, a grid counted elsewhere), or no
+// new-multiplier check runs at their save (223). The log editor's re-check
+// and renumbering give none either.
+inline constexpr ContestSet kNoMultiplierAtSave = "57 69 72 83 88 91 97 99 104 223";
+// True for the contests of kNoMultiplierAtSave and those whose marking of a
+// new multiplier writes no text (the count is raised, no mark is written).
+bool saveMarksNoMultiplier(const std::string& cn);
 
 }  // namespace tov::checks

@@ -13,6 +13,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/save/save.h"
+#include "logger/scoring/scoring.h"
 #include "logger/shell/help.h"
 #include "platform/text.h"
 
@@ -113,14 +114,30 @@ constexpr ContestSet kInertMult = "86 123 255";
 constexpr ContestSet kAnyBandText = "85";
 constexpr ContestSet kLocatorMult = "07 69 71 88 148 219 245";
 constexpr ContestSet kNoCheckNewWhileAdding = "01 09 11 19 94 109 122";
-constexpr ContestSet kDXClearsMark = "22 94 95 113 116 158";
-constexpr ContestSet kDXClearsMarkThenChecks = "37 163";
-constexpr ContestSet kNoCheckNewMult = "01 07 09 11 18 91 92 109 122 148";
+// Where a DX exchange is no multiplier at the save, for any own state or
+// for the one named: the mark passes on.
+struct DXClearsMark {
+  ContestSet contests;
+  const char* ownState;  // "" for any
+};
+constexpr DXClearsMark kDXClearsMark[] = {{"94 113 116 158 186", ""}, {"22", "CA"}};
+bool dxClearsMark(const State& st) {
+  for (const auto& r : kDXClearsMark)
+    if (r.contests.has(st.ContestNumber) && (!*r.ownState || st.StationSetup[kStationState] == r.ownState)) return true;
+  return false;
+}
+constexpr ContestSet kDXClearsMarkThenChecks = "37";
+constexpr ContestSet kNoCheckNewMult = "01 07 09 11 91 92 109 148";
 constexpr ContestSet kNoRenumberOnMult = "01 07 09 11 17 18 31 33 77 79 91 92 94 109 113 122 186";
 constexpr ContestSet kFixedReport = "178";              // the report box stays off
 constexpr ContestSet kNoPointsBox = "09 19 85";             // the points box stays hidden
 constexpr ContestSet kPointsInCapitals = "162 203 226";     // the points column is written in capitals
 constexpr ContestSet kOneColumnDXTag = "09 19";             // the DX tag is one column at the line's end
+// The points the save takes from the received exchange: a corrected
+// exchange brings its points.
+constexpr ContestSet kPointsFromExchange = "97";
+// The points the save works out from the received locator's distance.
+constexpr ContestSet kPointsFromLocator = "245";
 
 // The contests whose multiplier is the prefix of the call: a change of the
 // call re-checks it.
@@ -1080,6 +1097,16 @@ void frmChange::tGrid_KeyPress(int& k) {
   checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
   logedit::putField(line(), f.from, f.width, t, true);
   e.FieldEntered[2] = true;
+  const logedit::Field p = logedit::pointsField(cn);
+  if (kPointsFromExchange.has(cn)) logedit::putFieldFilled(line(), p.from, p.width, text::left(t, p.width), true);
+  if (kPointsFromLocator.has(cn)) {
+    try {
+      const auto points = app.mod<scoring::Scoring>().locatorPoints(t, text::trim(logline::col(line(), 1, 5)));
+      if (points) logedit::putFieldFilled(line(), p.from, p.width, text::left(std::to_string(*points), p.width), true);
+    } catch (...) {
+      // A factor file that cannot be read leaves the points as they stand.
+    }
+  }
   if (recheckMultiplier(t, false)) ReFill();
 }
 
@@ -1108,7 +1135,7 @@ bool frmChange::recheckMultiplier(const std::string& t, bool added) {
     edited();
     return true;
   }
-  if (kDXClearsMark.has(cn) && t == "DX") {
+  if (dxClearsMark(st) && t == "DX") {
     // A DX station is no multiplier: the mark the line held passes to the
     // next line that holds its old multiplier.
     logedit::putField(line(), 65, 7, "", true);
@@ -1125,10 +1152,6 @@ bool frmChange::recheckMultiplier(const std::string& t, bool added) {
   }
   if (!kNoCheckNewMult.has(cn)) checks.CheckNewMult();
   edited();
-  if (cn == "17") {
-    checks.CheckNewMult();
-    checks.GrCkRenum("");
-  }
   if (cn == "170" && text::trim(logline::col(line(), 58, 4)).empty()) return false;
   if (!kNoRenumberOnMult.has(cn)) checks.GrCkRenum("");
   const std::string& own = st.StationSetup[kStationPrefix];

@@ -63,24 +63,32 @@ void Scoring::fromKmLookUp(const std::string& band, int& perKm) {
   if (perKm < 1) perKm = 1;
 }
 
+std::optional<int> Scoring::locatorPoints(const std::string& worked, const std::string& band, long* km) {
+  const std::string& cn = app.st.ContestNumber;
+  if (cn != "219" && cn != "245") return std::nullopt;
+  const auto own = locator::toPosition(app.st.StationSetup[kStationLocator]);
+  if (!own) return std::nullopt;
+  const auto there = locator::toPosition(worked);
+  if (!there) return std::nullopt;
+  const long whole = locator::wholeKm(locator::distanceKm(*own, *there));
+  if (km) *km = whole;
+  if (cn == "219") return static_cast<int>(whole);
+  int factor = 0;
+  fromKmLookUp(band, factor);
+  return factor * (whole == 0 ? 1 : static_cast<int>(whole));
+}
+
 void Scoring::calc6Digit(int& points) {
   MainForm& m = app.main();
   try {
-    const auto own = locator::toPosition(app.st.StationSetup[kStationLocator]);
-    if (!own) return;
-    const auto worked = locator::toPosition(m.DXser.text());
-    if (!worked) return;
-    const long whole = locator::wholeKm(locator::distanceKm(*own, *worked));
-    const std::string& cn = app.st.ContestNumber;
-    if (cn == "219") {
-      m.Points.setText(std::to_string(whole));
-    } else if (cn == "245") {
-      int factor = 0;
-      fromKmLookUp(m.Band.text(), factor);
-      points = static_cast<int>(whole);
+    long whole = 0;
+    const auto p = locatorPoints(m.DXser.text(), m.Band.text(), &whole);
+    if (!p) return;
+    if (app.st.ContestNumber == "219") {
+      m.Points.setText(std::to_string(*p));
+    } else {
+      points = *p;
       m.GridMap.setCaption(std::to_string(whole) + " kM");
-      if (points == 0) points = 1;
-      points = factor * points;
       m.Points.setText(std::to_string(points));
     }
   } catch (...) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "logger/core/state.h"
@@ -55,6 +56,12 @@ class Scoring {
   // and Points and the distance into the GridMap caption. Other contests
   // keep everything. An invalid locator ends it quietly.
   void calc6Digit(int& points);
+  // The distance points of a QSO with `locator` on `band` by the rule of
+  // calc6Digit (219: the kilometres; 245: the kilometres, at least 1, times
+  // the band's factor), and the whole kilometres into `km`; none in other
+  // contests or when the own locator or `locator` is no locator. Throws
+  // when the factor file cannot be read.
+  std::optional<int> locatorPoints(const std::string& locator, const std::string& band, long* km = nullptr);
 
   // ---- the contest points routines and the locator distance points ----
   // Each sets the Points box by its contest's rule; on a band the rule gives

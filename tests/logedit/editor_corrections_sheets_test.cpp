@@ -1,0 +1,311 @@
+// A correction in the log editor back to the right value leaves the log as
+// if it had been typed right, in every contest that offers the editor and
+// for each own station (W1AW in MA, DL1ABC): two QSOs typed on the entry
+// line (a W station in Ohio, a DX station in England), the second typed
+// with one received value wrong (the W station's value for that box), then
+// the editor's box that shows the wrong value given the value the editor
+// shows for the log typed right, "Save Changes" and "Done". The sheets of the
+// corrected log are those of the log typed right: the summary sheet and its
+// claimed score, the multiplier list (".mlt"), the multiplier printout, the
+// corrected QSO's points and which QSOs carry a multiplier mark.
+//
+// Where the corrected log keeps a difference on purpose, it stands in kKept
+// with the reason; a kept row that no longer matches fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "logger/checks/edit_checks.h"
+#include "logger/core/logline.h"
+#include "logger/logedit/frmchange.h"
+#include "logger/logedit/editor.h"
+#include "logger/mainform/mainform.h"
+#include "logger/printing/printing.h"
+#include "logger/sheets/sheets.h"
+#include "logger/sheets/writemenu.h"
+#include "support/typed_qsos.h"
+
+namespace tov::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A difference the corrected log keeps: the contests, the meaning of the
+// corrected value ("" for any), the sheet ("" for any) and why.
+struct Kept {
+  const char* contests;
+  const char* meaning;
+  const char* sheet;
+  const char* why;
+};
+const std::vector<Kept> kKept = {
+    // The value stands in columns no box of the editor shows: it cannot be
+    // corrected there.
+    {"121 171", "report", "box", "the received report (43-45, 67-69) has no box; the report box shows the sent one"},
+    {"178", "report", "box", "the report box stays off"},
+    {"130 145", "member", "box", "the member number (73-76, 80-84) has no box"},
+    {"173", "power", "box", "the received number or power at 76-79 has no box"},
+    {"189", "state", "box", "the look-up's DX tag at 76 has no box; the multiplier box shows the zone"},
+    {"86", "member", "", "the member box takes no change"},
+    // Left as they are: the editor has no rule for them yet.
+    {"181", "one-letter class", "", "the points follow the received class, which the report box writes without them"},
+    {"203", "county", "", "the save's mark stands at 68; the editor re-checks no exchange of 203"},
+    {"80", "grid", "", "the save's new-grid mark at 74 has no rule in the editor; the corrected grid keeps the count of 65"},
+};
+
+// The editor's boxes a received value may stand in.
+const char* const kValueBoxes[] = {"tRST", "tGrid", "DXTag", "Grid09", "Grid2", "tPoints"};
+const char* const kAllBoxes[] = {"tBand", "tMode", "tDate", "tTime", "tCall",  "tRST",
+                                 "tGrid", "tPoints", "DXTag", "Grid09", "Grid2"};
+
+// A value that stands for a wrong one where the W station sends the same or
+// nothing of that kind.
+const std::pair<Meaning, const char*> kOtherValue[] = {{Meaning::Report, "559"}, {Meaning::DxSerial, "437"}};
+
+std::string slurpFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return "(none)";
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string trimmed(const std::string& s) {
+  const auto a = s.find_first_not_of(' ');
+  return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// What a log's sheets show.
+struct Sheets {
+  std::string summary, claimed, mlt, printout, points, marks;
+  std::vector<std::pair<const char*, const std::string*>> parts() const {
+    return {{"summary", &summary}, {"claimed", &claimed}, {"mlt", &mlt},
+            {"printout", &printout}, {"points", &points}, {"marks", &marks}};
+  }
+};
+
+struct Log {
+  std::unique_ptr<InMemoryLogger> logger;
+  std::vector<TypedQso> qsos;
+  App& app() { return *logger->app; }
+};
+
+bool typeLog(Log& log, const std::string& cn, const OwnStation& own, const std::vector<const WorkedStation*>& worked) {
+  log.logger = std::make_unique<InMemoryLogger>();
+  QsoTypist t(log.app(), log.logger->fp, kBoxMeanings);
+  if (!t.newLog(cn, own)) return false;
+  log.app().st.Bu1FileName = "typed.BU1";  // the editor's safety copy
+  const char* times[] = {"1234", "1236"};
+  for (std::size_t i = 0; i < worked.size(); ++i) log.qsos.push_back(t.type(*worked[i], times[i]));
+  log.logger->fp.dialogs.msgAnswers.clear();
+  return true;
+}
+
+frmChange* openEditor(Log& log) {
+  auto& fp = log.logger->fp;
+  const std::size_t before = fp.dialogs.boxes.size();
+  log.app().main().ChangeLabel_Click();
+  for (std::size_t i = before; i < fp.dialogs.boxes.size(); ++i)
+    if (fp.dialogs.boxes[i].title == " Use NotePad...") return nullptr;
+  auto& f = log.app().form<frmChange>();
+  return f.loaded() && f.visible() ? &f : nullptr;
+}
+
+using Boxes = std::vector<std::pair<std::string, std::string>>;
+
+Boxes shownBoxes(frmChange& f, int item) {
+  if (f.QChange.listIndex() == item) f.QChange_Click();
+  else f.QChange.setListIndex(item);
+  Boxes out;
+  for (const char* name : kAllBoxes) {
+    const plat::Control& b = f.get(name);
+    if (b.visible() && b.enabled()) out.emplace_back(name, b.text());
+  }
+  return out;
+}
+
+const std::string* textOf(const Boxes& boxes, const std::string& name) {
+  for (const auto& [n, t] : boxes)
+    if (n == name) return &t;
+  return nullptr;
+}
+
+Sheets sheetsOf(Log& log) {
+  App& app = log.app();
+  State& st = app.st;
+  auto& fp = log.logger->fp;
+  Sheets s;
+  const logedit::Field pts = logedit::pointsField(st.ContestNumber);
+  s.points = st.LastLogLine >= 4 ? trimmed(logline::col(st.LogLines[4], pts.from, pts.width)) : "";
+  auto& ck = app.mod<checks::EditChecks>();
+  for (int i = 3; i <= st.LastLogLine; ++i) s.marks += ck.carriesMark(st.LogLines[i]) ? "*" : "-";
+  const fs::path folder = st.DataFolder;
+  fp.dialogs.boxes.clear();
+  app.mod<sheets::Sheets>().wSum_Click(true);
+  s.summary = slurpFile(folder / (st.StationSetup[1] + ".sum"));
+  for (const auto& b : fp.dialogs.boxes) s.summary += "\n[" + b.title + "] " + b.text;
+  s.claimed = st.ClaimedScore;
+  app.mod<sheets::Sheets>().WriteMults();
+  s.mlt = slurpFile(folder / (st.StationSetup[1] + ".mlt"));
+  const std::size_t docs = fp.printer.documents.size();
+  app.mod<printing::Printing>().printMultipliers();
+  for (std::size_t d = docs; d < fp.printer.documents.size(); ++d)
+    for (const auto& page : fp.printer.documents[d]) {
+      for (const auto& line : page) s.printout += line + "\n";
+      s.printout += "----\n";
+    }
+  fp.dialogs.boxes.clear();
+  return s;
+}
+
+// The first line where two texts differ, for the message.
+std::string firstDifference(const std::string& a, const std::string& b) {
+  std::istringstream ia(a), ib(b);
+  std::string la, lb;
+  for (int n = 1;; ++n) {
+    const bool ga = static_cast<bool>(std::getline(ia, la)), gb = static_cast<bool>(std::getline(ib, lb));
+    if (!ga && !gb) return "";
+    if (!ga) la = "(end)";
+    if (!gb) lb = "(end)";
+    if (la != lb) return "line " + std::to_string(n) + ": typed [" + lb + "] corrected [" + la + "]";
+  }
+}
+
+class EditorCorrectionsEveryContest : public ::testing::Test {
+ protected:
+  struct Fault {
+    std::string contest, meaning, sheet, what;
+  };
+  std::vector<Fault> faults;
+  int corrections = 0;
+
+  void fault(const std::string& cn, const std::string& meaning, const std::string& sheet, const std::string& what) {
+    faults.push_back({cn, meaning, sheet, what});
+  }
+
+  void sweep(const std::string& cn, const OwnStation& own) {
+    Log right;
+    if (!typeLog(right, cn, own, {&kWorkedW, &kWorkedDX})) return;
+    if (right.qsos[1].line.empty()) return;
+    frmChange* fr = openEditor(right);
+    if (!fr) return;
+    const Boxes want = shownBoxes(*fr, 1);
+    fr->mExitNoSave_Click();
+    right.logger->fp.ws.advance(1000);
+    const Sheets typed = sheetsOf(right);
+    std::set<Meaning> tried;
+    for (const Typed& v : right.qsos[1].values) {
+      if (v.sent || !tried.insert(v.meaning).second) continue;
+      std::string wrongValue = kWorkedW.value(v.meaning);
+      if (wrongValue.empty() || wrongValue == kWorkedDX.value(v.meaning))
+        for (const auto& [m, o] : kOtherValue)
+          if (m == v.meaning) wrongValue = o;
+      if (wrongValue.empty() || wrongValue == kWorkedDX.value(v.meaning)) continue;
+      WorkedStation wrongDX = kWorkedDX;
+      for (auto& [m, s] : wrongDX.sends)
+        if (m == v.meaning) s = wrongValue.c_str();
+      Log log;
+      typeLog(log, cn, own, {&kWorkedW, &wrongDX});
+      const std::string what = std::string(meaningName(v.meaning)) + " [" + wrongValue + "] -> [" + v.value + "]";
+      const std::string tag = std::string(own.call) + " " + what;
+      if (log.qsos[1].line.empty() || log.qsos[1].line == right.qsos[1].line) continue;
+      frmChange* f = openEditor(log);
+      if (!f) continue;
+      const Boxes got = shownBoxes(*f, 1);
+      std::vector<std::string> toCorrect;
+      bool valueBox = false;
+      for (const char* name : kValueBoxes) {
+        const std::string *g = textOf(got, name), *w = textOf(want, name);
+        if (!g || !w || trimmed(*g) == trimmed(*w)) continue;
+        // The box shows the wrong value, or a part of it (a check and
+        // section stand in two boxes).
+        bool shows = false;
+        std::istringstream parts(wrongValue);
+        for (std::string w; parts >> w;) shows = shows || upperOf(*g).find(upperOf(w.substr(0, 2))) != std::string::npos;
+        if (!shows) continue;
+        if (std::string(name) == "tPoints" && valueBox) continue;
+        valueBox = valueBox || std::string(name) != "tPoints";
+        toCorrect.push_back(name);
+      }
+      if (toCorrect.empty()) {
+        fault(cn, meaningName(v.meaning), "box",
+              tag + ": no box shows the wrong value\n   line [" + log.app().st.LogLines[4] + "]\n  typed [" +
+                  right.app().st.LogLines[4] + "]");
+        f->mExitNoSave_Click();
+        continue;
+      }
+      ++corrections;
+      for (const std::string& name : toCorrect) {
+        shownBoxes(*f, 1);
+        plat::Control& b = f->get(name);
+        b.setText(*textOf(want, name));
+        f->keyPress(b, plat::key::Return);
+      }
+      f->cmdSave_Click();
+      f->cmdExit_Click();
+      log.logger->fp.ws.advance(1000);
+      const Sheets corrected = sheetsOf(log);
+      const auto a = corrected.parts(), b = typed.parts();
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        if (*a[i].second == *b[i].second) continue;
+        std::string d = firstDifference(*a[i].second, *b[i].second);
+        fault(cn, meaningName(v.meaning), a[i].first,
+              tag + " (" + [&] {
+                std::string s;
+                for (const auto& n : toCorrect) s += n + " ";
+                return s;
+              }() + "): " + a[i].first + " " + d + "\n   corrected [" + log.app().st.LogLines[4] + "]\n       typed [" +
+                  right.app().st.LogLines[4] + "]");
+      }
+    }
+  }
+
+  void run(int from, int to) {
+    for (int n = from; n <= to; ++n) {
+      const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+      for (const OwnStation& own : kOwnStations) {
+        try {
+          sweep(cn, own);
+        } catch (const std::exception& e) {
+          fault(cn, "", "thrown", std::string(own.call) + ": " + e.what());
+        }
+      }
+    }
+    EXPECT_GT(corrections, (to - from) / 2);
+    std::set<const Kept*> used;
+    std::string lost;
+    int count = 0;
+    for (const Fault& f : faults) {
+      const Kept* by = nullptr;
+      for (const Kept& k : kKept)
+        if (!by && listHolds(k.contests, f.contest) && (!*k.meaning || f.meaning == k.meaning) &&
+            (!*k.sheet || f.sheet == k.sheet))
+          by = &k;
+      if (by) used.insert(by);
+      else lost += f.contest + " " + f.what + "\n", ++count;
+    }
+    EXPECT_TRUE(lost.empty()) << count << " differences:\n" << lost;
+    for (const Kept& k : kKept) {
+      bool inRange = false;
+      std::istringstream in(k.contests);
+      for (std::string c; in >> c;) inRange = inRange || (std::stoi(c) >= from && std::stoi(c) <= to);
+      if (inRange) {
+        EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.meaning << " " << k.why;
+      }
+    }
+  }
+};
+
+TEST_F(EditorCorrectionsEveryContest, ACorrectedValueLeavesTheSheetsOfTheLogTypedRight001To068) { run(1, 68); }
+TEST_F(EditorCorrectionsEveryContest, ACorrectedValueLeavesTheSheetsOfTheLogTypedRight069To136) { run(69, 136); }
+TEST_F(EditorCorrectionsEveryContest, ACorrectedValueLeavesTheSheetsOfTheLogTypedRight137To204) { run(137, 204); }
+TEST_F(EditorCorrectionsEveryContest, ACorrectedValueLeavesTheSheetsOfTheLogTypedRight205To271) { run(205, 271); }
+
+}  // namespace
+}  // namespace tov::testing
