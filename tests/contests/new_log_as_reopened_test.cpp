@@ -90,11 +90,12 @@ TEST_F(NewLogAsReopened, CaptionsAndMenusAreTheContestsOwn) {
   const auto summaryShown = [](MainForm& f) { return std::string(f.pfdSum.visible() ? "shown" : "hidden"); };
   const ShownCase cases[] = {
       // The label's caption the start-up sets is the own 10-10 number, which
-      // only the 10-10 contests show.
+      // only the 10-10 contests show; a new 10-10 log asks for it, and no
+      // number given leaves the label empty.
       {"prefix warning", "", "112", verifyCaption, "Verify Prefix"},
       {"prefix warning", "", "137", verifyCaption, "Verify Prefix"},
       {"prefix warning after a 10-10 contest", "123", "137", verifyCaption, "Verify Prefix"},
-      {"own 10-10 number", "", "123", verifyCaption, "10-10: "},
+      {"own 10-10 number", "", "123", verifyCaption, ""},
       // The PA QSO Party hides the summary print for itself only.
       {"summary print after the PA QSO Party", "06", "25", summaryShown, "shown"},
       {"summary print after the PA QSO Party", "06", "112", summaryShown, "shown"},
