@@ -156,22 +156,7 @@ class RestartEveryContest : public ::testing::Test {
     const std::string logName = old.st.LogFileName;
     old.mod<shell::Exit>().run();
     logger->app.reset();
-    logger->app = std::make_unique<App>(logger->fp.platform, logger->dir);
-    App& app = *logger->app;
-    MainForm& m = app.main();
-    setStation(app, own);
-    app.mod<lookup::Lookup>().takeOwnContinent();
-    m.mMan.setChecked(true);
-    m.File1.refresh();
-    int row = -1;
-    for (int i = 0; i < m.File1.listCount(); ++i)
-      if (upperOf(m.File1.list(i)) == upperOf(logName)) row = i;
-    ASSERT_GE(row, 0) << "the log-file list lacks " << logName;
-    m.File1.setListIndex(row);
-    for (const auto& [name, caption] : kTickedToTypeTheExchange) {
-      plat::Control& box = *m.find(name);
-      if (box.effectivelyVisible() && box.caption() == caption) box.setValue(1);
-    }
+    reopen(own, logName);
   }
 
   // The files the write items give, each taken away from the folder.

@@ -29,6 +29,7 @@
 #include "logger/printing/printing.h"
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/writemenu.h"
+#include "support/editor_logs.h"
 #include "support/typed_qsos.h"
 
 namespace tov::testing {
@@ -90,31 +91,12 @@ struct Sheets {
   }
 };
 
-struct Log {
-  std::unique_ptr<InMemoryLogger> logger;
-  std::vector<TypedQso> qsos;
-  App& app() { return *logger->app; }
-};
+using Log = EditorLog;
 
-bool typeLog(Log& log, const std::string& cn, const OwnStation& own, const std::vector<const WorkedStation*>& worked) {
-  log.logger = std::make_unique<InMemoryLogger>();
-  QsoTypist t(log.app(), log.logger->fp, kBoxMeanings);
-  if (!t.newLog(cn, own)) return false;
-  log.app().st.Bu1FileName = "typed.BU1";  // the editor's safety copy
-  const char* times[] = {"1234", "1236"};
-  for (std::size_t i = 0; i < worked.size(); ++i) log.qsos.push_back(t.type(*worked[i], times[i]));
-  log.logger->fp.dialogs.msgAnswers.clear();
-  return true;
-}
-
-frmChange* openEditor(Log& log) {
-  auto& fp = log.logger->fp;
-  const std::size_t before = fp.dialogs.boxes.size();
-  log.app().main().ChangeLabel_Click();
-  for (std::size_t i = before; i < fp.dialogs.boxes.size(); ++i)
-    if (fp.dialogs.boxes[i].title == " Use NotePad...") return nullptr;
-  auto& f = log.app().form<frmChange>();
-  return f.loaded() && f.visible() ? &f : nullptr;
+// The editor, where the contest shows it.
+frmChange* shownEditor(Log& log) {
+  frmChange* f = openEditor(log);
+  return f && f->loaded() && f->visible() ? f : nullptr;
 }
 
 using Boxes = std::vector<std::pair<std::string, std::string>>;
@@ -193,7 +175,7 @@ class EditorCorrectionsEveryContest : public ::testing::Test {
     Log right;
     if (!typeLog(right, cn, own, {&kWorkedW, &kWorkedDX})) return;
     if (right.qsos[1].line.empty()) return;
-    frmChange* fr = openEditor(right);
+    frmChange* fr = shownEditor(right);
     if (!fr) return;
     const Boxes want = shownBoxes(*fr, 1);
     fr->mExitNoSave_Click();
@@ -215,7 +197,7 @@ class EditorCorrectionsEveryContest : public ::testing::Test {
       const std::string what = std::string(meaningName(v.meaning)) + " [" + wrongValue + "] -> [" + v.value + "]";
       const std::string tag = std::string(own.call) + " " + what;
       if (log.qsos[1].line.empty() || log.qsos[1].line == right.qsos[1].line) continue;
-      frmChange* f = openEditor(log);
+      frmChange* f = shownEditor(log);
       if (!f) continue;
       const Boxes got = shownBoxes(*f, 1);
       std::vector<std::string> toCorrect;
