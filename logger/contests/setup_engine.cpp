@@ -171,8 +171,14 @@ ValueFn firstLineCols(int from, int len, bool trim) {
 ValueFn nextSerial() {
   return [](SetupContext& c) { return std::to_string(c.app.st.LastLogLine - 1); };
 }
+// Taken from the station data when the logger found none at its start (a
+// station set up since then).
 ValueFn ownContinent() {
-  return [](SetupContext& c) { return c.app.mod<lookup::Lookup>().OwnContinent; };
+  return [](SetupContext& c) {
+    auto& lk = c.app.mod<lookup::Lookup>();
+    if (lk.OwnContinent.empty()) lk.takeOwnContinent();
+    return lk.OwnContinent;
+  };
 }
 ValueFn bandThen(std::string suffix) { return cat({textOf("Band"), Value(std::move(suffix))}); }
 ValueFn memberNumber(MemberLookup lookup, Value fallback) {
