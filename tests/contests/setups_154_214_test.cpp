@@ -116,7 +116,7 @@ TEST_F(Setups154to214Test, Layouts) {
       {"W", "PA", "CT", "Mid-Atlantic QSO Party", {{"TXExch.Text", "HARTFPA"}, {"Points.Text", "2"}}},
       {"W", "OH", "CT", "Mid-Atlantic QSO Party", {{"TXExch.Text", "OH"}}},
       {"GM", "CT", "ST", "Scottish-Russian Marathon", {{"TXExch.Text", "ST"}, {"TXExch.Visible", "True"}}},
-      {"DL", "CT", "CT", "Scottish-Russian Marathon", {{"TXExch.Visible", "False"}}},
+      {"DL", "CT", "CT", "Scottish-Russian Marathon", {{"TXExch.Visible", "True"}}},
       {"JA", "CT", "CT", "KCJ TopBand Contest", {{"TXExch.Text", "HARTF"}, {"Band.Text", "160m"}}},
       {"DL", "CT", "CT", "KCJ TopBand Contest", {{"TXExch.Text", "NA"}}},
       {"VE", "ON", "ON", "Quebec QSO Party", {{"TXExch.Visible", "True"}, {"TXExch.Text", "ON"}}},
