@@ -149,6 +149,27 @@ class RestartEveryContest : public ::testing::Test {
     app.st.StationSetup[19] = "OFF";
   }
 
+  // The program started again on the same folder, the station data as the
+  // operator keeps them, and `logName` opened from the log-file list.
+  void reopen(const OwnStation& own, const std::string& logName) {
+    logger->app = std::make_unique<App>(logger->fp.platform, logger->dir);
+    App& app = *logger->app;
+    MainForm& m = app.main();
+    setStation(app, own);
+    app.mod<lookup::Lookup>().takeOwnContinent();
+    m.mMan.setChecked(true);
+    m.File1.refresh();
+    int row = -1;
+    for (int i = 0; i < m.File1.listCount(); ++i)
+      if (upperOf(m.File1.list(i)) == upperOf(logName)) row = i;
+    ASSERT_GE(row, 0) << "the log-file list lacks " << logName;
+    m.File1.setListIndex(row);
+    for (const auto& [name, caption] : kTickedToTypeTheExchange) {
+      plat::Control& box = *m.find(name);
+      if (box.effectivelyVisible() && box.caption() == caption) box.setValue(1);
+    }
+  }
+
   // The program left and started again on the same folder, the station data
   // as the operator keeps them, and the log opened from the log-file list.
   void restart(const OwnStation& own) {
@@ -414,24 +435,6 @@ class RestartEveryBand : public RestartEveryContest {
     reopen(own, logName);
   }
 
-  void reopen(const OwnStation& own, const std::string& logName) {
-    logger->app = std::make_unique<App>(logger->fp.platform, logger->dir);
-    App& app = *logger->app;
-    MainForm& m = app.main();
-    setStation(app, own);
-    app.mod<lookup::Lookup>().takeOwnContinent();
-    m.mMan.setChecked(true);
-    m.File1.refresh();
-    int row = -1;
-    for (int i = 0; i < m.File1.listCount(); ++i)
-      if (upperOf(m.File1.list(i)) == upperOf(logName)) row = i;
-    ASSERT_GE(row, 0) << "the log-file list lacks " << logName;
-    m.File1.setListIndex(row);
-    for (const auto& [name, caption] : kTickedToTypeTheExchange) {
-      plat::Control& box = *m.find(name);
-      if (box.effectivelyVisible() && box.caption() == caption) box.setValue(1);
-    }
-  }
 
   // The sweep over the contests `from` to `to`.
   void sweep(int from, int to) {
