@@ -264,15 +264,10 @@ std::string shortText(const std::string& s) {
 
 // The first line where two files differ.
 std::string firstDifference(const std::string& a, const std::string& b) {
-  std::istringstream ia(a), ib(b);
-  std::string la, lb;
-  for (int n = 1;; ++n) {
-    const bool ga = static_cast<bool>(std::getline(ia, la)), gb = static_cast<bool>(std::getline(ib, lb));
-    if (!ga && !gb) return "";
-    if (!ga) la = "(end)";
-    if (!gb) lb = "(end)";
-    if (la != lb) return "line " + std::to_string(n) + " [" + shortText(la) + "] after a restart [" + shortText(lb) + "]";
-  }
+  const LineDifference d = firstDifferingLine(a, b);
+  return d.line == 0 ? ""
+                     : "line " + std::to_string(d.line) + " [" + shortText(d.a) + "] after a restart [" +
+                           shortText(d.b) + "]";
 }
 
 TEST_F(RestartEveryContest, ARestartChangesNothingLogged) {

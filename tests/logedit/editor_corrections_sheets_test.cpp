@@ -30,6 +30,7 @@
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/writemenu.h"
 #include "support/editor_logs.h"
+#include "support/file_text.h"
 #include "support/typed_qsos.h"
 
 namespace tov::testing {
@@ -148,15 +149,8 @@ Sheets sheetsOf(Log& log) {
 
 // The first line where two texts differ, for the message.
 std::string firstDifference(const std::string& a, const std::string& b) {
-  std::istringstream ia(a), ib(b);
-  std::string la, lb;
-  for (int n = 1;; ++n) {
-    const bool ga = static_cast<bool>(std::getline(ia, la)), gb = static_cast<bool>(std::getline(ib, lb));
-    if (!ga && !gb) return "";
-    if (!ga) la = "(end)";
-    if (!gb) lb = "(end)";
-    if (la != lb) return "line " + std::to_string(n) + ": typed [" + lb + "] corrected [" + la + "]";
-  }
+  const LineDifference d = firstDifferingLine(a, b);
+  return d.line == 0 ? "" : "line " + std::to_string(d.line) + ": typed [" + d.b + "] corrected [" + d.a + "]";
 }
 
 class EditorCorrectionsEveryContest : public ::testing::Test {

@@ -38,4 +38,25 @@ inline std::vector<std::string> crlfLines(const std::string& text) {
   return out;
 }
 
+// The first line (counted from 1) where two texts differ, with the line of
+// each ("(end)" past its last line); line 0 where they are the same.
+struct LineDifference {
+  int line = 0;
+  std::string a, b;
+};
+inline LineDifference firstDifferingLine(const std::string& a, const std::string& b) {
+  std::istringstream ia(a), ib(b);
+  LineDifference d;
+  for (int n = 1;; ++n) {
+    const bool ga = static_cast<bool>(std::getline(ia, d.a)), gb = static_cast<bool>(std::getline(ib, d.b));
+    if (!ga && !gb) return {};
+    if (!ga) d.a = "(end)";
+    if (!gb) d.b = "(end)";
+    if (d.a != d.b) {
+      d.line = n;
+      return d;
+    }
+  }
+}
+
 }  // namespace tov::testing
