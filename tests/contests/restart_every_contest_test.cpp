@@ -149,6 +149,15 @@ class RestartEveryContest : public ::testing::Test {
     app.st.StationSetup[19] = "OFF";
   }
 
+  // A fresh logger for `own`, the station data as the program found them
+  // at its start.
+  void freshLogger(const OwnStation& own) {
+    logger.reset();
+    logger = std::make_unique<InMemoryLogger>();
+    setStation(*logger->app, own);
+    logger->app->mod<lookup::Lookup>().takeOwnContinent();
+  }
+
   // The program started again on the same folder, the station data as the
   // operator keeps them, and `logName` opened from the log-file list.
   void reopen(const OwnStation& own, const std::string& logName) {
@@ -215,12 +224,8 @@ class RestartEveryContest : public ::testing::Test {
   // The four QSOs of `cn` for `own`, with the restart after the third or
   // not; false when no log could be started.
   bool typeFour(const std::string& cn, const OwnStation& own, bool withRestart, Typing& r) {
-    logger.reset();
-    logger = std::make_unique<InMemoryLogger>();
+    freshLogger(own);
     {
-      // The station data stand as the program found them at its start.
-      setStation(*logger->app, own);
-      logger->app->mod<lookup::Lookup>().takeOwnContinent();
       QsoTypist t(*logger->app, logger->fp, kRestartMeanings);
       if (!t.newLog(cn, own)) return false;
       r.first = entryLine(*logger->app);
@@ -397,10 +402,7 @@ class RestartEveryBand : public RestartEveryContest {
   // A new log of `cn` and its first three QSOs, the third on the other
   // band; false when no log could be started.
   bool typeThree(const std::string& cn, const OwnStation& own, std::string& shown, bool byList = false) {
-    logger.reset();
-    logger = std::make_unique<InMemoryLogger>();
-    setStation(*logger->app, own);
-    logger->app->mod<lookup::Lookup>().takeOwnContinent();
+    freshLogger(own);
     QsoTypist t(*logger->app, logger->fp, kRestartMeanings);
     if (!t.newLog(cn, own)) return false;
     for (int i = 0; i < 3; ++i) {

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -403,12 +402,13 @@ TEST_P(CabrilloExchangeRange, EachSideHoldsTheSponsorsItemsInOrderAndNothingElse
     std::istringstream lines(said);
     for (std::string l; std::getline(lines, l);) {
       if (l.find(": ok,") != std::string::npos) ++oks;
-      if (l.find(": refused:") == std::string::npos) {
-      } else if (const Refusal* r = refusalKept(l)) {
-        ++oks;
-        usedRefusals.insert(r);
-      } else {
-        ADD_FAILURE() << l;
+      if (l.find(": refused:") != std::string::npos) {
+        if (const Refusal* r = refusalKept(l)) {
+          ++oks;
+          usedRefusals.insert(r);
+        } else {
+          ADD_FAILURE() << l;
+        }
       }
       if (l.rfind("  ", 0) == 0) {
         const std::size_t bar = l.find(" | ");
@@ -420,7 +420,9 @@ TEST_P(CabrilloExchangeRange, EachSideHoldsTheSponsorsItemsInOrderAndNothingElse
   }
   for (const Refusal& r : kReaderRefuses) {
     const int n = std::stoi(r.contest);
-    if (n >= first && n <= last && !said.empty()) EXPECT_TRUE(usedRefusals.count(&r)) << "no longer needed: " << r.contest;
+    if (n >= first && n <= last && !said.empty()) {
+      EXPECT_TRUE(usedRefusals.count(&r)) << "no longer needed: " << r.contest;
+    }
   }
   fs::remove_all(folder);
 }
@@ -442,43 +444,6 @@ TEST(CabrilloExchangeTable, EveryRowIsUsed) {
         for (const char* worked : {"K8ZRT", "G4XYZ"})
           any = any || exchangeOf(cnOf(n), own, worked) == &e;
     EXPECT_TRUE(any) << e.contests << " " << e.own << " " << e.worked << ": " << e.source;
-  }
-}
-
-// Writes every contest's QSO lines, as the sides read, into the file
-// TOV_DUMP_CABRILLO names (TOV_DUMP_CONTESTS: only these contests), and the
-// Cabrillo files beside it; a look at what the writers give.
-TEST_F(CabrilloExchange, Dump) {
-  const char* out = std::getenv("TOV_DUMP_CABRILLO");
-  if (!out) GTEST_SKIP();
-  std::ofstream o(out);
-  const fs::path folder = fs::path(out).parent_path() / "cabrillo-files";
-  fs::create_directories(folder);
-  const char* only = std::getenv("TOV_DUMP_CONTESTS");
-  for (int n = 1; n <= 271; ++n) {
-    const std::string cn = cnOf(n);
-    if (only && !listHolds(only, cn)) continue;
-    for (const OwnStation& own : kCompleteStations) {
-      std::vector<CabrilloQso> qsos;
-      std::vector<std::string> files;
-      if (!sweep(cn, own, qsos, files)) {
-        o << cn << " " << own.call << ": no log\n";
-        continue;
-      }
-      int k = 0;
-      for (const std::string& f : files) {
-        std::ofstream(folder / (cn + "-" + own.call + "-" + std::to_string(k++) + ".log"), std::ios::binary) << f;
-      }
-      if (qsos.empty()) o << cn << " " << own.call << ": no Cabrillo\n";
-      for (const CabrilloQso& q : qsos) {
-        std::string s = cn + " " + own.call + ": ";
-        for (const auto& x : q.sent) s += x + " ";
-        s += "| " + q.worked + " ";
-        for (const auto& x : q.received) s += x + " ";
-        if (q.sent.size() != q.received.size()) s += "  <UNEVEN>";
-        o << s << "\n";
-      }
-    }
   }
 }
 
