@@ -76,7 +76,8 @@ const std::vector<BoxLengthRow>& boxLengthRows() {
       L("161 173", "TXExch", 4, "the sent serial column, 5 columns"),
       L("177", "CN62", 4, "the sent serial column, 5 columns"),
       // ---- the lines of their own ----
-      L("85", "RXSer", 8, "the signal heard, 47-55"),
+      L("85", "CallSign", 20, "the station heard, 27-46"),
+      L("85", "RXSer", 9, "the signal heard, 47-55"),
       L("85", "Exchange", 25, "QTH or comments, 56-80, the line's end"),
       L("233", "RXSer", 6, "the received serial, 7 columns"),
       L("229", "TXExch", 2, "the sent exchange, 3 columns"),

@@ -175,10 +175,12 @@ std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
 
 std::string CN85Set(App& app, const std::string& start) {
   MainForm& m = app.main();
+  // The listener line's fields fill their columns whole (27-46, 47-55,
+  // 56-80): every reader takes them by column, so no blank parts them.
   cut(m.CallSign, 20);
   cut(m.RXSer, 9);
   cut(m.Exchange, 25);
-  return start + "  " + cell(m.CallSign.text(), 20) + cell(m.RXSer.text(), 9) + field(m.Exchange.text(), 25);
+  return start + "  " + within(m.CallSign.text(), 20) + within(m.RXSer.text(), 9) + field(m.Exchange.text(), 25);
 }
 
 std::string get231QLine(App& app, const std::string& start) {

@@ -169,7 +169,9 @@ std::string Writers::newerCabrilloName(const std::string& mode) const {
     for (const Choice& c : k123)
       if (holds(name, c.word)) name = c.name;
   } else if (cn == "125") {
-    name = holds(box, "PSKFEST") ? "070-PSKFEST" : "070-FIRECRACKER";
+    // The log's title, as the score's bonus reads it: a look-up writes the
+    // worked station's country into the title box.
+    name = holds(st.ContestName, "PSKFEST") ? "070-PSKFEST" : "070-FIRECRACKER";
   } else if (cn == "171") {
     name = ucase(right(box, 5)) == "COAST" ? "FISTS-COAST-TO-COAST" : "FISTS-SPRINT";
   } else if (cn == "209") {

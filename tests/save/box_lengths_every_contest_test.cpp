@@ -69,6 +69,8 @@ struct Kept {
   const char* why;
 };
 const std::vector<Kept> kKept = {
+    {"85", "RXSer", Fault::Glued,
+     "the listener line's station, signal and comments fill their columns whole; every reader takes them by column"},
     {"239", "Exchange", Fault::Cut, "the number and its 2-letter code stand apart in their own columns"},
     {"239", "TXExch", Fault::Cut, "the number and its 2-letter code stand apart in their own columns"},
     {"83 266", "RXSer", Fault::Moved,
@@ -96,6 +98,8 @@ const std::vector<Kept> kKept = {
 
 // The same for a value the program put into the box, past its length.
 const std::vector<Kept> kKeptFed = {
+    {"85", "RXSer", Fault::Glued,
+     "the listener line's station, signal and comments fill their columns whole; every reader takes them by column"},
     {"83 227", "Report", Fault::Glued,
      "the report stands in the sent serial's 4 columns, which keep a serial of 4 digits whole"},
     {"136 263", "SerialNum", Fault::Glued,

@@ -200,7 +200,7 @@ const std::vector<Case>& cases() {
        {{40, "MA   "}, {45, "59           "}, {58, "ABC    "}, {65, "        "}, {73, "1  DX"}}, 77},
       // The other blocks.
       {"Listener85", "85", [](QSOLineTest& f) { f.m->CallSign.setText("ABCDEFGHIJKLMNOPQRSTUV"); },
-       {{27, "ABCDEFGHIJKLMNOPQRS "}, {47, "59       "}, {56, "ABC"}}, 80},
+       {{27, "ABCDEFGHIJKLMNOPQRST"}, {47, "59       "}, {56, "ABC"}}, 80},
       {"Valentine231Alaska", "231",
        [](QSOLineTest& f) {
          f.m->Exchange.setText("AK");

@@ -450,6 +450,11 @@ TEST_F(NewerCabTest, ContestNames) {
     contest(c.cn, c.title);
     EXPECT_EQ(w().newerCabrilloName(c.mode), c.name) << c.cn << " " << c.title;
   }
+  // A look-up leaves the worked station's country in the title box; 125's
+  // event is the log's title all the same.
+  contest("125", "2026 070 PSKFest");
+  m->Contest.setText("England");
+  EXPECT_EQ(w().newerCabrilloName("CW"), "070-PSKFEST");
   // The mode word comes from the log's QSOs; the Mode box ("PH" is "SSB")
   // counts only for a log without QSOs or with as many of two families.
   struct ByLog {
