@@ -1,6 +1,7 @@
 #include "logger/logedit/frmchange.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "logger/checks/edit_checks.h"
 #include "logger/contests/logopen.h"
@@ -13,6 +14,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/save/save.h"
+#include "logger/scoring/received_points.h"
 #include "logger/scoring/scoring.h"
 #include "logger/shell/help.h"
 #include "platform/text.h"
@@ -133,11 +135,74 @@ constexpr ContestSet kFixedReport = "178";              // the report box stays 
 constexpr ContestSet kNoPointsBox = "09 19 85";             // the points box stays hidden
 constexpr ContestSet kPointsInCapitals = "162 203 226";     // the points column is written in capitals
 constexpr ContestSet kOneColumnDXTag = "09 19";             // the DX tag is one column at the line's end
-// The points the save takes from the received exchange: a corrected
-// exchange brings its points.
-constexpr ContestSet kPointsFromExchange = "97";
-// The points the save works out from the received locator's distance.
-constexpr ContestSet kPointsFromLocator = "245";
+// The received values for which the save keeps no text in the multiplier
+// column (227's station that is no member): the column stays blank, and the
+// line holds no multiplier.
+struct SavedAsBlank {
+  ContestSet contests;
+  const char* values;
+};
+constexpr SavedAsBlank kSavedAsBlank[] = {{"227", "- 0"}};
+bool savedAsBlank(const std::string& cn, const std::string& value) {
+  for (const SavedAsBlank& r : kSavedAsBlank)
+    if (r.contests.has(cn) && isWordOf(value, r.values)) return true;
+  return false;
+}
+// The text the multiplier column keeps for a received `value`.
+std::string multiplierKept(const std::string& cn, const std::string& value) {
+  return savedAsBlank(cn, value) ? "" : value;
+}
+
+// The points the save gives a QSO by a received value one of the editor's
+// boxes writes: a corrected value brings its points, by the save's rule. A
+// rule that gives none leaves the points as they stand.
+struct PointsFromValue {
+  ContestSet contests;
+  const char* name;
+  std::optional<std::string> (*points)(App& app, const std::string& value, const std::string& line);
+};
+// By the value of the multiplier box.
+const PointsFromValue kPointsFromMult[] = {
+    {"97", "the exchange is the points", [](App&, const std::string& v, const std::string&) {
+       return std::optional<std::string>(v);
+     }},
+    {"245", "the locator's distance points",
+     [](App& app, const std::string& v, const std::string& line) -> std::optional<std::string> {
+       try {
+         const auto points = app.mod<scoring::Scoring>().locatorPoints(v, text::trim(logline::col(line, 1, 5)));
+         if (points) return std::to_string(*points);
+       } catch (...) {
+         // A factor file that cannot be read leaves the points as they stand.
+       }
+       return std::nullopt;
+     }},
+    // A station that is no member has the points the save leaves it.
+    {"66", "a member's points", [](App&, const std::string& v, const std::string&) {
+       return std::optional<std::string>(scoring::hscPoints(v).value_or(scoring::kHSCNoMemberPoints));
+     }},
+};
+// By the value of the report box (181's received class).
+const PointsFromValue kPointsFromReport[] = {
+    {"181", "the class's points",
+     [](App& app, const std::string& v, const std::string& line) -> std::optional<std::string> {
+       return scoring::kidsRoundupPoints(text::trim(v), text::trim(logline::col(line, 27, 13)),
+                                         app.mod<lookup::Lookup>().settings().bonusStation181);
+     }},
+};
+
+// Writes the points the first row of `rows` for the contest gives `value`
+// into the points columns of `line`.
+template <std::size_t N>
+void putPointsFrom(App& app, const PointsFromValue (&rows)[N], const std::string& value, std::string& line) {
+  const std::string& cn = app.st.ContestNumber;
+  for (const PointsFromValue& r : rows) {
+    if (!r.contests.has(cn)) continue;
+    const logedit::Field p = logedit::pointsField(cn);
+    if (const auto points = r.points(app, value, line))
+      logedit::putFieldFilled(line, p.from, p.width, text::left(*points, p.width), true);
+    return;
+  }
+}
 
 // The contests whose multiplier is the prefix of the call: a change of the
 // call re-checks it.
@@ -1021,6 +1086,7 @@ void frmChange::tRST_KeyPress(int& k) {
   }
   const std::string v = cn == "181" ? text::ucase(t) : t;
   writeField(6, f.from, f.width, text::left(v, f.width), false);
+  putPointsFrom(app, kPointsFromReport, text::left(v, f.width), line());
   ReFill();
 }
 
@@ -1085,7 +1151,7 @@ void frmChange::tGrid_KeyPress(int& k) {
     return;
   }
   const logedit::Field f = logedit::multField(cn);
-  if (t.empty() || t == text::rtrim(logline::col(line(), f.from, f.width))) {
+  if (t.empty() || multiplierKept(cn, t) == text::rtrim(logline::col(line(), f.from, f.width))) {
     app.msgBox("No multiplier change made...", plat::mb::OKOnly);
     return;
   }
@@ -1095,18 +1161,10 @@ void frmChange::tGrid_KeyPress(int& k) {
     return;
   }
   checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
-  logedit::putField(line(), f.from, f.width, t, true);
+  const std::string kept = multiplierKept(cn, t);
+  logedit::putField(line(), f.from, f.width, kept, true);
   e.FieldEntered[2] = true;
-  const logedit::Field p = logedit::pointsField(cn);
-  if (kPointsFromExchange.has(cn)) logedit::putFieldFilled(line(), p.from, p.width, text::left(t, p.width), true);
-  if (kPointsFromLocator.has(cn)) {
-    try {
-      const auto points = app.mod<scoring::Scoring>().locatorPoints(t, text::trim(logline::col(line(), 1, 5)));
-      if (points) logedit::putFieldFilled(line(), p.from, p.width, text::left(std::to_string(*points), p.width), true);
-    } catch (...) {
-      // A factor file that cannot be read leaves the points as they stand.
-    }
-  }
+  putPointsFrom(app, kPointsFromMult, kept, line());
   if (recheckMultiplier(t, false)) ReFill();
 }
 
@@ -1135,9 +1193,10 @@ bool frmChange::recheckMultiplier(const std::string& t, bool added) {
     edited();
     return true;
   }
-  if (dxClearsMark(st) && t == "DX") {
-    // A DX station is no multiplier: the mark the line held passes to the
-    // next line that holds its old multiplier.
+  if ((dxClearsMark(st) && t == "DX") || (!added && savedAsBlank(cn, t))) {
+    // A DX station, or a value the save keeps no text for, is no
+    // multiplier: the mark the line held passes to the next line that holds
+    // its old multiplier.
     logedit::putField(line(), 65, 7, "", true);
     checks.passNotedMark();
     edited();

@@ -9,6 +9,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/save/qsoline.h"
 #include "logger/scoring/bonus_forms.h"
+#include "logger/scoring/received_points.h"
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -89,13 +90,8 @@ std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
 
   if (c == "17" || c == "218") w.SentSerial = w.SentExchText;
   if (c == "181") {
-    const std::string& d = DXser.text();
-    std::string pts = "1";
-    if (d == "M" || d == "L" || d == "C" || d == "U") pts = "10";
-    if (d == "Y") pts = "2";
-    const std::string& bonus = app.mod<lookup::Lookup>().settings().bonusStation181;
-    if (!bonus.empty() && m.CallSign.text() == bonus) pts = "25";
-    m.Points.setText(pts);
+    m.Points.setText(scoring::kidsRoundupPoints(DXser.text(), m.CallSign.text(),
+                                                lk.settings().bonusStation181));
     // The line carries the points of this QSO's rule.
     w.PointsText = m.Points.text();
   }

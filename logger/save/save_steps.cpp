@@ -12,6 +12,7 @@
 #include "logger/save/qsoline.h"
 #include "logger/save/save.h"
 #include "logger/save/save_rules.h"
+#include "logger/scoring/received_points.h"
 #include "logger/scoring/scoring.h"
 #include "logger/mainform/mainform.h"
 #include "platform/text.h"
@@ -115,8 +116,8 @@ const std::vector<SaveRule>& prepareRules() {
         return Step::Stop;
       }),
       R("162", "points from the DX box", [](SaveCtx& x) { return x.m.Points.setText(field(x.m.DXser.text(), 4)), Go; }),
-      R("66", "5 points outside NM", [](SaveCtx& x) {
-        if (x.m.Exchange.text() != "NM") x.m.Points.setText("5");
+      R("66", "5 points for a member", [](SaveCtx& x) {
+        if (const auto points = scoring::hscPoints(x.m.Exchange.text())) x.m.Points.setText(*points);
         return Go;
       }),
       R("78", "10 points for an exchange ending in Q, Y or M", [](SaveCtx& x) {

@@ -7,7 +7,9 @@
 // shows for the log typed right, "Save Changes" and "Done". The sheets of the
 // corrected log are those of the log typed right: the summary sheet and its
 // claimed score, the multiplier list (".mlt"), the multiplier printout, the
-// corrected QSO's points and which QSOs carry a multiplier mark.
+// corrected QSO's points and which QSOs carry a multiplier mark. In the
+// contests of kNonMemberValues the sweep runs once more with the DX station
+// no member, its right value the one the look-up gives such a station.
 //
 // Where the corrected log keeps a difference on purpose, it stands in kKept
 // with the reason; a kept row that no longer matches fails.
@@ -56,9 +58,23 @@ const std::vector<Kept> kKept = {
     {"189", "state", "box", "the look-up's DX tag at 76 has no box; the multiplier box shows the zone"},
     {"86", "member", "", "the member box takes no change"},
     // Left as they are: the editor has no rule for them yet.
-    {"181", "one-letter class", "", "the points follow the received class, which the report box writes without them"},
     {"203", "county", "", "the save's mark stands at 68; the editor re-checks no exchange of 203"},
     {"80", "grid", "", "the save's new-grid mark at 74 has no rule in the editor; the corrected grid keeps the count of 65"},
+};
+
+// Where a contest's look-up fills a box with its own value for a station
+// that is no member, the sweep runs once more for that box with the value
+// the entry line shows for one, left there or typed, as the DX station's
+// right value. Where the save keeps no text for it, the editor's box shows
+// none for the log typed right, and the operator types that value there.
+struct RightValue {
+  const char* contests;
+  Meaning meaning;
+  const char* value;
+};
+const RightValue kNonMemberValues[] = {
+    {"66", Meaning::Member, "NM"},
+    {"227", Meaning::Member, "-"},
 };
 
 // The editor's boxes a received value may stand in.
@@ -165,9 +181,16 @@ class EditorCorrectionsEveryContest : public ::testing::Test {
     faults.push_back({cn, meaning, sheet, what});
   }
 
-  void sweep(const std::string& cn, const OwnStation& own) {
+  // One right log with the DX station sending its own values, or the
+  // non-member value of `nonMember`, and each of its received values (or
+  // only that one) typed wrong and corrected.
+  void sweep(const std::string& cn, const OwnStation& own, const RightValue* nonMember = nullptr) {
+    WorkedStation dx = kWorkedDX;
+    if (nonMember)
+      for (auto& [m, s] : dx.sends)
+        if (m == nonMember->meaning) s = nonMember->value;
     Log right;
-    if (!typeLog(right, cn, own, {&kWorkedW, &kWorkedDX})) return;
+    if (!typeLog(right, cn, own, {&kWorkedW, &dx})) return;
     if (right.qsos[1].line.empty()) return;
     frmChange* fr = shownEditor(right);
     if (!fr) return;
@@ -177,13 +200,13 @@ class EditorCorrectionsEveryContest : public ::testing::Test {
     const Sheets typed = sheetsOf(right);
     std::set<Meaning> tried;
     for (const Typed& v : right.qsos[1].values) {
-      if (v.sent || !tried.insert(v.meaning).second) continue;
+      if (v.sent || (nonMember && v.meaning != nonMember->meaning) || !tried.insert(v.meaning).second) continue;
       std::string wrongValue = kWorkedW.value(v.meaning);
-      if (wrongValue.empty() || wrongValue == kWorkedDX.value(v.meaning))
+      if (wrongValue.empty() || wrongValue == dx.value(v.meaning))
         for (const auto& [m, o] : kOtherValue)
           if (m == v.meaning) wrongValue = o;
-      if (wrongValue.empty() || wrongValue == kWorkedDX.value(v.meaning)) continue;
-      WorkedStation wrongDX = kWorkedDX;
+      if (wrongValue.empty() || wrongValue == dx.value(v.meaning)) continue;
+      WorkedStation wrongDX = dx;
       for (auto& [m, s] : wrongDX.sends)
         if (m == v.meaning) s = wrongValue.c_str();
       Log log;
@@ -220,7 +243,8 @@ class EditorCorrectionsEveryContest : public ::testing::Test {
       for (const std::string& name : toCorrect) {
         shownBoxes(*f, 1);
         plat::Control& b = f->get(name);
-        b.setText(*textOf(want, name));
+        const std::string& shown = *textOf(want, name);
+        b.setText(nonMember && trimmed(shown).empty() ? nonMember->value : shown);
         f->keyPress(b, plat::key::Return);
       }
       f->cmdSave_Click();
@@ -248,6 +272,8 @@ class EditorCorrectionsEveryContest : public ::testing::Test {
       for (const OwnStation& own : kOwnStations) {
         try {
           sweep(cn, own);
+          for (const RightValue& r : kNonMemberValues)
+            if (listHolds(r.contests, cn)) sweep(cn, own, &r);
         } catch (const std::exception& e) {
           fault(cn, "", "thrown", std::string(own.call) + ": " + e.what());
         }

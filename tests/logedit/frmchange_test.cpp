@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "logedit/logedit_fixture.h"
 #include "logger/logedit/editor.h"
@@ -96,6 +97,43 @@ TEST_F(EditorTest, EditsWriteTheirColumns) {
   }
 }
 
+// A corrected value brings what the save writes for it: the points of 181's
+// class (25 for the bonus station whatever its class) and of 66's member
+// number or "NM", and a blank column without a mark for 227's "-" or "0".
+TEST_F(EditorTest, CorrectedValuesBringWhatTheSaveWrites) {
+  std::ofstream(dir / "lookup_settings.dat") << "BONUS181=K1ABC\n";
+  struct Case {
+    const char* contest;
+    const char* call;
+    std::vector<std::pair<int, std::string>> extra;
+    const char* box;
+    const char* text;
+    int from, len;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"181", "K1AA", {{55, "C"}, {73, "10"}}, "tRST", "y", 55, 21, "Y" + std::string(17, ' ') + "2  "},
+      {"181", "K1AA", {{55, "Y"}, {73, "2"}}, "tRST", "m", 73, 3, "10 "},
+      {"181", "K1ABC", {{55, "M"}, {73, "25"}}, "tRST", "s", 73, 3, "25 "},
+      {"66", "K1AA", {{58, "1234"}, {73, "5"}}, "tGrid", "NM", 58, 18, "NM" + std::string(13, ' ') + "1  "},
+      {"66", "K1AA", {{58, "NM"}, {73, "1"}}, "tGrid", "1234", 73, 3, "5  "},
+      {"227", "K1AA", {{57, "4321"}, {65, "mult"}, {73, "1"}}, "tGrid", "-", 57, 17, std::string(16, ' ') + "1"},
+      {"227", "K1AA", {{57, "4321"}, {65, "mult"}, {73, "1"}}, "tGrid", "0", 57, 17, std::string(16, ' ') + "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.contest) + " " + c.call + " " + c.box + " " + c.text);
+    contest(c.contest);
+    std::string l = wide(qso("20m", "CW", "12/15/26", "1200", c.call));
+    for (const auto& [from, v] : c.extra) logline::setCol(l, from, static_cast<int>(v.size()), v);
+    setLog({l});
+    auto& f = open();
+    pick(f, 0);
+    enter(f, box(f, c.box), c.text);
+    EXPECT_EQ(logline::col(app->st.LogLines[3], c.from, c.len), c.want);
+    f.mExitNoSave_Click();
+  }
+}
+
 TEST_F(EditorTest, RefusedValuesChangeNothing) {
   struct Case {
     const char* contest;
@@ -116,6 +154,8 @@ TEST_F(EditorTest, RefusedValuesChangeNothing) {
       {"05", "tGrid", "ABCDEFGH", ""},
       {"02", "DXTag", "12345", ""},
       {"05", "tGrid", "", "No multiplier change made..."},
+      // The save keeps no text for 227's "-": the blank column stays.
+      {"227", "tGrid", "-", "No multiplier change made..."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.contest) + " " + c.box + " " + c.text);

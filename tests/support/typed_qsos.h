@@ -221,6 +221,7 @@ inline const std::vector<BoxRow> kBoxMeanings = {
     {"", "Yr", Meaning::Year},
     {"", "Year", Meaning::Year},
     {"", "#", Meaning::Member},
+    {"", "HSC", Meaning::Member},
     {"", "070", Meaning::Member},
     {"", "EPC", Meaning::Member},
     {"", "10-10", Meaning::Member},

@@ -1,0 +1,18 @@
+#include "logger/scoring/received_points.h"
+
+namespace tov::scoring {
+
+std::optional<std::string> hscPoints(const std::string& received) {
+  if (received == kHSCNoMember) return std::nullopt;
+  return "5";
+}
+
+std::string kidsRoundupPoints(const std::string& classLetter, const std::string& call, const std::string& bonus) {
+  if (!bonus.empty() && call == bonus) return "25";
+  const std::string& d = classLetter;
+  if (d == "M" || d == "L" || d == "C" || d == "U") return "10";
+  if (d == "Y") return "2";
+  return "1";
+}
+
+}  // namespace tov::scoring
