@@ -154,7 +154,7 @@ const Row kChain[] = {
     {"no district", "129 205", [](Ctx& c) { return c.ex() == "-" ? Leave : GoOn; }},
     {"no district, exchange cleared", "227",
      [](Ctx& c) {
-       if (c.ex() != "-" && c.ex() != "0") return GoOn;
+       if (!savedAsBlank(c.cn, c.ex())) return GoOn;
        c.m.Exchange.setText("");
        return Leave;
      }},
@@ -414,6 +414,20 @@ constexpr ContestSet L5 =
 
 bool saveMarksNoMultiplier(const std::string& cn) {
   return kNoMultiplierAtSave.has(cn) || (L3.has(cn) && !L4.has(cn) && !L5.has(cn));
+}
+
+namespace {
+struct BlankValues {
+  ContestSet contests;
+  const char* values;  // blank-separated
+};
+constexpr BlankValues kSavedAsBlank[] = {{"227", "- 0"}};
+}  // namespace
+
+bool savedAsBlank(const std::string& cn, const std::string& value) {
+  for (const BlankValues& r : kSavedAsBlank)
+    if (r.contests.has(cn) && isWordOf(value, r.values)) return true;
+  return false;
 }
 
 namespace {

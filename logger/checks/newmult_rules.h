@@ -21,4 +21,9 @@ inline constexpr ContestSet kNoMultiplierAtSave = "57 69 72 83 88 91 97 99 104 2
 // new multiplier writes no text (the count is raised, no mark is written).
 bool saveMarksNoMultiplier(const std::string& cn);
 
+// The received values that hold no multiplier and that the save keeps as a
+// blank exchange column (227's station that is no member, "-" or "0"); the
+// log editor writes a corrected value of them the same way.
+bool savedAsBlank(const std::string& cn, const std::string& value);
+
 }  // namespace tov::checks

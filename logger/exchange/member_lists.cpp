@@ -15,6 +15,7 @@
 #include "logger/exchange/exchange.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/received_points.h"
 #include "logger/scoring/scoring.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -415,8 +416,8 @@ void Exchange::GetAGBMember(const std::string& call, std::string& own) {
 void Exchange::GetHSCMember(const std::string& call, std::string& own) {
   MainForm& m = app.main();
   quietly([&] {
-    m.Points.setText("1");
-    m.Exchange.setText("NM");
+    m.Points.setText(scoring::kHSCNoMemberPoints);
+    m.Exchange.setText(scoring::kHSCNoMember);
     std::vector<std::string> lines;
     if (call.empty() || !memberLines(app, "hsc_mems.dat", lines)) return;
     for (const auto& line : lines) {

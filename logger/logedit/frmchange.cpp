@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "logger/checks/edit_checks.h"
+#include "logger/checks/newmult_rules.h"
 #include "logger/contests/logopen.h"
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
@@ -135,20 +136,9 @@ constexpr ContestSet kFixedReport = "178";              // the report box stays 
 constexpr ContestSet kNoPointsBox = "09 19 85";             // the points box stays hidden
 constexpr ContestSet kPointsInCapitals = "162 203 226";     // the points column is written in capitals
 constexpr ContestSet kOneColumnDXTag = "09 19";             // the DX tag is one column at the line's end
-// The received values for which the save keeps no text in the multiplier
-// column (227's station that is no member): the column stays blank, and the
-// line holds no multiplier.
-struct SavedAsBlank {
-  ContestSet contests;
-  const char* values;
-};
-constexpr SavedAsBlank kSavedAsBlank[] = {{"227", "- 0"}};
-bool savedAsBlank(const std::string& cn, const std::string& value) {
-  for (const SavedAsBlank& r : kSavedAsBlank)
-    if (r.contests.has(cn) && isWordOf(value, r.values)) return true;
-  return false;
-}
-// The text the multiplier column keeps for a received `value`.
+using checks::savedAsBlank;
+// The text the multiplier column keeps for a received `value`: none where
+// the save keeps the value as a blank column.
 std::string multiplierKept(const std::string& cn, const std::string& value) {
   return savedAsBlank(cn, value) ? "" : value;
 }
