@@ -57,8 +57,6 @@ const std::vector<Kept> kKept = {
     {"86", "member", "", "the member box takes no change"},
     // Left as they are: the editor has no rule for them yet.
     {"181", "one-letter class", "", "the points follow the received class, which the report box writes without them"},
-    {"203", "county", "", "the save's mark stands at 68; the editor re-checks no exchange of 203"},
-    {"80", "grid", "", "the save's new-grid mark at 74 has no rule in the editor; the corrected grid keeps the count of 65"},
 };
 
 // The editor's boxes a received value may stand in.
