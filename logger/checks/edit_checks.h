@@ -112,7 +112,7 @@ class EditChecks {
   // lines before the one the added QSO goes in front of.
   virtual void CheckNew(const std::string& text, const plat::Control& band);
   // The new-multiplier decision of the edited line after a change of its
-  // exchange.
+  // exchange, and of the later lines whose mark depends on it at the save.
   virtual void CheckNewMult();
   // The same decision for a line just added (noted as empty): a later line
   // that holds its multiplier gives up its mark whatever the renumbering

@@ -30,7 +30,7 @@ bool tenStarredMarked(std::string_view ex, const std::vector<std::string>& lines
   int n = 0;
   for (int i = 3; i <= last && i < static_cast<int>(lines.size()); ++i) {
     const std::string& l = lines[static_cast<std::size_t>(i)];
-    if (l.size() >= 58 && l[57] == '*' && l.size() >= 68 && l[67] != ' ') ++n;
+    if (l.size() >= 68 && l[57] == '*' && l[67] != ' ') ++n;
   }
   return n >= 10;
 }
