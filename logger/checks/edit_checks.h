@@ -112,7 +112,7 @@ class EditChecks {
   // lines before the one the added QSO goes in front of.
   virtual void CheckNew(const std::string& text, const plat::Control& band);
   // The new-multiplier decision of the edited line after a change of its
-  // exchange.
+  // exchange, and of the later lines whose mark depends on it at the save.
   virtual void CheckNewMult();
   // The same decision for a line just added (noted as empty): a later line
   // that holds its multiplier gives up its mark whatever the renumbering
@@ -159,6 +159,16 @@ class EditChecks {
 
  private:
   void recheck(Change change, bool added = false);
+  // The general pass or the renumbering family GrCkRenum runs.
+  void renumber(const std::string& oldBand);
+  int passMarkOn(int skip, const std::string& gone);
+  // After a change of the edited line's exchange: the later lines whose
+  // mark the save decides by more than their multiplier's earlier holders
+  // are judged again.
+  void judgeLater();
+  // The columns the save writes only with a new multiplier's mark follow
+  // the marks of the log.
+  void followMarks();
   void partyRecheck(const std::string& grid, const std::string& mode, const std::string& wasMode);
   int passPrefix(const std::string& held, int skip);
   // The counted mark of `gone` (no "* " prefix mark) passes as it stands to

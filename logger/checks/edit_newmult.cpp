@@ -1,6 +1,7 @@
 // The log editor's multiplier re-check of an edited QSO line, its in-state
 // QSO-party variant and the band-and-grid test of a line being added. These
-// are the editor's own rules: they share nothing with the save-time decision.
+// are the editor's own rules, but for the contests that judge an edited line
+// by the save's own rules (newmult_rules.h).
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -34,8 +35,9 @@ bool holdsDigit(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; });
 }
 
-// Which rule decides the multiplier of a line that gives up its mark.
-enum class Holder { None, Scan, Prefix, Party, PaList, FirstQso };
+// Which rule decides the multiplier of a line that gives up its mark
+// (NoMultiplier: the line held none, and nothing passes).
+enum class Holder { None, Scan, Prefix, Party, PaList, FirstQso, NoMultiplier };
 
 // The coast-to-coast event (171 under a title ending in "COAST"): the save
 // judges a log's first QSO before the log has its title, so that QSO alone
@@ -49,6 +51,25 @@ bool plainLaterQso(const std::string& l) { return colTrim(l, 65, 3).empty() && c
 void firstQsoMark(std::string& l, bool first) {
   logline::setCol(l, 65, 3, first ? "1" : "");
   logline::setCol(l, 73, 1, first ? "1" : "0");
+}
+
+// The multiplier field a re-check writes, and the one a hit blanks. 203
+// keeps its mark after the exchange's ten columns, as the save writes it.
+struct Field {
+  int from, width;
+};
+Field writtenField(const std::string& cn) {
+  if (cn == "144") return {66, 3};
+  if (cn == "171") return {65, 3};
+  if (cn == "215") return {67, 8};
+  if (cn == "203") return {68, 6};
+  return {65, 7};
+}
+Field blankedField(const std::string& cn) {
+  if (cn == "144") return {66, 3};
+  if (cn == "171") return {65, 3};
+  if (cn == "203") return {68, 6};
+  return {65, 7};
 }
 
 // What the re-check knows while it runs.
@@ -91,8 +112,9 @@ Next end(Ctx&) { return Next::End; }
 // mark it held passes to the next line of its old multiplier.
 Next noMultiplier(Ctx& c) {
   if (c.gone || c.lineChange()) return Next::End;
-  const bool held = !colTrim(c.own, 65, 7).empty();
-  logline::setCol(c.own, 65, 7, "");
+  const Field written = writtenField(c.cn()), blanked = blankedField(c.cn());
+  const bool held = !colTrim(c.own, written.from, written.width).empty();
+  logline::setCol(c.own, blanked.from, blanked.width, "");
   if (held) c.app.mod<EditChecks>().passNotedMark();
   return Next::End;
 }
@@ -144,7 +166,7 @@ const PreRow kBeforeScan[] = {
     {"own TRC line", "254", false,
      [](Ctx& c) { return colTrim(c.subject(), 58, 3) == "TRC" ? Next::End : Next::GoOn; }},
     {"no re-check",
-     "09 19 72 130 141 142 147 148 190 199 203 205 206 208 209 210 211 222 223 236 245 247 "
+     "09 19 72 130 141 142 147 148 190 199 205 206 208 209 210 211 222 223 236 245 247 "
      "251 261",
      false, end},
     {"coastal title", "171", false,
@@ -178,6 +200,15 @@ const PreRow kBeforeScan[] = {
        return Next::GoOn;
      }},
     {"no re-check", "69 79 83 99 104 112 137 154 155", false, end},
+    // The 7th call area party: a starred exchange beyond the tenth marked
+    // one, a starred one outside the area or a county inside it is no
+    // multiplier at the save, whatever the lines before hold.
+    {"no multiplier by the save's exchange rules", "203", false,
+     [](Ctx& c) {
+       if (!seventhAreaNoMultiplier(c.E, c.ownState(), c.st.LogLines, c.edited - 1)) return Next::GoOn;
+       if (c.gone) c.holder = Holder::NoMultiplier;
+       return noMultiplier(c);
+     }},
     // An exchange of one or two characters is no multiplier at the save:
     // the line gives up its mark.
     {"short exchange", "232 247", false,
@@ -262,7 +293,10 @@ constexpr ContestSet kNotGeneral =
     "04 10 16 21 22 25 26 27 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 96 111 115 116 121 122 "
     "125 126 127 129 139 149 150 151 158 163 168 171 172 174 181 184 191 201 224 243 244 250 253 256 268 "
     "144 02 23 34 73 94 113 195 204 218 20 63 196 05 106 213 219 226 269 271 31 64 131 132 175 186 197 207 87 "
-    "185 234 235 262";
+    "185 234 235 262 203";
+// The earlier lines that hold the multiplier are found by the save's own
+// search.
+constexpr ContestSet kSaveSearch = "203";
 
 Scan firstChars(ScanCtx& s, int n) {
   if (s.bandDiffers() || col(s.l, 58, n) != text::left(s.p.E, n)) return Scan::Pass;
@@ -280,6 +314,11 @@ const ScanRow kScan[] = {
     {"two-character exchange", "62", false,
      [](ScanCtx& s) { return s.exch().size() == 2 ? Scan::Pass : Scan::On; }},
     {"the edited line", "", true, [](ScanCtx& s) { return s.i == s.skip ? Scan::Pass : Scan::On; }},
+    {"the save's search", kSaveSearch, false,
+     [](ScanCtx& s) {
+       const MultSearchEntry e{s.p.E, s.p.band, s.p.mode, s.p.call, {}, {}, s.p.points};
+       return saveSearchHolds(s.c.st, e, s.l) ? Scan::On : Scan::Pass;
+     }},
     {"twenty starred", "126", false,
      [](ScanCtx& s) {
        if (!text::startsWith(s.p.E, "*")) return Scan::On;
@@ -363,7 +402,7 @@ const ResultRow kResults[] = {
      "246 248 249 252 254 255 257 259 260 263 264 265 266 267 269 271 226",
      Count::Band, Text::CountBand},
     {"03 04 10 16 21 22 25 26 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 115 116 121 125 126 127 "
-     "129 139 144 149 158 168 171 172 174 175 181 184 191 197 201 207 185 262",
+     "129 139 144 149 158 168 171 172 174 175 181 184 191 197 201 207 185 262 203",
      Count::Total, Text::CountOnly},
     {"02 18 23 31 34 48 64 124 131 146 178 195 204 218 224 227 240 258 270", Count::Band, Text::Mult},
     {"27 111 122 150 151 243 244 250 253 256 234 235", Count::Total, Text::Mult},
@@ -374,22 +413,6 @@ const ResultRow kResults[] = {
     // Raised and written as the save does it: the band's count, "-", the band.
     {"132", Count::Band, Text::CountBand},
 };
-
-// The multiplier field a re-check writes, and the one a hit blanks.
-struct Field {
-  int from, width;
-};
-Field writtenField(const std::string& cn) {
-  if (cn == "144") return {66, 3};
-  if (cn == "171") return {65, 3};
-  if (cn == "215") return {67, 8};
-  return {65, 7};
-}
-Field blankedField(const std::string& cn) {
-  if (cn == "144") return {66, 3};
-  if (cn == "171") return {65, 3};
-  return {65, 7};
-}
 
 // The scan rows of a contest, in their order, and the verdict of one line.
 std::vector<const ScanRow*> scanRows(const std::string& cn) {
@@ -443,21 +466,120 @@ bool partyMarked(const std::string& l) { return !colTrim(l, 65, 7).empty(); }
 
 }  // namespace
 
-void EditChecks::CheckNewMult() { recheck(Change::Exchange); }
+namespace {
+
+// The later lines whose mark the save decides by more than the earlier
+// holders of their own multiplier, which the re-check moves: after a change
+// of a line's exchange each is judged again from the lines before it, in
+// log order, by the save's rules.
+struct LaterRow {
+  const char* name;
+  ContestSet contests;
+  void (*judge)(App&, int from);
+};
+
+// 203: a starred exchange is no multiplier once ten earlier starred ones
+// carry the mark, so a mark a starred line takes or gives up can move the
+// tenth place.
+void judgeStarred(App& app, int from) {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  const logedit::Field x = logedit::multField(cn);
+  const Field mark = writtenField(cn);
+  const std::string& own = st.StationSetup[kStationState];
+  for (int i = std::max(from, 3); i <= st.LastLogLine; ++i) {
+    std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+    const std::string E = text::trim(col(l, x.from, x.width));
+    if (E.empty() || E.front() != '*') continue;
+    bool isNew = !seventhAreaNoMultiplier(E, own, st.LogLines, i - 1);
+    const MultSearchEntry e{E, colTrim(l, 1, 5), colTrim(l, 7, 3), colTrim(l, 27, 12), {}, {}, {}};
+    for (int j = 3; j < i && isNew; ++j) isNew = !saveSearchHolds(st, e, st.LogLines[static_cast<std::size_t>(j)]);
+    const bool marked = !colTrim(l, mark.from, mark.width).empty();
+    if (isNew && !marked) logline::setCol(l, mark.from, mark.width, std::to_string(++st.BandMults[0]));
+    if (!isNew && marked) logline::setCol(l, mark.from, mark.width, "");
+  }
+}
+
+const LaterRow kLaterRows[] = {
+    {"starred exchanges beyond the tenth marked one", "203", judgeStarred},
+};
+
+// Columns the save fills on a line only where it is a new multiplier: 80
+// writes the look-up's call prefix at 76-79, which the save's search clears
+// with the multiplier text when an earlier line of the band holds the grid
+// (a line with no grid keeps it). They follow the marks the editor moves.
+struct WithMarkRow {
+  const char* name;
+  ContestSet contests;
+  int from, width;
+};
+const WithMarkRow kWithMark[] = {
+    {"the call prefix of a new grid", "80", 76, 4},
+};
+
+// The entity prefix the save's look-up of the call gives, or "" where the
+// call resolves to none.
+std::string entityPrefix(App& app, const std::string& call) {
+  try {
+    const lookup::Resolution r = app.mod<lookup::Lookup>().resolveCall(call, lookup::ResolveOptions::dxPrefix());
+    return r.matched() ? r.line->entityPrefix : std::string();
+  } catch (...) {
+    // A table that cannot be read gives no prefix, as at the save.
+    return {};
+  }
+}
+
+}  // namespace
+
+void EditChecks::judgeLater() {
+  const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
+  if (edited < 3 || edited > app.st.LastLogLine) return;
+  for (const LaterRow& r : kLaterRows)
+    if (r.contests.has(app.st.ContestNumber)) r.judge(app, edited + 1);
+}
+
+void EditChecks::followMarks() {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  for (const WithMarkRow& r : kWithMark) {
+    if (!r.contests.has(cn)) continue;
+    const logedit::Field x = logedit::multField(cn);
+    const Field mark = writtenField(cn);
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+      if (colTrim(l, x.from, x.width).empty()) continue;
+      const bool marked = !colTrim(l, mark.from, mark.width).empty();
+      if (marked == !colTrim(l, r.from, r.width).empty()) continue;
+      logline::setCol(l, r.from, r.width, marked ? entityPrefix(app, colTrim(l, 27, 12)) : "");
+    }
+  }
+}
+
+void EditChecks::CheckNewMult() {
+  recheck(Change::Exchange);
+  judgeLater();
+  followMarks();
+}
 
 void EditChecks::recheckBandChange(bool renumbers) {
   // The renumbering decides the marks of both bands by itself.
   if (renumbers && renumberDecidesMarks()) return;
   if (!noted(app.mod<logedit::LogEdit>().EditLineIndex)) return;
   recheck(Change::Band);
+  followMarks();
 }
 
 void EditChecks::recheckModeChange() {
   if (!noted(app.mod<logedit::LogEdit>().EditLineIndex)) return;
   recheck(Change::Mode);
+  followMarks();
 }
 
-void EditChecks::recheckAdded() { recheck(Change::Exchange, true); }
+void EditChecks::recheckAdded() {
+  recheck(Change::Exchange, true);
+  judgeLater();
+  followMarks();
+}
 
 void EditChecks::recheck(Change change, bool added) {
   State& st = app.st;
@@ -577,6 +699,12 @@ bool EditChecks::carriesMark(const std::string& l) const {
 }
 
 int EditChecks::passMark(int skip, const std::string& gone) {
+  const int heir = passMarkOn(skip, gone);
+  followMarks();
+  return heir;
+}
+
+int EditChecks::passMarkOn(int skip, const std::string& gone) {
   State& st = app.st;
   std::string asGone = gone;
   Ctx c{app, st, app.form<frmChange>(), skip, asGone, Change::Exchange, false, {}, &gone};
@@ -592,8 +720,7 @@ int EditChecks::passMark(int skip, const std::string& gone) {
     case Holder::None: {
       // No rule of the editor's: the mark passes to the earliest line of the
       // same band, mode and exchange, unless one carries it already.
-      // The columns pass as they stand: a mark kept past column 65 (203's
-      // at 68) stays in its column.
+      // The columns pass as they stand.
       const std::string mark = text::rtrim(col(gone, 65, 7));
       if (text::trim(mark).empty() || kMarkNotByExchange.has(cn)) return 0;
       int first = 0;
@@ -622,6 +749,7 @@ int EditChecks::passMark(int skip, const std::string& gone) {
       firstQsoMark(first, true);
       return 3;
     }
+    case Holder::NoMultiplier: return 0;
     case Holder::Scan: break;
   }
   const Field written = writtenField(cn);

@@ -182,6 +182,11 @@ bool EditChecks::renumberDecidesMarks() const {
 }
 
 void EditChecks::GrCkRenum(const std::string& oldBand) {
+  renumber(oldBand);
+  followMarks();
+}
+
+void EditChecks::renumber(const std::string& oldBand) {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
   const FamilyRow* family = nullptr;

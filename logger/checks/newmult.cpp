@@ -21,6 +21,35 @@ namespace tov::checks {
 using namespace tov::text;
 
 namespace {
+constexpr const char* kSeventhArea = "AZ ID MT NV OR UT WA WY";
+bool starred(std::string_view ex) { return !ex.empty() && ex.front() == '*'; }
+}  // namespace
+
+bool tenStarredMarked(std::string_view ex, const std::vector<std::string>& lines, int last) {
+  if (!starred(ex)) return false;
+  int n = 0;
+  for (int i = 3; i <= last && i < static_cast<int>(lines.size()); ++i) {
+    const std::string& l = lines[static_cast<std::size_t>(i)];
+    if (l.size() >= 68 && l[57] == '*' && l[67] != ' ') ++n;
+  }
+  return n >= 10;
+}
+
+bool starredOutsideSeventhArea(std::string_view ex, const std::string& ownState) {
+  return starred(ex) && !isWordOf(ownState, kSeventhArea);
+}
+
+bool seventhAreaCounty(std::string_view ex, const std::string& ownState) {
+  return ex.size() == 5 && isWordOf(ownState, kSeventhArea);
+}
+
+bool seventhAreaNoMultiplier(std::string_view ex, const std::string& ownState, const std::vector<std::string>& lines,
+                             int last) {
+  return tenStarredMarked(ex, lines, last) || starredOutsideSeventhArea(ex, ownState) ||
+         seventhAreaCounty(ex, ownState);
+}
+
+namespace {
 
 enum class Flow { Leave, GoOn };
 constexpr Flow Leave = Flow::Leave, GoOn = Flow::GoOn;
@@ -125,7 +154,6 @@ bool inState(const Ctx& c) {
 }
 
 constexpr const char* kNewEngland = "CT NH ME MA RI VT";
-constexpr const char* kSeventhArea = "AZ ID MT NV OR UT WA WY";
 constexpr const char* kZeroLand = "CO IA KS MN MO NE ND SD";
 
 // The rows before the search, in order. A row's function runs only for the
@@ -210,11 +238,7 @@ const Row kChain[] = {
        return c.count([](const std::string& l) { return at(l, 76) != ' '; }) >= 1 ? Leave : GoOn;
      }},
     {"ten starred multipliers", "203",
-     [](Ctx& c) {
-       if (c.ex().compare(0, 1, "*") != 0) return GoOn;
-       const int n = c.count([](const std::string& l) { return cols(l, 58, 58) == "*" && at(l, 68) != ' '; });
-       return n >= 10 ? Leave : GoOn;
-     }},
+     [](Ctx& c) { return tenStarredMarked(c.ex(), c.st.LogLines, c.last()) ? Leave : GoOn; }},
     {"starred once", "185",
      [](Ctx& c) {
        if (c.ex().compare(0, 1, "*") != 0) return GoOn;
@@ -234,11 +258,10 @@ const Row kChain[] = {
        return newEnglandState(c);
      }},
     {"starred outside the 7th area", "203",
-     [](Ctx& c) { return c.ex().compare(0, 1, "*") == 0 && !isOneOf(c.ownState(), kSeventhArea) ? Leave : GoOn; }},
+     [](Ctx& c) { return starredOutsideSeventhArea(c.ex(), c.ownState()) ? Leave : GoOn; }},
     {"starred outside ZeroLand", "262",
      [](Ctx& c) { return c.ex().compare(0, 1, "*") == 0 && !isOneOf(c.ownState(), kZeroLand) ? Leave : GoOn; }},
-    {"7th area county", "203",
-     [](Ctx& c) { return c.ex().size() == 5 && isOneOf(c.ownState(), kSeventhArea) ? Leave : GoOn; }},
+    {"7th area county", "203", [](Ctx& c) { return seventhAreaCounty(c.ex(), c.ownState()) ? Leave : GoOn; }},
     {"ZeroLand county", "262",
      [](Ctx& c) { return c.ex().size() > 4 && isOneOf(c.ownState(), kZeroLand) ? Leave : GoOn; }},
     {"DX exchange", "37 116 133", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
@@ -303,17 +326,21 @@ const Row kChain[] = {
 
 // The entry line as the search compares it (read once, after the rows above
 // rewrote it).
-struct Entry {
-  std::string ex, band, mode, call, rxser, dxser, points;
-};
+using Entry = MultSearchEntry;
 
 struct Filter {
   const char* name;
   ContestSet contests;
   bool except;                       // every contest but `contests`
-  bool (*applies)(const Ctx&);       // a further condition, or null
+  bool (*applies)(const State&);     // a further condition, or null
   bool (*holds)(const Entry&, const std::string&);
+  bool active(const State& st) const {
+    return contests.has(st.ContestNumber) != except && (!applies || applies(st));
+  }
 };
+
+const std::string& ownStateOf(const State& st) { return st.StationSetup[kStationState]; }
+const std::string& ownPrefixOf(const State& st) { return st.StationSetup[kStationPrefix]; }
 
 bool sameBand(const Entry& e, const std::string& l) { return cols(l, 1, 5) == e.band; }
 bool sameMode(const Entry& e, const std::string& l) { return cols(l, 7, 9) == e.mode; }
@@ -354,11 +381,11 @@ const Filter kFilters[] = {
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
     // The later filters.
     {"exchange per band and mode outside Arizona", "244", false,
-     [](const Ctx& c) { return c.ownState() != "AZ"; },
+     [](const State& st) { return ownStateOf(st) != "AZ"; },
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
     {"exchange per mode", "01 02 23 34 56 73 94 113 204 218 235", false, nullptr,
      [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
-    {"exchange per mode in Arizona", "244", false, [](const Ctx& c) { return c.ownState() == "AZ"; },
+    {"exchange per mode in Arizona", "244", false, [](const State& st) { return ownStateOf(st) == "AZ"; },
      [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
     {"received number per mode", "233", false, nullptr,
      [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 61) == e.rxser; }},
@@ -380,9 +407,9 @@ const Filter kFilters[] = {
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 63) == e.ex; }},
     {"exchange per band, eight columns", "215", false, nullptr,
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 65) == e.ex; }},
-    {"first letter per band outside Germany", "132", false, [](const Ctx& c) { return c.ownPrefix() != "DL"; },
+    {"first letter per band outside Germany", "132", false, [](const State& st) { return ownPrefixOf(st) != "DL"; },
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && asStands(l, 58, 1) == first(e.ex, 1); }},
-    {"exchange per band in Germany", "132", false, [](const Ctx& c) { return c.ownPrefix() == "DL"; },
+    {"exchange per band in Germany", "132", false, [](const State& st) { return ownPrefixOf(st) == "DL"; },
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 63) == e.ex; }},
     {"four characters per band", "226 271", false, nullptr,
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 61) == first(e.ex, 4); }},
@@ -414,6 +441,12 @@ constexpr ContestSet L5 =
 
 bool saveMarksNoMultiplier(const std::string& cn) {
   return kNoMultiplierAtSave.has(cn) || (L3.has(cn) && !L4.has(cn) && !L5.has(cn));
+}
+
+bool saveSearchHolds(const State& st, const MultSearchEntry& e, const std::string& line) {
+  for (const Filter& f : kFilters)
+    if (f.active(st) && !f.holds(e, line)) return false;
+  return true;
 }
 
 namespace {
@@ -485,7 +518,7 @@ int Checks::CheckNewMult() {
   const Filter* active[std::size(kFilters)];
   std::size_t n = 0;
   for (const Filter& f : kFilters)
-    if (f.contests.has(c.cn) != f.except && (!f.applies || f.applies(c))) active[n++] = &f;
+    if (f.active(c.st)) active[n++] = &f;
   const Entry e{c.ex(), c.m.Band.text(), c.m.Mode.text(), c.m.CallSign.text(), c.m.RXSer.text(), c.m.DXser.text(),
                 c.m.Points.text()};
   for (int i = 3; i <= c.last(); ++i) {

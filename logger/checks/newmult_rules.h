@@ -4,9 +4,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logger/core/contest_set.h"
+
+namespace tov {
+struct State;
+}
 
 namespace tov::checks {
 
@@ -25,5 +30,30 @@ bool saveMarksNoMultiplier(const std::string& cn);
 // blank exchange column (227's station that is no member, "-" or "0"); the
 // log editor writes a corrected value of them the same way.
 bool savedAsBlank(const std::string& cn, const std::string& value);
+
+// The QSO the save's earlier-line search compares the log lines with: the
+// entry line's boxes at the save, an edited line's fields in the log editor.
+struct MultSearchEntry {
+  std::string ex, band, mode, call, rxser, dxser, points;
+};
+// True when log line `line` holds the multiplier of `e` by the save's
+// earlier-line search of the current contest: every filter of the contest
+// holds for it (one that has none holds for every line).
+bool saveSearchHolds(const State& st, const MultSearchEntry& e, const std::string& line);
+
+// The save's rules of contest 203 (the 7th call area QSO party) that make a
+// QSO of exchange `ex` no new multiplier whatever the earlier lines hold of
+// it; the log editor's re-check judges an edited line by them as well. The
+// earlier lines are LogLines 3 .. `last` of `lines`; the save's mark stands
+// at columns 68-73, after the exchange's ten columns.
+// A starred exchange once ten earlier starred exchanges carry the mark:
+bool tenStarredMarked(std::string_view ex, const std::vector<std::string>& lines, int last);
+// A starred exchange at a station outside the 7th call area:
+bool starredOutsideSeventhArea(std::string_view ex, const std::string& ownState);
+// A five-character county at a station inside it:
+bool seventhAreaCounty(std::string_view ex, const std::string& ownState);
+// Any of the three.
+bool seventhAreaNoMultiplier(std::string_view ex, const std::string& ownState, const std::vector<std::string>& lines,
+                             int last);
 
 }  // namespace tov::checks

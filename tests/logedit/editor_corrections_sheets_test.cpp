@@ -57,9 +57,6 @@ const std::vector<Kept> kKept = {
     {"173", "power", "box", "the received number or power at 76-79 has no box"},
     {"189", "state", "box", "the look-up's DX tag at 76 has no box; the multiplier box shows the zone"},
     {"86", "member", "", "the member box takes no change"},
-    // Left as they are: the editor has no rule for them yet.
-    {"203", "county", "", "the save's mark stands at 68; the editor re-checks no exchange of 203"},
-    {"80", "grid", "", "the save's new-grid mark at 74 has no rule in the editor; the corrected grid keeps the count of 65"},
 };
 
 // Where a contest's look-up fills a box with its own value for a station
