@@ -1242,6 +1242,11 @@ void frmChange::DXTag_KeyPress(int& k) {
       DXTag.setText(t);
       return;
     }
+    // A tag the save writes unpadded at the line's end may come back longer
+    // than the line holds: the line grows to take it whole.
+    const std::size_t need =
+        static_cast<std::size_t>(tag.writeFrom - 1) + std::min<std::size_t>(text::rtrim(t).size(), tag.writeLen);
+    if (line().size() < need) line() = text::padRight(line(), static_cast<long>(need));
     if (logedit::putField(line(), tag.writeFrom, tag.writeLen, t, padded) != Put::Ok) {
       app.beep();
       return;

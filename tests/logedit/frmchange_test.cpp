@@ -97,6 +97,20 @@ TEST_F(EditorTest, EditsWriteTheirColumns) {
   }
 }
 
+// A value at the line's end that the save writes unpadded (228's received
+// serial) comes back whole when the correction is longer than the line.
+TEST_F(EditorTest, ALongerValueAtTheLinesEndLengthensTheLine) {
+  contest("228");
+  std::string l = qso("20m", "CW", "12/15/26", "1200", "K1AA");
+  l = text::padRight(l, 75) + "123";
+  setLog({l});
+  auto& f = open();
+  pick(f, 0);
+  enter(f, box(f, "DXTag"), "12345");
+  EXPECT_EQ(logline::col(app->st.LogLines[3], 1, 75), logline::col(l, 1, 75));
+  EXPECT_EQ(text::rtrim(app->st.LogLines[3].substr(75)), "12345");
+}
+
 // A corrected value brings what the save writes for it: the points of 181's
 // class (25 for the bonus station whatever its class) and of 66's member
 // number or "NM", and a blank column without a mark for 227's "-" or "0".
