@@ -806,11 +806,14 @@ void frmChange::AddQSO() {
   put(3, {21, 4}, w[3]);
   put(logedit::kSentSerialSlot, logedit::sentSerialField(cn).field, w[logedit::kSentSerialSlot]);
   put(1, logedit::callField(cn), text::rtrim(w[1]));
-  put(2, logedit::multField(cn), text::rtrim(w[2]));
+  put(2, logedit::multField(cn), multiplierKept(cn, text::rtrim(w[2])));
   put(6, logedit::reportField(cn), text::rtrim(w[6]));
   if (cn == "09" || cn == "19") put(10, cn == "09" ? logedit::Field{63, 12} : logedit::Field{52, 24}, text::rtrim(w[10]));
   if (cn != "09") {
     put(7, logedit::pointsField(cn), text::trim(w[7]));
+    // The points the save gives the added values, as for a correction.
+    if (e.FieldEntered[2]) putPointsFrom(app, kPointsFromMult, multiplierKept(cn, text::rtrim(w[2])), l);
+    if (e.FieldEntered[6]) putPointsFrom(app, kPointsFromReport, text::rtrim(w[6]), l);
     const logedit::DXTagLayout tag = logedit::dxTag(cn, st.StationSetup[kStationPrefix], l);
     if (tag.shown) put(8, {tag.writeFrom, tag.writeLen}, text::trim(w[8]));
   }
@@ -832,7 +835,12 @@ void frmChange::AddQSO() {
   const std::string& next = st.LogLines[static_cast<std::size_t>(E + 1)];
   const std::string addedMark = logline::col(l, 65, 7), nextMark = logline::col(next, 65, 7);
   if (prefixByCall(app)) checks.CkNewPrefix(tCall.text());
-  else if (cn != "85") recheckMultiplier(text::trim(tGrid.text()), true);
+  else if (cn != "85") {
+    // A value kept as a blank column is judged as typed: the box shows the
+    // blank column.
+    const std::string typed = text::trim(w[2]);
+    recheckMultiplier(e.FieldEntered[2] && savedAsBlank(cn, typed) ? typed : text::trim(tGrid.text()), true);
+  }
   // Where no re-check judged it, the added line still carries the mark of
   // the QSO it goes in front of. Of the same band, mode and exchange, it is
   // now the first QSO of that multiplier, and the QSO after it gives up the
@@ -1058,6 +1066,8 @@ void frmChange::tRST_KeyPress(int& k) {
     return;
   }
   t = logedit::formatReport(cn, text::left(t, 12));
+  // 181's class letter stands in capitals, as the entry line keeps it.
+  if (cn == "181") t = text::ucase(t);
   tRST.setText(t);
   if (e.EditorState == 1) {
     const int width = logedit::reportField(cn).width;
@@ -1074,9 +1084,8 @@ void frmChange::tRST_KeyPress(int& k) {
     app.beep();
     return;
   }
-  const std::string v = cn == "181" ? text::ucase(t) : t;
-  writeField(6, f.from, f.width, text::left(v, f.width), false);
-  putPointsFrom(app, kPointsFromReport, text::left(v, f.width), line());
+  writeField(6, f.from, f.width, text::left(t, f.width), false);
+  putPointsFrom(app, kPointsFromReport, text::left(t, f.width), line());
   ReFill();
 }
 
@@ -1183,7 +1192,7 @@ bool frmChange::recheckMultiplier(const std::string& t, bool added) {
     edited();
     return true;
   }
-  if ((dxClearsMark(st) && t == "DX") || (!added && savedAsBlank(cn, t))) {
+  if ((dxClearsMark(st) && t == "DX") || savedAsBlank(cn, t)) {
     // A DX station, or a value the save keeps no text for, is no
     // multiplier: the mark the line held passes to the next line that holds
     // its old multiplier.

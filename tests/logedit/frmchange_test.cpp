@@ -145,6 +145,19 @@ TEST_F(EditorTest, CorrectedValuesBringWhatTheSaveWrites) {
     enter(f, box(f, c.box), c.text);
     EXPECT_EQ(logline::col(app->st.LogLines[3], c.from, c.len), c.want);
     f.mExitNoSave_Click();
+    // The same value in a QSO added in front of the line.
+    auto& g = open();
+    pick(g, 0);
+    g.cmdAdd_Click();
+    for (auto [b, v] : {std::pair<plat::Control*, const char*>{&g.tBand, "20m"}, {&g.tMode, "CW"},
+                        {&g.tDate, "12/15/26"}, {&g.tTime, "1100"}, {&g.tCall, c.call}})
+      enter(g, *b, v);
+    if (std::string(c.box) != "tGrid") enter(g, g.tGrid, logline::col(l, 58, 7).c_str());
+    enter(g, box(g, c.box), c.text);
+    g.cmdAccept_Click();
+    ASSERT_EQ(app->st.LastLogLine, 4);
+    EXPECT_EQ(logline::col(app->st.LogLines[3], c.from, c.len), c.want) << "added";
+    g.mExitNoSave_Click();
   }
 }
 
