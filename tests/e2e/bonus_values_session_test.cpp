@@ -199,7 +199,9 @@ TEST_F(BonusValuesSession, EveryBoxCountsWhatItsFileHolds) {
     EXPECT_EQ(shown, app().main().lblScore.caption()) << "the score shown at Done";
     EXPECT_EQ(c.window(app()), nullptr);
     const std::string kept = fileScore();
-    if (c.live) EXPECT_EQ(typed, kept) << "accepted, counted while typed";
+    if (c.live) {
+      EXPECT_EQ(typed, kept) << "accepted, counted while typed";
+    }
     EXPECT_EQ(scoreOf(app()), kept);
 
     // Refused key by key: no key of it reaches the score, Done refuses it,
@@ -234,7 +236,9 @@ TEST_F(BonusValuesSession, EveryBoxCountsWhatItsFileHolds) {
     const std::string emptied = scoreOf(app());
     done();
     EXPECT_EQ(c.window(app()), nullptr);
-    if (c.live) EXPECT_EQ(emptied, fileScore()) << "emptied";
+    if (c.live) {
+      EXPECT_EQ(emptied, fileScore()) << "emptied";
+    }
     EXPECT_EQ(scoreOf(app()), fileScore());
 
     // The value again, then a new contest of another window: only its own

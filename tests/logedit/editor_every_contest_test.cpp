@@ -216,7 +216,9 @@ class EditorEveryContest : public ::testing::Test {
       bool inRange = false;
       for (int c = from; c <= to; ++c)
         inRange = inRange || covers(k, c < 10 ? "0" + std::to_string(c) : std::to_string(c), k.box);
-      if (inRange) EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.box;
+      if (inRange) {
+        EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.box;
+      }
     }
   }
 };
