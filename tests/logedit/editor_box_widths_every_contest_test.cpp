@@ -20,26 +20,12 @@
 #include "logger/logedit/frmchange.h"
 #include "logger/mainform/mainform.h"
 #include "support/editor_logs.h"
+#include "support/long_values.h"
 #include "support/typed_qsos.h"
 
 namespace tov::testing {
 namespace {
 
-// What a long value looks like for a box, by the caption over it.
-enum class Probe { Letters, Digits, Locator };
-struct ProbeRow {
-  const char* caption;  // a text in the caption, case blind; "" for any
-  Probe probe;
-};
-const ProbeRow kProbes[] = {
-    {"Loc", Probe::Locator},  {"Grid", Probe::Locator},  {"WWL", Probe::Locator},  {"6-digit", Probe::Locator},
-    {"Ser", Probe::Digits},   {"SN", Probe::Digits},     {"#", Probe::Digits},     {"RST", Probe::Digits},
-    {"Rpt", Probe::Digits},   {"Report", Probe::Digits}, {"Zone", Probe::Digits},  {"Check", Probe::Digits},
-    {"Ck", Probe::Digits},    {"Age", Probe::Digits},    {"Yr", Probe::Digits},    {"Year", Probe::Digits},
-    {"Pwr", Probe::Digits},   {"Power", Probe::Digits},  {"Num", Probe::Digits},   {"Dist", Probe::Digits},
-    {"Miles", Probe::Digits}, {"070", Probe::Digits},    {"EPC", Probe::Digits},   {"10-10", Probe::Digits},
-    {"", Probe::Letters},
-};
 // One text per box of the entry line, so that no two boxes share three
 // characters in a row and each editor box can be told by what it shows.
 const char* probeText(Probe p, std::size_t box) {
@@ -131,12 +117,7 @@ class EditorBoxWidthsEveryContest : public ::testing::Test {
       if (!edits) continue;
       const std::string caption = t.captionOver(box);
       const std::string cap = upperOf(caption);
-      Probe p = Probe::Letters;
-      for (const ProbeRow& r : kProbes)
-        if (cap.find(upperOf(r.caption)) != std::string::npos) {
-          p = r.probe;
-          break;
-        }
+      Probe p = probeByCaption(cap);
       std::string value = probeText(p, index);
       if (box.maxLength() > 0 && value.size() > static_cast<std::size_t>(box.maxLength()))
         value.resize(static_cast<std::size_t>(box.maxLength()));

@@ -15,26 +15,12 @@
 #include <vector>
 
 #include "logger/save/box_lengths.h"
+#include "support/long_values.h"
 #include "support/typed_qsos.h"
 
 namespace tov::testing {
 namespace {
 
-// What a long value looks like for a box, by the caption over it.
-enum class Probe { Letters, Digits, Locator };
-struct ProbeRow {
-  const char* caption;  // a text in the caption, case blind; "" for any
-  Probe probe;
-};
-const ProbeRow kProbes[] = {
-    {"Loc", Probe::Locator},  {"Grid", Probe::Locator},  {"WWL", Probe::Locator},  {"6-digit", Probe::Locator},
-    {"Ser", Probe::Digits},   {"SN", Probe::Digits},     {"#", Probe::Digits},     {"RST", Probe::Digits},
-    {"Rpt", Probe::Digits},   {"Report", Probe::Digits}, {"Zone", Probe::Digits},  {"Check", Probe::Digits},
-    {"Ck", Probe::Digits},    {"Age", Probe::Digits},    {"Yr", Probe::Digits},    {"Year", Probe::Digits},
-    {"Pwr", Probe::Digits},   {"Power", Probe::Digits},  {"Num", Probe::Digits},   {"Dist", Probe::Digits},
-    {"Miles", Probe::Digits}, {"070", Probe::Digits},    {"EPC", Probe::Digits},   {"10-10", Probe::Digits},
-    {"", Probe::Letters},
-};
 const char* probeText(Probe p) {
   switch (p) {
     case Probe::Digits: return "98765432";
@@ -219,12 +205,7 @@ class BoxLengthsEveryContest : public ::testing::Test {
       plat::Control& box = *m.find(name);
       const std::string shownBefore = box.text();
       const std::string cap = upperOf(t.captionOver(box));
-      Probe p = Probe::Letters;
-      for (const ProbeRow& r : kProbes)
-        if (cap.find(upperOf(r.caption)) != std::string::npos) {
-          p = r.probe;
-          break;
-        }
+      Probe p = probeByCaption(cap);
       if (name == "SerialNum") p = Probe::Digits;
       const std::string call = std::string("K8ZR") + last++;
       const std::string value = name == "CallSign" ? call + "QWXYZAB" : probeText(p);
