@@ -237,10 +237,7 @@ class EditorBoxWidthsEveryContest : public ::testing::Test {
     }
     EXPECT_TRUE(faults.empty()) << faults;
     for (const Kept& k : kKept) {
-      bool inRange = false;
-      std::istringstream in(k.contests);
-      for (std::string c; in >> c;) inRange = inRange || (std::stoi(c) >= from && std::stoi(c) <= to);
-      if (inRange) {
+      if (listNamesOneOf(k.contests, from, to)) {
         EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.box << ": " << k.why;
       }
     }

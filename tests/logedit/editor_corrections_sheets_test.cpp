@@ -291,10 +291,7 @@ class EditorCorrectionsEveryContest : public ::testing::Test {
     }
     EXPECT_TRUE(lost.empty()) << count << " differences:\n" << lost;
     for (const Kept& k : kKept) {
-      bool inRange = false;
-      std::istringstream in(k.contests);
-      for (std::string c; in >> c;) inRange = inRange || (std::stoi(c) >= from && std::stoi(c) <= to);
-      if (inRange) {
+      if (listNamesOneOf(k.contests, from, to)) {
         EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.meaning << " " << k.why;
       }
     }

@@ -312,6 +312,15 @@ inline bool listHolds(const char* list, const std::string& item) {
   return false;
 }
 
+// Whether a blank-separated list of contest numbers names one from `from`
+// to `to`: a sweep of that range must use a kept row of those contests.
+inline bool listNamesOneOf(const char* list, int from, int to) {
+  std::istringstream in(list);
+  for (std::string c; in >> c;)
+    if (std::stoi(c) >= from && std::stoi(c) <= to) return true;
+  return false;
+}
+
 // The station data of `own`, as the operator confirms it on the set-up
 // screen, on a band table laid out as at the main window's load.
 inline void setOwnStation(App& app, const OwnStation& own) {
