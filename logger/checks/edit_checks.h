@@ -91,6 +91,10 @@ class EditChecks {
   // already.
   // Returns the line that took it, or 0.
   int passBandTag(const std::string& gone);
+  // After a deletion: the lines from `from` (the one that took the deleted
+  // line's place) whose mark the save decides by more than their
+  // multiplier's earlier holders are judged again.
+  void judgeLaterFrom(int from);
   // Whether `l` carries a multiplier mark in the columns the contest keeps
   // it in (none in the contests that keep no mark there).
   bool carriesMark(const std::string& l) const;

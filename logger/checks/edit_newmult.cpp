@@ -534,8 +534,12 @@ std::string entityPrefix(App& app, const std::string& call) {
 void EditChecks::judgeLater() {
   const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
   if (edited < 3 || edited > app.st.LastLogLine) return;
+  judgeLaterFrom(edited + 1);
+}
+
+void EditChecks::judgeLaterFrom(int from) {
   for (const LaterRow& r : kLaterRows)
-    if (r.contests.has(app.st.ContestNumber)) r.judge(app, edited + 1);
+    if (r.contests.has(app.st.ContestNumber)) r.judge(app, from);
 }
 
 void EditChecks::followMarks() {

@@ -880,6 +880,7 @@ void frmChange::cmdDel_Click() {
       if (const int b = bandSlot(st, text::rtrim(logline::col(st.LogLines[static_cast<std::size_t>(heir)], 1, 5))))
         st.BandMults[static_cast<std::size_t>(b)] += 1;
   app.mod<checks::EditChecks>().passBandTag(l);
+  app.mod<checks::EditChecks>().judgeLaterFrom(E);
   ed().changed(-1);
   app.beep();
   cmdSave.setEnabled(true);

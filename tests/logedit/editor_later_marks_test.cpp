@@ -164,5 +164,21 @@ TEST_F(StarredCapTest, TheTenthMarkedStarredExchangeMovesWithTheMarksBeforeIt) {
   }
 }
 
+// A deleted marked starred exchange makes room under the cap: the eleventh
+// starred exchange is now the tenth marked one, as in a log typed without
+// the deleted QSO.
+TEST_F(StarredCapTest, ADeletedStarredMarkMakesRoomUnderTheCap) {
+  std::vector<std::string> log;
+  for (int i = 0; i < 10; ++i) log.push_back("*S" + std::to_string(i));
+  log.push_back("*ZZ");
+  logOf(log, "**********-");
+  m->ChangeLabel_Click();
+  auto& f = app->form<frmChange>();
+  f.QChange.setListIndex(0);
+  f.cmdDel_Click();
+  EXPECT_EQ(marks(), "**********");
+  f.mExitNoSave_Click();
+}
+
 }  // namespace
 }  // namespace tov::logedit::testing
