@@ -64,7 +64,9 @@ void LogView::redraw() {
   if (st.LastLogLine > 2 && st.LogLoaded == 1) totals();
   // With no QSO line 2 is the header, whose date columns hold no date.
   if (st.LastLogLine > 2) m.QDate.setText(logline::date(st.LogLines[st.LastLogLine]));
-  if (st.LastLogLine > 3 && st.LastLogLine <= kMaxLogLines)
+  // The last-QSO line shows the log's last QSO as it now stands, also the
+  // only one after a correction in the editor.
+  if (st.LastLogLine > 2 && st.LastLogLine <= kMaxLogLines)
     m.LastQ.setCaption(
         shell::logViewLine(st.LastLogLine - 2, st.LogLines[st.LastLogLine], numberedRows(m.LogFonts.text())));
   if (m.Check1.ticked() && m.Log.listCount() > 0) m.Log.setListIndex(m.Log.listCount() - 1);

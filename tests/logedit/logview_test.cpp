@@ -57,12 +57,12 @@ TEST_F(LogViewTest, NoQsoLeavesListCaptionDateAndTotalsAlone) {
   EXPECT_EQ(m->QDate.text(), "12/01/26");
 }
 
-TEST_F(LogViewTest, OneQsoKeepsTheCaptionAndSetsTheDate) {
+TEST_F(LogViewTest, OneQsoShowsItsLineAndSetsTheDate) {
   setLog({qso("20m", "CW", "11/30/26", "1200", "K1AB")}, false);
-  m->LastQ.setCaption("from the save");
+  m->LastQ.setCaption("as it was saved, before a correction");
   m->LastQ_Click();
   EXPECT_EQ(m->Log.listCount(), 1);
-  EXPECT_EQ(m->LastQ.caption(), "from the save");
+  EXPECT_EQ(m->LastQ.caption(), m->Log.list(0));
   EXPECT_EQ(m->QDate.text(), "11/30/26");
   EXPECT_EQ(view->runs, 1);
   app->st.LogLoaded = 0;
