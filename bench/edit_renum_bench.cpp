@@ -81,6 +81,37 @@ void recheck(benchmark::State& state, const char* cn, bool prefix) {
   }
 }
 
+// 203 (the 7th call area party): line 2,500 of a 5,000-QSO log whose QSOs
+// are all stations outside the area, 100 entities in turn ("*" and the
+// prefix), corrected to a county. Each later starred line is judged again
+// against the cap of ten marked ones, from the lines before it.
+void BM_EditRecheckStarredCap(benchmark::State& state) {
+  EditLog log("203", 1);
+  App& app = log.app;
+  app.st.StationSetup[kStationState] = "AZ";
+  for (int i = 3; i <= app.st.LastLogLine; ++i) {
+    std::string& l = app.st.LogLines[static_cast<std::size_t>(i)];
+    logline::setCol(l, 58, 10, "*P" + std::to_string(i % 100));
+    logline::setCol(l, 68, 6, i - 3 < 10 ? std::to_string(i - 2) : "");
+  }
+  const int edited = 2500;
+  app.mod<logedit::LogEdit>().EditLineIndex = edited;
+  auto& f = app.form<frmChange>();
+  f.tBand.setText(logline::band(app.st.LogLines[edited]));
+  f.tMode.setText("CW");
+  auto& ck = app.mod<checks::EditChecks>();
+  const std::string asWas = app.st.LogLines[edited];
+  for (auto _ : state) {
+    std::string& l = app.st.LogLines[edited];
+    l = asWas;
+    ck.noteEdit(edited, l);
+    f.tGrid.setText("MARAZ");
+    logline::setCol(l, 58, 10, "MARAZ");
+    ck.CheckNewMult();
+    benchmark::DoNotOptimize(app.st.LogLines[edited]);
+  }
+}
+
 void BM_EditRecheckPerBand(benchmark::State& state) { recheck(state, "08", false); }
 void BM_EditRecheckModeExchange(benchmark::State& state) { recheck(state, "02", false); }
 void BM_EditRecheckPrefix(benchmark::State& state) { recheck(state, "14", true); }
@@ -117,6 +148,7 @@ BENCHMARK(BM_EditRenumberPerBand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditRecheckPerBand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditRecheckModeExchange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditRecheckPrefix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditRecheckStarredCap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditDeletePerBand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditDeleteModeExchange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditDeletePrefix)->Unit(benchmark::kMillisecond);

@@ -487,16 +487,24 @@ void judgeStarred(App& app, int from) {
   const logedit::Field x = logedit::multField(cn);
   const Field mark = writtenField(cn);
   const std::string& own = st.StationSetup[kStationState];
-  for (int i = std::max(from, 3); i <= st.LastLogLine; ++i) {
+  const int first = std::max(from, 3);
+  // The marked starred lines before the one judged, counted as the pass goes.
+  int markedBefore = 0;
+  for (int i = 3; i < first && i <= st.LastLogLine; ++i) markedBefore += markedStarred(st.LogLines[static_cast<std::size_t>(i)]);
+  for (int i = first; i <= st.LastLogLine; ++i) {
     std::string& l = st.LogLines[static_cast<std::size_t>(i)];
     const std::string E = text::trim(col(l, x.from, x.width));
-    if (E.empty() || E.front() != '*') continue;
-    bool isNew = !seventhAreaNoMultiplier(E, own, st.LogLines, i - 1);
+    if (E.empty() || E.front() != '*') {
+      markedBefore += markedStarred(l);
+      continue;
+    }
+    bool isNew = !starredCapReached(E, markedBefore) && !starredOutsideSeventhArea(E, own) && !seventhAreaCounty(E, own);
     const MultSearchEntry e{E, colTrim(l, 1, 5), colTrim(l, 7, 3), colTrim(l, 27, 12), {}, {}, {}};
     for (int j = 3; j < i && isNew; ++j) isNew = !saveSearchHolds(st, e, st.LogLines[static_cast<std::size_t>(j)]);
     const bool marked = !colTrim(l, mark.from, mark.width).empty();
     if (isNew && !marked) logline::setCol(l, mark.from, mark.width, std::to_string(++st.BandMults[0]));
     if (!isNew && marked) logline::setCol(l, mark.from, mark.width, "");
+    markedBefore += markedStarred(l);
   }
 }
 

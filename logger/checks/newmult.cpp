@@ -25,14 +25,17 @@ constexpr const char* kSeventhArea = "AZ ID MT NV OR UT WA WY";
 bool starred(std::string_view ex) { return !ex.empty() && ex.front() == '*'; }
 }  // namespace
 
+bool markedStarred(const std::string& l) { return l.size() >= 68 && l[57] == '*' && l[67] != ' '; }
+
+bool starredCapReached(std::string_view ex, int markedStarredBefore) {
+  return starred(ex) && markedStarredBefore >= 10;
+}
+
 bool tenStarredMarked(std::string_view ex, const std::vector<std::string>& lines, int last) {
   if (!starred(ex)) return false;
   int n = 0;
-  for (int i = 3; i <= last && i < static_cast<int>(lines.size()); ++i) {
-    const std::string& l = lines[static_cast<std::size_t>(i)];
-    if (l.size() >= 68 && l[57] == '*' && l[67] != ' ') ++n;
-  }
-  return n >= 10;
+  for (int i = 3; i <= last && i < static_cast<int>(lines.size()); ++i) n += markedStarred(lines[static_cast<std::size_t>(i)]);
+  return starredCapReached(ex, n);
 }
 
 bool starredOutsideSeventhArea(std::string_view ex, const std::string& ownState) {

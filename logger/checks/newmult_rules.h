@@ -48,6 +48,10 @@ bool saveSearchHolds(const State& st, const MultSearchEntry& e, const std::strin
 // at columns 68-73, after the exchange's ten columns.
 // A starred exchange once ten earlier starred exchanges carry the mark:
 bool tenStarredMarked(std::string_view ex, const std::vector<std::string>& lines, int last);
+// The same by a count of the earlier marked starred lines, for a pass that
+// keeps the count as it goes: a line counts when markedStarred holds.
+bool starredCapReached(std::string_view ex, int markedStarredBefore);
+bool markedStarred(const std::string& line);
 // A starred exchange at a station outside the 7th call area:
 bool starredOutsideSeventhArea(std::string_view ex, const std::string& ownState);
 // A five-character county at a station inside it:

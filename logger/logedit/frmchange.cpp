@@ -806,13 +806,14 @@ void frmChange::AddQSO() {
   put(3, {21, 4}, w[3]);
   put(logedit::kSentSerialSlot, logedit::sentSerialField(cn).field, w[logedit::kSentSerialSlot]);
   put(1, logedit::callField(cn), text::rtrim(w[1]));
-  put(2, logedit::multField(cn), multiplierKept(cn, text::rtrim(w[2])));
+  const std::string mult = multiplierKept(cn, text::rtrim(w[2]));
+  put(2, logedit::multField(cn), mult);
   put(6, logedit::reportField(cn), text::rtrim(w[6]));
   if (cn == "09" || cn == "19") put(10, cn == "09" ? logedit::Field{63, 12} : logedit::Field{52, 24}, text::rtrim(w[10]));
   if (cn != "09") {
     put(7, logedit::pointsField(cn), text::trim(w[7]));
     // The points the save gives the added values, as for a correction.
-    if (e.FieldEntered[2]) putPointsFrom(app, kPointsFromMult, multiplierKept(cn, text::rtrim(w[2])), l);
+    if (e.FieldEntered[2]) putPointsFrom(app, kPointsFromMult, mult, l);
     if (e.FieldEntered[6]) putPointsFrom(app, kPointsFromReport, text::rtrim(w[6]), l);
     const logedit::DXTagLayout tag = logedit::dxTag(cn, st.StationSetup[kStationPrefix], l);
     if (tag.shown) put(8, {tag.writeFrom, tag.writeLen}, text::trim(w[8]));
