@@ -1,8 +1,10 @@
-// The contest lists made from their sponsors' rules (tools/contest_lists.cpp):
-// the committed files are what the tools give, and each contest scores with
-// its list as it ships.
+// The contest lists made from their sponsors' rules (tools/contest_lists.cpp)
+// and the CQ-zone list made from the country file: the committed files are
+// what the tools give, and each contest scores or shows with its list as it
+// ships.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -98,6 +100,41 @@ TEST_F(ShippedContestLists, SeanetScoresByTheShippedEntities) {
     ASSERT_TRUE(newLog("182", *c.own));
     EXPECT_EQ(pointsAfterCall(c.call), c.points) << c.own->call << " working " << c.call;
   }
+}
+
+// The zones view lists the 40 zones with their entities.
+TEST(ContestLists, ZoneListHoldsTheFortyZonesWithTheirEntities) {
+  const auto lines = dataLines("cq_zones.txt");
+  int zones = 0;
+  std::string zone;
+  std::set<std::string> inZone14, inZone25;
+  for (const std::string& l : lines) {
+    if (l.rfind("Zone ", 0) == 0) {
+      ++zones;
+      zone = l.substr(5);
+    } else if (l.size() > 2 && zone == "14") {
+      inZone14.insert(trimmed(l.substr(2, 5)));
+    } else if (l.size() > 2 && zone == "25") {
+      inZone25.insert(trimmed(l.substr(2, 5)));
+    }
+  }
+  EXPECT_EQ(zones, 40);
+  EXPECT_TRUE(inZone14.count("DL") && inZone14.count("G") && inZone14.count("F"));
+  EXPECT_TRUE(inZone25.count("JA") && inZone25.count("HL"));
+  EXPECT_FALSE(inZone25.count("DL"));
+}
+
+
+// The zones-worked view of the CQ World-Wide DX Contest shows the shipped
+// list line by line.
+TEST_F(ShippedContestLists, ZonesViewShowsTheShippedZoneList) {
+  ASSERT_TRUE(newLog("15", kOwnDL));
+  MainForm& m = app->main();
+  m.Log.clear();
+  m.CountWorked.click();
+  const auto& items = m.Log.items();
+  EXPECT_NE(std::find(items.begin(), items.end(), "Zone 14"), items.end());
+  EXPECT_NE(std::find(items.begin(), items.end(), "Zone 40"), items.end());
 }
 
 }  // namespace
