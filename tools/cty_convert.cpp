@@ -448,6 +448,24 @@ ConvertResult convert(const std::vector<CtyRecord>& records) {
         key.resize(3, ' ');
         res.cqZones.push_back(key + " " + two(z));
       }
+
+  // The CQ zones, each with the entities the country file places in it
+  // (an entity in several zones, by its prefixes' zones, under each of
+  // them), in the order of the country file: a heading a zone, then one
+  // entity a line, its prefix in columns 3-6 and its name from column 8.
+  res.zoneList.push_back("CQ zones and their DXCC entities (from the country file cty.dat)");
+  for (int z = 1; z <= 40; ++z) {
+    res.zoneList.push_back("");
+    res.zoneList.push_back("Zone " + two(z));
+    for (const Entity& e : ents) {
+      bool in = e.cq == z;
+      for (const CtyItem& it : e.prefixes) in = in || it.cq == z;
+      if (!in) continue;
+      std::string p = e.tablePrefix;
+      p.resize(5, ' ');
+      res.zoneList.push_back("  " + p + e.name);
+    }
+  }
   return res;
 }
 
@@ -483,6 +501,7 @@ std::map<std::string, std::string> generateDataFiles(std::string_view ctyText,
   files[kPrefixTableFile] = joinCrLf(r.prefixTable);
   files[kExceptionsFile] = joinCrLf(r.exceptions);
   files[kCqZonesFile] = joinCrLf(r.cqZones);
+  files[kZoneListFile] = joinCrLf(r.zoneList);
   files[kSearchFile] = joinCrLf(scpToDta(scpText));
   return files;
 }

@@ -1,5 +1,5 @@
-// make_data: writes dxcc_pre.dat, DXCC_Exceptions.dat, cq_zones.dat and
-// MASTER.dta into the data folder from the installed country file and
+// make_data: writes dxcc_pre.dat, DXCC_Exceptions.dat, cq_zones.dat,
+// cq_zones.txt and MASTER.dta into the data folder from the installed country file and
 // MASTER.SCP of the Debian package hamradio-files.
 //
 //   make_data [--cty FILE] [--scp FILE] [--out DIR] [--check] [--verbose]

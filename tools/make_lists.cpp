@@ -1,6 +1,7 @@
 // make_lists: writes the shipped state, province, section and department
 // list files (and the lists that ship empty, and the silent "stop.wav") into
-// the data folder from the table of tools/list_data.cpp. The Pennsylvania counties of "all_coun.dat"
+// the data folder from the table of tools/list_data.cpp, and the contest
+// lists of tools/contest_lists.cpp. The Pennsylvania counties of "all_coun.dat"
 // are read from "PAQP-EPA.dat" and "PAQP-WPA.dat" of the same folder.
 //
 //   make_lists [--out DIR] [--check]
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tools/contest_lists.h"
 #include "tools/generated_files.h"
 #include "tools/list_data.h"
 #include "tovrik_paths.h"
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> files;
   try {
     files = tov::tools::generateListFiles(epa, wpa);
+    files.merge(tov::tools::generateContestListFiles());
   } catch (const std::exception& e) {
     std::cerr << "make_lists: " << e.what() << "\n";
     return 2;
