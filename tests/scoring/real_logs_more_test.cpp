@@ -392,6 +392,8 @@ class RealLogsMore : public ContestsTest {
     const Station* s = stationOrNull(q.call);
     // Helvetia: a station outside Switzerland's serial goes to the serial
     // box, the look-up having put its entity in the exchange box.
+    // The PA QSO Party's received serial has a box of its own.
+    if (std::string(row.cn) == "06") m->RXSer.setText("12");
     // A Swiss station's serial and canton go together into the exchange box.
     const bool helvetia = std::string(row.cn) == "41";
     if (helvetia && s && std::string(s->entity) != "HB") m->DXser.setText(q.exchange);
@@ -436,6 +438,35 @@ TEST_F(RealLogsMore, EachLogScoresAsItsRulesGive) {
       for (const std::string& t : row.inCabrillo) EXPECT_NE(file.find(t), std::string::npos) << t << "\n" << file;
     }
   }
+}
+
+// The PA QSO Party from outside Pennsylvania: the sent exchange is the ARRL
+// or RAC section (the Nittany ARC's rules, http://www.nittany-arc.net/paqsorules.html:
+// "serial number plus county or ARRL or Canadian section"), in the TX
+// Exchanges box and on every Cabrillo line. Its score is left to the majors
+// sweep's row.
+TEST_F(RealLogsMore, PaQsoPartyOutsidePennsylvaniaSendsTheSection) {
+  LogRow row{"PA QSO Party as W1AW in EMA", "06", "Pennsylvania QSO Party", kW1AW, {}, 0, nullptr, ""};
+  open(row);
+  EXPECT_EQ(m->TXExch.text(), "EMA");
+  const char* counties[] = {"ADA", "ALL", "BUX", "CHE", "DAU", "DCO", "LAN", "LEH", "MGY", "PHI"};
+  int n = 0;
+  for (const char* band : {"80m", "40m", "20m", "15m"})
+    for (const char* county : counties) {
+      const std::string call = "W3" + std::string(1, static_cast<char>('A' + n % 26)) + "PA";
+      ASSERT_TRUE(type(row, {band, n % 2 ? "PH" : "CW", call, county}, n)) << call;
+      ++n;
+    }
+  EXPECT_EQ(m->TXExch.text(), "EMA");
+  m->wASCII_Click();
+  const std::string file = slurp(dir / "W1AW.log");
+  int lines = 0;
+  for (std::size_t at = file.find("QSO: "); at != std::string::npos; at = file.find("QSO: ", at + 1)) {
+    const std::string line = file.substr(at, file.find('\r', at) - at);
+    EXPECT_NE(line.find(" EMA "), std::string::npos) << line;
+    ++lines;
+  }
+  EXPECT_EQ(lines, 40);
 }
 
 }  // namespace
