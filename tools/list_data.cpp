@@ -264,6 +264,14 @@ std::map<std::string, std::string> generateListFiles(const std::vector<std::stri
   counties.push_back("");
   files["counties.txt"] = joinCrLf(counties);
 
+  // "Swiss_cantons.dat": the 26 cantons, the code in columns 1-2, a blank,
+  // the name from column 4 (the Helvetia Contest's writer reads the code).
+  std::vector<std::string> cantons;
+  for (const Place& p : placeTable())
+    if (p.kind == K::Canton) cantons.push_back(pad(p.code, 3) + p.name);
+  if (cantons.size() != 26) throw std::runtime_error("the table must hold the 26 Swiss cantons");
+  files["Swiss_cantons.dat"] = joinCrLf(cantons);
+
   for (const std::string& f : kEmpty) files[f] = "";
   // The sound that ends a voice-keyer message: a tenth of a second of silence.
   files["stop.wav"] = silentWave(8000, 800);

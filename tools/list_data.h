@@ -1,6 +1,7 @@
 // The table of US states, the District of Columbia, the Canadian provinces
-// and territories, the ARRL and RAC sections and the departments of
-// metropolitan France, and the shipped multiplier list files made from it.
+// and territories, the ARRL and RAC sections, the departments of
+// metropolitan France and the Swiss cantons, and the shipped list files made
+// from it.
 #pragma once
 
 #include <map>

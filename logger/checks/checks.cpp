@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "logger/checks/access.h"
+#include "logger/checks/dupe_rules.h"
 #include "logger/core/contest_set.h"
 #include "logger/core/guard.h"
+#include "logger/scoring/helvetia.h"
+#include "logger/scoring/scoring.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -31,6 +34,7 @@ struct RuleRow {
   Rule rule;
 };
 constexpr RuleRow kDupeRules[] = {
+    {kOncePerBandAndModeByRules, 0, 0, Rule::BandModeCall},
     {"04 227", 0, 0, Rule::CallOnly},
     {"01 02 06 13 18 40 42 43 47 64 65 66 67 68 73 75 76 82 86 90 94 95 96 97 111 113 116 122 124 126 127 128 "
      "131 132 133 136 144 145 149 151 158 168 174 178 179 183 184 186 188 195 201 203 204 206 218 229 233 234 "
@@ -73,6 +77,10 @@ bool meetsRule(Rule rule, const std::string& line, const RuleInput& in) {
   }
 }
 
+// The contests whose QSO points follow the band alone (JIDX: 160 m 4, 80 m
+// and 10 m 2, 40-15 m 1).
+constexpr ContestSet kBandPointsAtTheCall = "157";
+
 constexpr const char* CRLF = "\r\n";
 constexpr int kExclamationOk = 48;
 
@@ -105,6 +113,13 @@ void Checks::CheckDupeQSO() {
     });
   }
   if (cn == "71") guarded([&] { m.Points.setText("100 "); });
+  // Points by band only: the band's points for this QSO, whichever way the
+  // band box was set before it (a band chosen before the first QSO of a new
+  // log leaves the set-up's points standing).
+  if (kBandPointsAtTheCall.has(cn)) guarded([&] { app.mod<scoring::Scoring>().QSOPoints(); });
+  // A Swiss station is 10 points in the Helvetia Contest whoever works it;
+  // outside Switzerland no look-up scores it, so the call gives them here.
+  if (cn == "41" && scoring::isSwissCall(m.CallSign.text())) guarded([&] { m.Points.setText("10"); });
 
   // Scan.
   const std::string call = m.CallSign.text();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "logger/checks/access.h"
+#include "logger/checks/dupe_rules.h"
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
@@ -34,7 +35,7 @@ constexpr int kMultCol = 65, kMultLen = 7;
 bool isDupe(const std::string& cn, const std::string& l, const std::string& band, const std::string& mode,
             const std::string& call) {
   if (kCallDupes.has(cn)) return text::rtrim(logline::col(l, 27, 12)) == call;
-  if (kBandModeCallDupes.has(cn))
+  if (kOncePerBandAndModeByRules.has(cn) || kBandModeCallDupes.has(cn))
     return logline::colTrim(l, 7, 3) == mode && logline::colTrim(l, 1, 5) == band && logline::colTrim(l, 27, 12) == call;
   return text::rtrim(logline::col(l, 1, 5)) == band && text::rtrim(logline::col(l, 27, 12)) == call;
 }

@@ -23,11 +23,12 @@ namespace {
 using logline::col;
 using logline::colTrim;
 
-// Contests whose marks GrCkRenum leaves as they are; 17, 50 and 114 mark
-// a QSO by more than its exchange (the look-up's continent, the square's
-// length, the points), which the renumbering's keys cannot tell.
+// Contests whose marks GrCkRenum leaves as they are; 17, 50, 51 and 114
+// mark a QSO by more than its exchange (the look-up's continent, the
+// square's length, the continent of the call, the points), which the
+// renumbering's keys cannot tell.
 constexpr ContestSet kNoRenumber =
-    "02 09 14 17 18 50 114 19 23 27 31 34 48 64 66 69 72 73 78 79 81 83 87 94 99 111 112 113 123 124 130 131 137 141 142 146 "
+    "02 09 14 17 18 50 51 114 19 23 27 31 34 48 64 66 69 72 73 78 79 81 83 87 94 99 111 112 113 123 124 130 131 137 141 142 146 "
     "147 148 150 151 154 155 163 178 185 186 187 188 190 192 195 199 203 204 205 206 208 209 210 211 218 226 227 "
     "232 234 235 236 240 243 244 245 247 250 251 253 255 256 258 261 262 268 270";
 

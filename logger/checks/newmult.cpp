@@ -213,6 +213,11 @@ const Row kChain[] = {
     // The reset: from here a leave means no new multiplier.
     {"reset", "", [](Ctx& c) { return c.st.NewMultText.clear(), GoOn; }, true},
     // Exits after the reset.
+    // The EU HF Championship counts only QSOs between European stations (by
+    // the CQ WW country list): any other QSO gives no multiplier (its points
+    // are 0 by the exchange rules).
+    {"outside Europe", "51",
+     [](Ctx& c) { return isEuropeanQso(c.lk, c.m.CallSign.text()) ? GoOn : Leave; }},
     {"9K station", "150",
      [](Ctx& c) {
        if (c.m.CallSign.text().compare(0, 2, "9K") != 0) return GoOn;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logger/core/contest_set.h"
+#include "logger/lookup/lookup.h"
 
 namespace tov {
 struct State;
@@ -16,6 +17,17 @@ struct State;
 namespace tov::checks {
 
 std::vector<NamedRow> newMultRuleRows();
+
+// A QSO with `call` between two European stations: the own continent (of
+// the own prefix) and the continent of the prefix-table line the call
+// resolves to are both "EU"
+// (the EU HF Championship counts no other QSO).
+inline bool isEuropeanQso(lookup::Lookup& lk, const std::string& call) {
+  lk.takeOwnContinent();  // the station data may have changed since the start
+  if (lk.OwnContinent != "EU") return false;
+  const lookup::Resolution r = lk.resolveCall(call, lookup::ResolveOptions::dxPrefix());
+  return r.matched() && r.line->continent == "EU";
+}
 
 // The contests whose save gives no QSO a multiplier mark: their exchange is
 // no multiplier (a serial, a power, an age, a grid counted elsewhere), or no

@@ -76,7 +76,8 @@ void registerReopen01to42(Registry& r) {
                      show("NextSerial"), left("NextSerial", 5460), left("TXExch", 6180), left("UseSN", 8640),
                      show("fdView"), hide("pfdSum"), caption("mStates", "Section/RAC mults"),
                      caption("mpStates", "Print Sec/RAC mults"), when(isNot(stateIs({"PA"}))),
-                     text("TXExch", slot(10)), caption("Xchange", "County"), otherwise(), text("TXExch", slot(8)),
+                     // Outside Pennsylvania the ARRL or RAC section is sent.
+                     text("TXExch", slot(7)), caption("Xchange", "County"), otherwise(), text("TXExch", slot(8)),
                      caption("Xchange", "Co/Sec"), show("mView"), show("mStates"), hide("mpDXCC"), show("GridMap"),
                      top("GridMap", 1320), caption("GridMap", "Sections"), end()});
   r.addReopen("07", {call("HideDefReport"), hide("Report"), hide("SerialNum"), caption("Label11", "Dist. kM"),

@@ -107,7 +107,9 @@ void registerNew01to48(Registry& r) {
       top("GridMap", 1320), show("GridMap"), caption("GridMap", "Sections"),
       call("HideDefReport"), call("SetupSerialNums"), caption("Label11", "Serial #"), text("TXExch", slot(8)),
       perform(deletePABonus),
-      when(isNot(stateIs({"PA"}))), text("TXExch", slot(10)), caption("Xchange", "County"),
+      // Outside Pennsylvania the sponsor's exchange is the ARRL or RAC
+      // section ("EMA"), not the state.
+      when(isNot(stateIs({"PA"}))), text("TXExch", slot(7)), caption("Xchange", "County"),
       otherwise(), text("TXExch", slot(8)), caption("Xchange", "Co/Sec"), end(),
       hide("pfdSum"), show("PAQPSw"), left("Label4", 4040), left("TXExch", 6180), left("NextSerial", 5460),
       left("UseSN", 8640), show("NextSerial"),
@@ -346,7 +348,7 @@ void registerNew01to48(Registry& r) {
         show("cmdBonus"), caption("Xchange", "Serial#"), text("SerialNum", cat({"1", slot(7)})),
         bold("NextSerial", false), caption("NextSerial", cat({"1", slot(7)})),
       end(),
-      hide("TXExch"), text("Points", "3"), show("NextSerial"), call("SetupCountiesPanel"),
+      hide("TXExch"), text("Points", "10"), show("NextSerial"), call("SetupCountiesPanel"),
       caption("PACoun", "Cantons"),
   });
 

@@ -11,8 +11,10 @@ using K = PlaceKind;
 // US states and DC: the USPS two-letter codes, in the order of their names.
 // Canadian provinces and territories: the Canada Post codes. ARRL and RAC
 // sections: the ARRL section list, by call area. Departments of metropolitan
-// France: the official codes (INSEE), 2A and 2B for Corsica; names without
-// accents, as plain ASCII text like every other list file.
+// France: the official codes (INSEE), 2A and 2B for Corsica. Swiss cantons:
+// the 26 subdivision codes of ISO 3166-2:CH (the part after "CH-"), in the
+// order of the codes. Names without accents, as plain ASCII text like every
+// other list file.
 const std::vector<Place> kTable = {
     {K::State, "AL", "Alabama"},
     {K::State, "AK", "Alaska"},
@@ -262,6 +264,33 @@ const std::vector<Place> kTable = {
     {K::Department, "93", "Seine-Saint-Denis"},
     {K::Department, "94", "Val-de-Marne"},
     {K::Department, "95", "Val-d'Oise"},
+
+    {K::Canton, "AG", "Aargau"},
+    {K::Canton, "AI", "Appenzell Innerrhoden"},
+    {K::Canton, "AR", "Appenzell Ausserrhoden"},
+    {K::Canton, "BE", "Bern"},
+    {K::Canton, "BL", "Basel-Landschaft"},
+    {K::Canton, "BS", "Basel-Stadt"},
+    {K::Canton, "FR", "Fribourg"},
+    {K::Canton, "GE", "Geneve"},
+    {K::Canton, "GL", "Glarus"},
+    {K::Canton, "GR", "Graubunden"},
+    {K::Canton, "JU", "Jura"},
+    {K::Canton, "LU", "Luzern"},
+    {K::Canton, "NE", "Neuchatel"},
+    {K::Canton, "NW", "Nidwalden"},
+    {K::Canton, "OW", "Obwalden"},
+    {K::Canton, "SG", "Sankt Gallen"},
+    {K::Canton, "SH", "Schaffhausen"},
+    {K::Canton, "SO", "Solothurn"},
+    {K::Canton, "SZ", "Schwyz"},
+    {K::Canton, "TG", "Thurgau"},
+    {K::Canton, "TI", "Ticino"},
+    {K::Canton, "UR", "Uri"},
+    {K::Canton, "VD", "Vaud"},
+    {K::Canton, "VS", "Valais"},
+    {K::Canton, "ZG", "Zug"},
+    {K::Canton, "ZH", "Zurich"},
 };
 
 bool isCodeOf(std::string_view code, bool (*kindFits)(PlaceKind)) {

@@ -1,6 +1,7 @@
 // The table of places: the US states, the District of Columbia, the Canadian
-// provinces and territories, the ARRL and RAC sections and the departments of
-// metropolitan France, each with its public code and name. The shipped state,
+// provinces and territories, the ARRL and RAC sections, the departments of
+// metropolitan France and the Swiss cantons, each with its public code and
+// name. The shipped state,
 // province, section and department list files are made from it, and the ADIF
 // export takes its state and section enumerations from it.
 #pragma once
@@ -10,7 +11,7 @@
 
 namespace tov::places {
 
-enum class PlaceKind { State, District, Province, Section, Department };
+enum class PlaceKind { State, District, Province, Section, Department, Canton };
 
 // One row of the table: its public code and name. `area` groups the ARRL
 // sections by call area ("1" .. "9", "0"; "VE" for the RAC sections).

@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "logger/checks/newmult_rules.h"
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
@@ -15,6 +16,7 @@
 #include "logger/entry/entry.h"
 #include "logger/exchange/exchange.h"
 #include "logger/exchange/exchange_rules.h"
+#include "logger/scoring/helvetia.h"
 #include "logger/exchange/normalisers.h"
 #include "logger/lists/lists.h"
 #include "logger/lookup/lookup.h"
@@ -417,12 +419,24 @@ Flow doubledPoints152(RuleCtx& c) {
 
 Flow serialAndCanton(RuleCtx& c) {
   const bool ownHB = c.own(kStationPrefix) == "HB";
-  if (ownHB && c.lk().CallPrefix != "HB") return Flow::Continue;
+  // Only a Swiss station sends a canton after its serial; any other station's
+  // exchange box holds its entity prefix, left whole.
+  if (c.lk().CallPrefix != "HB" && !scoring::isSwissCall(c.m.CallSign.text())) return Flow::Continue;
   if (c.len() < (ownHB ? 2 : 3)) return Flow::End;
   const std::string s = c.t();
   c.setT(right(s, 2));
   c.m.DXser.setText(left(s, static_cast<long>(s.size()) - 2));
   return Flow::Exit;
+}
+
+// The EU HF Championship counts only QSOs between European stations, by
+// the CQ WW country list (the Slovenia Contest Club's rules): any other QSO
+// is 0 points (and no multiplier at the save).
+Flow noPointsOutsideEurope(RuleCtx& c) {
+  // A European QSO has the contest's own points again after one that had none.
+  if (checks::isEuropeanQso(c.lk(), c.m.CallSign.text())) c.app.mod<scoring::Scoring>().QSOPoints();
+  else c.m.Points.setText("0");
+  return Flow::Continue;
 }
 
 Flow serialCopy(RuleCtx& c) {
@@ -690,6 +704,7 @@ constexpr Rule kGroupE[] = {
     {"152", "category A doubles the points", doubledPoints152},
     {"153", "serial and category points", categoryPoints153},
     {"41", "serial and canton over two boxes", serialAndCanton},
+    {"51", "no points outside Europe", noPointsOutsideEurope},
     {"164 165 167 256", "serial copied to the DX box", serialCopy},
     {"144", "county list of the state", greatLakesCounties},
     {"142", "DIE island look-up and points", dieIslandLookup},

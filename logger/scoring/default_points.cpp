@@ -32,7 +32,10 @@ constexpr FlatRow kFlatPoints[] = {
      "232 236 238 240 241 242 246 247 249 252 253 254 255 256 257 258 259 260 263 264 265 267 268",
      "1", nullptr},
     {"04 16 37 93 100 117 142 146 152 153 159 180 217 220 262", "2", nullptr},
-    {"12 15 24 39 41 65 77 79 98 115 129 131 132 166 178 183 189 192 205", "3", nullptr},
+    {"12 15 24 39 65 77 79 98 115 129 131 132 166 178 183 189 192 205", "3", nullptr},
+    // The Helvetia Contest: a QSO with a Swiss station, the one the look-up
+    // leaves unscored outside Switzerland, is 10 points (USKA rules).
+    {"41", "10", nullptr},
     {"82 119 120 133 137 140 154 155 214 216 221", "5", nullptr},
     {"31 64", "10", nullptr},
     {"07 148", "100", nullptr},
@@ -149,7 +152,11 @@ constexpr BandRow kBandPoints[] = {
      }},
     {"269", [](const Ctx& c) { c.points(c.on({"144"}) ? "1" : c.on({"222", "432"}) ? "2" : "0"); }},
     {"141", [](const Ctx& c) { c.points(c.on({"144"}) ? "2" : c.on({"432"}) ? "8" : "20"); }},
-    {"157", [](const Ctx& c) { c.points(c.on({"80m", "10m"}) ? "2" : c.on({"40m", "20m", "15m"}) ? "1" : "0"); }},
+    // JIDX band points: 160 m 4, 80 m and 10 m 2, 40 m to 15 m 1.
+    {"157",
+     [](const Ctx& c) {
+       c.points(c.on({"160m"}) ? "4" : c.on({"80m", "10m"}) ? "2" : c.on({"40m", "20m", "15m"}) ? "1" : "0");
+     }},
     {"195",
      [](const Ctx& c) {
        c.points(c.on({"160m", "80m"}) ? "2" : c.on({"20m"}) ? "3" : c.on({"15m", "10m"}) ? "5" : "1");

@@ -12,6 +12,7 @@
 #include "logger/core/state.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/helvetia.h"
 #include "logger/scoring/scoring.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -382,8 +383,11 @@ void Scoring::get14Points(const std::string& call) {
   Ctx c = context(app, call);
   const bool sameEntity = c.exchange() == c.own;
   c.m.Exchange.setText("");
-  if (sameEntity) return c.set(1);
-  if (c.m.Mode.text() != "RTY") {
+  const bool rtty = c.m.Mode.text() == "RTY";
+  // Own country: 1 point on any band in CW and SSB; in RTTY 1 on 20-10 m and
+  // 2 on 80 and 40 m, as the other points double there.
+  if (sameEntity) return c.set(rtty && c.bandIs("80m 40m") ? 2 : 1);
+  if (!rtty) {
     if (c.bandIs("160m 80m 40m")) return c.set(c.other() ? 6 : (c.lk.OwnContinent != "NA" ? 2 : 4));
     if (c.bandIs("20m 15m 10m")) return c.set(c.other() ? 3 : (c.lk.OwnContinent != "NA" ? 1 : 2));
     return;
@@ -394,7 +398,7 @@ void Scoring::get14Points(const std::string& call) {
 
 void Scoring::get41Points(const std::string& call) {
   Ctx c = context(app, call);
-  c.set(c.same() ? 1 : 3);
+  c.set(helvetiaPoints(c.prefix() == "HB" || isSwissCall(call), c.same()));
 }
 
 void Scoring::get83Points() {

@@ -16,6 +16,8 @@
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/bonus_forms.h"
+#include "logger/scoring/helvetia.h"
+#include "logger/scoring/power_class.h"
 #include "logger/scoring/scoring.h"
 #include "logger/sheets/writemenu.h"
 #include "platform/files.h"
@@ -435,7 +437,8 @@ Stage Scoring::DefaultTally() {
 }
 
 namespace {
-constexpr ContestSet kWidthTwo = "31 39 43 53 55 57 62 64 65 68 131 179 181";
+// 41: a Swiss station is 10 points.
+constexpr ContestSet kWidthTwo = "31 39 41 43 53 55 57 62 64 65 68 131 179 181";
 constexpr ContestSet kDXBoxCount = "25 29 30 36 54";
 
 // What follows the listed tally's loop.
@@ -645,10 +648,15 @@ const ScoreRow kFirstStage[] = {
     {"QSOs plus bonus", "199", false,
      [](Scoring& s, Tallies& t) { t.claimed = whole(static_cast<float>(Q(s)) + st(s).BonusPoints); }},
     {"points times QSOs", "251", false, [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * Q(s)); }},
-    {"power multiplier as the multipliers", "72", false,
+    // The factor of the power class the Cabrillo header names: the one
+    // entered on the bonus form, else the station data's power letter.
+    {"power class factor as the multipliers", "72", false,
      [](Scoring& s, Tallies& t) {
-       oneForZero(st(s).PowerMultiplier);
-       t.mults = st(s).PowerMultiplier;
+       const State& state = st(s);
+       const PowerClassRow* row = scoreByPowerClass(state.ContestNumber);
+       const std::string letter =
+           scoredPowerLetter(state.ContestNumber, state.PowerMultiplier, state.StationSetup[kStationPowerLetter]);
+       t.mults = row ? powerClassFactor(*row, letter) : 1.0f;
      }},
     {"points times the band's multipliers", "233", false,
      [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * bandMultsNow(s)); }},
@@ -761,7 +769,24 @@ const ScoreRow kSecondStage[] = {
      [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) + s.BonusStationPoints); }},
     {"bonus multipliers", "74 194", false,
      [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * static_cast<double>(t.mults + st(s).BonusPoints)); }},
-    {"power multiplier as multipliers", "52 41", false,
+    // The Helvetia Contest's Swiss DXCC multiplier, once per band: the
+    // bands a Swiss station was worked on outside Switzerland, the count
+    // entered on the bonus form in Switzerland (where every QSO's canton is
+    // marked instead).
+    {"Swiss DXCC once per band", "41", false,
+     [](Scoring& s, Tallies& t) {
+       const State& state = st(s);
+       float swiss = state.PowerMultiplier;
+       if (state.StationSetup[kStationPrefix] != "HB") {
+         std::set<std::string_view> bands;
+         for (int i = 3; i <= state.LastLogLine; ++i)
+           if (isSwissCall(trimmed(mid(state.LogLines[i], 27, 12)))) bands.insert(bandOf(state.LogLines[i]));
+         swiss = static_cast<float>(bands.size());
+       }
+       t.mults = t.mults + swiss;
+       t.claimed = whole(P(t) * M(t));
+     }},
+    {"power multiplier as multipliers", "52", false,
      [](Scoring& s, Tallies& t) {
        t.claimed = whole(P(t) * static_cast<double>(t.mults + st(s).PowerMultiplier));
      }},

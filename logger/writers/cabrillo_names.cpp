@@ -79,7 +79,7 @@ constexpr NameRow kNames[] = {
     {"75", "KS-QSO-PARTY", false},
     {"76", "SD-QSO-PARTY", false},
     {"77", "OK-OM-DX", false},
-    {"79", "RDXA", false},
+    {"79", "RDXC", false},  // the name rdxc.org asks for in a Cabrillo log
     {"80", "INTER-50-DX", false},
     {"81", "OCEANIA-DX-", true},
     {"86", "HA-DX", false},

@@ -11,6 +11,7 @@
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/power_class.h"
 #include "logger/shell/filebrowsers.h"
 #include "platform/text.h"
 
@@ -65,7 +66,9 @@ RunContext Writers::context() {
   c.slashCall = slashCall(c.ownCall);
   c.ownPrefix = st.StationSetup[15];
   c.category = st.StationSetup[12];
-  c.powerLetter = st.StationSetup[17];
+  // Where the score is weighted by the power class, the class the score
+  // takes is the class the header names.
+  c.powerLetter = scoring::scoredPowerLetter(c.contest, st.PowerMultiplier, st.StationSetup[17]);
   c.mode = m.Mode.text() == "PH" ? "SSB" : m.Mode.text();
   c.txExch = m.TXExch.text();
   c.contestBox = m.Contest.text();

@@ -471,10 +471,15 @@ TEST_F(BonusFormsTest, SingleValuesShowShortAndReadBackAfterDone) {
       EXPECT_EQ(app->main().lblTMults.caption(), c.shown) << cn;
       EXPECT_EQ(app->st.PowerMultiplier, v) << cn;
     }
-    // Contest 72 counts the power multiplier as its multipliers.
+    // Contest 72 counts the factor of its power class as its multipliers:
+    // an entered low (1.5) or QRP (3) factor names the class, any other value
+    // leaves the station data's letter (here "Q", QRP: 3).
     app->st.ContestNumber = "72";
+    const std::string letter = app->st.StationSetup[kStationPowerLetter];
+    app->st.StationSetup[kStationPowerLetter] = "Q";
     sc().GetQTotals();
-    EXPECT_EQ(app->main().lblTMults.caption(), c.shown);
+    EXPECT_EQ(app->main().lblTMults.caption(), v == 1.5f ? "1.5" : "3");
+    app->st.StationSetup[kStationPowerLetter] = letter;
 
     app->st.ContestNumber = "201";
     write("NM_bonus.ini", {c.stored, "300"});

@@ -449,7 +449,10 @@ TEST_F(TotalsTest, ResultingScoreOfEveryContest) {
       {"33", 1.5 * P * M + BP},
       {"36", P * M + 100},
       {"40 136 138 145 165 167 169 192 256 264", P * (M + Tsum)},
-      {"41 52", P * (M + PM)},
+      {"52", P * (M + PM)},
+      // 41 outside Switzerland: the Swiss DXCC multiplier of the bands a
+      // Swiss station was worked on (none here), not the bonus form's count.
+      {"41", P * M},
       {"45 263 80", 0},  // set by their tallies only
       {"57 66 83 88 91 97 112 123 130 134 141 142 147 205 208 209 219 223 230 245 255 259", P},
       {"69", P},
