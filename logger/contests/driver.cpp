@@ -223,6 +223,16 @@ void Driver::tail() {
   const std::string& n = st.ContestNumber;
   const std::string& call = st.StationSetup[1];
   guarded([&] { save::setBoxLengths(app); });
+  // The QSOs count on the band the set-up gave, as on a band the operator
+  // picks: the band slot follows the band box.
+  guarded([&] {
+    const std::string band = app.main().Band.text();
+    for (int i = 1; i <= 25; ++i)
+      if (st.BandNames[static_cast<std::size_t>(i)] == band) {
+        st.BandIndex = i;
+        break;
+      }
+  });
   guarded([&] {
     st.DXBoxCount = 0;
     app.p.doEvents();

@@ -590,7 +590,8 @@ const Layout kLayouts[] = {
                      caption("StatesWorked", s.value("40 Mults", bandThen(" Mults")))},
                     s.fresh({bold("StatesWorked", false)}), {caption("States2Work", "Unique"), show("mDXmenu")},
                     s.fresh({text("Points", "1")}), {caption("Xchange", "St/Pr/DX")}, ownStateOrPrefix(),
-                    {show("mViewList"), caption("mViewList", "States etc.")}});
+                    {show("mViewList"), caption("mViewList", "States etc."), show("cmdBonus")},
+                    s.reopened({loadBonus3()})});
      }},
     {"126", [](const Side&) -> StepList {
        return join({qsoParty("NEQ"), {show("DXser"), caption("DXLabel", "State"), show("DXLabel")}});

@@ -55,6 +55,10 @@ void Members::AskOwnNumber(const char* file, const char* prompt, std::string& v)
   ask(file, prompt, kNoneTitle, true, v);
 }
 
+void Members::KeepOwnNumber(const char* file, const std::string& v) {
+  if (!files::writeLinesAtomic(app.dataFile(file), {v})) fileError(file);
+}
+
 void Members::AskUKSMGNum() {
   auto answer = app.p.dialogs.inputBox("Enter your UKSMG member number\r\n\r\nOr - enter `none` or `0`", kNoneTitle,
                                        "none");
@@ -85,7 +89,9 @@ Step ownClubNumber(const char* file, const char* prompt, const char* box, bool i
     std::string number;
     m.ReadOwnNumber(file, number);
     if (isNew || number.empty()) m.AskOwnNumber(file, prompt, number);
-    if (!number.empty() && text::lcase(number) != "none") resolve(*c.registry, c.app, box).setText(number);
+    // A non-member's box holds nothing, not the text the box was drawn with.
+    const bool member = !number.empty() && text::lcase(number) != "none";
+    resolve(*c.registry, c.app, box).setText(member ? number : std::string());
   });
 }
 

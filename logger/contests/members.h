@@ -26,6 +26,9 @@ inline constexpr const char* kSRARSFile = "MySRARS_MemNum.dat";
 inline constexpr const char* kSRARSPrompt = "Enter your SRARS or CAOSA member number";
 inline constexpr const char* kFOCFile = "MyFOC_MemNum.dat";
 inline constexpr const char* kFOCPrompt = "Enter your FOC member number";
+// The own MSSTVS number as the set-up's question was answered ("0" for a
+// non-member), for a reopened log: the member list may not hold the own call.
+inline constexpr const char* kMSSTVSFile = "MyMSSTVS_MemNum.dat";
 
 class Members {
  public:
@@ -45,6 +48,8 @@ class Members {
   // An own club number kept in `file`: read, and asked with `prompt`.
   void ReadOwnNumber(const char* file, std::string& v) { read(file, v); }
   void AskOwnNumber(const char* file, const char* prompt, std::string& v);
+  // Keeps `v` as the own number of `file`.
+  void KeepOwnNumber(const char* file, const std::string& v);
 
   // Asks for the UKSMG number, puts it into CN62 and option slot 13 ("0"
   // for a non-member, when CN62 is hidden). The options file is the caller's.
@@ -65,7 +70,7 @@ class Members {
 
 // The own club number kept in `file` into the box `box`: the stored one is
 // read, and asked (offering it) on a new log or while none is stored; an
-// empty answer or "none" leaves the box as it stands.
+// empty answer or "none" (a non-member) leaves the box empty.
 Step ownClubNumber(const char* file, const char* prompt, const char* box, bool isNew);
 
 }  // namespace tov::contests

@@ -199,8 +199,12 @@ void registerReopen01to42(Registry& r) {
   for (const auto& [n, party] :
        {std::pair{"27", "MA"}, {"29", "IL"}, {"34", "GA"}, {"35", "NV"}, {"36", "RI"}})
     r.addReopen(n, {call("SetupQSOParty", party)});
+  // The first call of a log ticks the default report, which stays ticked
+  // and fills the received box after each save: a log that holds a QSO
+  // comes back with it ticked.
   r.addReopen("30", {call("HideDefReport"), call("SetupQSOParty", "NC"), show("cmdBonus"), hide("Report"),
-                     caption("Label4", "TX Exchange"), left("Label4", 4440)});
+                     caption("Label4", "TX Exchange"), left("Label4", 4440),
+                     when([](SetupContext& c) { return c.app.st.LastLogLine >= 3; }), tick("DefReport"), end()});
   r.addReopen("31", {text("Points", "10"), caption("Xchange", "QTH/Ser#"), when(isNot(prefixIs({"VE"}))),
                      call("SetupSerialNums"), hide("TXExch"), otherwise(), show("TXExch"), text("TXExch", slot(7)),
                      end(), call("SetupCountiesPanel"), caption("PACoun", "Prov/Terr")});

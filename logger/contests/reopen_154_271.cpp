@@ -676,7 +676,15 @@ const Row kRows[] = {
      }},
     {"228", [] {
        return StepList{caption("Label4", "TX Exchanges"), hide("TXExch"), hide("NextSerial"), hide("TXExch"),
+                       // The number the set-up's question was answered with, else
+                       // the member list's.
                        perform([](SetupContext& c) {
+                         std::string kept;
+                         c.app.mod<Members>().ReadOwnNumber(kMSSTVSFile, kept);
+                         if (!text::trim(kept).empty()) {
+                           c.vars["msstvs"] = text::val(kept) != 0 ? "STV" + kept : std::string();
+                           return;
+                         }
                          std::string n;
                          c.app.mod<exchange::Exchange>().GetMSSTVSMember(" " + c.slot(1) + " ", n);
                          c.vars["msstvs"] = text::trim(n);
@@ -938,7 +946,9 @@ const Row kRows[] = {
      }},
     {"262", [] { return qsoParty("ZQP"); }},
     {"263", [] {
-       return join({{show("mViewMembers"), show("DXser"), caption("DXLabel", "070 #"), show("DXLabel"),
+       // The own 070 number the set-up kept in the options.
+       return join({{when(isNot(optionIsZero(38))), show("CN62"), text("CN62", option(38)), show("cmdBonus"), end(),
+                     show("mViewMembers"), show("DXser"), caption("DXLabel", "070 #"), show("DXLabel"),
                      show("NameBox"), text("NameBox", rowName(10, 10)), untick("getDXCC"),
                      caption("Label11", "Name"), fontSize("RXSer", 8), call("HideDefReport"), hide("Report"),
                      caption("Xchange", "S/P/C"), left("Label4", 3360), call("SetSectionsLabel"),

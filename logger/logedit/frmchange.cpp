@@ -194,6 +194,26 @@ void putPointsFrom(App& app, const PointsFromValue (&rows)[N], const std::string
   }
 }
 
+// The distance-scored contests whose line keeps the worked locator in the DX
+// tag's columns and whose points are the save's distance points.
+constexpr ContestSet kDistanceByTag = "141 147";
+constexpr logedit::Field kTagLocator{65, 6};
+
+// The points the save gives the QSO of `line` by the locator the line keeps,
+// into its points columns: a corrected locator and an added line carry the
+// points the same QSO typed gets ("" where the locator is none, as the save
+// leaves them).
+void putDistancePoints(App& app, std::string& line) {
+  const std::string& cn = app.st.ContestNumber;
+  if (!kDistanceByTag.has(cn)) return;
+  const auto points = scoring::distancePoints(cn, app.st.StationSetup[kStationLocator],
+                                              text::trim(logline::col(line, kTagLocator.from, kTagLocator.width)),
+                                              text::trim(logline::col(line, 1, 5)));
+  if (!points) return;
+  const logedit::Field p = logedit::pointsField(cn);
+  logedit::putFieldFilled(line, p.from, p.width, text::left(*points, p.width), true);
+}
+
 // The contests whose multiplier is the prefix of the call: a change of the
 // call re-checks it.
 bool prefixByCall(App& app) {
@@ -817,6 +837,7 @@ void frmChange::AddQSO() {
     if (e.FieldEntered[6]) putPointsFrom(app, kPointsFromReport, text::rtrim(w[6]), l);
     const logedit::DXTagLayout tag = logedit::dxTag(cn, st.StationSetup[kStationPrefix], l);
     if (tag.shown) put(8, {tag.writeFrom, tag.writeLen}, text::trim(w[8]));
+    putDistancePoints(app, l);
   }
   // The blanks a field's padding added past the copied line's end are no
   // part of the line.
@@ -925,7 +946,8 @@ void frmChange::tBand_KeyPress(int& k) {
       if (logline::colTrim(l, 1, 5) != t) continue;
       tDate.setText(logline::col(l, 11, 8));
       tTime.setText(logline::col(l, 21, 4));
-      tPoints.setText(logline::col(l, 73, 2));
+      // A distance-scored contest's points come from the added locator.
+      if (!kDistanceByTag.has(st.ContestNumber)) tPoints.setText(logline::col(l, 73, 2));
       tMode.setText(logline::col(l, 7, 2));
       tRST.setText(logline::col(l, 45, 4));
       break;
@@ -941,6 +963,7 @@ void frmChange::tBand_KeyPress(int& k) {
   const std::string oldBand = text::rtrim(logline::col(line(), 1, 5));
   checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
   logedit::putField(line(), 1, 5, t, true);
+  putDistancePoints(app, line());  // a band's own factor
   edited();
   const bool renumbers = !kNoRenumberOnBand.has(st.ContestNumber);
   checks.recheckBandChange(renumbers);
@@ -1262,6 +1285,7 @@ void frmChange::DXTag_KeyPress(int& k) {
       app.beep();
       return;
     }
+    putDistancePoints(app, line());
   }
   e.FieldEntered[8] = true;
   edited();

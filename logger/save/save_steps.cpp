@@ -200,7 +200,7 @@ const std::vector<SaveRule>& prepareRules() {
       R("248 251", "sent exchange is the next serial", [](SaveCtx& x) {
         return x.w.SentExchText = x.m.NextSerial.caption(), Go;
       }),
-      AllBut("83", "sent exchange of 6", [](SaveCtx& x) {
+      AllBut("83 227", "sent exchange of 6", [](SaveCtx& x) {
         if (x.w.SentExchText.size() > 6) x.w.SentExchText = left(x.w.SentExchText, 6);
         return Go;
       }),
@@ -210,6 +210,11 @@ const std::vector<SaveRule>& prepareRules() {
       }),
       R("236", "serial of 4 as sent exchange without a sent box", [](SaveCtx& x) {
         if (!x.m.TXExch.visible()) x.w.SentExchText = serialDigits(x.m.SerialNum.text(), 4);
+        return Go;
+      }),
+      // "KDR" and the own number whole, so a reopened log finds it again.
+      R("227", "sent exchange of 7", [](SaveCtx& x) {
+        if (x.w.SentExchText.size() > 7) x.w.SentExchText = left(x.w.SentExchText, 7);
         return Go;
       }),
       R("83", "sent exchange of 9", [](SaveCtx& x) {

@@ -2,6 +2,7 @@
 // contests, from the own locator to the worked station's, and the locator of
 // a known station from "vhf4k.adi".
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct HeadCtx {
   save::Save& save;
   const locator::Path& path;
   const std::string& band;
+  const std::string& cn;
   long rounded() const { return locator::wholeKm(path.km); }
   long truncated() const { return static_cast<long>(path.km); }
   std::string bearing() const { return " " + std::to_string(locator::wholeDegrees(path.bearing)); }
@@ -53,7 +55,63 @@ struct HeadingRow {
   void (*write)(const HeadCtx& c);
 };
 
+// The distance a distance-scored contest counts and the points it gives for
+// it, shared by the save and the log editor's corrections and adds.
+struct DistanceRule {
+  ContestSet contests;
+  bool truncated;        // the kilometres cut, else rounded half up
+  bool sameSquareIsOne;  // two locators of one point count 1 km
+  // The Points box's text for `km` on `band`; nullptr where the band gives none.
+  std::optional<std::string> (*points)(long km, const std::string& band);
+};
+
+std::optional<std::string> number(long n) { return std::to_string(n); }
+
+constexpr DistanceRule kDistanceRules[] = {
+    {"20", false, true,
+     [](long km, const std::string& band) {
+       const long f = band == "160m" ? 4 : band == "80m" ? 2 : 1;
+       return number(f * (km / 500 + 1));
+     }},
+    {"147", true, true, [](long km, const std::string&) { return number(km); }},
+    {"141", true, true,
+     [](long km, const std::string& band) {
+       const long f = band == "144" ? 2 : band == "432" ? 8 : 20;
+       return number(f * km);
+     }},
+    {"72", false, false, [](long km, const std::string&) { return number(km / 500 + 1); }},
+    {"209 226", false, false, [](long km, const std::string&) { return number(km); }},
+    {"269", false, false,
+     [](long, const std::string& band) -> std::optional<std::string> {
+       if (band == "144") return "1";
+       if (band == "222" || band == "432") return "2";
+       return std::nullopt;
+     }},
+    {"69", false, false, [](long km, const std::string&) -> std::optional<std::string> { return " " + std::to_string(km); }},
+};
+
+const DistanceRule* distanceRule(const std::string& cn) {
+  for (const DistanceRule& r : kDistanceRules)
+    if (r.contests.has(cn)) return &r;
+  return nullptr;
+}
+
+// The kilometres the rule counts on `path`; 0 is the calculation failure.
+long countedKm(const DistanceRule& r, const locator::Path& path) {
+  if (r.sameSquareIsOne && path.km == 0) return 1;
+  return r.truncated ? static_cast<long>(path.km) : locator::wholeKm(path.km);
+}
+
+// The distance rule's part of the save: the stored distance, the distance
+// caption and the points.
+void distancePart(const HeadCtx& c, const DistanceRule& r) {
+  const long km = c.store(countedKm(r, c.path));
+  c.m.Heading.setCaption(HeadCtx::signedForm(km));
+  if (const auto p = r.points(km, c.band)) c.m.Points.setText(*p);
+}
+
 // The contests with a row of their own; every other contest writes as 88.
+// The distance-scored ones write their distance part by their rule.
 constexpr HeadingRow kHeadingRows[] = {
     {"07 71 148",
      [](const HeadCtx& c) {
@@ -68,60 +126,19 @@ constexpr HeadingRow kHeadingRows[] = {
        c.m.Heading.setCaption(HeadCtx::signedForm(c.store(c.rounded())));
        c.m.Heading.setCaption(c.bearing());
      }},
-    {"20",
+    {"20 72 69 226", [](const HeadCtx& c) { distancePart(c, *distanceRule(c.cn)); }},
+    {"147 141",
      [](const HeadCtx& c) {
-       const long km = c.storeOrOne(c.rounded());
-       c.m.Heading.setCaption(HeadCtx::signedForm(km));
-       const long f = c.band == "160m" ? 4 : c.band == "80m" ? 2 : 1;
-       c.m.Points.setText(std::to_string(f * (km / 500 + 1)));
-     }},
-    {"147",
-     [](const HeadCtx& c) {
-       const long km = c.storeOrOne(c.truncated());
+       const DistanceRule& r = *distanceRule(c.cn);
+       const long km = c.store(countedKm(r, c.path));
        c.m.Heading.setCaption(HeadCtx::signedForm(km));
        c.m.Recip.setCaption(c.bearing());
-       c.m.Points.setText(std::to_string(km));
+       if (const auto p = r.points(km, c.band)) c.m.Points.setText(*p);
      }},
-    {"141",
-     [](const HeadCtx& c) {
-       const long km = c.storeOrOne(c.truncated());
-       c.m.Heading.setCaption(HeadCtx::signedForm(km));
-       c.m.Recip.setCaption(c.bearing());
-       const long f = c.band == "144" ? 2 : c.band == "432" ? 8 : 20;
-       c.m.Points.setText(std::to_string(f * km));
-     }},
-    {"72",
-     [](const HeadCtx& c) {
-       const long km = c.store(c.rounded());
-       c.m.Heading.setCaption(HeadCtx::signedForm(km));
-       c.m.Points.setText(std::to_string(km / 500 + 1));
-     }},
-    {"209",
+    {"209 269",
      [](const HeadCtx& c) {
        c.m.Recip.setCaption(c.bearing());
-       const long km = c.store(c.rounded());
-       c.m.Heading.setCaption(HeadCtx::signedForm(km));
-       c.m.Points.setText(std::to_string(km));
-     }},
-    {"269",
-     [](const HeadCtx& c) {
-       c.m.Recip.setCaption(c.bearing());
-       const long km = c.store(c.rounded());
-       c.m.Heading.setCaption(HeadCtx::signedForm(km));
-       if (c.band == "144") c.m.Points.setText("1");
-       if (c.band == "222" || c.band == "432") c.m.Points.setText("2");
-     }},
-    {"69",
-     [](const HeadCtx& c) {
-       const long km = c.store(c.rounded());
-       c.m.Heading.setCaption(HeadCtx::signedForm(km));
-       c.m.Points.setText(HeadCtx::signedForm(km));
-     }},
-    {"226",
-     [](const HeadCtx& c) {
-       const long km = c.store(c.rounded());
-       c.m.Heading.setCaption(HeadCtx::signedForm(km));
-       c.m.Points.setText(std::to_string(km));
+       distancePart(c, *distanceRule(c.cn));
      }},
 };
 
@@ -154,7 +171,7 @@ void Scoring::CalcDistHeading() {
     const auto path = locator::CalcGridPath(text::ucase(x.FromGrid), text::ucase(x.ToGrid));
     if (!path) return;
     const std::string band = m.Band.text();
-    const HeadCtx c{m, sv, *path, band};
+    const HeadCtx c{m, sv, *path, band, cn};
     bool done = false;
     for (const HeadingRow& r : kHeadingRows) {
       if (!r.contests.has(cn)) continue;
@@ -180,6 +197,18 @@ void Scoring::CalcRecipHeading() {
   } catch (const std::exception&) {
     app.msgBox(kCalcError, 0);
   }
+}
+
+std::optional<std::string> distancePoints(const std::string& cn, const std::string& ownLocator,
+                                          const std::string& worked, const std::string& band) {
+  const DistanceRule* r = distanceRule(cn);
+  if (!r) return std::nullopt;
+  const auto path = locator::CalcGridPath(text::ucase(ownLocator), text::ucase(worked));
+  // No locator: the save leaves the points box empty.
+  if (!path) return std::string();
+  const long km = countedKm(*r, *path);
+  if (km == 0) return std::string("0");
+  return r->points(km, band);
 }
 
 void Scoring::TenGHzFile() {

@@ -16,6 +16,13 @@ class App;
 
 namespace tov::scoring {
 
+// The points text the save gives a QSO of a distance-scored contest `cn`
+// (20 69 72 141 147 209 226 269) from the own locator to `worked` on `band`:
+// "" when either is no locator, "0" when the rule's distance is 0 km; none
+// in other contests or on a band the rule gives no points for.
+std::optional<std::string> distancePoints(const std::string& cn, const std::string& ownLocator,
+                                          const std::string& worked, const std::string& band);
+
 class Scoring {
  public:
   explicit Scoring(App& a) : app(a) {}

@@ -302,6 +302,16 @@ void Scoring::GetQTotals() {
   T.fieldWidth = 1;
 
   if (st.ContestNumber == "239") {
+    // The QSOs of each band, from the log's lines.
+    for (int b = 0; b <= 25; ++b) st.BandQSOs[b] = 0;
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      const std::string_view band = bandOf(st.LogLines[static_cast<std::size_t>(i)]);
+      for (int b = 1; b <= 25; ++b)
+        if (st.BandNames[b] == band) {
+          ++st.BandQSOs[b];
+          break;
+        }
+    }
     step([&] {
       int arg = 1;
       app.form<WriteMenu>().CN_CQWE(arg);

@@ -42,9 +42,9 @@ std::string msstvsSent(Qso& q) {
   return q.run.txVisible ? q.run.txExch : formatPattern(q.trimmed(40, 43), "000#");
 }
 // The own KDR number: the sent-exchange box shows it after "KDR" (the line
-// keeps the box cut to six); the number alone is sent, as it is received.
+// keeps the box cut to seven); the number alone is sent, as it is received.
 std::string kdrSent(Qso& q) {
-  std::string t = trim(q.run.txVisible ? q.run.txExch : q.trimmed(44, 49));
+  std::string t = trim(q.run.txVisible ? q.run.txExch : q.trimmed(44, 50));
   if (startsWith(ucase(t), "KDR")) t.erase(0, 3);
   return t;
 }

@@ -134,6 +134,22 @@ bool hungarian(const Qso& q) { return q.run.ownPrefix == "HA"; }
 bool northAmerican(const Qso& q) { return isWordOf(q.run.ownPrefix, "W VE"); }
 bool belgian(const Qso& q) { return isWordOf(q.run.ownPrefix, "ON ON!"); }
 
+// The own club number of the box that keeps it; a non-member, who has none,
+// keeps the column with "-" so the sent side stays as long as the received.
+std::string ownNumberOrDash(Qso& q) {
+  const std::string t = trim(q.run.cn62);
+  return t.empty() ? std::string("-") : t;
+}
+
+std::string sentExchOrDash(Qso& q) {
+  const std::string& t = q[Val::SentExch];
+  return t.empty() ? std::string("-") : t;
+}
+std::string txExchOrDash(Qso& q) {
+  const std::string t = trim(q.run.txExch);
+  return t.empty() ? std::string("-") : t;
+}
+
 const Items kGeneralSent = {{45, T(40, 43)}, {49, kSentX}};
 const Items kGeneralReceived = {{56, kCall}, {70, kRep}, {74, kRecX}};
 
@@ -148,10 +164,12 @@ const std::vector<Row> kSentParts = {
     {"exchange first, three-column serial", "39", nullptr, {{45, kSentX}, {49, T(40, 42), "000#"}}},
     {"report first, three-digit serial of five columns", "40", nullptr, {{45, kSentX}, {49, T(40, 44), "00#"}}},
     // The own club number stands in CN62, the grid in the sent exchange.
-    {"own number and grid", "45", nullptr, {{44, K(Kind::CN62)}, {49, kSentX}}},
+    {"own number and grid", "45", nullptr, {{44, F(ownNumberOrDash)}, {49, kSentX}}},
     // The report, then the own member number of the sent-exchange box,
     // which the log line does not keep.
-    {"report and the sent-exchange box", "170", nullptr, {{45, T(40, 43)}, {49, K(Kind::TXExch)}}},
+    {"report and the sent-exchange box", "170", nullptr, {{45, T(40, 43)}, {49, F(txExchOrDash)}}},
+    // The report, then the own member number the line keeps ("-" for none).
+    {"report and own member number", "199", nullptr, {{45, T(40, 43)}, {49, F(sentExchOrDash)}}},
     {"report first, long serial", "50", nullptr, {{45, kSentX}, {49, T(40, 44)}}},
     {"exchange first, serial as sent", "77", czech, {{45, kSentX}, {49, T(40, 42)}}},
     {"exchange first, blank and serial", "77", nullptr, {{45, kSentX}, {49, T(40, 42), " 00#"}}},

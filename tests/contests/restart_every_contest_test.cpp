@@ -26,6 +26,7 @@
 #include "logger/shell/exit.h"
 #include "logger/sheets/writemenu.h"
 #include "support/file_text.h"
+#include "support/setup_answers.h"
 #include "support/typed_qsos.h"
 
 namespace tov::testing {
@@ -88,6 +89,11 @@ Snapshot entryLine(App& app) {
     const plat::Control& c = *m.find(name);
     s[std::string(name) + ".button"] = c.effectivelyVisible() ? c.caption() : "(hidden)";
   }
+  // The QSO count of each band, which the band windows and sheets show.
+  for (int b = 1; b <= kBandCount; ++b)
+    if (app.st.BandQSOs[static_cast<std::size_t>(b)] != 0)
+      s["QSOs on " + app.st.BandNames[static_cast<std::size_t>(b)]] =
+          std::to_string(app.st.BandQSOs[static_cast<std::size_t>(b)]);
   return s;
 }
 
@@ -99,6 +105,7 @@ struct Typing {
   std::string score;       // after the fourth QSO
   std::map<std::string, std::string> files;  // the write items' files, by name
   std::string shown;       // messages, for failure output
+  std::string askedAgain;  // the questions the reopen asked again
 };
 
 // A difference kept on purpose: the contests, the item compared (its name
@@ -122,8 +129,6 @@ const std::vector<Kept> kKept = {
      "kept: a W station may not work the W stations typed here, so those QSOs are not saved and the typed power stays in its box until the restart"},
     {"12", "entry RXSer.text",
      "kept: as the power above, the report typed for a QSO that was not saved stays in its box until the restart"},
-    {"30", "entry RXSer.text",
-     "kept: an entered call ticks 30's default report, which fills the received box; a reopened log fills it at its first call, so the line is the same"},
     {"12 114", "entry Count2Work.tally",
      "tally caption only, kept"},
     {"12 114", "entry CountWorked.tally",
@@ -136,6 +141,8 @@ const std::vector<Kept> kKept = {
      "tally caption only, kept"},
     {"171 222", "serial count",
      "the serial box holds no count here: 171 and 222 show the sent report \"599\" in it"},
+    {"131 142", "asked again",
+     "kept: a station on no island answers the island question with Enter, which the log's lines keep as no number, so the reopen asks again (its own \"or hit <Enter> or <OK> for none.\")"},
     {"192", "entry States2Work.tally",
      "tally caption only, kept"},
 };
@@ -156,6 +163,7 @@ class RestartEveryContest : public ::testing::Test {
     logger = std::make_unique<InMemoryLogger>();
     setStation(*logger->app, own);
     logger->app->mod<lookup::Lookup>().takeOwnContinent();
+    logger->fp.dialogs.inputResponder = completeStationAnswers;
   }
 
   // The program started again on the same folder, the station data as the
@@ -234,7 +242,11 @@ class RestartEveryContest : public ::testing::Test {
         if (q.line.empty()) r.shown += q.call + ": not saved " + q.shown;
       }
     }
-    if (withRestart) restart(own);
+    if (withRestart) {
+      logger->fp.dialogs.inputs.clear();
+      restart(own);
+      for (const auto& asked : logger->fp.dialogs.inputs) r.askedAgain += "[" + asked.text + "] ";
+    }
     App& app = *logger->app;
     r.entry = entryLine(app);
     QsoTypist t(app, logger->fp, kRestartMeanings);
@@ -309,6 +321,8 @@ TEST_F(RestartEveryContest, ARestartChangesNothingLogged) {
       }
       for (const auto& [k, v] : restarted.entry)
         if (!straight.entry.count(k)) differ(cn, own, "entry " + k, "(none) after a restart [" + v + "]");
+      // An own number answered on the new log is found again by the reopen.
+      if (!restarted.askedAgain.empty()) differ(cn, own, "asked again", restarted.askedAgain);
       if (straight.line != restarted.line)
         differ(cn, own, "line", "[" + straight.line + "] after a restart [" + restarted.line + "] " + restarted.shown);
       if (straight.score != restarted.score)

@@ -57,6 +57,11 @@ const std::vector<Kept> kKept = {
     {"173", "power", "box", "the received number or power at 76-79 has no box"},
     {"189", "state", "box", "the look-up's DX tag at 76 has no box; the multiplier box shows the zone"},
     {"86", "member", "", "the member box takes no change"},
+    // The typist leaves the locator box without Enter, so the log typed right
+    // has the points the entry line offers; the corrected locator carries its
+    // distance points, as the save gives them after Enter (held by the
+    // editor's distance sweep).
+    {"141 147", "locator", "", "a corrected locator carries its distance points"},
 };
 
 // Where a contest's look-up fills a box with its own value for a station

@@ -178,7 +178,8 @@ TEST_F(TotalsTest, Contest239LeavesEverythingToItsSheet) {
   app->st.ClaimedScore = "77";
   m->lblScore.setCaption("77");
   totals();
-  EXPECT_EQ(app->st.BandQSOs[5], 4);
+  // The band's QSO count is its lines' (a reopened log has no other).
+  EXPECT_EQ(app->st.BandQSOs[5], 1);
   EXPECT_EQ(app->st.BandMults[5], 3);
   EXPECT_EQ(app->st.DXBoxCount, 2);
   // The score is the company-multiplier score of the CQ-WE count (no

@@ -21,6 +21,7 @@
 
 #include "logger/sheets/writemenu.h"
 #include "support/file_text.h"
+#include "support/setup_answers.h"
 #include "support/typed_qsos.h"
 #include "tovrik_paths.h"
 
@@ -28,26 +29,6 @@ namespace tov::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The member numbers and years the set-ups ask a complete station for.
-std::optional<std::string> completeStationAnswers(const std::string& prompt, const std::string& title,
-                                                  const std::string& offered) {
-  const std::string p = upperOf(prompt + " " + title);
-  auto has = [&](const char* w) { return p.find(w) != std::string::npos; };
-  // The station is on no island.
-  if (has("IOTA") || has("ISLAND")) return std::string();
-  if (has("FELD HELL")) return std::string("FH1234");
-  if (has("MOTOROLA") || has("STATE PARK") || has("DEPARTMENT")) return std::string("0");
-  if (has("TRC MEMBER")) return std::string("yes");
-  if (has("ELMER")) return std::string("E");
-  if (has("LOCATION CODE")) return std::string("BHR 23");
-  if (has("YEAR")) return std::string("1962");
-  if (has("MEMBER") || has("#") || has("NUMBER")) {
-    if (has("SERIAL")) return offered;
-    return std::string("1234");
-  }
-  return offered;
-}
 
 struct CabrilloQso {
   std::string own, worked;
@@ -81,15 +62,22 @@ class CabrilloExchange : public ::testing::Test {
 
   // Types two QSOs into a new log of `cn` for `own` and reads its Cabrillo
   // QSO lines; `files` gets the files' text.
+  // The set-up's questions as `answers` answers them; `asked` gets the
+  // prompts of the questions the new log asked.
   bool sweep(const std::string& cn, const OwnStation& own, std::vector<CabrilloQso>& qsos,
-             std::vector<std::string>& files) {
+             std::vector<std::string>& files,
+             std::optional<std::string> (*answers)(const std::string&, const std::string&,
+                                                   const std::string&) = completeStationAnswers,
+             std::vector<std::string>* asked = nullptr) {
     logger.reset();
     logger = std::make_unique<InMemoryLogger>();
     app = logger->app.get();
     fpp = &logger->fp;
-    fpp->dialogs.inputResponder = completeStationAnswers;
+    fpp->dialogs.inputResponder = answers;
     QsoTypist t(*app, *fpp, kBoxMeanings);
     if (!t.newLog(cn, own)) return false;
+    if (asked)
+      for (const auto& b : fpp->dialogs.inputs) asked->push_back(b.text);
     const char* times[] = {"1234", "1236"};
     for (int i = 0; i < 2; ++i) t.type(kWorkedStations[i], times[i]);
     fpp->dialogs.msgAnswers.clear();
@@ -436,6 +424,56 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, CabrilloExchangeRange,
                          });
 
 // Every row of the table is some contest's exchange.
+// A non-member's line: in every contest whose set-up asks for an own member
+// number, with the set-up's own offer for a non-member taken, each Cabrillo
+// QSO line keeps as many items on the sent side as on the received side (a
+// placeholder where the member number goes), no text the operator never
+// typed (the boxes' design text "PA") stands on it, and the independent
+// reader takes every file.
+TEST_F(CabrilloExchange, ANonMembersLineKeepsItsSidesEven) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("tov_nonmember_" + std::to_string(std::random_device{}()));
+  fs::create_directories(folder);
+  std::vector<std::string> wrong;
+  std::size_t written = 0, members = 0;
+  for (int n = 1; n <= 271; ++n) {
+    const std::string cn = cnOf(n);
+    if (cn == "175") continue;
+    for (const OwnStation& own : kCompleteStations) {
+      std::vector<CabrilloQso> qsos;
+      std::vector<std::string> files, asked;
+      ASSERT_TRUE(sweep(cn, own, qsos, files, nonMemberAnswers, &asked)) << cn;
+      const bool member = std::any_of(asked.begin(), asked.end(), [](const std::string& p) {
+        const std::string u = upperOf(p);
+        return u.find("MEMBER") != std::string::npos || u.find("SMIRK #") != std::string::npos;
+      });
+      if (!member) continue;
+      ++members;
+      for (const std::string& f : files)
+        if (f.rfind("START-OF-LOG: 3.0", 0) == 0)
+          std::ofstream(folder / (cn + "-" + own.call + "-" + std::to_string(written++) + ".log"), std::ios::binary)
+              << f;
+      for (const CabrilloQso& q : qsos) {
+        const std::string got = cn + " " + own.call + " with " + q.worked + ": " + joinedItems(q.sent) + " | " +
+                                joinedItems(q.received);
+        if (q.sent.size() != q.received.size()) wrong.push_back(got + ": uneven sides");
+        if (std::find(q.sent.begin(), q.sent.end(), "PA") != q.sent.end() && own.state != std::string("PA"))
+          wrong.push_back(got + ": the design text PA sent");
+      }
+    }
+  }
+  EXPECT_GE(members, 20u);
+  std::string all;
+  for (const std::string& w : wrong) all += w + "\n";
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " lines off:\n" << all;
+  const std::string said = readerSays(folder);
+  std::istringstream lines(said);
+  for (std::string l; std::getline(lines, l);)
+    if (l.find(": refused:") != std::string::npos && !refusalKept(l)) ADD_FAILURE() << l;
+  logger.reset();
+  fs::remove_all(folder);
+}
+
 TEST(CabrilloExchangeTable, EveryRowIsUsed) {
   for (const Exchange& e : kExchanges) {
     bool any = false;
