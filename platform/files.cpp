@@ -1,13 +1,17 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -95,10 +99,43 @@ std::vector<std::string> listMatching(const fs::path& folder, std::string_view p
   return out;
 }
 
-ReadResult tryReadText(const fs::path& file, std::string& out) {
+namespace {
+Stamp stampFrom(const struct stat& sb) {
+  Stamp s;
+  s.known = true;
+  s.present = true;
+  s.device = static_cast<std::uint64_t>(sb.st_dev);
+  s.inode = static_cast<std::uint64_t>(sb.st_ino);
+  s.size = static_cast<std::int64_t>(sb.st_size);
+  s.modifiedNs = static_cast<std::int64_t>(sb.st_mtim.tv_sec) * 1000000000 + sb.st_mtim.tv_nsec;
+  return s;
+}
+
+Stamp missingStamp() {
+  Stamp s;
+  s.known = true;
+  return s;
+}
+}  // namespace
+
+Stamp stampOf(const fs::path& file) {
+  struct stat sb {};
+  if (::stat(file.c_str(), &sb) == 0) return stampFrom(sb);
+  if (errno == ENOENT || errno == ENOTDIR) return missingStamp();
+  return {};
+}
+
+bool unchanged(const fs::path& file, const Stamp& stamp) { return stamp.known && stampOf(file) == stamp; }
+
+ReadResult tryReadText(const fs::path& file, std::string& out, Stamp* stamp) {
   out.clear();
+  if (stamp) *stamp = {};
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+  if (fd < 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    if (stamp && missing) *stamp = missingStamp();
+    return missing ? ReadResult::Missing : ReadResult::Failed;
+  }
   struct stat sb {};
   // A folder opens for reading but holds no lines: it is a file that cannot be read.
   if (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode)) {
@@ -117,16 +154,24 @@ ReadResult tryReadText(const fs::path& file, std::string& out) {
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
   }
+  if (stamp) {
+    // The stamp holds only when the file read is the file as it stands
+    // after the read: nothing was written to it meanwhile.
+    struct stat after {};
+    if (::fstat(fd, &after) == 0 && stampFrom(after) == stampFrom(sb) &&
+        static_cast<std::int64_t>(out.size()) == static_cast<std::int64_t>(sb.st_size))
+      *stamp = stampFrom(after);
+  }
   ::close(fd);
   return ReadResult::Ok;
 }
 
 bool readText(const fs::path& file, std::string& out) { return tryReadText(file, out) == ReadResult::Ok; }
 
-ReadResult tryReadLines(const fs::path& file, std::vector<std::string>& lines) {
+ReadResult tryReadLines(const fs::path& file, std::vector<std::string>& lines, Stamp* stamp) {
   lines.clear();
   std::string all;
-  const ReadResult r = tryReadText(file, all);
+  const ReadResult r = tryReadText(file, all, stamp);
   if (r != ReadResult::Ok) return r;
   std::string cur;
   for (size_t i = 0; i < all.size(); ++i) {
@@ -189,8 +234,19 @@ bool anyControlChar(const std::vector<std::string>& lines) {
   return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return holdsControlChar(l); });
 }
 
-// Opens the file for appending; `created` tells whether this open made it.
-int openForAppend(const fs::path& file, bool& created) {
+// Takes the file's lock (blocking: a rewrite holds it only for its check
+// and rename). False when the file system has no locks: nothing to wait for.
+bool lockFile(int fd) {
+  while (::flock(fd, LOCK_EX) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Opens the file for appending, created when missing; `created` tells
+// whether this open made it.
+int openOnce(const fs::path& file, bool& created) {
   created = false;
   int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd >= 0 || errno != ENOENT) return fd;
@@ -201,6 +257,22 @@ int openForAppend(const fs::path& file, bool& created) {
   }
   if (errno != EEXIST) return -1;
   return ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);  // made by someone else meanwhile
+}
+
+// Opens the file for appending under its lock: the file that stands under the
+// name once the lock is held, so that an append never goes to a file a
+// rewrite has just put aside.
+int openForAppend(const fs::path& file, bool& created) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    int fd = openOnce(file, created);
+    if (fd < 0) return -1;
+    if (!lockFile(fd)) return fd;
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) return fd;
+    if (::stat(file.c_str(), &named) == 0 && sameFile(held, named)) return fd;
+    ::close(fd);  // replaced between the open and the lock: the new file
+  }
+  return -1;
 }
 
 // What the file needs before new lines: nothing when it is empty or ends with
@@ -215,9 +287,106 @@ std::string_view missingLineEnd(const fs::path& file, off_t length) {
   if (!got || last == '\n') return {};
   return last == '\r' ? std::string_view("\n") : std::string_view("\r\n");
 }
+
+bool inGroup(gid_t gid) {
+  if (::getegid() == gid) return true;
+  const int n = ::getgroups(0, nullptr);
+  if (n <= 0) return false;
+  std::vector<gid_t> groups(static_cast<size_t>(n));
+  const int got = ::getgroups(n, groups.data());
+  return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+// The mode bits alone decide, never the permission the system grants: root
+// may write any file, but a file its owner made read-only stays so for it.
+bool forbidsWrite(const struct stat& sb) {
+  const uid_t me = ::geteuid();
+  if (me == 0 || me == sb.st_uid) return (sb.st_mode & S_IWUSR) == 0;
+  if (inGroup(sb.st_gid)) return (sb.st_mode & S_IWGRP) == 0;
+  return (sb.st_mode & S_IWOTH) == 0;
+}
+
+std::string randomTag() {
+  unsigned char b[4] = {};
+  if (::getrandom(b, sizeof b, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof b)) {
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    const unsigned long v = static_cast<unsigned long>(ts.tv_nsec) ^ static_cast<unsigned long>(ts.tv_sec);
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(v >> (8 * i));
+  }
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string s;
+  for (unsigned char c : b) {
+    s += hex[c >> 4];
+    s += hex[c & 15];
+  }
+  return s;
+}
+
+constexpr std::string_view kCopyEnd = ".tmp~";
+
+// A name a rewrite gives its copy: "<name>.<digits>-<8 hex digits>.tmp~".
+bool isCopyName(std::string_view n) {
+  if (n.size() <= kCopyEnd.size() || n.substr(n.size() - kCopyEnd.size()) != kCopyEnd) return false;
+  std::string_view rest = n.substr(0, n.size() - kCopyEnd.size());
+  if (rest.size() < 9) return false;
+  std::string_view tag = rest.substr(rest.size() - 8);
+  for (char c : tag)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  rest.remove_suffix(8);
+  if (rest.empty() || rest.back() != '-') return false;
+  rest.remove_suffix(1);
+  size_t digits = 0;
+  while (!rest.empty() && rest.back() >= '0' && rest.back() <= '9') {
+    rest.remove_suffix(1);
+    ++digits;
+  }
+  return digits > 0 && rest.size() > 1 && rest.back() == '.';
+}
+
+// Opens and locks the file that stands under the name (-1 when it cannot be
+// opened: then there is nothing to hold).
+int lockCurrent(const fs::path& file) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    if (!lockFile(fd)) return fd;
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && ::stat(file.c_str(), &named) == 0 && sameFile(held, named)) return fd;
+    ::close(fd);
+  }
+  return -1;
+}
+
+// False when another program changed the file the caller expects. A file
+// gone since (or no file any more) holds no lines of another program: the
+// caller's whole file may take its place, and a name that is no file any
+// more fails at the rename.
+bool asExpected(const fs::path& file, const Stamp& expected) {
+  struct stat sb {};
+  if (::stat(file.c_str(), &sb) != 0) return errno == ENOENT || errno == ENOTDIR;
+  if (!S_ISREG(sb.st_mode)) return true;
+  return expected.known && expected.present && stampFrom(sb) == expected;
+}
 }  // namespace
 
-bool appendLines(const fs::path& file, const std::vector<std::string>& lines, bool sync) {
+bool modeForbidsWrite(const fs::path& file) {
+  struct stat sb {};
+  return ::stat(file.c_str(), &sb) == 0 && S_ISREG(sb.st_mode) && forbidsWrite(sb);
+}
+
+std::string causeText(WriteResult r) {
+  switch (r) {
+    case WriteResult::Ok: return "";
+    case WriteResult::ReadOnly: return "the file is read-only";
+    case WriteResult::Changed: return "the file was changed on disk by another program since it was read";
+    case WriteResult::Failed: break;
+  }
+  const int err = errno;
+  return err ? std::string(std::strerror(err)) : std::string("the file could not be written");
+}
+
+bool appendLines(const fs::path& file, const std::vector<std::string>& lines, bool sync, Stamp* expected) {
   if (anyControlChar(lines)) return false;
   bool created = false;
   int fd = openForAppend(file, created);
@@ -232,6 +401,9 @@ bool appendLines(const fs::path& file, const std::vector<std::string>& lines, bo
     return ok;
   }
   const off_t before = sb.st_size;
+  // A file this append makes holds only the caller's lines: it is what the
+  // caller believes, whatever it believed before.
+  const bool believed = expected && (created || (expected->known && stampFrom(sb) == *expected));
   std::string data(missingLineEnd(file, before));
   for (auto& l : lines) {
     data += l;
@@ -242,6 +414,10 @@ bool appendLines(const fs::path& file, const std::vector<std::string>& lines, bo
     // No part of the lines stays behind: the file as it was before.
     if (::ftruncate(fd, before) == 0 && sync) ::fsync(fd);
   }
+  struct stat after {};
+  if (ok && believed && ::fstat(fd, &after) == 0 &&
+      static_cast<std::int64_t>(after.st_size) == static_cast<std::int64_t>(before) + static_cast<std::int64_t>(data.size()))
+    *expected = stampFrom(after);
   ok = (::close(fd) == 0) && ok;
   if (!ok && created) ::unlink(file.c_str());
   if (ok && created && sync) ok = syncFolder(file.parent_path());
@@ -252,40 +428,127 @@ bool appendLine(const fs::path& file, std::string_view line) { return appendLine
 
 bool touch(const fs::path& file) {
   bool created = false;
-  int fd = openForAppend(file, created);
+  int fd = openOnce(file, created);
   if (fd < 0) return false;
   ::close(fd);
   if (created) syncFolder(file.parent_path());
   return true;
 }
 
-bool writeTextAtomic(const fs::path& file, std::string_view data) {
-  fs::path tmp = file;
-  tmp += ".tmp~";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
+WriteResult rewriteText(const fs::path& file, std::string_view data, Stamp* expected) {
+  struct stat old {};
+  const bool present = ::stat(file.c_str(), &old) == 0;
+  if (!present && errno != ENOENT) return WriteResult::Failed;
+  const bool regular = present && S_ISREG(old.st_mode);
+  if (regular && forbidsWrite(old)) {
+    errno = EACCES;
+    return WriteResult::ReadOnly;
+  }
+  if (expected && !asExpected(file, *expected)) return WriteResult::Changed;
+
+  // The copy under a name of its own, locked while this process writes it,
+  // so that the start-up clean-up of another copy never takes it for stale.
+  fs::path tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    std::string name = file.filename().string();
+    name += '.';
+    name += std::to_string(::getpid());
+    name += '-';
+    name += randomTag();
+    name += kCopyEnd;
+    tmp = file.parent_path() / name;
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return WriteResult::Failed;
+  }
+  if (fd < 0) return WriteResult::Failed;
+  ::flock(fd, LOCK_EX | LOCK_NB);
+  auto drop = [&] {
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    ::close(fd);
+    errno = err;
+  };
+  bool ok = true;
+  if (regular) {
+    // The new file keeps the old one's mode, and for root its owner too.
+    if (::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // An owner that cannot be kept leaves the file root's: it is written all the same.
+    }
+    ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+  }
+  struct stat mine {};
+  ok = ok && writeAll(fd, data) && ::fsync(fd) == 0 && ::fstat(fd, &mine) == 0;
   if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
+    drop();
+    return WriteResult::Failed;
   }
-  if (::rename(tmp.c_str(), file.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
+  // The check and the rename under the old file's lock: an append of this
+  // program waits for the rename and then goes to the new file; one made
+  // before is seen by the check.
+  const int held = present ? lockCurrent(file) : -1;
+  if (expected && !asExpected(file, *expected)) {
+    if (held >= 0) ::close(held);
+    drop();
+    return WriteResult::Changed;
   }
+  const bool renamed = ::rename(tmp.c_str(), file.c_str()) == 0;
+  const int err = errno;
+  if (held >= 0) ::close(held);
+  if (!renamed) {
+    errno = err;
+    drop();
+    return WriteResult::Failed;
+  }
+  ::close(fd);
   syncFolder(file.parent_path());
-  return true;
+  if (expected) *expected = stampFrom(mine);
+  return WriteResult::Ok;
 }
 
-bool writeLinesAtomic(const fs::path& file, const std::vector<std::string>& lines) {
-  if (anyControlChar(lines)) return false;
+WriteResult rewriteLines(const fs::path& file, const std::vector<std::string>& lines, Stamp* expected) {
+  if (anyControlChar(lines)) {
+    errno = EINVAL;
+    return WriteResult::Failed;
+  }
   std::string data;
   for (auto& l : lines) {
     data += l;
     data += "\r\n";
   }
-  return writeTextAtomic(file, data);
+  return rewriteText(file, data, expected);
+}
+
+bool writeTextAtomic(const fs::path& file, std::string_view data) { return rewriteText(file, data) == WriteResult::Ok; }
+
+bool writeLinesAtomic(const fs::path& file, const std::vector<std::string>& lines) {
+  return rewriteLines(file, lines) == WriteResult::Ok;
+}
+
+int removeStaleCopies(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n.size() <= kCopyEnd.size() || n.substr(n.size() - kCopyEnd.size()) != kCopyEnd) continue;
+    std::error_code e2;
+    if (!it->is_regular_file(e2) || it->is_symlink(e2)) continue;
+    const std::string base = n.substr(0, n.size() - kCopyEnd.size());
+    if (!isCopyName(n) && !fs::is_regular_file(folder / base, e2)) continue;
+    // A copy a writer made a moment ago may not be locked yet: only older ones go.
+    const auto written = fs::last_write_time(it->path(), e2);
+    if (e2 || now - written < std::chrono::seconds(2)) continue;
+    int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat held {}, named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && ::lstat(it->path().c_str(), &named) == 0 &&
+        sameFile(held, named) && ::unlink(it->path().c_str()) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  if (removed) syncFolder(folder);
+  return removed;
 }
 
 std::uintmax_t size(const fs::path& file) {
@@ -294,11 +557,14 @@ std::uintmax_t size(const fs::path& file) {
   return ec ? 0 : n;
 }
 
-bool copyFile(const fs::path& from, const fs::path& to) {
+WriteResult copyWhole(const fs::path& from, const fs::path& to) {
   std::string data;
-  if (!readText(from, data)) return false;
-  return writeTextAtomic(to, data);
+  if (!readText(from, data)) return WriteResult::Failed;
+  return rewriteText(to, data);
 }
+
+bool copyFile(const fs::path& from, const fs::path& to) { return copyWhole(from, to) == WriteResult::Ok; }
+
 
 std::vector<std::string> splitItems(std::string_view line) {
   std::vector<std::string> out;

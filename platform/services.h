@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,6 +110,9 @@ class SettingsStore {
   virtual void save(const std::string& app, const std::string& section, const std::string& key,
                     const std::string& value) = 0;
   virtual void remove(const std::string& app, const std::string& section, const std::string& key) = 0;
+  // Told when the store's file cannot be written (its name and the cause),
+  // so that the program can say so as for any other file.
+  std::function<void(const std::string& file, const std::string& cause)> onWriteFailed;
 };
 
 // ---- the program, other programs, help ------------------------------------
@@ -130,6 +134,11 @@ class System {
   // True when another copy of this program is running (the lock is taken
   // otherwise and held while the process lives).
   virtual bool anotherInstanceRunning(const std::string& programName) = 0;
+  // True when another copy of the program works in `folder`, whatever its
+  // user: an advisory lock on a lock file in the folder itself, taken
+  // otherwise and held while the process lives. A folder where no lock file
+  // can be had is not refused.
+  virtual bool folderInUse(const std::string& programName, const std::filesystem::path& folder) = 0;
   virtual std::string programName() = 0;           // file name without extension
   virtual std::filesystem::path programFolder() = 0;
   // Ends the program (the real one leaves the event loop; the fake records it).

@@ -178,7 +178,8 @@ void frmUTC::File1_Click() {
   std::vector<std::string> lines;
   auto file = files::resolve(prog.folder, name);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec) || !files::readLines(file, lines)) {
+  files::Stamp stamp;
+  if (!std::filesystem::is_regular_file(file, ec) || files::tryReadLines(file, lines, &stamp) != files::ReadResult::Ok) {
     platform().dialogs.msgBox(name + " could not be read.", plat::mb::Exclamation, kTitle);
     return;
   }
@@ -188,6 +189,21 @@ void frmUTC::File1_Click() {
   ShiftLogName = name;
   Label2.setCaption("LOG filename = " + text::lcase(name));
   ShiftLines = std::move(lines);
+  ShiftStamp = stamp;
+  fillWindow();
+}
+
+void frmUTC::changedOnDisk() {
+  platform().dialogs.msgBox(ShiftLogName + " was changed on disk by another program (a QSO saved by the logger, say)" +
+                                "\nsince it was read. It was not changed here; it is read again: click Change again.",
+                            plat::mb::Exclamation, kTitle);
+  // The file as it is now, in the window and in memory.
+  const std::string name = ShiftLogName;
+  std::vector<std::string> lines;
+  files::Stamp stamp;
+  if (files::tryReadLines(files::resolve(prog.folder, name), lines, &stamp) != files::ReadResult::Ok) return;
+  ShiftLines = std::move(lines);
+  ShiftStamp = stamp;
   fillWindow();
 }
 
@@ -216,16 +232,28 @@ void frmUTC::Label7_Click() {
   d.number(hours);
   d.text((HourOffset > 0 ? " hour(s) being added to times in " : " hour(s) being subtracted from times in ") +
          ShiftLogName);
+  // A log the logger wrote to since it was read is not shifted from the old lines.
+  if (!files::unchanged(log, ShiftStamp)) {
+    changedOnDisk();
+    return;
+  }
   // The copy reaches the disk before the log is touched.
-  if (!files::writeLinesAtomic(bak, ShiftLines)) {
-    dlg.msgBox(bak.filename().string() + " could not be written; " + ShiftLogName + " was not changed.",
+  if (const auto r = files::rewriteLines(bak, ShiftLines); r != files::WriteResult::Ok) {
+    dlg.msgBox(bak.filename().string() + " could not be written (" + files::causeText(r) + "); " + ShiftLogName +
+                   " was not changed.",
                plat::mb::Exclamation, kTitle);
     return;
   }
   std::vector<std::string> shifted = ShiftLines;
   for (size_t i = 2; i < shifted.size(); ++i) shifted[i] = shiftLine(shifted[i], HourOffset);
-  if (!files::writeLinesAtomic(log, shifted)) {
-    dlg.msgBox(ShiftLogName + " could not be written and was left as it was.", plat::mb::Exclamation, kTitle);
+  const auto r = files::rewriteLines(log, shifted, &ShiftStamp);
+  if (r == files::WriteResult::Changed) {
+    changedOnDisk();
+    return;
+  }
+  if (r != files::WriteResult::Ok) {
+    dlg.msgBox(ShiftLogName + " could not be written (" + files::causeText(r) + ") and was left as it was.",
+               plat::mb::Exclamation, kTitle);
     return;
   }
   ShiftLines = std::move(shifted);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/form.h"
 #include "platform/platform.h"
 
@@ -55,6 +56,8 @@ class frmUTC : public plat::Form {
   std::vector<std::string> ShiftLines;
   int ShiftLineCount() const { return static_cast<int>(ShiftLines.size()); }
   std::string ShiftLogName;
+  // The log file as it was read: the shift rewrites it only while it is so.
+  files::Stamp ShiftStamp;
   int HourOffset = 0;
 
   void Form_Load();
@@ -66,6 +69,8 @@ class frmUTC : public plat::Form {
 
  private:
   void fillWindow();
+  // Says that the log changed since it was read and reads it again.
+  void changedOnDisk();
 };
 
 class TovTime {

@@ -3,6 +3,8 @@
 // merged into the open log file in one rewrite, all or nothing.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 #include "logger/adif/adif.h"
@@ -421,18 +423,25 @@ void Adif::mergeADIF() {
     MainForm& f;
     ~Restore() { f.setMousePointer(plat::Form::Pointer::Default); }
   } restore{m};
-  auto failed = [&] { app.msgBox(" An Error occurred !", plat::mb::OKOnly); };
+  // The box names the file and the cause under its first line.
+  auto failed = [&](const fs::path& which, const std::string& cause) {
+    app.msgBox(" An Error occurred !\r\n\r\n" + which.string() + ": " + cause + ".\r\nNothing was merged into the log.",
+               plat::mb::OKOnly);
+  };
 
   if (!open.mayRewriteLog()) return false;
   const fs::path logFile = files::resolve(st.DataFolder, logName + ".log");
   std::vector<std::string> logLines;
-  if (files::tryReadLines(logFile, logLines) != files::ReadResult::Ok) {
-    failed();
+  // The merged log is written only while the file is still the one read here.
+  files::Stamp read;
+  if (files::tryReadLines(logFile, logLines, &read) != files::ReadResult::Ok) {
+    failed(logFile, std::string("the log file cannot be read (") + std::strerror(errno) + ")");
     return false;
   }
   // The back-up copy first: without it nothing is merged.
-  if (!files::writeLinesAtomic(files::resolve(st.DataFolder, st.BakFileName), logLines)) {
-    failed();
+  const fs::path bakFile = files::resolve(st.DataFolder, st.BakFileName);
+  if (const auto r = files::rewriteLines(bakFile, logLines); r != files::WriteResult::Ok) {
+    failed(bakFile, "the back-up copy cannot be written: " + files::causeText(r));
     return false;
   }
   if (!file.started) {
@@ -463,15 +472,15 @@ void Adif::mergeADIF() {
       }
       added.push_back(line);
     }
-  } catch (const std::exception&) {
-    failed();
+  } catch (const std::exception& e) {
+    failed(fs::path(chosen), std::string("a record cannot be merged: ") + e.what());
     return false;
   }
   if (!added.empty()) {
     std::vector<std::string> all = logLines;
     all.insert(all.end(), added.begin(), added.end());
-    if (!files::writeLinesAtomic(logFile, all)) {
-      failed();
+    if (const auto r = files::rewriteLines(logFile, all, &read); r != files::WriteResult::Ok) {
+      failed(logFile, "the merged log cannot be written: " + files::causeText(r));
       return false;
     }
   }

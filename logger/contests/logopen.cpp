@@ -270,6 +270,7 @@ bool LogOpen::chooseAndRefuse() {
     std::fill(st.WorkFields.begin(), st.WorkFields.end(), std::string());
     std::fill(st.BandMults.begin(), st.BandMults.end(), 0);
     cut_ = false;
+    stamp_ = {};
   });
   step([&] {
     f.Report.setVisible(false);
@@ -343,7 +344,8 @@ bool LogOpen::readLog() {
   }
 
   std::vector<std::string> lines;
-  if (!fs::is_regular_file(file, ec) || !files::readLines(file, lines)) throw OpeningStops{kLogReadError + st.LogFileName};
+  if (!fs::is_regular_file(file, ec) || files::tryReadLines(file, lines, &stamp_) != files::ReadResult::Ok)
+    throw OpeningStops{kLogReadError + st.LogFileName};
   if (static_cast<int>(lines.size()) > kMaxLogLines) {
     lines.resize(kMaxLogLines);
     cut_ = true;
@@ -362,6 +364,7 @@ void LogOpen::failOpening(const std::string& message) {
   st.QSOCount = 0;
   st.LogLoaded = 0;
   cut_ = false;
+  stamp_ = {};
   app.msgBox(message + "\nThe log was not opened; the file on disk is unchanged.", plat::mb::Exclamation,
              " Log not opened...");
   refusedLayout("File could not be read ! Select another file");

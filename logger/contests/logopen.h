@@ -19,6 +19,8 @@
 //    `isOpening()`.
 #pragma once
 
+#include "platform/files.h"
+
 #include <cstddef>
 #include <string>
 
@@ -52,6 +54,10 @@ class LogOpen {
   // Asked before any rewrite of the log file: false (with a message) while
   // the log in memory is cut, so that the unread rest is never lost.
   bool mayRewriteLog();
+  // What the log file on disk was when it was read, kept up to date by the
+  // program's own writes of it (appends and rewrites pass it to the file
+  // helpers): a rewrite from memory is made only while the file is still this.
+  files::Stamp& logStamp() { return stamp_; }
 
   // The reopen chain of the contests 43 and above: each link lays out the
   // numbers it holds and hands a higher one on; files10 (259-271) ends it.
@@ -89,6 +95,7 @@ class LogOpen {
 
   bool opening_ = false;
   bool cut_ = false;
+  files::Stamp stamp_;
   std::string chosen_;  // the file this opening reads
 };
 

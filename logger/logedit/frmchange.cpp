@@ -420,7 +420,7 @@ void frmChange::open() {
   auto& e = ed();
   auto& view = app.mod<logedit::LogView>();
   // The safety copy first: without it the editor does not open.
-  if (!view.writeWhole(st.Bu1FileName, view.logLines(st.LastLogLine), "The log editor was not opened.")) {
+  if (!view.copyLog(st.Bu1FileName, "The log editor was not opened.")) {
     unload();
     return;
   }
@@ -688,8 +688,17 @@ void frmChange::cmdSave_Click() {
   State& st = app.st;
   if (!app.mod<contests::LogOpen>().mayRewriteLog()) return;
   auto& view = app.mod<logedit::LogView>();
-  if (!view.writeWhole(st.LogFileName, view.logLines(st.LastLogLine), "The changes are kept in the editor: save them again."))
+  bool changed = false;
+  if (!view.rewriteLog(view.logLines(st.LastLogLine), "The changes are kept in the editor: save them again.",
+                       "The changes made in the editor were not saved: make them again once the log is read.",
+                       &changed)) {
+    if (!changed) return;
+    // The editor's lines are those of the file as it was: it closes (its
+    // changes undone) before the log is read again.
+    unload();
+    view.reopenLog();
     return;
+  }
   ed().markSaved();
   cRefresh_Click();
   cmdExit.setEnabled(true);

@@ -295,9 +295,19 @@ void frmCounty::Command4_Click() {
   State& st = app.st;
   if (!app.mod<contests::LogOpen>().mayRewriteLog()) return;
   auto& view = app.mod<logedit::LogView>();
-  if (!view.writeWhole(st.LogFileName, view.logLines(st.LastLogLine),
-                       "The added QSOs were not saved; they are still in the log window."))
+  bool changed = false;
+  if (!view.rewriteLog(view.logLines(st.LastLogLine),
+                       "The added QSOs were not saved; they are still in the log window.",
+                       "The added QSOs were not saved: add them again once the log is read.", &changed)) {
+    if (!changed) return;
+    // The window's lines are those of the file as it was: they leave the
+    // log in memory with the window, then the log is read again.
+    for (; addedSinceSave_ > 0 && st.LastLogLine > 2; --addedSinceSave_) st.LogLines[st.LastLogLine--].clear();
+    addedSinceSave_ = 0;
+    unload();
+    view.reopenLog();
     return;
+  }
   addedSinceSave_ = 0;
   Command1.setCaption("Done and Saved");
   Command2.setEnabled(false);

@@ -180,8 +180,13 @@ void LogEdit::DelLastQSO() {
   LogView& view = app.mod<LogView>();
   // The undo copy holds the log with the line still in it; without it
   // nothing is deleted.
-  if (!view.writeWhole(st.Bu1FileName, view.logLines(st.LastLogLine), "The QSO was not deleted.")) return;
-  if (!view.writeWhole(st.LogFileName, view.logLines(st.LastLogLine - 1), "The QSO was not deleted.")) return;
+  if (!view.copyLog(st.Bu1FileName, "The QSO was not deleted.")) return;
+  bool changed = false;
+  if (!view.rewriteLog(view.logLines(st.LastLogLine - 1), "The QSO was not deleted.",
+                       "The QSO was not deleted: delete it again once the log is read.", &changed)) {
+    if (changed) view.reopenLog();
+    return;
+  }
 
   const bool mark = hasMultMark(last);
   if (mark) st.BandMults[0] -= 1;

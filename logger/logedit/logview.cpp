@@ -1,5 +1,8 @@
 #include "logger/logedit/logview.h"
 
+#include <cerrno>
+#include <filesystem>
+
 #include "logger/contests/logopen.h"
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
@@ -11,6 +14,8 @@
 #include "platform/text.h"
 
 namespace tov::logedit {
+
+namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kCRLF = "\r\n";
@@ -79,13 +84,60 @@ std::vector<std::string> LogView::logLines(int last) const {
   return lines;
 }
 
-bool LogView::writeWhole(const std::string& name, const std::vector<std::string>& lines,
-                         const std::string& consequence) {
-  const auto path = app.dataFile(name);
-  if (files::writeLinesAtomic(path, lines)) return true;
+namespace {
+void cannotWrite(App& app, const fs::path& path, files::WriteResult r, const std::string& consequence) {
   app.beep();
-  app.msgBox("Cannot write the file " + path.string() + kCRLF + kCRLF + consequence, plat::mb::Exclamation,
-             kDiskError);
+  app.msgBox("Cannot write the file " + path.string() + ": " + files::causeText(r) + "." + kCRLF + kCRLF + consequence,
+             plat::mb::Exclamation, kDiskError);
+}
+}  // namespace
+
+bool LogView::rewriteLog(const std::vector<std::string>& lines, const std::string& consequence,
+                         const std::string& changed, bool* wasChanged) {
+  if (wasChanged) *wasChanged = false;
+  const auto path = app.dataFile(app.st.LogFileName);
+  const files::WriteResult r =
+      files::rewriteLines(path, lines, &app.mod<contests::LogOpen>().logStamp());
+  if (r == files::WriteResult::Ok) return true;
+  if (r != files::WriteResult::Changed) {
+    cannotWrite(app, path, r, consequence);
+    return false;
+  }
+  if (wasChanged) *wasChanged = true;
+  app.beep();
+  app.msgBox("The log file " + path.string() + " was changed on disk by another program since it was read" + kCRLF +
+                 "(a QSO added by another copy of the program, say). Nothing was written to it." + kCRLF + kCRLF +
+                 changed + kCRLF + "The log is read again from the file, with what the other program wrote.",
+             plat::mb::Exclamation, kChangedTitle);
+  return false;
+}
+
+void LogView::reopenLog() {
+  app.st.LogPickedFromList = 1;
+  app.mod<contests::LogOpen>().files1();
+}
+
+bool LogView::copyLog(const std::string& name, const std::string& consequence) {
+  const State& st = app.st;
+  const auto path = app.dataFile(name);
+  const auto log = app.dataFile(st.LogFileName);
+  std::string text;
+  files::WriteResult r = files::WriteResult::Failed;
+  if (files::tryReadText(log, text) == files::ReadResult::Ok) {
+    r = files::rewriteText(path, text);
+  } else if (!app.mod<contests::LogOpen>().logWasCut()) {
+    // The file is gone or unreadable: what memory holds is the whole log.
+    r = files::rewriteLines(path, logLines(st.LastLogLine));
+  } else {
+    errno = 0;
+    app.beep();
+    app.msgBox("The log file " + log.string() + " cannot be read, and only its first 5000 QSOs are in memory:" +
+                   kCRLF + "no whole copy " + path.string() + " can be made." + kCRLF + kCRLF + consequence,
+               plat::mb::Exclamation, kDiskError);
+    return false;
+  }
+  if (r == files::WriteResult::Ok) return true;
+  cannotWrite(app, path, r, consequence);
   return false;
 }
 
@@ -154,14 +206,18 @@ void LogView::dateSort() {
     qsos.push_back(st.LogLines[i]);
     keys.push_back(*key);
   }
-  if (!writeWhole(copyName, logLines(last), "The log was not sorted.")) return;
+  if (!copyLog(copyName, "The log was not sorted.")) return;
   shellSort(qsos, keys);
   std::vector<std::string> lines = {st.LogLines[1], st.LogLines[2]};
   lines.insert(lines.end(), qsos.begin(), qsos.end());
-  if (!writeWhole(st.LogFileName, lines, "The log was not sorted: the log file is as it was.")) return;
-  // Read back from the file just written, with every count rebuilt.
-  st.LogPickedFromList = 1;
-  app.mod<contests::LogOpen>().files1();
+  bool changed = false;
+  if (!rewriteLog(lines, "The log was not sorted: the log file is as it was.",
+                  "The log was not sorted: sort it again once it is read.", &changed) &&
+      !changed)
+    return;
+  // Read back from the file just written (or the one the other program
+  // changed), with every count rebuilt.
+  reopenLog();
 }
 
 // ---- the contest-185 text line ------------------------------------------

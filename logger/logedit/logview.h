@@ -32,11 +32,22 @@ class LogView {
   // The totals recount after the log changed.
   virtual void totals();
 
-  // Writes `lines` as the whole file `name` of the logging folder, beside it
-  // and renamed over it; on failure warns naming the file and returns false.
-  bool writeWhole(const std::string& name, const std::vector<std::string>& lines, const std::string& consequence);
   // Lines 1 .. last of LogLines.
   std::vector<std::string> logLines(int last) const;
+  // Rewrites the log file from `lines`, only while the file is still what
+  // the program read and wrote of it. A failure warns naming the file and the
+  // cause, with `consequence`; a file another program changed meanwhile is
+  // left as it is and named, with `changed` (the caller then reopens it
+  // with reopenLog, once its own window no longer holds the old lines).
+  bool rewriteLog(const std::vector<std::string>& lines, const std::string& consequence, const std::string& changed,
+                  bool* wasChanged = nullptr);
+  // Reads the log file again into memory, counts and window included.
+  void reopenLog();
+  // Writes `name` of the logging folder as a whole copy of the log file on
+  // disk (the QSOs past the 5000-QSO limit included). Only when the file
+  // cannot be read is the copy made from memory, and then not for a log
+  // read in part. On failure warns naming the file, with `consequence`.
+  bool copyLog(const std::string& name, const std::string& consequence);
 
   // Sorts the log by date and time, keeps a ".bu2" copy and reopens it.
   void dateSort();
@@ -62,6 +73,7 @@ void shellSort(std::vector<std::string>& lines, std::vector<SortKey>& keys);
 std::string memberTextLine(const std::string& lastLine, const std::string& memberLine);
 
 inline constexpr const char* kDiskError = "Disk/Path Error...";
+inline constexpr const char* kChangedTitle = " Log file changed on disk...";
 inline constexpr const char* kSortTitle = " Date sort and file re-write";
 
 }  // namespace tov::logedit

@@ -475,7 +475,9 @@ bool Save::writeQSO(SaveWork& w) {
 
   // 16. The write: the log file first; nothing of the QSO stays in memory
   // unless it is on disk.
-  if (!appendTo(logPath, lines, SyncWrites)) {
+  // The log's stamp follows this append, so that the program's own QSOs
+  // never pass for another program's change of the file.
+  if (!files::appendLines(logPath, lines, SyncWrites, &app.mod<contests::LogOpen>().logStamp())) {
     st.LogLines[st.LastLogLine].clear();
     st.LastLogLine = oldLast;
     st.LogLines[1] = old1;

@@ -526,11 +526,36 @@ void frmSetup::endProgram() {
 void frmSetup::CheckSingleInstance() {
   auto& sys = platform().system;
   std::string name = sys.programName();
-  if (!sys.anotherInstanceRunning(name)) return;
-  app.msgBox(name + " is already running! Find the\napplication and continue, or close it.",
+  if (sys.anotherInstanceRunning(name)) {
+    app.msgBox(name + " is already running! Find the\napplication and continue, or close it.",
+               plat::mb::Exclamation, " Only one instance at a time.");
+    endProgram();
+    unload();
+    return;
+  }
+  // The folder's lock bears the logger's own name, whatever the program
+  // file is called: two copies on one folder would overwrite each other's QSOs.
+  if (!sys.folderInUse(App::kTitle, app.st.DataFolder)) return;
+  app.msgBox(name + " is already running on the logging folder\n" + app.st.DataFolder.string() +
+                 "\nFind the application and continue, or close it.",
              plat::mb::Exclamation, " Only one instance at a time.");
   endProgram();
   unload();
+}
+
+frmSetup::~frmSetup() {
+  // The settings store outlives the program's windows.
+  if (watchingSettings_) platform().settings.onWriteFailed = nullptr;
+}
+
+void frmSetup::CleanUpAndWatchSettings() {
+  files::removeStaleCopies(app.st.DataFolder);
+  watchingSettings_ = true;
+  platform().settings.onWriteFailed = [this](const std::string& file, const std::string& cause) {
+    app.msgBox(" The settings file " + file + " cannot be written: " + cause +
+                   ".\n The settings are kept in memory only.",
+               plat::mb::Exclamation);
+  };
 }
 
 std::string frmSetup::GetUTCTime() { return dates::format(platform().clock.utcNow(), "hh:nn"); }
@@ -538,6 +563,7 @@ std::string frmSetup::GetUTCTime() { return dates::format(platform().clock.utcNo
 void frmSetup::Form_Load() {
   CheckSingleInstance();
   if (ended_) return;
+  CleanUpAndWatchSettings();
   // The logging folder is the working folder the App was started in.
   shell::ReadControlIni(app);
 

@@ -96,9 +96,16 @@ class frmSetup : public plat::Form {
   plat::Label Label22{this, "Label22"};
   plat::Label Label24{this, "Label24"};
 
+  ~frmSetup() override;
+
   // Start-up.
   void Form_Load();
+  // A second copy of the program is refused: one of the same user, and one
+  // of any user on the same logging folder.
   void CheckSingleInstance();
+  // The copies a killed rewrite left in the logging folder go; a settings
+  // file that cannot be written is told from now on.
+  void CleanUpAndWatchSettings();
   void LoadPersonalData();
   void FillSetupLists();
   std::string GetUTCTime();  // "hh:mm" of the system's UTC
@@ -139,6 +146,7 @@ class frmSetup : public plat::Form {
   void backupWidth(bool wide);
   bool testBackupFolder();
   bool ended_ = false;
+  bool watchingSettings_ = false;
 };
 
 }  // namespace tov

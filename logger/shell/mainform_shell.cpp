@@ -165,6 +165,9 @@ void MainForm::F_name_Click() {
       F_name.setCaption("Enter filename");
       continue;
     }
+    // The new log is the empty file just made: the saves and rewrites to
+    // come start from it.
+    app.mod<contests::LogOpen>().logStamp() = files::stampOf(file);
     break;
   }
   st.ControlOptions[41] = st.LogFileName;
@@ -175,7 +178,8 @@ void MainForm::F_name_Click() {
   if (headed) {
     st.LogLines[1] = st.ContestName;
     st.LogLines[2] = QDate.text() + std::string(7, ' ') + text::padRight(st.StationSetup[1], 15) + cn;
-    files::writeLinesAtomic(app.dataFile(st.LogFileName), {st.LogLines[1], st.LogLines[2]});
+    files::rewriteLines(app.dataFile(st.LogFileName), {st.LogLines[1], st.LogLines[2]},
+                        &app.mod<contests::LogOpen>().logStamp());
     st.LastLogLine = 2;
   }
   File1.refresh();
@@ -307,17 +311,37 @@ void MainForm::ShowLog_Click() {
 
 void MainForm::fBackup_Click() {
   State& st = app.st;
-  bool written = false;
+  // A whole copy of the log file on disk, also of a log read only in part.
+  // Only when the file cannot be read is the copy made from memory; for a
+  // log read in part that copy lacks the QSOs past the limit, and says so.
+  files::WriteResult result = files::WriteResult::Failed;
+  bool partial = false;
   if (!st.BakFileName.empty()) {
-    std::vector<std::string> lines;
-    for (int i = 1; i <= st.LastLogLine && i <= kMaxLogLines; ++i) lines.push_back(st.LogLines[i]);
-    written = files::writeLinesAtomic(app.dataFile(st.BakFileName), lines);
+    const fs::path bak = app.dataFile(st.BakFileName);
+    std::string whole;
+    if (!st.LogFileName.empty() && files::tryReadText(app.dataFile(st.LogFileName), whole) == files::ReadResult::Ok) {
+      result = files::rewriteText(bak, whole);
+    } else {
+      std::vector<std::string> lines;
+      for (int i = 1; i <= st.LastLogLine && i <= kMaxLogLines; ++i) lines.push_back(st.LogLines[i]);
+      partial = app.mod<contests::LogOpen>().logWasCut();
+      result = files::rewriteLines(bak, lines);
+    }
   }
-  if (!written) {
+  if (result != files::WriteResult::Ok) {
     // Said plainly: the copy was not made.
     app.msgBox(st.BakFileName.empty()
                    ? std::string("No log file is open: no back-up file was saved.")
-                   : "File named {" + st.BakFileName + "} could not be saved to the" + "\r\n" + "logging folder.",
+                   : "File named {" + st.BakFileName + "} could not be saved to the" + "\r\n" + "logging folder: " +
+                         files::causeText(result) + ".",
+               Exclamation);
+    return;
+  }
+  if (partial) {
+    app.msgBox("File named {" + st.BakFileName + "} was saved to the" + "\r\n" +
+                   "logging folder. It holds only the first 5000 QSOs of the log:" + "\r\n" +
+                   "the log file could not be read again. Keep the log file itself;" + "\r\n" +
+                   "this copy does not replace it.",
                Exclamation);
     return;
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "logger/contests/logopen.h"
 #include "logger/core/app.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -314,7 +315,7 @@ bool frmMerge::merge(const std::string& name, std::string& why) {
       }
       if (st.LastLogLine + 1 > kMaxLogLines)
         throw MergeFailed{"the log holds " + std::to_string(kMaxLogLines) + " lines, the most it can hold."};
-      if (!files::appendLines(logPath, {l}, false)) throw MergeFailed{st.LogFileName + " cannot be written."};
+      if (!files::appendLines(logPath, {l}, false, &app.mod<contests::LogOpen>().logStamp())) throw MergeFailed{st.LogFileName + " cannot be written."};
       ++st.LastLogLine;
       st.LogLines[static_cast<std::size_t>(st.LastLogLine)] = l;
     }
@@ -323,7 +324,7 @@ bool frmMerge::merge(const std::string& name, std::string& why) {
     ok = false;
   }
   // Every line counted is on disk before the window says so.
-  if (!files::appendLines(logPath, {}, true) && ok) {
+  if (!files::appendLines(logPath, {}, true, &app.mod<contests::LogOpen>().logStamp()) && ok) {
     why = st.LogFileName + " cannot be written.";
     ok = false;
   }

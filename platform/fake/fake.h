@@ -108,6 +108,7 @@ class FakeSystem : public System {
                    const std::string& file) override;
   bool showHelp(const std::filesystem::path& file, int command, long context, const std::string& key) override;
   bool anotherInstanceRunning(const std::string&) override { return otherInstance; }
+  bool folderInUse(const std::string&, const std::filesystem::path&) override { return otherInFolder; }
   std::string programName() override { return name; }
   std::filesystem::path programFolder() override { return folder; }
   void endProgram(int code) override {
@@ -126,6 +127,7 @@ class FakeSystem : public System {
   };
   std::vector<Help> helps;
   bool otherInstance = false;
+  bool otherInFolder = false;  // another copy holds the logging folder
   std::string name = "Tovrik326";
   std::filesystem::path folder = ".";
   bool ended = false;

@@ -164,7 +164,15 @@ void FileSettings::writeFile() {
     lines.push_back("[" + g + "]");
     for (auto& [k, v] : kv) lines.push_back(k + "=" + v);
   }
-  files::writeLinesAtomic(file_, lines);
+  const files::WriteResult r = files::rewriteLines(file_, lines);
+  if (r == files::WriteResult::Ok) {
+    failTold_ = false;
+    return;
+  }
+  // Told once for a run of failures: each setting stored would tell it again.
+  if (failTold_ || !onWriteFailed) return;
+  failTold_ = true;
+  onWriteFailed(file_.string(), files::causeText(r));
 }
 
 namespace {
@@ -208,6 +216,7 @@ LinuxSystem::LinuxSystem(std::string argv0) {
 
 LinuxSystem::~LinuxSystem() {
   if (lockFd_ >= 0) ::close(lockFd_);
+  if (folderLockFd_ >= 0) ::close(folderLockFd_);
 }
 
 bool LinuxSystem::startProgram(const std::string& program, const std::vector<std::string>& args,
@@ -274,6 +283,35 @@ bool LinuxSystem::anotherInstanceRunning(const std::string& programName) {
     return true;
   }
   lockFd_ = fd;
+  return false;
+}
+
+namespace {
+std::string lockName(const std::string& programName) {
+  std::string safe;
+  for (char c : programName) safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return safe;
+}
+}  // namespace
+
+bool LinuxSystem::folderInUse(const std::string& programName, const std::filesystem::path& folder) {
+  if (folderLockFd_ >= 0) return false;
+  std::string name = ".";
+  name += lockName(programName);
+  name += ".lock";
+  const auto lock = folder / name;
+  // Another user's lock file may be read-only for this one: a lock on a
+  // file opened for reading holds as well.
+  int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;  // no lock to be had in this folder (a read-only medium): let this copy run
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+  }
+  folderLockFd_ = fd;
   return false;
 }
 

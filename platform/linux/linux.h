@@ -56,6 +56,7 @@ class FileSettings : public SettingsStore {
   void loadFile();
   void writeFile();
   std::filesystem::path file_;
+  bool failTold_ = false;  // a failed write was told; told again after one that works
   std::map<std::string, std::map<std::string, std::string>> groups_;
 };
 
@@ -69,6 +70,10 @@ class LinuxSystem : public System {
                    const std::string& file) override;
   bool showHelp(const std::filesystem::path& file, int command, long context, const std::string& key) override;
   bool anotherInstanceRunning(const std::string& programName) override;
+  // The lock file "." + program name + ".lock" in the folder, locked with
+  // flock: a lock of the open file, so that a second copy is refused also
+  // inside one process, and released by the system when the process ends.
+  bool folderInUse(const std::string& programName, const std::filesystem::path& folder) override;
   std::string programName() override;
   std::filesystem::path programFolder() override;
   void endProgram(int code) override;
@@ -78,6 +83,7 @@ class LinuxSystem : public System {
  private:
   std::filesystem::path exe_;
   int lockFd_ = -1;
+  int folderLockFd_ = -1;
 };
 
 // The device of COM port `number` from the port table (settings app

@@ -75,9 +75,10 @@ class AdifMergeCommandTest : public LogEditTest {
       if (b.title == title) return true;
     return false;
   }
+  // A box that holds `text` (the failure box names the file and the cause below its first line).
   bool said(const std::string& text) const {
     for (const auto& b : fp.dialogs.boxes)
-      if (b.text == text) return true;
+      if (b.text.find(text) != std::string::npos) return true;
     return false;
   }
   const std::string kMerged = " Files merged:  [ in.adi ] + [ mylog.log ].";
@@ -116,14 +117,18 @@ TEST_F(AdifMergeCommandTest, AllOrNothing) {
   EXPECT_FALSE(shown(kMerged));
   fs::remove(dir / "mylog.bak");
 
-  // A folder where the merged log is written first: the log as it was.
+  // A log the operator made read-only: the log as it was, its mode too.
   fp.dialogs.boxes.clear();
-  fs::create_directory(dir / (logName + ".tmp~"));
+  fs::permissions(dir / logName, fs::perms(0444));
   merge(dir / "In.adi");
   EXPECT_EQ(logText(), before);
+  EXPECT_EQ(fs::status(dir / logName).permissions(), fs::perms(0444));
   EXPECT_FALSE(shown(kMerged));
   EXPECT_TRUE(said(" An Error occurred !"));
+  EXPECT_TRUE(said(logName));
+  EXPECT_TRUE(said("read-only"));
   EXPECT_EQ(memory(), read(logName));
+  fs::permissions(dir / logName, fs::perms(0644));
 }
 
 TEST_F(AdifMergeCommandTest, RefusalsLeaveTheLog) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entry/entry_fixture.h"
+#include "logger/contests/logopen.h"
 #include "logger/core/logline.h"
 #include "logger/logedit/logedit.h"
 #include "logger/logedit/logview.h"
@@ -53,6 +54,8 @@ class LogEditTest : public entry::testing::EntryTest {
     for (const auto& q : qsos) st.LogLines[++st.LastLogLine] = q;
     if (toFile) {
       ASSERT_TRUE(files::writeLinesAtomic(dir / st.LogFileName, fileLines()));
+      // As the opening of the log takes it: what the program read.
+      app->mod<contests::LogOpen>().logStamp() = files::stampOf(dir / st.LogFileName);
     }
   }
   std::vector<std::string> fileLines() const {

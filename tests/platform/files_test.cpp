@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/files.h"
+#include "support/other_writer.h"
 
 namespace fs = std::filesystem;
 using namespace tov;
@@ -52,7 +60,7 @@ TEST(Files, AppendAndAtomicRewriteWriteCrLf) {
   ASSERT_TRUE(files::writeLinesAtomic(f, {"z"}));
   files::readText(f, all);
   EXPECT_EQ(all, "z\r\n");
-  EXPECT_FALSE(fs::exists(d.path / "x.log.tmp~"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.path), fs::directory_iterator()), 1);  // no copy left beside it
   EXPECT_FALSE(files::writeLinesAtomic(d.path / "no" / "such" / "dir.txt", {"z"}));
 }
 
@@ -165,4 +173,172 @@ TEST(Files, FileListsMatchPatternsWithoutRegardToCase) {
   for (auto n : {"b.LOG", "a.log", "c.txt", "d.dta"}) write(d.path / n, "");
   EXPECT_EQ(files::listMatching(d.path, "*.log"), (std::vector<std::string>{"a.log", "b.LOG"}));
   EXPECT_EQ(files::listMatching(d.path, "*.dta;*.txt"), (std::vector<std::string>{"c.txt", "d.dta"}));
+}
+
+// ---- rewrites: the file's mode, a read-only file, another writer ---------------
+
+namespace {
+std::string text(const fs::path& f) {
+  std::string s;
+  files::readText(f, s);
+  return s;
+}
+fs::perms mode(const fs::path& f) { return fs::status(f).permissions() & fs::perms::mask; }
+// The names in the folder, sorted.
+std::vector<std::string> names(const fs::path& dir) {
+  std::vector<std::string> v;
+  for (auto& e : fs::directory_iterator(dir)) v.push_back(e.path().filename().string());
+  std::sort(v.begin(), v.end());
+  return v;
+}
+}  // namespace
+
+TEST(Files, RewriteKeepsTheModeAndLeavesAReadOnlyFileAsItIs) {
+  // The mode bits decide, not the system's permission: the test holds as root.
+  TempDir d;
+  const auto f = d.path / "x.dat";
+  write(f, "old\r\n");
+  for (fs::perms kept : {fs::perms(0640), fs::perms(0600), fs::perms(0664)}) {
+    fs::permissions(f, kept);
+    ASSERT_TRUE(files::writeLinesAtomic(f, {"new"}));
+    EXPECT_EQ(mode(f), kept);
+  }
+  for (fs::perms readOnly : {fs::perms(0444), fs::perms(0400), fs::perms(0044)}) {
+    SCOPED_TRACE(static_cast<int>(readOnly));
+    write(f, "old\r\n");
+    fs::permissions(f, readOnly);
+    EXPECT_TRUE(files::modeForbidsWrite(f));
+    EXPECT_EQ(files::rewriteLines(f, {"new"}), files::WriteResult::ReadOnly);
+    EXPECT_FALSE(files::writeTextAtomic(f, "new"));
+    EXPECT_FALSE(files::copyFile(f, f));
+    EXPECT_EQ(mode(f), readOnly);
+    fs::permissions(f, fs::perms(0644));
+    EXPECT_EQ(text(f), "old\r\n");
+  }
+  EXPECT_EQ(files::causeText(files::WriteResult::ReadOnly), "the file is read-only");
+  EXPECT_EQ(names(d.path), std::vector<std::string>{"x.dat"});
+}
+
+TEST(Files, RewriteWithAStampLeavesAFileAnotherProgramChanged) {
+  TempDir d;
+  const auto f = d.path / "x.log";
+  write(f, "h1\r\nh2\r\nq1\r\n");
+  std::vector<std::string> lines;
+  files::Stamp read;
+  ASSERT_EQ(files::tryReadLines(f, lines, &read), files::ReadResult::Ok);
+  ASSERT_TRUE(read.known);
+  // The program's own append moves the stamp along with the file.
+  ASSERT_TRUE(files::appendLines(f, {"q2"}, true, &read));
+  EXPECT_TRUE(files::unchanged(f, read));
+  // Another program's append, then a rewrite from what was read.
+  ASSERT_TRUE(tov::testing::appendFromAnotherProcess(f, "other"));
+  const files::Stamp stale = read;
+  EXPECT_EQ(files::rewriteLines(f, {"h1", "h2", "q1", "q2", "edited"}, &read), files::WriteResult::Changed);
+  EXPECT_EQ(read, stale);
+  EXPECT_EQ(text(f), "h1\r\nh2\r\nq1\r\nq2\r\nother\r\n");
+  // An own append after the change keeps the stamp stale: the change is not hidden.
+  ASSERT_TRUE(files::appendLines(f, {"q3"}, true, &read));
+  EXPECT_EQ(read, stale);
+  EXPECT_EQ(files::rewriteLines(f, {"x"}, &read), files::WriteResult::Changed);
+  // Read again, the rewrite goes ahead and the stamp is the new file's.
+  ASSERT_EQ(files::tryReadLines(f, lines, &read), files::ReadResult::Ok);
+  EXPECT_EQ(files::rewriteLines(f, {"x"}, &read), files::WriteResult::Ok);
+  EXPECT_TRUE(files::unchanged(f, read));
+  EXPECT_EQ(text(f), "x\r\n");
+  // A file replaced by another of the same size and time is another file.
+  const files::Stamp mine = read;
+  write(d.path / "y", "x\r\n");
+  fs::rename(d.path / "y", f);
+  EXPECT_FALSE(files::unchanged(f, mine));
+  // A file made meanwhile is another program's; one gone meanwhile holds
+  // nothing to lose and is written again.
+  files::Stamp none = files::stampOf(d.path / "new.log");
+  EXPECT_TRUE(none.known && !none.present);
+  write(d.path / "new.log", "someone\r\n");
+  EXPECT_EQ(files::rewriteLines(d.path / "new.log", {"a"}, &none), files::WriteResult::Changed);
+  EXPECT_EQ(text(d.path / "new.log"), "someone\r\n");
+  fs::remove(f);
+  EXPECT_EQ(files::rewriteLines(f, {"again"}, &read), files::WriteResult::Ok);
+  EXPECT_EQ(text(f), "again\r\n");
+}
+
+TEST(Files, TwoProcessesRewritingOneFileNeverLeaveACutOne) {
+  // Each writer's copy has a name of its own: a reader finds one whole file
+  // or the other, never an empty or cut one.
+  TempDir d;
+  const auto f = d.path / "x.log";
+  const std::string a(200000, 'a'), b(300000, 'b');
+  write(f, a);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    for (int i = 0; i < 150; ++i) files::writeTextAtomic(f, i % 2 ? a : b);
+    _exit(0);
+  }
+  int bad = 0, reads = 0;
+  for (int i = 0; i < 150; ++i) {
+    files::writeTextAtomic(f, i % 2 ? b : a);
+    const std::string now = text(f);
+    ++reads;
+    if (now != a && now != b) ++bad;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(bad, 0) << "of " << reads << " reads";
+  EXPECT_EQ(names(d.path), std::vector<std::string>{"x.log"});
+}
+
+TEST(Files, AKilledRewriteLeavesTheOldOrNewFileAndAStaleCopyTheNextStartRemoves) {
+  TempDir d;
+  const auto f = d.path / "x.log";
+  const std::string before(2000000, 'o'), after(2500000, 'n');
+  for (int delayUs : {0, 3000, 10000, 30000}) {
+    write(f, before);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      for (;;) {
+        files::writeTextAtomic(f, after);
+        files::writeTextAtomic(f, before);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string now = text(f);
+    EXPECT_TRUE(now == before || now == after) << now.size() << " bytes after " << delayUs << " us";
+    // Copies left by the killed writer are stale once old enough.
+    for (auto& e : fs::directory_iterator(d.path))
+      if (e.path() != f) fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::minutes(1));
+    files::removeStaleCopies(d.path);
+    EXPECT_EQ(names(d.path), std::vector<std::string>{"x.log"});
+  }
+}
+
+TEST(Files, OnlyTheProgramsOwnStaleCopiesAreRemoved) {
+  TempDir d;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  auto put = [&](const std::string& n, bool aged = true) {
+    write(d.path / n, "x");
+    if (aged) fs::last_write_time(d.path / n, old);
+  };
+  put("x.log");
+  put("x.log.4711-0a1b2c3d.tmp~");  // a killed rewrite's copy
+  put("x.log.tmp~");                // the copy of an older version, beside its file
+  put("options.ini.88-ffffffff.tmp~");
+  put("notes.tmp~");                 // no file of that name: the operator's
+  put("x.log.12-XYZ.tmp~");          // not a name a rewrite makes
+  put("x.log.13-0a1b2c3d.tmp~", false);  // a moment old: a writer may be at it
+  put("x.log.14-0a1b2c3d.tmp~");
+  // A live writer holds its copy locked.
+  const int held = ::open((d.path / "x.log.14-0a1b2c3d.tmp~").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  fs::create_directory(d.path / "dir.log.1-00000000.tmp~");
+  EXPECT_EQ(files::removeStaleCopies(d.path), 3);
+  ::close(held);
+  EXPECT_EQ(names(d.path), (std::vector<std::string>{"dir.log.1-00000000.tmp~", "notes.tmp~", "x.log",
+                                                     "x.log.12-XYZ.tmp~", "x.log.13-0a1b2c3d.tmp~",
+                                                     "x.log.14-0a1b2c3d.tmp~"}));
 }

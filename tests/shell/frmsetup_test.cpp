@@ -4,6 +4,7 @@
 // close box.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -95,6 +96,40 @@ TEST_F(SetupTest, ASecondCopyIsRefusedBeforeAnyFileIsTouched) {
   EXPECT_TRUE(fs::is_empty(dir));
   EXPECT_TRUE(fp->settings.values.empty());
   EXPECT_TRUE(fp->ws.shownForms.empty());
+}
+
+TEST_F(SetupTest, ACopyOnAFolderAnotherCopyHoldsIsRefusedNamingTheFolder) {
+  fp->system.otherInFolder = true;
+  EXPECT_EQ(start(), nullptr);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, "Tovrik326 is already running on the logging folder\n" + dir.string() +
+                                 "\nFind the application and continue, or close it.");
+  EXPECT_EQ(boxes()[0].title, " Only one instance at a time.");
+  EXPECT_TRUE(fp->system.ended);
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(SetupTest, TheStartRemovesTheCopiesAKilledRewriteLeftAndWatchesTheSettingsFile) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* n : {"TName.dat.4242-00c0ffee.tmp~", "mylog.log.tmp~", "mylog.log", "mine.tmp~"}) {
+    files::writeTextAtomic(dir / n, "x\r\n");
+    fs::last_write_time(dir / n, old);
+  }
+  ASSERT_NE(start(), nullptr);
+  EXPECT_FALSE(fs::exists(dir / "TName.dat.4242-00c0ffee.tmp~"));
+  EXPECT_FALSE(fs::exists(dir / "mylog.log.tmp~"));
+  EXPECT_TRUE(fs::exists(dir / "mylog.log"));
+  EXPECT_TRUE(fs::exists(dir / "mine.tmp~"));  // no file of the program's
+  // A settings file that cannot be written is told as any other file.
+  ASSERT_TRUE(fp->settings.onWriteFailed);
+  boxes().clear();
+  fp->settings.onWriteFailed("/home/op/.config/tovrik326/settings.ini", "the file is read-only");
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text,
+            " The settings file /home/op/.config/tovrik326/settings.ini cannot be written: the file is read-only.\n"
+            " The settings are kept in memory only.");
+  app.reset();
+  EXPECT_FALSE(fp->settings.onWriteFailed);
 }
 
 TEST_F(SetupTest, FirstStartInAnEmptyFolder) {

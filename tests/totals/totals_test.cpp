@@ -521,9 +521,8 @@ TEST_F(AwardTotalsTest, FailedAddsLeaveFileCountAndCaptionAndSaySo) {
   openLog("07", {{"20m", "A1", {{58, "FN20"}}}});
   write("x.rlg", {"h", "h", logLine({"20m", "A1", {{58, "FN20"}}})});
 
-  // A folder where the temporary file goes: the rewrite cannot be made.
-  fs::create_directory(dir / "grid_lst.ttl.tmp~");
-  fs::create_directory(dir / "grid_lst.ttl.tmp~" / "x");
+  // A totals file the operator made read-only: the rewrite is not made.
+  fs::permissions(dir / "grid_lst.ttl", fs::perms(0444));
   for (int round = 0; round < 2; ++round) {
     boxes().clear();
     const bool ok = round == 0 ? t().AddLogToEntries(totals::Totals::Kind::Grid) : t().AddOtherLogToGrids("x.rlg");
@@ -535,7 +534,8 @@ TEST_F(AwardTotalsTest, FailedAddsLeaveFileCountAndCaptionAndSaySo) {
     EXPECT_EQ(m->mGridMenu.caption(), "Grid Total[1]");
     EXPECT_EQ(m->mousePointer(), plat::Form::Pointer::Default);
   }
-  fs::remove_all(dir / "grid_lst.ttl.tmp~");
+  EXPECT_EQ(fs::status(dir / "grid_lst.ttl").permissions(), fs::perms(0444));
+  fs::permissions(dir / "grid_lst.ttl", fs::perms(0644));
 
   // A folder in the place of the totals file: it cannot be read.
   fs::create_directory(dir / "DXCC_lst.ttl.d");

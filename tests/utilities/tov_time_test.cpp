@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/surface.h"
 #include "platform/text.h"
+#include "support/other_writer.h"
 #include "utilities/tov_time.h"
 
 namespace fs = std::filesystem;
@@ -151,6 +152,26 @@ TEST_F(TovTimeTest, UnwritableBakLeavesLog) {
   ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
   EXPECT_NE(fp.dialogs.boxes[0].text.find("test.BAK"), std::string::npos);
   EXPECT_EQ(logLines(), before);
+}
+
+TEST_F(TovTimeTest, ALogTheLoggerWroteToSinceItWasReadIsNotShiftedFromTheOldLines) {
+  auto& w = start({qso("2026-12-15", "1200")});
+  // The logger saves a QSO into the log while it is shown here.
+  const std::string saved = qso("2026-12-15", "1210", "W9NEW");
+  ASSERT_TRUE(tov::testing::appendFromAnotherProcess(dir / "test.log", saved));
+  std::vector<std::string> now = before;
+  now.push_back(saved);
+  offset(w, "2");
+  w.Label7.click();
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find("test.log was changed on disk"), std::string::npos);
+  EXPECT_EQ(logLines(), now);
+  EXPECT_FALSE(fs::exists(dir / "test.BAK"));
+  // The window holds the file as it is now: the next click shifts all of it.
+  EXPECT_EQ(w.ShiftLines, now);
+  w.Label7.click();
+  EXPECT_EQ(files::readLines(dir / "test.BAK"), now);
+  EXPECT_EQ(logLines()[3], qso("2026-12-15", "1410", "W9NEW"));
 }
 
 TEST_F(TovTimeTest, ExitAndAbout) {
