@@ -73,10 +73,10 @@ std::string format(const DateTime& t, std::string_view p) {
   for (size_t i = 0; i < p.size();) {
     auto run = [&](char c) {
       size_t n = 0;
-      while (i + n < p.size() && std::tolower(static_cast<unsigned char>(p[i + n])) == c) ++n;
+      while (i + n < p.size() && text::lowerChar(p[i + n]) == c) ++n;
       return n;
     };
-    char c = static_cast<char>(std::tolower(static_cast<unsigned char>(p[i])));
+    char c = text::lowerChar(p[i]);
     size_t n = run(c);
     if (c == 'y') {
       if (n >= 4) std::snprintf(buf, sizeof buf, "%04d", t.year);
@@ -86,8 +86,8 @@ std::string format(const DateTime& t, std::string_view p) {
     } else if (c == 'm') {
       // Minutes when it follows an hour or comes before seconds.
       size_t j = i + n;
-      while (j < p.size() && !std::isalpha(static_cast<unsigned char>(p[j]))) ++j;
-      bool beforeSeconds = j < p.size() && std::tolower(static_cast<unsigned char>(p[j])) == 's';
+      while (j < p.size() && !text::isLetterChar(p[j])) ++j;
+      bool beforeSeconds = j < p.size() && text::lowerChar(p[j]) == 's';
       if ((lastWasHour || beforeSeconds) && n <= 2) {
         std::snprintf(buf, sizeof buf, n == 2 ? "%02d" : "%d", t.minute);
         out += buf;

@@ -46,7 +46,7 @@ bool exists(const fs::path& folder, std::string_view name) {
 bool wildcardMatch(std::string_view pat, std::string_view name) {
   size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
   auto eq = [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return text::lowerChar(a) == text::lowerChar(b);
   };
   while (n < name.size()) {
     if (p < pat.size() && (pat[p] == '?' || eq(pat[p], name[n]))) {
@@ -607,6 +607,11 @@ std::vector<std::string> readItems(const fs::path& file) {
   std::vector<std::string> out;
   tryReadItems(file, out);
   return out;
+}
+
+std::string errorText(int err) {
+  const char* d = ::strerrordesc_np(err);
+  return d ? d : "Unknown error " + std::to_string(err);
 }
 
 }  // namespace tov::files

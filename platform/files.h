@@ -130,4 +130,8 @@ std::vector<std::string> splitItems(std::string_view line);
 std::vector<std::string> readItems(const fs::path& file);
 ReadResult tryReadItems(const fs::path& file, std::vector<std::string>& items);
 
+// The C library's English text of an error number ("No space left on
+// device"), the same in every desktop language.
+std::string errorText(int err);
+
 }  // namespace tov::files

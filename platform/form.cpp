@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/surface.h"
+#include "platform/text.h"
 
 namespace tov::plat {
 
@@ -47,8 +48,7 @@ Control* Form::find(std::string_view name, int index) const {
     if (c->index() == index && c->name().size() == name.size()) {
       bool same = true;
       for (size_t i = 0; i < name.size() && same; ++i)
-        same = std::tolower(static_cast<unsigned char>(c->name()[i])) ==
-               std::tolower(static_cast<unsigned char>(name[i]));
+        same = text::lowerChar(c->name()[i]) == text::lowerChar(name[i]);
       if (same) return c;
     }
   return nullptr;

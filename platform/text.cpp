@@ -1,9 +1,8 @@
 #include "platform/text.h"
 
-#include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -45,13 +44,13 @@ std::string trim(std::string_view s) { return rtrim(ltrim(s)); }
 
 std::string ucase(std::string_view s) {
   std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : r) c = upperChar(c);
   return r;
 }
 
 std::string lcase(std::string_view s) {
   std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : r) c = lowerChar(c);
   return r;
 }
 
@@ -85,8 +84,7 @@ std::string replaceAll(std::string s, std::string_view from, std::string_view to
 bool iequals(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (lowerChar(a[i]) != lowerChar(b[i])) return false;
   return true;
 }
 
@@ -119,6 +117,42 @@ void dropControlChars(std::vector<std::string>& texts) {
   for (auto& t : texts) t = withoutControlChars(t);
 }
 
+namespace {
+// The value of a sign, digits with at most one point and an optional "e"
+// exponent, read with a point in every desktop language and rounded to the
+// nearest double. A number beyond the range is infinite, one too small for it
+// zero, each with its sign.
+double decimalValue(std::string_view t) {
+  const bool neg = !t.empty() && t[0] == '-';
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+  double v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Where the first significant digit stands, as a power of ten, tells
+    // which end of the range the number lies past.
+    const size_t e = t.find('e');
+    const std::string_view digits = t.substr(0, e);
+    const size_t dot = std::min(digits.find('.'), digits.size());
+    const size_t first = digits.find_first_not_of("0.");
+    long place = first == std::string_view::npos ? 0
+                 : first < dot                   ? static_cast<long>(dot - first)
+                                                 : -static_cast<long>(first - dot - 1);
+    long ex = 0;
+    if (e != std::string_view::npos) {
+      size_t i = e + 1;
+      const bool exNeg = i < t.size() && t[i] == '-';
+      if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+      for (; i < t.size(); ++i) ex = std::min(ex * 10 + (t[i] - '0'), 100000L);
+      if (exNeg) ex = -ex;
+    }
+    v = place + ex > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (r.ec != std::errc()) {
+    v = 0;
+  }
+  return neg ? -v : v;
+}
+}  // namespace
+
 double val(std::string_view s) {
   size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -129,7 +163,7 @@ double val(std::string_view s) {
     int digits = 0;
     for (; i < s.size(); ++i) {
       int d;
-      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+      char c = upperChar(s[i]);
       if (c >= '0' && c <= '9') d = c - '0';
       else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
       else break;
@@ -161,10 +195,10 @@ double val(std::string_view s) {
     std::string ex = "e";
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex += s[j++];
     size_t k = j;
-    while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ex += s[k++];
+    while (k < s.size() && isDigitChar(s[k])) ex += s[k++];
     if (k > j) num += ex;
   }
-  return std::strtod(num.c_str(), nullptr);
+  return decimalValue(num);
 }
 
 long roundHalfEven(double v) {
@@ -193,7 +227,7 @@ long cLng(double v) {
 long valInt(std::string_view s) { return roundHalfEven(val(s)); }
 
 namespace {
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) { return isDigitChar(c); }
 
 // Whether the whole text is a sign, digits with at most one point and, where
 // `exponent` allows it, an exponent with digits after the letter.
@@ -249,14 +283,21 @@ std::optional<float> singleIn(std::string_view s) {
 }
 
 std::string formatNumber(double v) {
-  if (v == std::floor(v) && std::fabs(v) < 1e15) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-    return buf;
-  }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  return buf;
+  if (v == std::floor(v) && std::fabs(v) < 1e15) return formatFixed(v, 0);
+  return formatGeneral(v, 15);
+}
+
+std::string formatFixed(double v, int decimals) {
+  // Room for the 309 whole digits of the largest double and the decimals.
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, std::clamp(decimals, 0, 60));
+  return std::string(buf, r.ptr);
+}
+
+std::string formatGeneral(double v, int digits) {
+  char buf[80];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, std::clamp(digits, 1, 40));
+  return std::string(buf, r.ptr);
 }
 
 std::string formatSingle(float v) {
@@ -296,9 +337,7 @@ std::string format(double v, std::string_view pattern) {
   double a = std::fabs(v) * scale;
   double r = std::floor(a + 0.5 + 1e-9);
   bool neg = v < 0 && r != 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.0f", r);
-  std::string digits = buf;
+  std::string digits = formatFixed(r, 0);
   if (digits.size() < decimals + 1) digits.insert(0, decimals + 1 - digits.size(), '0');
   std::string intPart = digits.substr(0, digits.size() - decimals);
   std::string fracPart = digits.substr(digits.size() - decimals);

@@ -18,6 +18,15 @@ std::string right(std::string_view s, long n);
 std::string trim(std::string_view s);   // blanks only, as the logger trims
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
+// Case of the ASCII letters only, the same in every desktop language (a
+// Turkish "i" upper-cases to "I"); other bytes stay as they are.
+constexpr char upperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char lowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr bool isLetterChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isLetterOrDigitChar(char c) { return isLetterChar(c) || isDigitChar(c); }
+// The blank, tab, line feed, vertical tab, form feed and carriage return.
+constexpr bool isSpaceChar(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 std::string ucase(std::string_view s);
 std::string lcase(std::string_view s);
 // InStr: 1-based position of `needle` in `hay` from `start`, 0 when absent
@@ -26,6 +35,7 @@ long inStr(std::string_view hay, std::string_view needle, long start = 1);
 long inStrRev(std::string_view hay, std::string_view needle);
 std::string space(long n);
 std::string replaceAll(std::string s, std::string_view from, std::string_view to);
+// Equal but for the case of ASCII letters.
 bool iequals(std::string_view a, std::string_view b);
 bool startsWith(std::string_view s, std::string_view prefix);
 bool endsWith(std::string_view s, std::string_view suffix);
@@ -41,6 +51,8 @@ constexpr bool isControlChar(char c) { return static_cast<unsigned char>(c) < 32
 // their values so, and the next write repairs the file.
 std::string withoutControlChars(std::string_view s);
 void dropControlChars(std::vector<std::string>& texts);
+
+// Numbers are read and written with a point in every desktop language.
 
 // The lenient numeric parse of option and station texts: leading blanks are
 // skipped and the leading number counts ("12abc" is 12, "abc" is 0);
@@ -70,6 +82,12 @@ std::string formatNumber(double v);
 // "1.15", "100", "0"), in exponent form from 1E+07 up and below 0.0001
 // ("1E-05", "2.1555556E+18"). numberIn and singleIn read every such text.
 std::string formatSingle(float v);
+// printf's "%.<decimals>f": `decimals` digits after the point, rounded as
+// printf rounds.
+std::string formatFixed(double v, int decimals);
+// printf's "%.<digits>g": up to `digits` significant digits, no trailing
+// zeros, an exponent ("1e+20") for very large or small values.
+std::string formatGeneral(double v, int digits);
 // Str(n): a leading blank for positive numbers.
 std::string str(double v);
 // Format(n, pattern) for the numeric patterns the logger uses: "0", "00",

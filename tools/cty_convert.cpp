@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <utility>
+#include "platform/text.h"
 
 namespace tov::tools {
 
@@ -93,8 +94,8 @@ const PrefixRule* findRule(std::string_view cty) {
 }
 
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  while (!s.empty() && tov::text::isSpaceChar(s.front())) s.remove_prefix(1);
+  while (!s.empty() && tov::text::isSpaceChar(s.back())) s.remove_suffix(1);
   return s;
 }
 
@@ -152,7 +153,7 @@ std::vector<CtyRecord> parseCty(std::string_view text) {
   std::size_t pos = 0;
   while (true) {
     // Skip blank space before a record.
-    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+    while (pos < text.size() && tov::text::isSpaceChar(text[pos])) ++pos;
     if (pos >= text.size()) break;
     const std::size_t eol = text.find('\n', pos);
     const std::string_view header =
@@ -252,7 +253,7 @@ ConvertResult convert(const std::vector<CtyRecord>& records) {
   std::set<std::string> seenCalls;
   auto addItem = [&](std::size_t ei, const CtyItem& it) {
     CtyItem x = it;
-    for (char& c : x.text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : x.text) c = tov::text::upperChar(c);
     if (x.exact) {
       if (!seenCalls.insert(x.text).second) {
         res.warnings.push_back("duplicate exact call dropped: " + x.text);
@@ -293,7 +294,7 @@ ConvertResult convert(const std::vector<CtyRecord>& records) {
     std::vector<std::string> order;
     for (auto& [ei, it] : longItems) {
       std::string t = it->text.substr(0, 4);
-      for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      for (char& c : t) c = tov::text::upperChar(c);
       if (!groups.count(t)) order.push_back(t);
       groups[t].emplace_back(ei, it);
     }

@@ -1,6 +1,7 @@
 #include "tools/map_gen.h"
 
 #include <algorithm>
+#include <locale>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -50,6 +51,7 @@ const std::array<MapExtent, 8> kMapExtents{{
 LandData parseLand(std::string_view text) {
   LandData d;
   std::istringstream in{std::string(text)};
+  in.imbue(std::locale::classic());
   std::string tag;
   auto fail = [] { throw std::runtime_error("damaged land file"); };
   auto readRings = [&](int count) {

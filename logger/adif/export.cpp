@@ -252,14 +252,12 @@ bool listenerFrequency(std::string_view text, double& mhz) {
     }
   }
   if (!digit) return false;
-  mhz = std::stod(t) * scale;
+  mhz = val(t) * scale;
   return mhz > 0;
 }
 
 std::string mhzText(double mhz) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6f", mhz);
-  std::string s = buf;
+  std::string s = formatFixed(mhz, 6);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
   return s;

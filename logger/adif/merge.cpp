@@ -27,7 +27,7 @@ constexpr std::size_t kMaxQsos = 5000;
 
 std::string upper(std::string_view s) {
   std::string o(s);
-  for (char& c : o) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : o) c = tov::text::upperChar(c);
   return o;
 }
 
@@ -38,7 +38,7 @@ std::string fit(std::string_view s, long width) { return padRight(left(s, width)
 bool tagAt(std::string_view text, std::size_t pos, std::string_view tag) {
   if (pos + tag.size() > text.size()) return false;
   for (std::size_t i = 0; i < tag.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(text[pos + i])) != tag[i]) return false;
+    if (tov::text::upperChar(text[pos + i]) != tag[i]) return false;
   return true;
 }
 
@@ -188,7 +188,7 @@ void appendLogChar(std::string& out, char32_t c) {
   if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
     out += ' ';
   } else if (c < 0x80) {
-    out += static_cast<char>(std::toupper(static_cast<int>(c)));
+    out += tov::text::upperChar(c);
   } else if (c < 0x100) {
     // The small letters of Latin-1 from U+00E0 have their capitals 0x20
     // below, but for the division sign; y with diaeresis has none.

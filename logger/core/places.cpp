@@ -1,6 +1,7 @@
 #include "logger/core/places.h"
 
 #include <cctype>
+#include "platform/text.h"
 
 namespace tov::places {
 
@@ -300,7 +301,7 @@ bool isCodeOf(std::string_view code, bool (*kindFits)(PlaceKind)) {
     if (c.size() != code.size()) continue;
     bool same = true;
     for (std::size_t i = 0; i < c.size() && same; ++i)
-      same = std::toupper(static_cast<unsigned char>(code[i])) == c[i];
+      same = text::upperChar(code[i]) == c[i];
     if (same) return true;
   }
   return false;

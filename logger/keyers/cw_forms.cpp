@@ -165,7 +165,7 @@ void frmCWTX::Form_KeyPress(int& keyAscii) {
   if (c == 0) return;
   if ((c == 13 && k.CwSendText.empty()) || c == 27) return closeUp();
   if (c == 59 || c == 39 || c == 96 || c == 91 || c == 93) return;
-  const char typed = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const char typed = text::upperChar(c);
   if (app.st.KeyingPort == 7) {
     k.CwSendText = std::string(1, typed);
     guarded([&] { k.SendWinKeyer(k.CwSendText); });

@@ -14,6 +14,7 @@
 #include "logger/keyers/keyers.h"
 #include "logger/mainform/mainform.h"
 #include "platform/control.h"
+#include "platform/text.h"
 
 namespace tov::keyers {
 
@@ -35,7 +36,7 @@ std::string padded(double v, int digits) {
 }
 
 std::string upper(std::string s) {
-  for (auto& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  for (auto& ch : s) ch = text::upperChar(ch);
   return s;
 }
 

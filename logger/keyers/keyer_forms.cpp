@@ -498,7 +498,7 @@ void SettingsTable::Done_Click() {
   errno = 0;
   if (!files::writeLinesAtomic(app.dataFile(file), lines)) {
     const int err = errno;
-    app.msgBox(file + ": " + (err ? std::strerror(err) : "the file could not be written") +
+    app.msgBox(file + ": " + (err ? files::errorText(err) : std::string("the file could not be written")) +
                    ".\r\nThe file keeps its old contents.",
                mb::OKOnly | mb::Exclamation);
     return;

@@ -337,7 +337,7 @@ void Keyers::SaveKeyerFile() {
   errno = 0;
   if (!files::writeLinesAtomic(app.dataFile(st.KeyerFileName), lines)) {
     const int err = errno;
-    app.msgBox(st.KeyerFileName + ": " + (err ? std::strerror(err) : "the file could not be written") +
+    app.msgBox(st.KeyerFileName + ": " + (err ? files::errorText(err) : std::string("the file could not be written")) +
                    ".\r\nThe keyer file keeps its old contents.",
                plat::mb::OKOnly | plat::mb::Exclamation);
   }

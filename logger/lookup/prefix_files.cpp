@@ -1,6 +1,7 @@
 #include "logger/lookup/prefix_files.h"
 
 #include <cctype>
+#include "platform/text.h"
 
 namespace tov::lookup {
 
@@ -18,7 +19,7 @@ std::size_t findFrom(std::string_view s, char c, std::size_t from) {
   return s.find(c, from);
 }
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char lower(char c) { return text::lowerChar(c); }
 
 }  // namespace
 
@@ -154,7 +155,7 @@ LookupSettings parseLookupSettings(const std::vector<std::string>& lines) {
     if (eq == std::string_view::npos) continue;
     std::string key;
     for (char c : trim(line.substr(0, eq)))
-      key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      key += text::upperChar(c);
     std::string* single = nullptr;
     if (key == "BONUS36") single = &out.bonusStation36;
     else if (key == "BONUS60") single = &out.bonusStation60;
@@ -166,7 +167,7 @@ LookupSettings parseLookupSettings(const std::vector<std::string>& lines) {
     if (single) {
       single->clear();
       for (char c : trim(line.substr(eq + 1)))
-        *single += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        *single += text::upperChar(c);
       continue;
     }
     std::vector<std::string>* target = nullptr;
@@ -182,7 +183,7 @@ LookupSettings parseLookupSettings(const std::vector<std::string>& lines) {
       const std::string_view item = trim(rest.substr(0, comma));
       if (!item.empty()) {
         std::string call;
-        for (char c : item) call += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char c : item) call += text::upperChar(c);
         target->push_back(std::move(call));
       }
       rest = comma < rest.size() ? rest.substr(comma + 1) : std::string_view{};

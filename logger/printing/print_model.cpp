@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/services.h"
+#include "platform/text.h"
 
 namespace tov::printing {
 
@@ -24,9 +24,7 @@ std::string framed(double v, std::string digits) { return (v >= 0 ? " " : "") + 
 
 std::string Item::number(double v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", v == 0 ? 0.0 : v);
-    return framed(v, buf);
+    return framed(v, text::formatFixed(v == 0 ? 0.0 : v, 0));
   }
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -35,9 +33,7 @@ std::string Item::number(double v) {
 
 std::string Item::number(float v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e7f) return number(static_cast<double>(v));
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
-  return framed(v, dropLeadingZero(buf));
+  return framed(v, dropLeadingZero(text::formatGeneral(static_cast<double>(v), 7)));
 }
 
 Item Tab(int n) {

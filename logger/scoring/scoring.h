@@ -127,9 +127,9 @@ class Scoring {
   // QSO points per band, indexed like BandNames; filled by some tallies only.
   // Held in 32 bits: a long microwave log of distance points passes 32767.
   std::array<std::int32_t, kBandSlots> BandPoints{};
-  // The separators of the regional settings the score captions use.
-  char ThousandsSeparator = regionalThousandsSeparator();
-  char DecimalSeparator = regionalDecimalSeparator();
+  // The separators the score captions use.
+  char ThousandsSeparator = scoreThousandsSeparator();
+  char DecimalSeparator = scoreDecimalSeparator();
 
   // The work tallies of the running (or last) recomputation.
   Tallies T;

@@ -76,9 +76,10 @@ std::string singleText(float value, char dec);
 // The same for a double-precision number.
 std::string doubleText(double value, char dec);
 
-// The separators of the regional settings (',' and '.' when they name none).
-char regionalThousandsSeparator();
-char regionalDecimalSeparator();
+// The separators the score captions use: ',' between thousands and '.'
+// before decimals, in every desktop language.
+char scoreThousandsSeparator();
+char scoreDecimalSeparator();
 
 // The Field Day bonus file "FD_bonus.ini": 13 items in file order separated
 // by line ends or commas; item 1 the power multiplier, items 2 .. 13 the

@@ -6,7 +6,6 @@
 #include <clocale>
 #include <cmath>
 #include <exception>
-#include <locale>
 #include <set>
 
 #include "logger/core/app.h"
@@ -101,7 +100,7 @@ double fieldNumber(std::string_view field) {
       std::size_t n = 0;
       if (n < s.size() && (s[n] == '+' || s[n] == '-')) ++n;
       while (n < s.size() && (std::isdigit(static_cast<unsigned char>(s[n])) || s[n] == '.')) ++n;
-      return std::strtod(s.substr(0, n).c_str(), nullptr);
+      return text::val(s.substr(0, n));
     }
     break;
   }
@@ -132,24 +131,10 @@ std::string singleText(float value, char dec) { return withDecimal(text::formatS
 
 std::string doubleText(double value, char dec) { return withDecimal(text::formatNumber(value), dec); }
 
-namespace {
-const std::numpunct<char>* regionalPunct() {
-  static const std::locale loc = [] {
-    try {
-      return std::locale("");
-    } catch (const std::exception&) {
-      return std::locale::classic();
-    }
-  }();
-  return &std::use_facet<std::numpunct<char>>(loc);
-}
-}  // namespace
-
-char regionalThousandsSeparator() {
-  const auto* np = regionalPunct();
-  return np->grouping().empty() ? ',' : np->thousands_sep();
-}
-char regionalDecimalSeparator() { return regionalPunct()->decimal_point(); }
+// The same in every desktop language: the captions, the sheets and the
+// files that carry a score read alike whatever language the desktop speaks.
+char scoreThousandsSeparator() { return ','; }
+char scoreDecimalSeparator() { return '.'; }
 
 FieldDayBonus readFieldDayBonus(const std::vector<std::string>& fileItems) {
   FieldDayBonus out;

@@ -1,16 +1,14 @@
 #include "logger/sheets/lines.h"
 
 #include <cmath>
-#include <cstdio>
+#include "platform/text.h"
 
 namespace tov::sheets {
 
 std::string numberText(double value) {
   if (value == std::floor(value) && std::fabs(value) < 1e15)
     return writers::Out::numberItem(static_cast<long>(value));
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.7g", std::fabs(value));
-  std::string digits = buf;
+  std::string digits = text::formatGeneral(std::fabs(value), 7);
   if (digits.rfind("0.", 0) == 0) digits.erase(0, 1);
   return (value < 0 ? "-" : " ") + digits + " ";
 }

@@ -1,6 +1,5 @@
 #include "logger/shell/clock.h"
 
-#include <cstdio>
 
 #include "platform/dates.h"
 #include "platform/text.h"
@@ -50,9 +49,7 @@ std::optional<long> operatingMinutes(const std::vector<std::string>& lines, std:
 }
 
 std::string operatingHoursText(long minutes) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", minutes / 60.0);
-  return std::string(buf) + " hours.";
+  return text::formatFixed(minutes / 60.0, 2) + " hours.";
 }
 
 std::vector<std::string> operatingTimeLines(long minutes) {

@@ -1,6 +1,5 @@
 #include "logger/shell/utcclock.h"
 
-#include <ctime>
 
 #include "platform/dates.h"
 #include "platform/text.h"
@@ -107,16 +106,9 @@ bool clockShowsSeconds(std::string_view option) { return text::lcase(option) == 
 std::string localTimeText(const plat::DateTime& t) { return dates::format(t, "hh:nn:ss"); }
 
 std::string shortDateText(const plat::DateTime& t) {
-  std::tm tm{};
-  tm.tm_year = t.year - 1900;
-  tm.tm_mon = t.month - 1;
-  tm.tm_mday = t.day;
-  tm.tm_hour = t.hour;
-  tm.tm_min = t.minute;
-  tm.tm_sec = t.second;
-  char buf[64];
-  if (std::strftime(buf, sizeof buf, "%x", &tm) == 0) return dates::format(t, "mm/dd/yyyy");
-  return buf;
+  // One short form in every desktop language, as the C library writes it
+  // without one: the files that carry the date read the same everywhere.
+  return dates::format(t, "mm/dd/yy");
 }
 
 }  // namespace tov::shell

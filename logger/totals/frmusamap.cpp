@@ -1,6 +1,7 @@
 #include "logger/totals/frmusamap.h"
 
 #include <algorithm>
+#include <locale>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -149,6 +150,7 @@ void frmUSAMap::placeLabels() {
   if (files::tryReadLines(app.dataFile(kLabelFile), lines) != files::ReadResult::Ok) return;
   for (const auto& line : lines) {
     std::istringstream in(line);
+    in.imbue(std::locale::classic());
     std::string code;
     int x = 0, y = 0;
     if (!(in >> code >> x >> y)) continue;
@@ -165,6 +167,7 @@ void frmUSAMap::readPicture() {
   std::size_t i = 0;
   auto fields = [&](std::size_t at) {
     std::istringstream in(at < lines.size() ? lines[at] : std::string());
+    in.imbue(std::locale::classic());
     std::vector<std::string> f;
     for (std::string w; in >> w;) f.push_back(w);
     return f;

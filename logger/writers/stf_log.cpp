@@ -1,5 +1,4 @@
 // The STF log of the WAG and WAE contests: a keyword header and the QSO list.
-#include <cstdio>
 #include <string>
 
 #include "logger/core/app.h"
@@ -28,21 +27,12 @@ std::string headerLine(std::string_view key, const std::string& value) {
 
 // A whole number as plain digits.
 std::string digits(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", v);
-  return buf;
+  return formatFixed(v, 0);
 }
 
 // The points per multiplier: up to 15 significant digits, a point as the
 // decimal separator whatever the locale.
-std::string pointsText(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  std::string s = buf;
-  for (char& c : s)
-    if (c == ',') c = '.';
-  return s;
-}
+std::string pointsText(double v) { return formatGeneral(v, 15); }
 
 std::string stfBand(const std::string& band) {
   static constexpr std::pair<const char*, const char*> kBands[] = {

@@ -274,7 +274,7 @@ bool LinuxSystem::anotherInstanceRunning(const std::string& programName) {
   const char* rt = std::getenv("XDG_RUNTIME_DIR");
   std::filesystem::path dir = rt && *rt ? rt : std::filesystem::temp_directory_path();
   std::string safe;
-  for (char c : programName) safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  for (char c : programName) safe += text::isLetterOrDigitChar(c) ? c : '_';
   auto lock = dir / (safe + "-" + std::to_string(::getuid()) + ".lock");
   int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return false;  // no lock to be had: let this copy run
@@ -336,7 +336,7 @@ std::string comDevice(SettingsStore& settings, int number) {
 }
 
 namespace {
-std::string sysText(int err) { return std::strerror(err); }
+std::string sysText(int err) { return files::errorText(err); }
 }  // namespace
 
 int LinuxDeviceCalls::openSerial(const std::string& device, std::string& error) {

@@ -10,10 +10,29 @@
 
 #include "platform/dates.h"
 #include "platform/text.h"
+#include "support/desktop_locales.h"
 
 using namespace tov;
 
-TEST(LenientParse, LeadingNumberHexAndHalfEvenRounding) {
+// The text helpers give the same in every desktop language: each test runs
+// under the C, German and Turkish locales.
+class TextInLocale : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (!locale_.active()) GTEST_SKIP() << GetParam() << " is not installed here (scripts/deps.sh generates it)";
+  }
+
+ private:
+  tov::testing::LocaleScope locale_{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, TextInLocale, ::testing::ValuesIn(tov::testing::kDesktopLocales),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           return n.substr(0, n.find('.')) == "C" ? std::string("C") : n.substr(0, 2);
+                         });
+
+TEST_P(TextInLocale, LenientParse_LeadingNumberHexAndHalfEvenRounding) {
   struct Case {
     const char* text;
     double value;
@@ -31,7 +50,7 @@ TEST(LenientParse, LeadingNumberHexAndHalfEvenRounding) {
   EXPECT_THROW(text::cInt(40000), std::overflow_error);
 }
 
-TEST(StringHelpers, NeverReadOutsideTheString) {
+TEST_P(TextInLocale, StringHelpers_NeverReadOutsideTheString) {
   EXPECT_EQ(text::mid("ABC", 2, 5), "BC");
   EXPECT_EQ(text::mid("ABC", 9, 2), "");
   EXPECT_EQ(text::mid("ABC", 0, 2), "AB");
@@ -48,7 +67,53 @@ TEST(StringHelpers, NeverReadOutsideTheString) {
   EXPECT_EQ(text::padRight("abcdef", 4), "abcdef");
 }
 
-TEST(StringHelpers, NumberFormats) {
+// ASCII letters change case and compare without it in every language (a
+// Turkish "i" is "I"); other bytes, those of UTF-8 text among them, stay.
+// Numbers are read and written with a point.
+TEST_P(TextInLocale, CaseAndNumbersFollowNoLanguage) {
+  EXPECT_EQ(text::ucase("dl1ibi km39ik"), "DL1IBI KM39IK");
+  EXPECT_EQ(text::lcase("IARU R1 VHF"), "iaru r1 vhf");
+  EXPECT_EQ(text::ucase("\xc4\xb1i\xe9"), "\xc4\xb1I\xe9");
+  EXPECT_EQ(text::lcase("\xc4\xb0I\xc9"), "\xc4\xb0i\xc9");
+  EXPECT_TRUE(text::iequals("iaru r1 vhf", "IARU R1 VHF"));
+  EXPECT_FALSE(text::iequals("\xe9", "\xc9"));
+  EXPECT_FALSE(text::iequals("IK", "\xc4\xb1K"));
+  EXPECT_EQ(text::upperChar('i'), 'I');
+  EXPECT_EQ(text::lowerChar('I'), 'i');
+  EXPECT_FALSE(text::isLetterChar('\xe9'));
+  EXPECT_FALSE(text::isSpaceChar('\xa0'));
+  EXPECT_TRUE(text::isSpaceChar('\t'));
+
+  EXPECT_DOUBLE_EQ(text::val("1.5"), 1.5);
+  EXPECT_DOUBLE_EQ(text::val("1,5"), 1);  // the comma ends the number, as any other character
+  EXPECT_DOUBLE_EQ(text::val("1.25 bonus"), 1.25);
+  EXPECT_EQ(text::numberIn("1.5"), 1.5);
+  EXPECT_EQ(text::numberIn("1,5"), std::nullopt);
+  EXPECT_EQ(text::valInt("2.5"), 2);
+  // Past the double range a number is infinite, below it zero, with its sign.
+  EXPECT_EQ(text::val("1e400"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(text::val("-223.4e306"), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(text::val("0.0001e-330"), 0.0);
+  EXPECT_TRUE(std::signbit(text::val("-1e-400")));
+  EXPECT_EQ(text::val("4e-320"), 4e-320);
+
+  EXPECT_EQ(text::formatNumber(1.5), "1.5");
+  EXPECT_EQ(text::formatNumber(-0.125), "-0.125");
+  EXPECT_EQ(text::formatNumber(1234567), "1234567");
+  EXPECT_EQ(text::formatSingle(1.5f), "1.5");
+  EXPECT_EQ(text::str(1.5), " 1.5");
+  EXPECT_EQ(text::format(1.5, "0.00"), "1.50");
+  EXPECT_EQ(text::formatFixed(14.25, 6), "14.250000");
+  EXPECT_EQ(text::formatFixed(2.5, 0), "2");  // halves of a binary value round as printf rounds them
+  EXPECT_EQ(text::formatFixed(1e20, 0), "100000000000000000000");
+  EXPECT_EQ(text::formatFixed(0.125, 2), "0.12");
+  EXPECT_EQ(text::formatGeneral(1234.5678, 7), "1234.568");
+  EXPECT_EQ(text::formatGeneral(0.1 + 0.2, 15), "0.3");
+  EXPECT_EQ(text::formatGeneral(1e20, 15), "1e+20");
+  EXPECT_EQ(text::formatGeneral(-0.5, 7), "-0.5");
+}
+
+TEST_P(TextInLocale, StringHelpers_NumberFormats) {
   EXPECT_EQ(text::format(5, "00"), "05");
   EXPECT_EQ(text::format(123, "00"), "123");
   EXPECT_EQ(text::format(2.345, "0.00"), "2.35");
@@ -60,7 +125,7 @@ TEST(StringHelpers, NumberFormats) {
   EXPECT_EQ(text::formatNumber(2.5), "2.5");
 }
 
-TEST(Dates, FormatAndRollOver) {
+TEST_P(TextInLocale, Dates_FormatAndRollOver) {
   plat::DateTime t{2026, 3, 14, 20, 45, 7, 0};
   EXPECT_EQ(dates::format(t, "mm/dd/yy"), "03/14/26");
   EXPECT_EQ(dates::format(t, "dd/mm/yyyy"), "14/03/2026");
@@ -79,7 +144,7 @@ TEST(Dates, FormatAndRollOver) {
   EXPECT_FALSE(dates::parseShortDate("02/30/26", false, d));
 }
 
-TEST(SingleNumbers, FewestDigitsThatReadBack) {
+TEST_P(TextInLocale, SingleNumbers_FewestDigitsThatReadBack) {
   const std::pair<float, const char*> cases[] = {
       {1.1f, "1.1"},       {1.15f, "1.15"},        {0.1f, "0.1"},          {1e-5f, "1E-05"},
       {100, "100"},        {0, "0"},               {-0.0f, "0"},           {1.5f, "1.5"},
@@ -105,7 +170,7 @@ TEST(SingleNumbers, FewestDigitsThatReadBack) {
   }
 }
 
-TEST(SingleNumbers, WholeTextsWithOrWithoutAnExponent) {
+TEST_P(TextInLocale, SingleNumbers_WholeTextsWithOrWithoutAnExponent) {
   const std::optional<double> none;
   const std::pair<const char*, std::optional<double>> cases[] = {
       {"1E-05", 1e-5}, {" 2.5 ", 2.5}, {"1e5", 1e5},  {"-3", -3},     {".5", 0.5},   {"1D2", 100},
@@ -125,7 +190,7 @@ TEST(SingleNumbers, WholeTextsWithOrWithoutAnExponent) {
 // A single value is read straight to single precision: through double
 // precision these two would land on their neighbours (bits 15ae43fe).
 // Numbers too small for a single read as zero, beyond its range as none.
-TEST(SingleNumbers, ReadStraightToSinglePrecision) {
+TEST_P(TextInLocale, SingleNumbers_ReadStraightToSinglePrecision) {
   for (std::uint32_t bits : {0x15ae43fdu, 0x95ae43fdu}) {
     float f;
     std::memcpy(&f, &bits, sizeof f);

@@ -283,8 +283,10 @@ inline const char* const kCaptionLabels[] = {"Label11", "Label24", "Xchange", "D
 // has not given ("10x 00000"): no number is sent.
 inline constexpr const char* kNoNumber = " 00000";
 
+// ASCII upper case, the same under every locale a test sets.
 inline std::string upperOf(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
 }
 
