@@ -213,6 +213,8 @@ const PreRow kBeforeScan[] = {
     // the line gives up its mark.
     {"short exchange", "232 247", false,
      [](Ctx& c) { return c.E.size() <= 2 ? noMultiplier(c) : Next::GoOn; }},
+    // "DX" is no multiplier of the California QSO Party, as at the save.
+    {"DX no multiplier", "22", false, [](Ctx& c) { return c.E == "DX" ? noMultiplier(c) : Next::GoOn; }},
     {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},
     {"DX exchange", "33 37 116 133 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
     {"not a square", "50", false, [](Ctx& c) { return c.E.size() != 5 ? noMultiplier(c) : Next::GoOn; }},

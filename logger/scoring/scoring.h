@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "logger/core/state.h"
 #include "logger/scoring/tallies.h"
@@ -15,6 +16,10 @@ class App;
 }
 
 namespace tov::scoring {
+
+// How many times a multiplier worked on `band` counts in `contest`'s total
+// (1 where the contest does not weight its multipliers by band).
+int bandMultWeight(std::string_view contest, std::string_view band);
 
 class Scoring {
  public:
