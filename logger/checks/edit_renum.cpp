@@ -134,7 +134,8 @@ bool leftAlone(const std::string& cn, const std::string& l) {
 // Lines that are no multiplier whatever their key.
 bool neverMult(const std::string& cn, const std::string& l) {
   if (cn == "17") return col(l, 76, 2) == "DX";
-  if (cn == "133" || cn == "37" || cn == "116") return col(l, 58, 2) == "DX";
+  // "DX" is no county of the California QSO Party.
+  if (cn == "133" || cn == "37" || cn == "116" || cn == "22") return col(l, 58, 2) == "DX";
   return false;
 }
 

@@ -227,6 +227,10 @@ const Row kChain[] = {
      }},
     {"short exchange", "232 247", [](Ctx& c) { return c.ex().size() <= 2 ? Leave : GoOn; }},
     {"DX station as DX", "22", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},
+    // The California QSO Party counts the 58 counties outside California and
+    // the states and Canadian areas inside it: "DX" is a multiplier on
+    // neither side.
+    {"DX no multiplier", "22", [](Ctx& c) { return ucase(trim(c.ex())) == "DX" ? Leave : GoOn; }},
     {"DX exchange", "186", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
     {"DX station", "42", [](Ctx& c) { return c.dx() ? Leave : GoOn; }},
     {"DX station as DX", "33 73 243 250", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},

@@ -7,6 +7,7 @@
 #include "logger/entry/entry.h"
 #include "logger/exchange/exchange.h"
 #include "logger/lookup/lookup.h"
+#include "logger/scoring/phone_modes.h"
 #include "logger/scoring/scoring.h"
 #include "logger/mainform/mainform.h"
 #include "platform/text.h"
@@ -88,7 +89,7 @@ const std::vector<CallRule>& callRules() {
              {"10m", {"3", "6", "15"}}, {"15m", {"2", "4", "10"}}, {"20m", {"1", "2", "5"}},
              {"40m", {"2", "4", "10"}}, {"80m", {"3", "6", "15"}}, {"160m", {"6", "12", "30"}},
          };
-         const std::string mode = M(a).Mode.text();
+         const std::string_view mode = scoring::pointsMode(M(a).Mode.text());
          const int col = mode == "PH" ? 0 : mode == "CW" ? 1 : oneOf(mode, {"DIG", "PSK", "RTY"}) ? 2 : -1;
          if (col >= 0)
            for (const auto& [band, pts] : table)
@@ -127,7 +128,7 @@ const std::vector<CallRule>& callRules() {
          if (!endsIn(a, "/M")) return R::Next;
          const std::string& cn = a.st.ContestNumber;
          if (cn == "60") {
-           if (M(a).Mode.text() == "PH") points(a, "2");
+           if (scoring::isPhoneMode(M(a).Mode.text())) points(a, "2");
            else if (M(a).Mode.text() == "CW") points(a, "3");
          } else {
            points(a, "3");
@@ -200,7 +201,7 @@ const std::vector<CallRule>& callRules() {
        }},
       {"144", "points by mode and portable suffix",
        [](App& a) {
-         const std::string mode = M(a).Mode.text();
+         const std::string_view mode = scoring::pointsMode(M(a).Mode.text());
          if (mode == "PH") points(a, "1");
          else if (oneOf(mode, {"PSK", "RTY", "CW"})) points(a, "2");
          if (endsIn(a, "/M") || endsIn(a, "/Q")) points(a, "3");

@@ -8,6 +8,7 @@
 #include "logger/entry/entry.h"
 #include "logger/entry/mode_rules.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/phone_modes.h"
 #include "platform/text.h"
 
 namespace tov::entry {
@@ -23,7 +24,8 @@ bool oneOf(std::string_view s, std::initializer_list<std::string_view> set) {
 struct Ctx {
   MainForm& m;
   State& st;
-  std::string mode() const { return m.Mode.text(); }
+  // The mode as the points rules read it: every phone word as "PH".
+  std::string mode() const { return std::string(scoring::pointsMode(m.Mode.text())); }
   std::string band() const { return m.Band.text(); }
   void points(const std::string& v) { m.Points.setText(v); }
   void forceMode(const char* v) { m.Mode.setText(v); }
@@ -257,7 +259,7 @@ void report59OrDigital(Ctx& c, const std::string& mode) {
   if (digitalOrCw(mode)) c.report("599");
 }
 void phoneForced(Ctx& c, const std::string&) {
-  if (c.mode() != "PH") c.forceMode("PH");
+  if (c.m.Mode.text() != "PH") c.forceMode("PH");
 }
 void cwReport(Ctx& c, const std::string& mode) {
   if (mode == "CW") c.report("599");
@@ -513,12 +515,12 @@ void Entry::ModeLostFocus() {
   if (cn() == "239") return keep({"CW", "DG", "DIG", "PH"}, "PH");
   if (cn() == "02") {
     m.Band.setText("10m");
-    if (m.Mode.text() == "PH") m.Points.setText("2");
+    if (scoring::isPhoneMode(m.Mode.text())) m.Points.setText("2");
     else if (m.Mode.text() == "CW") m.Points.setText("4");
   }
   if (cn() == "111") {
     const std::string t = m.Mode.text();
-    if (t == "PH") m.Points.setText("2");
+    if (scoring::isPhoneMode(t)) m.Points.setText("2");
     else if (t == "CW" || t == "DIG") m.Points.setText("3");
   }
   if (cn() == "124") return keep({"P63", "P31"}, "P31");

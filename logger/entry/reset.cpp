@@ -11,6 +11,7 @@
 #include "logger/keyers/keyers.h"
 #include "logger/lists/lists.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/phone_modes.h"
 #include "platform/services.h"
 
 namespace tov {
@@ -94,7 +95,7 @@ void MainForm::ResetQSO() {
   if (cn == "144") {
     guarded([&] {
       const std::string& md = Mode.text();
-      if (md == "PH") Points.setText("1");
+      if (scoring::isPhoneMode(md)) Points.setText("1");
       else if (md == "CW" || md == "RTY" || md == "PSK") Points.setText("2");
     });
   }

@@ -80,9 +80,11 @@ constexpr Row kStateProvRows[] = {
     {"VA", "VIR"},
     {"WI", "WIS WS"},
     {"WY", "WYO"},
-    {"NT", "YT YU NW NWT YUK", Scope::Not02},
+    // The sections of the Canadian territories are one: "TER" (Yukon,
+    // Northwest Territories, Nunavut). New Brunswick and Nova Scotia are
+    // sections of their own, NB and NS.
+    {"TER", "NT YT YU NW NWT YUK", Scope::Not02},
     {"MDC", "MD DC", Scope::Not02},
-    {"MAR", "NB NS", Scope::Not02},
     {"EMA", "EM", Scope::Not02},
     {"ENY", "EN", Scope::Not02},
     {"EPA", "EP", Scope::Not02},

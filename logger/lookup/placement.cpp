@@ -689,13 +689,11 @@ std::vector<PlaceRule> entityRules() {
         if (c.is("G")) c.m.CN112.setVisible(false);
         return Go;
       }),
-      R({9, 14, 34, 52, 70, 82, 158, 206, 43}, "exchange prefix", [](PlaceCtx& c) {
+      // A box is pre-filled only with its own item: the WPX contest's box is
+      // the serial, the Six Club contest's the grid, and neither takes the
+      // entity prefix.
+      R({9, 34, 52, 70, 82, 158, 206, 43}, "exchange prefix", [](PlaceCtx& c) {
         if (c.contest != 43 || c.matchCount() == 0) c.setExchange(c.ent);
-        return Go;
-      }),
-      R({45}, "45", [](PlaceCtx& c) {
-        c.setExchange(c.ent);
-        if (c.own == "W" && oneOf(c.exchange(), {"KH6", "KL7"})) return c.setExchange("W"), Stop;
         return Go;
       }),
       R({34}, "34", [](PlaceCtx& c) {
@@ -833,9 +831,10 @@ Flow areaRuleA(PlaceCtx& c) {
   return Stop;
 }
 
+// The serial box of 119 and 120 is left for the serial the operator types;
+// the DX box takes the entity prefix, or W, VE, JA, VK with the call area.
 Flow areaRuleB(PlaceCtx& c) {
   const int n = c.contest;
-  if (ContestSet{119, 120}.has(n)) c.setExchange(c.ent);
   if (ContestSet{214, 221}.has(n)) c.lk.CallPrefix = c.ent;
   if (ContestSet{119, 120, 214, 220, 221}.has(n)) c.points();
   c.setDXser(c.ent);

@@ -172,7 +172,7 @@ std::string cn4Section(std::string_view call) {
       {"KL7.NL7.AL7.WL7", "Section is AK"},
       {"KP2.KV4.NP2.WP2", "Section is VI"},
       {"KP3.KP4.NP3.NP4.WP3.WP4", "Section is PR"},
-      {"VY1", "Section is NWT"}}};
+      {"VY1", "Section is TER"}}};
   if (first3.empty()) return "";
   for (const auto& [list, text] : lists)
     if (list.find(first3) != std::string_view::npos) return std::string(text);

@@ -13,6 +13,7 @@
 #include "logger/lists/lists.h"
 #include "logger/save/box_lengths.h"
 #include "logger/save/qsoline.h"
+#include "logger/scoring/phone_modes.h"
 #include "logger/scoring/scoring.h"
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
@@ -139,7 +140,7 @@ const ResetRow kResetRows[] = {
     {"144", false, "points by mode and the county state",
      [](Save& s, MainForm& m, const std::string& line) {
        const std::string& md = m.Mode.text();
-       m.Points.setText(md == "PH" ? "1" : (md == "CW" || md == "RTY" || md == "PSK") ? "2" : "0");
+       m.Points.setText(scoring::isPhoneMode(md) ? "1" : (md == "CW" || md == "RTY" || md == "PSK") ? "2" : "0");
        m.PACoun.setCaption("Counties");
        const std::string t = mid(line, 58, 7);
        const long pos = inStr(t, "-", 3);

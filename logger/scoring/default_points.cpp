@@ -8,6 +8,7 @@
 #include "logger/core/contest_set.h"
 #include "logger/core/state.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/phone_modes.h"
 #include "logger/scoring/scoring.h"
 #include "platform/text.h"
 
@@ -63,7 +64,8 @@ constexpr Cell p(const char* v) { return Cell{v}; }
 constexpr Cell sent(const char* v, const char* r) { return Cell{v, Rep::Sent, r}; }
 constexpr Cell both(const char* v, const char* r) { return Cell{v, Rep::Both, r}; }
 
-// The columns: "PH", "CW", "DIG", "PSK", "RTY", any other mode text.
+// The columns: phone (every phone word), "CW", "DIG", "PSK", "RTY", any other
+// mode text.
 struct ModeRow {
   ContestSet contests;
   Cell cells[6];
@@ -107,7 +109,7 @@ constexpr ModeRow kModePoints[] = {
 };
 
 int modeColumn(std::string_view mode) {
-  if (mode == "PH") return 0;
+  if (isPhoneMode(mode)) return 0;
   if (mode == "CW") return 1;
   if (mode == "DIG") return 2;
   if (mode == "PSK") return 3;
@@ -171,7 +173,7 @@ constexpr BandRow kBandPoints[] = {
                 : c.on({"15m"}) ? "2"
                 : c.on({"10m"}) ? "3"
                                 : "1");
-       if (c.mode == "PH") c.m.Report.setText("59");
+       if (isPhoneMode(c.mode)) c.m.Report.setText("59");
        if (c.mode == "CW") c.m.Report.setText("599");
      }},
     {"61",
@@ -187,7 +189,7 @@ constexpr BandRow kBandPoints[] = {
          return;
        }
        c.points(c.on({"160m", "80m", "40m"}) ? "2" : "1");
-       if (c.mode == "PH") c.m.Report.setText("59");
+       if (isPhoneMode(c.mode)) c.m.Report.setText("59");
      }},
     {"171", [](const Ctx& c) {
        // A new log takes its title from the contest name at its first QSO.
@@ -221,7 +223,7 @@ constexpr BandModeRow kPoints55[] = {
 void points55(const Ctx& c) {
   for (const BandModeRow& r : kPoints55) {
     if (c.band != r.band) continue;
-    if (c.mode == "PH") c.points(r.ph);
+    if (isPhoneMode(c.mode)) c.points(r.ph);
     if (c.mode == "CW") c.points(r.cw);
     if (c.mode == "DIG" || c.mode == "PSK" || c.mode == "RTY") c.points(r.digital);
   }

@@ -13,6 +13,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/helvetia.h"
+#include "logger/scoring/phone_modes.h"
 #include "logger/scoring/scoring.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -651,7 +652,7 @@ void Scoring::SetClassPoints() {
   const std::string cls = m.RXSer.text();
   // Each line that holds overwrites the one before.
   std::string points;
-  if (mode == "PH") points = "1";
+  if (isPhoneMode(mode)) points = "1";
   if (isWordOf(mode, "CW RTY ATV")) points = "3";
   if (cls == "CLB") points = "10";
   if (cls == "MOB") points = "5";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "logger/core/state.h"
 #include "logger/scoring/tallies.h"
@@ -22,6 +23,9 @@ namespace tov::scoring {
 // in other contests or on a band the rule gives no points for.
 std::optional<std::string> distancePoints(const std::string& cn, const std::string& ownLocator,
                                           const std::string& worked, const std::string& band);
+// How many times a multiplier worked on `band` counts in `contest`'s total
+// (1 where the contest does not weight its multipliers by band).
+int bandMultWeight(std::string_view contest, std::string_view band);
 
 class Scoring {
  public:

@@ -450,7 +450,29 @@ const std::array<AfterListedRow, 5> kAfterListed = {{
     {"distinct-code group", "165 167 169 192 256 264", &Scoring::DistinctCodeGroup, Stage::Second},
     {"YO count of the whole log", "138", &Scoring::YOCountWholeLog, Stage::Second},
 }};
+
+// Multipliers weighted by the band they were worked on: each marked line
+// counts its band's weight, a band not named counts 1. The WAE DX contest
+// counts a multiplier four times on 80 m, three times on 40 m and twice on
+// 20, 15 and 10 m.
+struct BandWeightRow {
+  const char* name;
+  ContestSet contests;
+  std::array<std::pair<const char*, int>, 5> weights;
+};
+const std::array<BandWeightRow, 1> kMultWeights = {{
+    {"WAE band weights", "200", {{{"80m", 4}, {"40m", 3}, {"20m", 2}, {"15m", 2}, {"10m", 2}}}},
+}};
 }  // namespace
+
+int bandMultWeight(std::string_view contest, std::string_view band) {
+  for (const BandWeightRow& r : kMultWeights) {
+    if (!r.contests.has(std::string(contest))) continue;
+    for (const auto& [b, w] : r.weights)
+      if (band == b) return w;
+  }
+  return 1;
+}
 
 Stage Scoring::ListedTally() {
   State& st = app.st;
@@ -478,7 +500,7 @@ Stage Scoring::ListedTally() {
     if (dxBox && !trimmed(mid(l, 76, 1)).empty()) ++st.DXBoxCount;
     T.points += fieldNumber(mid(l, pCol, pWidth));
     const bool mark = nonBlank(l, mCol);
-    if (mark) T.mults += 1;
+    if (mark) T.mults += static_cast<float>(bandMultWeight(cn, bandOf(l)));
     if (isBand(st, bandOf(l), bi)) {
       ++st.BandQSOs[bi];
       if (mark) ++st.BandMults[bi];

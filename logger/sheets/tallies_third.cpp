@@ -170,9 +170,10 @@ void Sheets::generalBandTally() {
       if (mode == "CW") sum.SumCwFlag = 1;
       if (mode == "PH") sum.SumPhFlag = 1;
     }
+  // The total counts each band's multipliers by the contest's band weight.
   for (std::size_t b = 1; b <= 20; ++b) {
     sum.SumQsoPoints += static_cast<float>(sum.SumBandPoints[b]);
-    sum.SumMults += st.BandMults[b];
+    sum.SumMults += st.BandMults[b] * scoring::bandMultWeight(cn, st.BandNames[b]);
   }
 }
 

@@ -95,6 +95,10 @@ struct RecvRule {
   void (*apply)(Qso&, std::string&);
 };
 const RecvRule kReceivedRules[] = {
+    // A station outside W and VE sends its report alone; the look-up marks
+    // it "DX" at 76-77 and keeps its prefix in the section's place, which a
+    // sponsor's robot would read as a section ("OH" as Ohio).
+    {"DX for a station outside W and VE", "03", [](Qso& q, std::string& v) { if (q.trimmed(76, 77) == "DX") v = "DX"; }},
     {"a trailing ! dropped", "203", [](Qso&, std::string& v) { if (endsWith(v, "!")) v = dropLast(v); }},
     {"multiplier field", "166", [](Qso& q, std::string& v) { v = q.trimmed(76, 78); }},
     {"received serial", "94", [](Qso& q, std::string& v) { v = formatPattern(q.trimmed(52, 55), "000#"); }},
@@ -208,12 +212,18 @@ std::string qcwaChapter(Qso& q) {
   return blank == std::string::npos ? std::string() : trim(mid(rest, static_cast<long>(blank) + 2, 7));
 }
 
+std::string serial205(Qso& q) {
+  const std::string serial = q.trimmed(76, 79);
+  return serial.empty() ? q.trimmed(58, 61) : serial;
+}
+
 const std::vector<Row> kWholeLines = {
     {"name, serial, call, exchanges", "37", nullptr,
      {{44, K(Kind::NameBoxTrimmed)}, {55, T(40, 43)}, {59, kCall}, {72, T(45, 54)}, {83, C(58, 61)}}, true},
-    // The serial received stands in the exchange field.
+    // The serial received: the save keeps it at 76-79, the district box's
+    // "-" or "DX" at 58-61 (a line without a serial at 76 has it at 58).
     {"report and serial each way", "205", nullptr,
-     {{45, kSentX}, {49, T(40, 44), "00#"}, {56, kCall}, {70, kRep}, {74, T(58, 61), "00#"}}, true},
+     {{45, kSentX}, {49, T(40, 44), "00#"}, {56, kCall}, {70, kRep}, {74, F(serial205), "00#"}}, true},
     // The own locator stands in the sent-exchange box.
     {"report, serial and locator each way", "141", nullptr,
      {{45, kSentX}, {49, T(40, 43), "00#"}, {54, K(Kind::TXExch)}, {61, kCall}, {75, kRep}, {79, kRecX, "00#"},

@@ -1,5 +1,7 @@
 // The report-and-serial QSO layouts of the older Cabrillo writer, and the
 // canton look-up of the Helvetia Contest line.
+#include <algorithm>
+
 #include "logger/core/app.h"
 #include "logger/writers/cab_older.h"
 #include "platform/files.h"
@@ -52,6 +54,21 @@ Items with(Items items, const Items& more) {
   return items;
 }
 
+// The serial received (as the sent one is written) followed by the province
+// a Spanish station (a call from EA to EH) sends; a line without a serial
+// keeps its field at 58.
+std::string serialAndProvince44(Qso& q) {
+  const std::string serial = q[Val::Received];
+  const std::string province = q.trimmed(58, 60);
+  if (serial.empty()) return province;
+  const std::string call = q.trimmed(27, 38);
+  const bool spanish = call.size() > 2 && call[0] == 'E' && call[1] >= 'A' && call[1] <= 'H';
+  const bool letters = !province.empty() && std::all_of(province.begin(), province.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+  return formatPattern(serial, "0##") + (spanish && letters ? province : std::string());
+}
+
 // Tested in order; the first row for the contest whose test holds writes the line.
 const std::vector<Row> kSerialLayouts = {
     {"island references", "131", nullptr,
@@ -67,10 +84,11 @@ const std::vector<Row> kSerialLayouts = {
     {"districts, sent from CN62", "159", nullptr,
      {{45, kRstSent}, {50, kSent, "00#"}, {54, K(Kind::CN62)}, {61, kCall}, {75, kRstRcvd}, {80, kRcvd, "00#"},
       {84, T(58, 59)}}},
-    // A station outside Spain sends its serial and receives a province or,
-    // from a station outside Spain, a serial: the field at 58 holds either.
-    {"serial sent, province or serial received", "44", notFromEA,
-     {{44, kRstSent}, {48, kSent, "0##"}, {55, kCall}, {68, T(52, 54)}, {72, T(58, 60)}}},
+    // A station outside Spain sends its serial and receives a serial and,
+    // from a Spanish station, its province after it ("123M"): the save keeps
+    // the serial at 76-79 and the province, or "-", at 58.
+    {"serial sent, serial and province received", "44", notFromEA,
+     {{44, kRstSent}, {48, kSent, "0##"}, {55, kCall}, {68, T(52, 54)}, {72, F(serialAndProvince44)}}},
     {"provinces", "44", nullptr,
      {{44, kRstSent}, {48, kSent, "0##"}, {52, V(Val::Own)}, {55, kCall}, {68, T(52, 54)}, {72, kRcvd, "0##"},
       {76, T(58, 60)}}},

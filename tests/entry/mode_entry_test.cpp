@@ -33,7 +33,8 @@ TEST_F(ModeEntry, ChoiceSetsThePointsAndReports) {
       {"55", "50", "CW", false, "W", "7", nullptr, nullptr, "CW", "50"},
       {"61", "80m", "CW", false, "W", "4", "599", nullptr, "CW", "80m"},
       {"61", "160m", "PH", false, "W", "2", nullptr, nullptr, "PH", "160m"},
-      {"61", "160m", "SSB", false, "W", "0", nullptr, nullptr, "SSB", "160m"},
+      // A phone mode word scores as phone: 1, doubled on 160 m.
+      {"61", "160m", "SSB", false, "W", "2", nullptr, nullptr, "SSB", "160m"},
       {"03", "40m", "CW", false, "W", "2", nullptr, nullptr, "CW", "160m"},
       {"03", "40m", "CW", false, "DL", "5", nullptr, nullptr, "CW", "160m"},
       {"03", "40m", "PH", false, "W", "0", nullptr, nullptr, "PH", "160m"},
@@ -56,7 +57,7 @@ TEST_F(ModeEntry, ChoiceSetsThePointsAndReports) {
       {"204", "80m", "PH", false, "W", "2", "59", nullptr, "PH", "80m"},
       {"05", "144", "CW", false, "W", "2", nullptr, nullptr, "CW", "144"},
       {"212", "20m", "CW", false, "W", "1", nullptr, nullptr, "DIG", "20m"},
-      {"126", "20m", "AM", false, "W", "7", nullptr, nullptr, "AM", "20m"},
+      {"126", "20m", "AM", false, "W", "1", nullptr, nullptr, "AM", "20m"},
   };
   for (const auto& c : cases) {
     freshLogger();

@@ -181,7 +181,8 @@ TEST_F(ResetQSO, ContestDefaults) {
     const char* expectedPoints;
   } cases[] = {
       {"141", "1296", "CW", "20"}, {"141", "432", "CW", "8"}, {"141", "144", "CW", "2"},
-      {"144", "144", "FM", "7"},   {"144", "144", "PH", "1"}, {"144", "144", "RTY", "2"},
+      // FM is a phone mode word: it scores as phone.
+      {"144", "144", "FM", "1"},   {"144", "144", "PH", "1"}, {"144", "144", "RTY", "2"},
       {"45", "20", "CW", "1"},     {"07", "20", "CW", "100"}, {"271", "20", "CW", ""},
   };
   // The band and mode rules are not under test here.

@@ -23,8 +23,11 @@ TEST(AbbrevStateProv, SectionContests) {
   for (const char* cn : {"01", "03", "04", "109"}) {
     SCOPED_TRACE(cn);
     for (auto [in, out] : {Case{"EP", "EPA"}, {"NYC", "NLI"}, {"HI", "PAC"}, {"KH6", "PAC"}, {"QU", "QC"},
-                           {"EPA", "EPA"}, {"YT", "NT"}, {"MD", "MDC"}, {"NJ", "NNJ"}, {"ONT", "ON"},
-                           {"WVA", "WV"}, {"PEN", "PEN"}, {"TEX", "TEX"}})
+                           {"EPA", "EPA"}, {"YT", "TER"}, {"MD", "MDC"}, {"NJ", "NNJ"}, {"ONT", "ON"},
+                           {"WVA", "WV"}, {"PEN", "PEN"}, {"TEX", "TEX"},
+                           // The current RAC sections: New Brunswick and Nova Scotia each
+                           // their own, the territories one.
+                           {"NB", "NB"}, {"NS", "NS"}, {"NT", "TER"}, {"NWT", "TER"}})
       EXPECT_EQ(stateProv(cn, in), out) << in;
   }
 }

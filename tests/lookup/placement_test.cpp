@@ -116,8 +116,9 @@ TEST_F(PlacementTest, TableOfContestRules) {
       {"116", "JA[Japan]<AS>45  JA", "W", "JA1AB", "DX", "", "", "", nullptr, 0, "203/126/116/262"},
       // call-area, DX-box and closing rules
       {"118", kCanada, "W", "VO1AA", "VO1", "VE", "", "", nullptr, 0, "118"},
-      {"119", "TA[Turkey]<EU>39  TA", "W", "TA3AB", "TA", "TA3", "", "", nullptr, 1, "area B"},
-      {"120", "TA[Turkey]<EU>39  TA", "W", "TA3AB", "TA", "TA", "", "", nullptr, 1, "area B"},
+      // The serial box is left for the serial.
+      {"119", "TA[Turkey]<EU>39  TA", "W", "TA3AB", "", "TA3", "", "", nullptr, 1, "area B"},
+      {"120", "TA[Turkey]<EU>39  TA", "W", "TA3AB", "", "TA", "", "", nullptr, 1, "area B"},
       {"13", kGermany, "W", "DL1AB", "28", "", "28", "", nullptr, 1, "end"},
   };
   for (const Case& k : cases) {

@@ -276,7 +276,7 @@ TEST(LookupRules, Cn4Section) {
   EXPECT_EQ(cn4Section("KL7ABC"), "Section is AK");
   EXPECT_EQ(cn4Section("KP4ABC"), "Section is PR");
   EXPECT_EQ(cn4Section("KP2ABC"), "Section is VI");
-  EXPECT_EQ(cn4Section("VY1AB"), "Section is NWT");
+  EXPECT_EQ(cn4Section("VY1AB"), "Section is TER");
   EXPECT_EQ(cn4Section("kh6xyz"), "Section is PAC");
   EXPECT_EQ(cn4Section("W1ABC"), "");
 }

@@ -329,7 +329,8 @@ TEST_F(TotalsTest, Contest200TakesBonusZeroAsOne) {
   log(lines);
   app->st.BonusPoints = 0;
   totals();
-  EXPECT_EQ(app->st.ClaimedScore, "50");
+  // 10 QSOs times the 5 multipliers of 20 m counted twice.
+  EXPECT_EQ(app->st.ClaimedScore, "100");
   EXPECT_EQ(app->st.BonusPoints, 1);
 }
 

@@ -270,7 +270,8 @@ TEST_F(SummaryTalliesTest, ThirdGroupAndCommonStep) {
   freshLogger();
   for (int i = 0; i < 2000; ++i) pts("20m", "1", i < 100);
   app->st.BonusPoints = 1;
-  EXPECT_EQ(run("200").TallyScore, 200000);
+  // 2000 QSOs times the 100 multipliers of 20 m counted twice.
+  EXPECT_EQ(run("200").TallyScore, 400000);
 }
 
 }  // namespace

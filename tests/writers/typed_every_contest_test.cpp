@@ -120,9 +120,10 @@ const std::vector<Gap> kKept = {
     // the operator's, no part of the sponsor's exchange.
     {"05 80 84", "Cabrillo", "received", "RXSer", "", "the exchange is the grid alone, with no report"},
     {"07 71", "Cabrillo", "received", "RXSer", "", "the exchange is the locator alone; the distance is not sent"},
-    // A station outside Spain receives a province or a serial: the province
-    // box holds either, the serial box's copy is not written twice.
-    {"44", "Cabrillo", "received", "DXser", "K8ZRT", "the province is written in the serial's place"},
+    // A station outside Spain receives a serial and, from a Spanish
+    // station, the province after it.
+    {"44", "Cabrillo", "received", "Exchange", "K8ZRT", "a station outside Spain sends its serial alone, no province"},
+    {"03", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station sends its report alone: its exchange is written DX"},
     // The exchange is report and serial: the own county is no district.
     {"205", "Cabrillo", "sent", "TXExch", "", "the exchange is report and serial, no district"},
     {"202", "Cabrillo", "received", "Exchange", "K8ZRT", "only an Austrian station sends a district; others send the serial"},
