@@ -1,10 +1,13 @@
-// A restart changes nothing logged: in every contest of the catalogue, three
-// QSOs typed on a new log, the program left and started again on the same
-// folder, the log reopened from the log-file list and a fourth QSO typed give
-// the same as the four QSOs typed in one run: the entry line the operator
-// meets before the fourth QSO (what the boxes hold, the captions over them,
-// the buttons), the fourth log line, the score and every file the write items
-// give for the sponsor.
+// A restart changes nothing logged: in every contest of the catalogue, with
+// each question of the set-up answered as a complete station answers it
+// (member and club numbers, years, a location code), three QSOs typed on a
+// new log, the program left and started again on the same folder, the log
+// reopened from the log-file list and a fourth QSO typed give the same as
+// the four QSOs typed in one run: the entry line the operator meets before
+// the fourth QSO (what the boxes hold, the captions over them, the buttons,
+// the QSO count of each band), the fourth log line, the score and every file
+// the write items give for the sponsor; and the reopen asks none of the
+// set-up's questions again.
 //
 // What stays different on purpose stands in kKept with the reason.
 #include <gtest/gtest.h>
