@@ -15,7 +15,7 @@
 //
 // typeRealLog() types the log and reads back what the program shows and
 // writes: the window's score and multipliers, the summary sheet, the
-// Cabrillo file's CLAIMED-SCORE and its QSO lines.
+// Cabrillo file's CLAIMED-SCORE and its QSO lines, the multiplier list.
 #pragma once
 
 #include <algorithm>
@@ -162,6 +162,7 @@ inline std::vector<std::pair<Meaning, std::string>> standardSends(const RealQso&
           {Meaning::ItuZone, s.itu},
           {Meaning::State, place},
           {Meaning::Name, s.name},
+          {Meaning::Power, "100"},
           {Meaning::PlaceOrSerial, s.wve() ? place : std::to_string(q.serial)},
           {Meaning::PlaceOrPrefix, s.wve() ? place : s.country},
           {Meaning::Prefix, s.country},
@@ -179,6 +180,7 @@ struct TypedRealLog {
   std::vector<std::vector<std::string>> qsoLines;  // each Cabrillo QSO line's tokens
   std::string cabrillo;          // the whole Cabrillo file
   std::string summary;           // the summary sheet
+  std::string multList;          // the multiplier list, where the contest writes one
 };
 
 inline std::string digitsOf(const std::string& s) {
@@ -198,7 +200,7 @@ inline std::vector<std::string> receivedItems(const std::vector<std::string>& li
 // Types `row`'s log into a new log of a fresh logger, as an operator types
 // it: the band and mode picked from their boxes when they change, each QSO
 // typed and saved, a dupe's call typed and Enter pressed, then Esc. Then the
-// Cabrillo file and the summary sheet are written.
+// sponsor's file and the summary sheet are written.
 inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, const std::vector<RealQso>& log) {
   TypedRealLog out;
   App& app = *logger.app;
@@ -231,7 +233,7 @@ inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, c
       mode = q.mode;
     }
     ++minute;
-    char time[8];
+    char time[16];
     std::snprintf(time, sizeof time, "%02d%02d", 12 + minute / 60, minute % 60);
     if (q.dupe) {
       const int before = app.st.LastLogLine;
@@ -277,11 +279,11 @@ inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, c
     for (const auto& f : std::filesystem::directory_iterator(logger.dir)) s.insert(f.path().filename().string());
     return s;
   };
+  // The log writer of the main window writes the sponsor's file, QSO lines
+  // and all.
   fp.dialogs.msgAnswers.clear();
-  WriteMenu& menu = app.form<WriteMenu>();
-  menu.Form_Activate();
   auto before = filesNow();
-  menu.mWriteCab_Click();
+  m.wASCII_Click();
   out.cabrillo = newFile(before, "START-OF-LOG:");
   for (const std::string& l : crlfLines(out.cabrillo)) {
     if (l.rfind("CLAIMED-SCORE:", 0) == 0) out.claimed = digitsOf(l.substr(14));
@@ -294,6 +296,13 @@ inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, c
   before = filesNow();
   app.mod<sheets::Sheets>().wSum_Click(true);
   out.summary = newFile(before, "");
+  WriteMenu& menu = app.form<WriteMenu>();
+  menu.Form_Activate();
+  if (menu.wMults.enabled()) {
+    before = filesNow();
+    menu.wMults_Click();
+    out.multList = newFile(before, "");
+  }
   return out;
 }
 
