@@ -13,6 +13,7 @@
 #include "logger/checks/list_files.h"
 #include "logger/checks/newmult_rules.h"
 #include "logger/core/contest_set.h"
+#include "logger/scoring/zone_country_qth.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -523,6 +524,23 @@ int Checks::CheckNewMult() {
   for (const Row& r : kChain) {
     if (!r.everyContest && !r.contests.has(c.cn)) continue;
     if (r.run(c) == Leave) return 0;
+  }
+
+  // A contest of zones, countries and W/VE QTHs: the QSO is a new
+  // multiplier when its zone, its country or its QTH is new on the band.
+  if (scoring::kZoneCountryQthContests.has(c.cn)) {
+    const Entry e{c.ex(), c.m.Band.text(), c.m.Mode.text(), c.m.CallSign.text(), c.m.RXSer.text(),
+                  c.m.DXser.text(), c.m.Points.text()};
+    scoring::BandMults band;
+    for (int i = 3; i <= c.last(); ++i)
+      if (sameBand(e, c.st.LogLines[i])) band.add(c.st.LogLines[i]);
+    if (band.wouldAdd(trim(e.ex), trim(e.dxser))) {
+      newMultiplier(c, e);
+    } else {
+      c.st.NewMultText.clear();
+      c.lk.CallPrefix.clear();
+    }
+    return 0;
   }
 
   // The filters that apply to this contest, then one pass over the log: the

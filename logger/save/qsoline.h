@@ -81,5 +81,8 @@ std::vector<NamedRow> lineWidthRows();
 std::vector<NamedRow> lineRuleRows();
 
 inline constexpr ContestSet kSprintLineContests = "17 218 37 117 118 123 124 139 144 160 171 181 207 222 255 263";
+// The contests whose line marks a station outside North America "DX", by
+// the worked station's continent.
+inline constexpr ContestSet kContinentAtSave = "17 218 37 139";
 
 }  // namespace tov::save

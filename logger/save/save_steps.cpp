@@ -9,6 +9,7 @@
 #include "logger/core/logline.h"
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
+#include "logger/scoring/zone_country_qth.h"
 #include "logger/save/qsoline.h"
 #include "logger/save/save.h"
 #include "logger/save/save_rules.h"
@@ -237,6 +238,23 @@ const std::vector<SaveRule>& prepareRules() {
         return x.m.Exchange.setText(locatorCase(x.m.Exchange.text())), Go;
       }),
       All("received serial in capitals", [](SaveCtx& x) { return x.m.RXSer.setText(ucase(trim(x.m.RXSer.text()))), Go; }),
+      // A station worked before on another band comes with its exchange
+      // filled in from that QSO, and the call's look-up does not run: its
+      // continent (whether it is DX, whether it counts for the North
+      // American multipliers) is taken from its call here.
+      R(kContinentAtSave, "the continent of a station the look-up passed over", [](SaveCtx& x) {
+        if (!x.lk.CallContinent.empty()) return Go;
+        const lookup::Resolution r =
+            x.lk.resolveCall(ucase(trim(x.m.CallSign.text())), lookup::ResolveOptions::dxccMults());
+        if (!r.matched() || !r.line->hasContinent) return Go;
+        x.lk.CallContinent = r.line->continent;
+        if (x.c == "17") {
+          x.lk.NAMultFlag = x.lk.CallContinent == "NA" ? 1 : 0;
+          const std::string ex = x.m.Exchange.text();
+          if (ex == "KL7" || ex == "KH6") x.lk.CallContinent.clear();
+        }
+        return Go;
+      }),
   };
   return rules;
 }
@@ -326,7 +344,10 @@ const std::vector<SaveRule>& lastCheckRules() {
         if (x.c == "157" && x.own != "JA") return Go;
         if (x.m.DXser.text().empty()) return Go;
         x.lk.ScratchText = x.m.DXser.text();
-        x.save.bandMarkTest(x.lk.ScratchText);
+        // A contest of zones, countries and W/VE QTHs keeps the station's
+        // state, province or country on every line: its file writes it, and
+        // its multipliers are counted from it.
+        if (!scoring::kZoneCountryQthContests.has(x.c)) x.save.bandMarkTest(x.lk.ScratchText);
         x.w.ExtraText = x.lk.ScratchText;
         return Go;
       }),

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -22,6 +23,7 @@
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
 #include "logger/scoring/scoring.h"
+#include "logger/scoring/zone_country_qth.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -155,12 +157,26 @@ void areaCodes265(Scoring& s) {
 
 void codesOfColumn76(Scoring& s) {
   const std::string& cn = s.app.st.ContestNumber;
-  const bool stv = cn == "189" || cn == "228";
+  const bool stv = cn == "228";
   s.T.fieldWidth = cn == "228" ? 6 : 4;
   distinctOverLog(
       s, 76, s.T.fieldWidth,
       [stv](const std::string& v, std::string_view) { return stv ? v.starts_with("STV") : isAreaCode(v); },
       multAndBandMult(s));
+}
+
+// Each band's zones, countries and W/VE QTHs, each once on its band.
+void zonesCountriesQths(Scoring& s) {
+  State& st = s.app.st;
+  std::map<std::string, BandMults, std::less<>> bands;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+    bands[colTrim(l, 1, 5)].add(l);
+  }
+  for (const auto& [band, m] : bands) {
+    s.T.mults += static_cast<float>(m.count());
+    if (onCurrentBand(st, band)) st.BandMults[static_cast<std::size_t>(st.BandIndex)] += m.count();
+  }
 }
 
 void column76Again177(Scoring& s) {
@@ -169,10 +185,11 @@ void column76Again177(Scoring& s) {
     if (hasText(st.LogLines[static_cast<std::size_t>(i)], 76, 1)) s.T.mults += 1;
 }
 
-const std::array<AfterRow, 4> kAfterSecondList = {{
+const std::array<AfterRow, 5> kAfterSecondList = {{
     {"districts of the own prefix UA, UA2 or UA9", "151", ownDistricts151},
     {"distinct area codes of columns 81-83", "265", areaCodes265},
-    {"distinct area or STV codes from column 76", "125 143 231 189 228", codesOfColumn76},
+    {"distinct area or STV codes from column 76", "125 143 231 228", codesOfColumn76},
+    {"zones, countries and W/VE QTHs per band", kZoneCountryQthContests, zonesCountriesQths},
     {"column-76 marks counted once more", "177", column76Again177},
 }};
 
@@ -308,13 +325,16 @@ Stage Scoring::SecondListTallies() {
   T.points = 0;
   const bool mark81 = kColumn81Mark.has(cn);
   const bool mark76 = kColumn76Mark.has(cn);
+  // A contest of zones, countries and W/VE QTHs counts its multipliers from
+  // the lines' values (below), not from the new-multiplier marks.
+  const bool marks65 = !kZoneCountryQthContests.has(cn);
   const bool bandMarks = !kNoBandMarks.has(cn);
   const auto bi = static_cast<std::size_t>(st.BandIndex);
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
     T.points += number(l, 73, T.fieldWidth);
     if (mark81 && hasText(l, 81, 1)) T.mults += 1;
-    const bool m65 = marked(l, 65);
+    const bool m65 = marks65 && marked(l, 65);
     const bool m76 = mark76 && marked(l, 76);
     if (m65) T.mults += 1;
     if (m76) T.mults += 1;

@@ -13,6 +13,7 @@
 #include "logger/entry/entry.h"
 #include "logger/keyers/keyers.h"
 #include "logger/scoring/scoring.h"
+#include "logger/scoring/zone_country_qth.h"
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/writers/writers.h"
@@ -203,7 +204,6 @@ void Sheets::WriteMultsFile() {
     std::vector<std::string> row;
     long total = 0;
     bool dxMark = false;
-    std::set<std::string> zones189;  // contest 189 lists each value once in the file
     auto writeRow = [&] {
       for (std::size_t c = 0; c < 12; ++c) l.at(static_cast<int>(5 + 6 * c), c < row.size() ? row[c] : std::string());
       l.end();
@@ -219,16 +219,21 @@ void Sheets::WriteMultsFile() {
       if (present[b] != 1) continue;
       const std::string& name = st.BandNames[b];
       l.at(8, (cn == "05" || cn == "84") ? name + " MHz." : name).end();
+      // A contest of zones, countries and W/VE QTHs lists each of the band's
+      // multipliers once, as the totals count them.
+      const bool byValue = scoring::kZoneCountryQthContests.has(cn);
+      scoring::BandMults values;
       for (int i = 3; i <= st.LastLogLine; ++i) {
         const std::string& line = st.LogLines[i];
         if (trim(mid(line, 1, 5)) != name) continue;
+        if (byValue) {
+          values.add(line);
+          continue;
+        }
         if (markedAt(line, 65)) add(trim(mid(line, 58, 6)));
         if (kSecondMult.has(cn) && markedAt(line, 76)) add(trim(mid(line, 76, 4)));
-        if (cn == "189") {
-          const std::string v = trim(mid(line, 76, 4));
-          if (!v.empty() && zones189.insert(v).second) add(v);
-        }
       }
+      for (const scoring::BandMult& v : values.inOrder()) add(v.text);
       if (!row.empty()) {
         writeRow();
         l.blank();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "logger/core/contest_set.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/scoring.h"
+#include "logger/scoring/zone_country_qth.h"
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/tally_lines.h"
 #include "logger/sheets/writemenu.h"
@@ -32,7 +34,7 @@ constexpr ContestSet kWidth2 =
     "254";
 constexpr ContestSet kOwnMarkColumn = "66 130 144 190 203 215";
 constexpr ContestSet kSecondMark76 = "15 79 110 118 154 155 157 177 183 254";
-constexpr ContestSet kFirstSeen = "125 143 189 228 231 265";
+constexpr ContestSet kFirstSeen = "125 143 228 231 265";
 constexpr ContestSet kAreaBlock = "165 167 169 192 256 264";
 constexpr ContestSet kCallAreaBlock = "119 120 193 214 221";
 constexpr ContestSet kPowerTimesPoints = "103 108 117 143 146 173 178 191 207 217 263";
@@ -65,6 +67,10 @@ void Sheets::secondGroupTally() {
   sc.MarkBandsUsed();
   const int w = kWidth2.has(cn) ? 2 : cn == "259" ? 3 : (cn == "219" || cn == "271") ? 5 : 1;
 
+  // A contest of zones, countries and W/VE QTHs counts each band's
+  // multipliers from the lines' values, as the totals do.
+  const bool byValue = scoring::kZoneCountryQthContests.has(cn);
+  std::map<int, scoring::BandMults> values;
   // The band pass, bands 1 to 20.
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = lineAt(st, i);
@@ -81,7 +87,8 @@ void Sheets::secondGroupTally() {
       if (marked(l, 67)) ++mults;
     }
     ++st.BandQSOs[bi];
-    if (!kOwnMarkColumn.has(cn) && marked(l, 65)) ++mults;
+    if (byValue) mults += values[b].add(l);
+    else if (!kOwnMarkColumn.has(cn) && marked(l, 65)) ++mults;
     if ((cn == "203" && marked(l, 68)) || (cn == "144" && marked(l, 66)) || (cn == "190" && marked(l, 58))) ++mults;
     if ((cn == "114" || cn == "150") && marked(l, 81)) sum.SumIncludedMults += 1;
     if (kSecondMark76.has(cn) && marked(l, 76)) ++mults;
@@ -127,7 +134,7 @@ void Sheets::secondGroupTally() {
   };
   if (kFirstSeen.has(cn)) {
     const int width = cn == "228" ? 6 : 4;
-    const bool stv = cn == "189" || cn == "228" || cn == "265";
+    const bool stv = cn == "228" || cn == "265";
     firstSeen([&](std::string_view l, std::string_view& t) {
       t = trimmedCols(l, 76, width);
       return stv ? t.substr(0, 3) == "STV" : isArea(t);

@@ -37,6 +37,9 @@ struct Qso {
   std::string freq;      // frequency text
   std::string w;         // working line
   std::array<std::string, static_cast<std::size_t>(Val::kCount)> v{};
+  // The log line as saved, the "!" of an entity prefix kept: a place item
+  // read from it tells a DX prefix ("PA!") from the state it spells.
+  std::string saved{};
   std::string& operator[](Val x) { return v[static_cast<std::size_t>(x)]; }
   const std::string& operator[](Val x) const { return v[static_cast<std::size_t>(x)]; }
   // Columns a-b of the working line, trimmed or as they stand.

@@ -273,8 +273,10 @@ const std::vector<Row> kReceivedParts = {
 std::string blanksToFive(Qso& q) {
   return std::string(static_cast<std::size_t>(std::max<long>(0, 5 - static_cast<long>(q[Val::RecExch].size()))), ' ');
 }
+// The station's state or province, "DX" for any other text: a DX station's
+// entity prefix keeps its "!" here, so that "PA!" is written "DX", never PA.
 std::string stateOrDX(Qso& q) {
-  std::string code = q.trimmed(76, 79);
+  std::string code = trim(mid(q.saved, 76, 4));
   q.writers.app.mod<exchange::Exchange>().Get48Plus(code);
   return code;
 }

@@ -119,6 +119,7 @@ void Writers::PrintCabQSOs(Out& out, RunContext& ctx) {
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string& line = st.LogLines[i];
     cab::Qso q{*this, out, run, ctx.slashCall, century, cab::frequencyText(line), line};
+    q.saved = line;
     // The first "!" from column 40 on marks an entity prefix; it is not
     // part of any field.
     if (q.w.size() >= 40)

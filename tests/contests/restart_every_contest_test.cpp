@@ -165,7 +165,6 @@ class RestartEveryContest : public ::testing::Test {
     logger.reset();
     logger = std::make_unique<InMemoryLogger>();
     setStation(*logger->app, own);
-    logger->app->mod<lookup::Lookup>().takeOwnContinent();
     logger->fp.dialogs.inputResponder = completeStationAnswers;
   }
 
@@ -176,7 +175,6 @@ class RestartEveryContest : public ::testing::Test {
     App& app = *logger->app;
     MainForm& m = app.main();
     setStation(app, own);
-    app.mod<lookup::Lookup>().takeOwnContinent();
     m.mMan.setChecked(true);
     m.File1.refresh();
     int row = -1;

@@ -55,7 +55,6 @@ const std::vector<Kept> kKept = {
     {"178", "report", "box", "the report box stays off"},
     {"130 145", "member", "box", "the member number (73-76, 80-84) has no box"},
     {"173", "power", "box", "the received number or power at 76-79 has no box"},
-    {"189", "state", "box", "the look-up's DX tag at 76 has no box; the multiplier box shows the zone"},
     {"86", "member", "", "the member box takes no change"},
     // The typist leaves the locator box without Enter, so the log typed right
     // has the points the entry line offers; the corrected locator carries its
@@ -193,7 +192,10 @@ class EditorCorrectionsEveryContest : public ::testing::Test {
         if (m == nonMember->meaning) s = nonMember->value;
     Log right;
     if (!typeLog(right, cn, own, {&kWorkedW, &dx})) return;
-    if (right.qsos[1].line.empty()) return;
+    // The sweep corrects the second QSO of a log of two; where the rules
+    // refuse the first (a W station works only DX stations in the ARRL DX
+    // contest) there is no such log.
+    if (right.qsos[0].line.empty() || right.qsos[1].line.empty()) return;
     frmChange* fr = shownEditor(right);
     if (!fr) return;
     const Boxes want = shownBoxes(*fr, 1);

@@ -99,7 +99,7 @@ TEST_F(TalliesTest, DistinctCodesFromColumn76) {
     const char* cn;
     const std::vector<std::string>* codes;
     float mults;
-  } cases[] = {{"125", &areas, 3}, {"143", &areas, 3}, {"231", &areas, 3}, {"189", &stv, 2}, {"228", &stv, 2}};
+  } cases[] = {{"125", &areas, 3}, {"143", &areas, 3}, {"231", &areas, 3}, {"228", &stv, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cn);
     fresh();

@@ -201,14 +201,18 @@ TEST_F(WriteListsTest, MultiplierListByBand) {
   EXPECT_EQ(z[5].substr(0, 20), "    W     5     5   ");
   EXPECT_EQ(z.back(), "    Mults identified with ! are DX.");
 
-  // 189: each value of columns 76-79 once in the file, under its first band.
-  log("189", {multQso("20m", "", "14"), multQso("80m", "", "14"), multQso("80m", "", "15")});
+  // 189: each band's zones (58), countries and W/VE QTHs (76-79: a DX
+  // entity with its "!" mark, or a state that gives W) once on the band,
+  // in the order the log first has them.
+  log("189", {multQso("20m", "14", "PA!"), multQso("80m", "14", "PA!"), multQso("80m", "05", "MA"),
+              multQso("80m", "05", "MA"), multQso("80m", "05", "PA")});
   sheets().WriteMults();
   z = file("W1XYZ.mlt");
   EXPECT_EQ(z[4], "       80m");
-  EXPECT_EQ(z[5].substr(0, 12), "    14    15");
+  EXPECT_EQ(z[5].substr(0, 40), "    14    PA!   05    W     MA    PA    ");
   EXPECT_EQ(z[7], "       20m");
-  EXPECT_EQ(z[8], "    Total:  2 ");
+  EXPECT_EQ(z[8].substr(0, 16), "    14    PA!   ");
+  EXPECT_EQ(z[10], "    Total:  8 ");
 }
 
 // ---- the clean-sweep list and the listing of 247 ---------------------------------------------

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "logger/core/app.h"
+#include "logger/lookup/lookup.h"
 #include "platform/fake/fake.h"
 
 namespace tov::testing {
@@ -21,6 +22,13 @@ inline std::filesystem::path freshFolder(const std::string& prefix) {
   std::filesystem::create_directories(dir);
   return dir;
 }
+
+// What the program's start takes from the station data, once the operator
+// has confirmed them on the set-up screen: the own continent, which the
+// continent-based contests score by. The start takes it as the main window
+// loads; a test that gives its logger station data after that calls this,
+// so that its logger scores as the program does.
+inline void takeStationDataAsAtStart(App& app) { app.mod<lookup::Lookup>().takeOwnContinent(); }
 
 struct FreshLogger {
   explicit FreshLogger(const std::string& prefix = "tov_test_") : FreshLogger(Folder{freshFolder(prefix)}) {}

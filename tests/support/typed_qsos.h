@@ -324,7 +324,8 @@ inline bool listNamesOneOf(const char* list, int from, int to) {
 }
 
 // The station data of `own`, as the operator confirms it on the set-up
-// screen, on a band table laid out as at the main window's load.
+// screen, on a band table laid out as at the main window's load, taken as
+// the program's start takes them.
 inline void setOwnStation(App& app, const OwnStation& own) {
   app.mod<Bands>().InitBandList();
   auto& s = app.st.StationSetup;
@@ -343,6 +344,7 @@ inline void setOwnStation(App& app, const OwnStation& own) {
   s[18] = own.cq;
   s[21] = "CW";
   s[22] = "MMDDYY";
+  takeStationDataAsAtStart(app);
 }
 
 class QsoTypist {

@@ -216,6 +216,7 @@ const std::vector<Exchange> kExchanges = {
     // ---- W/VE and DX
     {"02 10 197", "W", "", "rst qth", "rst qth|ser", "W/VE: report and state or province; DX: report and serial"},
     {"02 10 197", "DX", "", "rst ser", "rst qth|ser", "W/VE: report and state or province; DX: report and serial"},
+    {"12", "W", "W", "-", "-", "W/VE stations work DX stations only: a W station's QSO with a W station is not logged"},
     {"12", "W", "", "rst qth", "rst num|text", "W/VE: report and state or province; DX: report and power"},
     {"12", "DX", "", "rst num|text", "rst qth", "W/VE: report and state or province; DX: report and power"},
     // ---- report and zone, serial or the sponsor's own code

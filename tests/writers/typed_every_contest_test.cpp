@@ -131,6 +131,23 @@ const std::vector<Gap> kKept = {
      "a text under five characters is no island: the line takes the look-up's DX for a DX station"},
 };
 
+// A QSO the contest's rules do not let the own station make, which the save
+// refuses: the contest, the own call, the worked call and why.
+struct Refused {
+  const char* contest;
+  const char* own;
+  const char* worked;
+  const char* why;
+};
+const std::vector<Refused> kRefusedByRules = {
+    {"12", "W1AW", "K8ZRT", "in the ARRL DX contest W/VE stations work DX stations only"},
+};
+const Refused* refusedByRules(const std::string& cn, const std::string& own, const std::string& worked) {
+  for (const Refused& r : kRefusedByRules)
+    if (cn == r.contest && own == r.own && worked == r.worked) return &r;
+  return nullptr;
+}
+
 // A miss: a typed value that its file does not carry where it belongs.
 struct Miss {
   std::string contest;
@@ -389,7 +406,12 @@ class TypedEveryContest : public ::testing::Test {
     const char* times[] = {"1234", "1236"};
     for (int i = 0; i < 2; ++i) {
       qsos.push_back(t.type(kWorkedStations[i], times[i]));
-      if (qsos.back().line.empty()) unsaved.push_back(cn + " " + own.call + " " + qsos.back().call + ": " + qsos.back().shown);
+      const bool refused = refusedByRules(cn, own.call, qsos.back().call) != nullptr;
+      if (qsos.back().line.empty() != refused)
+        unsaved.push_back(cn + " " + own.call + " " + qsos.back().call + (refused ? " (saved where the rules refuse it)" : "") +
+                          ": " + qsos.back().shown);
+      // A QSO the rules refuse stands in no file.
+      if (refused) qsos.pop_back();
     }
     fpp->dialogs.msgAnswers.clear();
     std::set<std::string> before = filesNow();
@@ -434,7 +456,7 @@ TEST_F(TypedEveryContest, EveryTypedValueStandsOnItsSideOfItsQsoLine) {
   EXPECT_EQ(noLog, std::vector<std::string>{});
   std::string notSaved;
   for (const std::string& l : unsaved) notSaved += l + "\n";
-  EXPECT_TRUE(unsaved.empty()) << unsaved.size() << " QSOs not saved:\n" << notSaved;
+  EXPECT_TRUE(unsaved.empty()) << unsaved.size() << " QSOs not saved as the rules give:\n" << notSaved;
   std::set<const Gap*> used;
   std::vector<std::string> lost;
   for (const Miss& m : misses) {

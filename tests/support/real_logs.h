@@ -1,0 +1,309 @@
+// Real-sized logs typed through the entry line as an operator types them,
+// and what the contest's published rules make of them.
+//
+// A log is 40 or more QSOs over several bands (and both modes where the
+// contest has them), with the repeats a real log holds: a multiplier worked
+// again on its band and on another band, W/VE stations of one state on one
+// band, DX stations whose prefixes spell a state or province (PA3, ON4, OH2,
+// OK1, CT1, LA9, MI0), and a dupe the operator answers with Esc.
+//
+// A contest is a row of kRealLogRows-style tables: the own station, the
+// sponsor's rules address, the bands and modes, which stations the own
+// station may work, what each station sends, and a small scorer written from
+// the rules (never from the logger's code) that gives the QSO points, the
+// multipliers, the claimed score and each QSO line's received items.
+//
+// typeRealLog() types the log and reads back what the program shows and
+// writes: the window's score and multipliers, the summary sheet, the
+// Cabrillo file's CLAIMED-SCORE and its QSO lines, the multiplier list.
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "logger/lookup/lookup.h"
+#include "logger/sheets/sheets.h"
+#include "logger/sheets/writemenu.h"
+#include "tests/support/file_text.h"
+#include "tests/support/typed_qsos.h"
+
+namespace tov::testing {
+
+// A station of the log's pool, as the public facts of its call give it.
+struct RealStation {
+  const char* call;
+  const char* country;    // its DXCC entity's usual prefix: "W", "VE", "PA", "XE"
+  const char* continent;  // "NA", "EU", "AS", "SA", "AF", "OC"
+  const char* cq;         // CQ zone
+  const char* itu;        // ITU zone
+  const char* state;      // a W/VE station's state or province, "" elsewhere
+  const char* name;
+  bool wve() const { return std::string(country) == "W" || std::string(country) == "VE"; }
+};
+
+// The pool: W/VE stations of one state (MA), of others, and DX stations,
+// among them those whose prefixes spell a state or province.
+inline const std::vector<RealStation> kRealStations = {
+    {"K1ABC", "W", "NA", "05", "08", "MA", "JOHN"},    {"W1XX", "W", "NA", "05", "08", "MA", "BOB"},
+    {"N1DD", "W", "NA", "05", "08", "MA", "DAVE"},     {"K8ZRT", "W", "NA", "04", "08", "OH", "HANK"},
+    {"W9RE", "W", "NA", "04", "08", "IN", "MIKE"},     {"K5ZD", "W", "NA", "04", "07", "TX", "RAND"},
+    {"W6YX", "W", "NA", "03", "06", "CA", "ERIC"},     {"VE3AAA", "VE", "NA", "04", "04", "ON", "JIM"},
+    {"VE7BBB", "VE", "NA", "03", "02", "BC", "LEE"},   {"VE2CCC", "VE", "NA", "02", "04", "QC", "GUY"},
+    {"PA3ABC", "PA", "EU", "14", "27", "", "HANS"},    {"ON4ABC", "ON", "EU", "14", "27", "", "LUC"},
+    {"OH2ABC", "OH", "EU", "15", "18", "", "PEKKA"},   {"OK1ABC", "OK", "EU", "15", "28", "", "JAN"},
+    {"CT1ABC", "CT", "EU", "14", "37", "", "JOSE"},    {"LA9ABC", "LA", "EU", "14", "18", "", "OLA"},
+    {"MI0ABC", "GI", "EU", "14", "27", "", "SEAN"},    {"G4XYZ", "G", "EU", "14", "27", "", "NIGEL"},
+    {"DL2XYZ", "DL", "EU", "14", "28", "", "KARL"},    {"JA1ABC", "JA", "AS", "25", "45", "", "TARO"},
+    {"VK2ABC", "VK", "OC", "30", "59", "", "BRUCE"},   {"LU1ABC", "LU", "SA", "13", "14", "", "JUAN"},
+    {"ZS6ABC", "ZS", "AF", "38", "57", "", "PIET"},    {"XE1ABC", "XE", "NA", "06", "10", "", "PACO"},
+    {"KP4ABC", "KP4", "NA", "08", "11", "", "LUIS"},   {"VP9ABC", "VP9", "NA", "05", "11", "", "TOM"},
+};
+
+inline const RealStation& realStation(const std::string& call) {
+  for (const RealStation& s : kRealStations)
+    if (call == s.call) return s;
+  throw std::runtime_error("no station " + call + " in the pool");
+}
+
+// One QSO of a log: band (as the Band box lists it), mode (as the Mode box
+// lists it), the station, its serial (the n-th QSO of its operator), and
+// whether the operator has worked it on this band and mode before (a dupe,
+// answered with Esc).
+struct RealQso {
+  std::string band;
+  std::string mode;
+  const RealStation* station;
+  int serial = 0;
+  bool dupe = false;
+};
+
+// What the rules make of a log.
+struct RulesScore {
+  long points = 0;  // the QSO points
+  long mults = 0;   // the multipliers
+  long score = 0;   // the claimed score
+  // Per saved QSO (the dupes left out), the received items of its Cabrillo
+  // line after the worked call, in their order.
+  std::vector<std::vector<std::string>> received;
+};
+
+struct RealLogRow {
+  const char* contest;  // the contest's number
+  const char* name;     // for failure output
+  const OwnStation* own;
+  const char* rules;  // the sponsor's rules page
+  std::vector<std::string> bands;
+  std::vector<std::string> modes;  // the modes the log uses, as the Mode box lists them
+  // Whether the own station may work `s` (the rules' "who works whom").
+  std::function<bool(const RealStation& s)> works;
+  // What `s` sends in QSO `q`: a value per meaning of the entry line's boxes.
+  std::function<std::vector<std::pair<Meaning, std::string>>(const RealQso& q)> sends;
+  // The scorer written from the rules.
+  std::function<RulesScore(const std::vector<RealQso>& log)> score;
+};
+
+// The shared shape of a real log: for each band, the stations of its round
+// in order (the own station's `works` filter applied), each band's round
+// starting a little further down the pool, so that each band repeats
+// stations of the band before; the first band holds the MA stations, and the
+// second band's round ends with a dupe of its second QSO. Each band is
+// worked in each mode of `modes` in turn where there are several. At least
+// `minimum` QSOs are made (rounds are repeated on the next band if needed).
+inline std::vector<RealQso> realLog(const RealLogRow& row, std::size_t minimum = 40) {
+  std::vector<const RealStation*> pool;
+  for (const RealStation& s : kRealStations)
+    if (!row.works || row.works(s)) pool.push_back(&s);
+  std::vector<RealQso> log;
+  if (pool.empty() || row.bands.empty() || row.modes.empty()) return log;
+  std::vector<int> serial(pool.size(), 0);
+  const std::size_t perRound = std::min<std::size_t>(pool.size(), 11);
+  std::size_t start = 0;
+  for (int pass = 0; log.size() < minimum || pass == 0; ++pass) {
+    for (std::size_t b = 0; b < row.bands.size(); ++b) {
+      for (const std::string& mode : row.modes) {
+        std::set<std::string> worked;
+        std::size_t dupeOf = log.size() + 1;
+        for (std::size_t k = 0; k < perRound; ++k) {
+          const std::size_t i = (start + k) % pool.size();
+          if (!worked.insert(pool[i]->call).second) continue;
+          log.push_back({row.bands[b], mode, pool[i], ++serial[i], false});
+        }
+        if (b == 1 && dupeOf < log.size()) {
+          RealQso d = log[dupeOf];
+          d.dupe = true;
+          log.push_back(d);
+        }
+        start += 3;
+        if (log.size() >= minimum && pass > 0) break;
+      }
+    }
+    if (pass > 3) break;
+  }
+  return log;
+}
+
+// The exchange most rows send: every meaning of the entry line with the
+// station's own value (its serial, "599" or "59", its zones, its state or
+// province for a W/VE station and "DX" for any other, its name).
+inline std::vector<std::pair<Meaning, std::string>> standardSends(const RealQso& q) {
+  const RealStation& s = *q.station;
+  const bool phone = q.mode == "SSB" || q.mode == "PH";
+  const std::string place = s.wve() ? s.state : "DX";
+  return {{Meaning::Serial, std::to_string(q.serial)},
+          {Meaning::Number, std::to_string(q.serial)},
+          {Meaning::Report, phone ? "59" : "599"},
+          {Meaning::CqZone, s.cq},
+          {Meaning::Zone, s.cq},
+          {Meaning::ItuZone, s.itu},
+          {Meaning::State, place},
+          {Meaning::Name, s.name},
+          {Meaning::Power, "100"},
+          {Meaning::PlaceOrSerial, s.wve() ? place : std::to_string(q.serial)},
+          {Meaning::PlaceOrPrefix, s.wve() ? place : s.country},
+          {Meaning::Prefix, s.country},
+          {Meaning::Text, place}};
+}
+
+// What the program made of a typed log.
+struct TypedRealLog {
+  std::vector<TypedQso> saved;   // the QSOs saved, in order
+  std::vector<std::string> notSaved;  // QSOs (not dupes) the save refused, with its messages
+  int dupesSaved = 0;            // dupes the Esc did not throw away
+  std::string windowScore;       // the score caption, its digits only
+  std::string windowMults;       // the total-multiplier caption, its digits only
+  std::string claimed;           // CLAIMED-SCORE of the Cabrillo file
+  std::vector<std::vector<std::string>> qsoLines;  // each Cabrillo QSO line's tokens
+  std::string cabrillo;          // the whole Cabrillo file
+  std::string summary;           // the summary sheet
+  std::string multList;          // the multiplier list, where the contest writes one
+};
+
+inline std::string digitsOf(const std::string& s) {
+  std::string d;
+  for (char c : s)
+    if (c >= '0' && c <= '9') d += c;
+  return d.empty() ? "0" : d;
+}
+
+// The received items of a Cabrillo QSO line: everything after the worked
+// call, which follows the own call and the sent items.
+inline std::vector<std::string> receivedItems(const std::vector<std::string>& line, const std::string& call) {
+  const auto at = std::find(line.begin() + std::min<std::size_t>(line.size(), 5), line.end(), call);
+  return at == line.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, line.end());
+}
+
+// Types `row`'s log into a new log of a fresh logger, as an operator types
+// it: the band and mode picked from their boxes when they change, each QSO
+// typed and saved, a dupe's call typed and Enter pressed, then Esc. Then the
+// sponsor's file and the summary sheet are written.
+inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, const std::vector<RealQso>& log) {
+  TypedRealLog out;
+  App& app = *logger.app;
+  auto& fp = logger.fp;
+  QsoTypist t(app, fp, kBoxMeanings);
+  if (!t.newLog(row.contest, *row.own)) {
+    out.notSaved.push_back("the catalogue opens no log of contest " + std::string(row.contest));
+    return out;
+  }
+  MainForm& m = app.main();
+  auto pick = [](plat::Control& box, const std::string& item) {
+    for (int i = 0; i < box.listCount(); ++i)
+      if (box.list(i) == item) {
+        if (box.listIndex() == i) box.setListIndex(-1);
+        box.setListIndex(i);
+        return true;
+      }
+    return false;
+  };
+  std::deque<std::string> values;  // the sends' texts, alive while a QSO is typed
+  int minute = 0;
+  std::string band, mode;
+  for (const RealQso& q : log) {
+    if (q.band != band) {
+      if (!pick(m.Band, q.band)) out.notSaved.push_back("no band " + q.band + " in the Band box");
+      band = q.band;
+    }
+    if (q.mode != mode) {
+      if (!pick(m.Mode, q.mode)) out.notSaved.push_back("no mode " + q.mode + " in the Mode box");
+      mode = q.mode;
+    }
+    ++minute;
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d%02d", 12 + minute / 60, minute % 60);
+    if (q.dupe) {
+      const int before = app.st.LastLogLine;
+      fp.dialogs.boxes.clear();
+      m.QDate.setText("12/05/26");
+      m.UTCTime.setText(time);
+      m.CallSign.setFocus();
+      m.CallSign.setText(q.station->call);
+      int enter = plat::key::Return;
+      m.CallSign_KeyPress(enter);
+      int esc = plat::key::Escape;
+      m.Form_KeyDown(esc, 0);
+      if (app.st.LastLogLine > before) ++out.dupesSaved;
+      continue;
+    }
+    WorkedStation w{q.station->call, !q.station->wve(), {}};
+    for (auto& [meaning, value] : row.sends(q)) {
+      values.push_back(value);
+      w.sends.emplace_back(meaning, values.back().c_str());
+    }
+    TypedQso typed = t.type(w, time);
+    if (typed.line.empty())
+      out.notSaved.push_back(std::string(q.station->call) + " on " + q.band + ": " + typed.shown);
+    else
+      out.saved.push_back(std::move(typed));
+  }
+  out.windowScore = digitsOf(m.lblScore.caption());
+  out.windowMults = digitsOf(m.lblTMults.caption());
+
+  const std::string stem = upperOf(row.own->call);
+  auto newFile = [&](const std::set<std::string>& before, const std::string& wantedStart) {
+    std::string text;
+    for (const auto& f : std::filesystem::directory_iterator(logger.dir)) {
+      const std::string name = f.path().filename().string();
+      if (before.count(name) || upperOf(f.path().stem().string()) != stem) continue;
+      std::string body = slurp(f.path());
+      if (wantedStart.empty() || body.rfind(wantedStart, 0) == 0) text = body;
+    }
+    return text;
+  };
+  auto filesNow = [&] {
+    std::set<std::string> s;
+    for (const auto& f : std::filesystem::directory_iterator(logger.dir)) s.insert(f.path().filename().string());
+    return s;
+  };
+  // The log writer of the main window writes the sponsor's file, QSO lines
+  // and all.
+  fp.dialogs.msgAnswers.clear();
+  auto before = filesNow();
+  m.wASCII_Click();
+  out.cabrillo = newFile(before, "START-OF-LOG:");
+  for (const std::string& l : crlfLines(out.cabrillo)) {
+    if (l.rfind("CLAIMED-SCORE:", 0) == 0) out.claimed = digitsOf(l.substr(14));
+    if (l.rfind("QSO:", 0) != 0) continue;
+    std::vector<std::string> tokens;
+    std::istringstream in(l);
+    for (std::string w; in >> w;) tokens.push_back(w);
+    out.qsoLines.push_back(std::move(tokens));
+  }
+  before = filesNow();
+  app.mod<sheets::Sheets>().wSum_Click(true);
+  out.summary = newFile(before, "");
+  WriteMenu& menu = app.form<WriteMenu>();
+  menu.Form_Activate();
+  if (menu.wMults.enabled()) {
+    before = filesNow();
+    menu.wMults_Click();
+    out.multList = newFile(before, "");
+  }
+  return out;
+}
+
+}  // namespace tov::testing
