@@ -1790,12 +1790,6 @@ bool Hub::onKeyQueued(View& v, QObject* o, QKeyEvent* e) {
   // The same key on its way up through the widget's parents was kept or
   // handled already at its first widget.
   if (fv->keySeen == e && fv->keySeenType == e->type()) return onKeyOnce(v, o, e);
-  fv->keySeen = e;
-  fv->keySeenType = e->type();
-  QPointer<Hub> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->fv->keySeen = nullptr;
-  });
   KeyQueue& q = fv->ws->keys;
   Form* form = fv->form;
   if (q.mustWait(form)) {
@@ -1813,8 +1807,23 @@ bool Hub::onKeyQueued(View& v, QObject* o, QKeyEvent* e) {
     return true;
   }
   bool taken = false;
+  QPointer<Hub> self(this);
   q.handling(form, [&] { taken = onKeyOnce(v, o, e); });
-  return taken;
+  if (taken) {
+    e->accept();  // taken: the widget's parents do not get it again
+    return true;
+  }
+  if (!self || !fv->alive) return false;
+  // Left to the widget, then to its parents: marked once its handling is
+  // over (a handler letting events run cannot end the mark too early), and
+  // only until the event loop runs again (the window system hands each key
+  // in an event at one and the same place).
+  fv->keySeen = e;
+  fv->keySeenType = e->type();
+  QTimer::singleShot(0, this, [self] {
+    if (self) self->fv->keySeen = nullptr;
+  });
+  return false;
 }
 
 // A key press or release reaches the model once, on the first widget of the
