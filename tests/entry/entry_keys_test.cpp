@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "logger/contests/frmcontest.h"
 #include "logger/entry/entry.h"
 #include "logger/entry/points_box.h"
 #include "logger/mainform/mainform.h"
+#include "logger/shell/frmsetup.h"
+#include "logger/shell/startup.h"
 #include "platform/fake/operator_keys.h"
 #include "support/shown_boxes.h"
 #include "support/typed_ahead.h"
@@ -161,6 +164,37 @@ TEST_F(EntryKeys, EveryBoxTheProgramFilledIsSelectedWhenTheFocusComesToIt) {
   std::string all;
   for (const auto& u : unselected) all += u + "\n";
   EXPECT_TRUE(unselected.empty()) << unselected.size() << " boxes not selected on arrival:\n" << all;
+}
+
+}  // namespace
+}  // namespace tov::testing
+
+namespace tov::testing {
+namespace {
+
+// After File > New Contest the log-file list is reached by Tab, as at the start.
+TEST_F(EntryKeys, TabReachesTheLogFileListAfterANewContest) {
+  shell::startLogger(*app);
+  auto& setup = app->form<frmSetup>();
+  setup.Combo4.setText("W1AW");
+  setup.cmdDone.click();
+  MainForm& main = m();
+  auto reached = [&] {
+    for (int i = 0; i < 40; ++i) {
+      keys.press(main, plat::key::Tab);
+      if (main.activeControl() == &main.File1) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(reached());
+  main.mNew.click();
+  auto* cat = app->formIfLoaded<frmContest>();
+  ASSERT_NE(cat, nullptr);
+  fp->dialogs.inputAnswers.push_back(std::string("CQ World-Wide DX Contest"));
+  cat->Command10.click();
+  cat->cmdCont.click();
+  ASSERT_EQ(app->st.ContestNumber, "15") << shownBoxes(fp->dialogs);
+  EXPECT_TRUE(reached());
 }
 
 }  // namespace
