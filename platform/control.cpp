@@ -103,6 +103,7 @@ void Control::setEditedText(std::string v) {
   // A text box holds one line of text: line breaks, tabs and the other
   // control characters of a pasted text go.
   if (kind_ == Kind::TextBox || kind_ == Kind::ComboBox) v = text::withoutControlChars(v);
+  if (form_ && form_->arrived_ == this) form_->arrived_ = nullptr;
   setText(std::move(v));
   filledByProgram_ = false;
 }
@@ -129,6 +130,9 @@ void Control::setTextAlways(std::string v) {
     if (listIndex_ >= 0 && (listIndex_ >= listCount() || items_[listIndex_] != text_)) listIndex_ = -1;
   }
   notify(Prop::Text);
+  // The box the focus has just come to, filled by the program before the
+  // operator typed there: its text is selected, as on arrival.
+  if (filledByProgram_ && form_ && form_->arrived_ == this && form_->active_ == this) Form::selectProgramText(*this);
   fire(Change);
 }
 

@@ -37,6 +37,7 @@ void Form::unregisterControl(Control* c) {
       break;
     }
   if (active_ == c) active_ = nullptr;
+  if (arrived_ == c) arrived_ = nullptr;
 }
 
 Control* Form::find(std::string_view name, int index) const {
@@ -192,6 +193,7 @@ void Form::focus(Control& c, FocusBy by) {
   if (active_ == &c) return;
   Control* old = active_;
   active_ = &c;
+  arrived_ = by == FocusBy::KeyOrCode ? &c : nullptr;
   if (old) old->fire(old->LostFocus);
   // A LostFocus handler may have moved the focus elsewhere; then that wins.
   if (active_ != &c) return;
@@ -234,6 +236,7 @@ void Form::clearFocus() {
 }
 
 void Form::editText(Control& c, int k) {
+  if (arrived_ == &c) arrived_ = nullptr;  // the operator's text from here on
   if (c.letterSearch(k)) return;
   if (c.kind() != Kind::TextBox && c.kind() != Kind::ComboBox) return;
   if (c.locked_) return;
@@ -272,6 +275,7 @@ int Form::keyPress(int k) {
 }
 
 int Form::keyPress(Control& target, int k) {
+  if (arrived_ == &target) arrived_ = nullptr;  // the operator acts on the box from here on
   if (keyPreview && KeyPress) {
     KeyPress(k);
     if (k == 0) return 0;
@@ -308,6 +312,7 @@ int Form::keyDown(int code, int shift) {
 }
 
 int Form::keyDown(Control& target, int code, int shift) {
+  if (arrived_ == &target) arrived_ = nullptr;
   if (keyPreview && KeyDown) {
     KeyDown(code, shift);
     if (code == 0) return 0;
@@ -321,6 +326,7 @@ int Form::keyDown(Control& target, int code, int shift) {
     int start = std::min<int>(target.selStart_, static_cast<int>(t.size()));
     int len = std::max(1, target.selLength_);
     if (start < static_cast<int>(t.size())) {
+      if (arrived_ == &target) arrived_ = nullptr;
       t.erase(start, len);
       target.selLength_ = 0;
       target.setText(t);

@@ -70,7 +70,9 @@ class Form : public Control {
   Control* activeControl() const { return active_; }
   // LostFocus of the old, GotFocus of the new. Arriving by key or code in a
   // text or combo box whose text the program put there selects that text
-  // (before GotFocus, so a handler that places the caret has the last word).
+  // (before GotFocus, so a handler that places the caret has the last word);
+  // so does a text the program writes there after the arrival, until the
+  // operator edits the box.
   void focus(Control& c, FocusBy by = FocusBy::KeyOrCode);
   void clearFocus();
   // Whether Tab can give `c` the focus: a kind that takes the focus, a tab
@@ -122,6 +124,10 @@ class Form : public Control {
   bool designing_ = false;
   bool modal_ = false;
   Control* active_ = nullptr;
+  // The control the focus came to by a key or the program's own move, until
+  // the operator edits its text: a text the program writes there meanwhile
+  // (the look-up of that same Enter filling it) is selected as on arrival.
+  Control* arrived_ = nullptr;
   Pointer pointer_ = Pointer::Default;
   std::vector<Control*> controls_;
   std::multimap<std::string, Control*, std::less<>> byName_;

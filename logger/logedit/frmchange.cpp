@@ -895,7 +895,8 @@ void frmChange::cmdDel_Click() {
   std::string q = std::string("Are you sure you want to delete QSO:") + kCRLF + kCRLF + "   " +
                   text::rtrim(logline::col(l, 27, 12)) + "  on  " + band +
                   (text::endsWith(band, "m") ? " @ " : " MHz.  @ ") + logline::col(l, 21, 4) + " UTC";
-  if (app.msgBox(q, plat::mb::OKCancel, "Delete QSO !    Tovrik") != plat::mb::OK) return;
+  // Deleting is never the default: Enter alone keeps the QSO.
+  if (app.msgBox(q, plat::mb::OKCancel | plat::mb::DefaultButton2, "Delete QSO !    Tovrik") != plat::mb::OK) return;
   const bool marked = app.mod<checks::EditChecks>().carriesMark(l);
   if (const int b = bandSlot(st, band)) {
     st.BandQSOs[static_cast<std::size_t>(b)] -= 1;

@@ -174,7 +174,9 @@ void LogEdit::DelLastQSO() {
   }
   if (!app.mod<contests::LogOpen>().mayRewriteLog()) return;
   const std::string last = st.LogLines[st.LastLogLine];
-  if (app.msgBox(deleteQuestion(last), plat::mb::OKCancel, kDeleteTitle) != plat::mb::OK) return;
+  // Deleting is never the default: Enter alone keeps the QSO.
+  if (app.msgBox(deleteQuestion(last), plat::mb::OKCancel | plat::mb::DefaultButton2, kDeleteTitle) != plat::mb::OK)
+    return;
 
   app.mod<entry::Entry>().CallHandled = true;
   LogView& view = app.mod<LogView>();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "logger/core/app.h"
+#include "logger/entry/points_box.h"
 
 namespace tov {
 
@@ -177,6 +178,7 @@ void MainForm::bindEvents() {
   on(Grid.LostFocus, &MainForm::Grid_LostFocus);
   onKey(Grid, &MainForm::Grid_KeyPress);
   on(Points.Change, &MainForm::Points_Change);
+  Points.KeyPress = [this](int& k) { entry::pointsKeyPress(app, k); };
   on(SerialNum.Change, &MainForm::SerialNum_Change);
   on(SerialNum.LostFocus, &MainForm::SerialNum_LostFocus);
   onKey(SerialNum, &MainForm::SerialNum_KeyPress);

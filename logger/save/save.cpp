@@ -341,7 +341,8 @@ bool Save::runSave() {
   if (st.LogFileName.empty() || st.ContestName.empty() || !app.mod<contests::Driver>().mayLogQSO()) {
     NeedFilenameMsg();
     m.F_name_Click();
-    return false;
+    // Once the log is named, the QSO on the line is saved as it was typed.
+    if (st.LogFileName.empty() || st.ContestName.empty() || !app.mod<contests::Driver>().mayLogQSO()) return false;
   }
   if (kDXBoxRequired.has(c) && m.DXser.text().empty()) {
     app.beep();

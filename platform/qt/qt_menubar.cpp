@@ -265,7 +265,14 @@ void MenuBar::step(int by) {
   auto it = std::find(shown.begin(), shown.end(), current_.data());
   int n = static_cast<int>(shown.size());
   int i = it == shown.end() ? 0 : static_cast<int>(it - shown.begin());
-  QAction* next = shown[static_cast<size_t>(((i + by) % n + n) % n)];
+  // A greyed item is passed over: the arrows go on to the next one that
+  // opens (round the bar), and stay where they are when no other does.
+  QAction* next = nullptr;
+  for (int k = 1; k <= n && !next; ++k) {
+    QAction* a = shown[static_cast<size_t>(((i + by * k) % n + n) % n)];
+    if (a->isEnabled()) next = a;
+  }
+  if (!next || next == current_) return;
   if (open_)
     switchTo(next, true);
   else {
@@ -331,8 +338,19 @@ void MenuBar::leaveKeyboardMode() {
 bool MenuBar::openByAccessKey(QChar key) {
   if (key.isNull() || !isVisible() || !isEnabled()) return false;
   key = key.toUpper();
-  for (QAction* a : shownItems()) {
-    if (accessKey(a->text()) != key || !a->isEnabled()) continue;
+  // A title with no access key of its own opens by its first letter, unless
+  // another title has that letter as its access key.
+  const std::vector<QAction*> shown = shownItems();
+  bool marked = false;
+  for (QAction* a : shown) marked = marked || (accessKey(a->text()) == key && a->isEnabled());
+  auto keyOf = [marked](const QAction* a) {
+    const QChar k = accessKey(a->text());
+    if (!k.isNull() || marked) return k;
+    const QString t = a->text().trimmed();
+    return t.isEmpty() ? QChar() : t.at(0).toUpper();
+  };
+  for (QAction* a : shown) {
+    if (keyOf(a) != key || !a->isEnabled()) continue;
     if (!a->menu()) {
       trigger(a);
       return true;

@@ -40,7 +40,8 @@ class MenuBar : public QWidget {
   // bar shows no item.
   bool enterKeyboardMode();
   // Opens (or, for an item with no menu below it, runs) the shown item whose
-  // access key is `key`; false when no shown, enabled item has that key.
+  // access key is `key` (a title without one: its first letter, when no
+  // title has `key` as its own); false when no shown, enabled item has it.
   bool openByAccessKey(QChar key);
   bool keyboardMode() const { return keyboard_; }
   QAction* activeAction() const { return current_; }  // highlighted or open

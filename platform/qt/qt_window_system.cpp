@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionFocusRect>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <chrono>
@@ -544,6 +545,8 @@ struct QtWindowSystem::FormView : View {
   // hides that it came from a control).
   const QEvent* keyHad = nullptr;
   QEvent::Type keyHadType = QEvent::None;
+  const QEvent* keySeen = nullptr;  // the key event whose first widget has had it
+  QEvent::Type keySeenType = QEvent::None;
   Control* syncingGeometry = nullptr;   // the control whose size the window system writes
   QSize lastSize;
   // The program's active window when this one was shown: it takes the
@@ -582,6 +585,7 @@ class Hub : public QObject {
   }
 
   bool eventFilter(QObject* o, QEvent* e) override;
+  bool onKeyQueued(View& v, QObject* o, QKeyEvent* e);
   bool onKeyOnce(View& v, QObject* o, QKeyEvent* e);
   bool onKey(View& v, QObject* o, QKeyEvent* e);
   bool tabKey(int vk, int kept, int shift);
@@ -945,6 +949,11 @@ QtWindowSystem::QtWindowSystem() {
     QObject::connect(app, &QGuiApplication::applicationStateChanged, stateWatch_, [this](Qt::ApplicationState s) {
       if (s != Qt::ApplicationActive) programAway = true;
     });
+  // The kept keys are delivered from the event loop, once the widget that had
+  // the last key handled has finished with it.
+  keys.schedule = [this](std::function<void()> deliver) {
+    QTimer::singleShot(0, stateWatch_, [deliver = std::move(deliver)] { deliver(); });
+  };
 }
 
 QtWindowSystem::~QtWindowSystem() { delete stateWatch_; }
@@ -1454,6 +1463,7 @@ void QtWindowSystem::formLoaded(Form& f) {
   }
   fv.win = new QMainWindow(nullptr, flags);
   fv.win->setObjectName(QString::fromStdString(f.name()));
+  fv.win->setProperty("tovForm", true);  // a window of the program's forms
   fv.win->setWindowTitle(toQ(f.caption()));
   fv.surface = new SurfaceView(fv.win, f);
   fv.surface->setObjectName(QString::fromStdString(f.name()) + QStringLiteral("_surface"));
@@ -1708,7 +1718,7 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-      return onKeyOnce(v, o, static_cast<QKeyEvent*>(e));
+      return onKeyQueued(v, o, static_cast<QKeyEvent*>(e));
     case QEvent::FocusIn:
       onFocusIn(v, static_cast<QFocusEvent*>(e)->reason());
       return false;
@@ -1769,6 +1779,51 @@ bool Hub::eventFilter(QObject* o, QEvent* e) {
     default:
       return false;
   }
+}
+
+// A key that arrives while the program still handles an earlier key of this
+// window (a handler letting pending events run) is kept and delivered again
+// once that handling is over, to the widget that has the focus then in the
+// program's active window (else in this one), as if it had come now.
+bool Hub::onKeyQueued(View& v, QObject* o, QKeyEvent* e) {
+  if (fv->keyHad == e && fv->keyHadType == e->type()) return onKeyOnce(v, o, e);  // on its way up
+  // The same key on its way up through the widget's parents was kept or
+  // handled already at its first widget.
+  if (fv->keySeen == e && fv->keySeenType == e->type()) return onKeyOnce(v, o, e);
+  KeyQueue& q = fv->ws->keys;
+  Form* form = fv->form;
+  if (q.mustWait(form)) {
+    std::shared_ptr<QEvent> copy(e->clone());
+    QPointer<QWidget> home = fv->win;
+    q.keep(form, [copy, home] {
+      QWidget* to = QApplication::activeWindow();
+      if (!to || !to->property("tovForm").toBool()) to = home;
+      if (!to) return;
+      QWidget* focus = to->focusWidget();
+      copy->setAccepted(false);
+      QCoreApplication::sendEvent(focus ? focus : to, copy.get());
+    });
+    e->accept();  // kept: the widget's parents do not get it either
+    return true;
+  }
+  bool taken = false;
+  QPointer<Hub> self(this);
+  q.handling(form, [&] { taken = onKeyOnce(v, o, e); });
+  if (taken) {
+    e->accept();  // taken: the widget's parents do not get it again
+    return true;
+  }
+  if (!self || !fv->alive) return false;
+  // Left to the widget, then to its parents: marked once its handling is
+  // over (a handler letting events run cannot end the mark too early), and
+  // only until the event loop runs again (the window system hands each key
+  // in an event at one and the same place).
+  fv->keySeen = e;
+  fv->keySeenType = e->type();
+  QTimer::singleShot(0, this, [self] {
+    if (self) self->fv->keySeen = nullptr;
+  });
+  return false;
 }
 
 // A key press or release reaches the model once, on the first widget of the

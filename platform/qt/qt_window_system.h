@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/key_queue.h"
 #include "platform/services.h"
 
 class QObject;
@@ -75,6 +76,9 @@ class QtWindowSystem : public WindowSystem {
   // for the focus: `fv` was hidden while it was the program's active window,
   // or its activation arrived after it was hidden.
   void passActivationOn(FormView& fv);
+
+  // The keys typed while the program handles an earlier key of their window.
+  KeyQueue keys;
 
  private:
   void teardown(Form& f, bool now);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "logger/core/app.h"
 #include "logger/logedit/frmchange.h"
@@ -339,6 +340,81 @@ TEST_F(QtMenuBar, KeyboardModeStartsOnTheFirstEnabledItem) {
   ASSERT_NE(writeBar->activeAction(), nullptr);
   EXPECT_TRUE(writeBar->activeAction()->isEnabled());
   EXPECT_EQ(writeBar->activeAction()->text(), "Write/Export ADIF");
+  key(Qt::Key_Escape, Qt::NoModifier, "\x1b");
+}
+
+// A greyed title is passed over by the arrows, in the bar and from an open
+// menu alike, so the titles after it are reached by keyboard.
+TEST_F(QtMenuBar, TheArrowsPassOverAGreyedTitle) {
+  Menus f(*qt);
+  f.View.setEnabled(false);
+  f.show();
+  activate(f);
+  QtWindowSystem::widget(f.Entry)->setFocus();
+  settle();
+  MenuBar* bar = QtWindowSystem::menuBar(f);
+  QAction* file = bar->findChild<QAction*>("mFile");
+  QAction* go = bar->findChild<QAction*>("mGo");
+  key(Qt::Key_F10);
+  ASSERT_EQ(itemText(bar->activeAction()), itemText(file));
+  key(Qt::Key_Right);
+  EXPECT_EQ(itemText(bar->activeAction()), itemText(go));
+  key(Qt::Key_Left);
+  EXPECT_EQ(itemText(bar->activeAction()), itemText(file));
+  key(Qt::Key_Down);
+  ASSERT_EQ(QApplication::activePopupWidget(), file->menu());
+  key(Qt::Key_Right);  // from the open File menu past the greyed View
+  EXPECT_EQ(itemText(bar->activeAction()), itemText(go));
+  EXPECT_TRUE(bar->keyboardMode());
+  key(Qt::Key_Right);
+  EXPECT_EQ(itemText(bar->activeAction()), itemText(file));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  key(Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  EXPECT_FALSE(bar->keyboardMode());
+}
+
+// The main window as the program starts: each title of the bar opens by its
+// access key, the greyed CW title passed over by the arrows on the way to the
+// titles after it.
+TEST_F(QtMenuBar, EveryMainWindowTitleOpensByItsAccessKeyFromTheStart) {
+  tov::App app(*qt, dir);
+  auto& m = app.main();
+  m.show();
+  activate(m);
+  settle();
+  MenuBar* bar = QtWindowSystem::menuBar(m);
+  int opened = 0;
+  std::set<QChar> firsts;
+  for (QAction* a : bar->actions()) {
+    if (!a->isVisible() || a->isSeparator() || !a->menu()) continue;
+    // A title without an access key of its own opens by its first letter,
+    // the first title with that letter winning.
+    QChar k = MenuBar::accessKey(a->text());
+    if (k.isNull()) k = a->text().trimmed().at(0).toUpper();
+    if (!a->isEnabled() || k < u'A' || k > u'Z' || !firsts.insert(k).second) continue;
+    SCOPED_TRACE(a->text().toStdString());
+    altWith(Qt::Key_A + (k.unicode() - 'A'), QString(k.toLower()));
+    EXPECT_EQ(QApplication::activePopupWidget(), a->menu());
+    if (QApplication::activePopupWidget() == a->menu()) ++opened;
+    key(Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    key(Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    EXPECT_FALSE(bar->keyboardMode());
+  }
+  EXPECT_GT(opened, 3);
+  // Along the bar from the first title to the last: every enabled title is
+  // reached, a greyed one never stops the way.
+  m.cmdCW.setValue(0);
+  std::vector<QAction*> enabled;
+  for (QAction* a : bar->actions())
+    if (a->isVisible() && !a->isSeparator() && a->isEnabled()) enabled.push_back(a);
+  key(Qt::Key_F10);
+  ASSERT_TRUE(bar->keyboardMode());
+  std::vector<QAction*> reached{bar->activeAction()};
+  for (std::size_t i = 1; i < enabled.size(); ++i) {
+    key(Qt::Key_Right);
+    reached.push_back(bar->activeAction());
+  }
+  EXPECT_EQ(reached, enabled);
   key(Qt::Key_Escape, Qt::NoModifier, "\x1b");
 }
 
