@@ -128,8 +128,12 @@ void spDX24(Ctx& c) {
   if (c.prefix() == "SP") return c.set(0);
   c.set(c.same() ? 1 : 3);
 }
+// Own country 0, any Italian station (I, IS0) 10, then 1 on the own
+// continent and 3 on another (the ARI's rules, as published at
+// http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/).
 void ari39(Ctx& c) {
   if (c.M == c.exchange()) return c.set(0);
+  if (isWordOf(c.prefix(), "I IS IS0") || startsWith(c.call, "IS0") || startsWith(c.call, "IM0")) return c.set(10);
   c.set(c.same() ? 1 : 3);
 }
 void yoDX40(Ctx& c) {
@@ -221,9 +225,12 @@ void wag132(Ctx& c) {
   if (c.other()) return c.set(5);
   c.set(c.prefix() != "DL" ? 3 : 1);
 }
+// Own country 1 for every station (a Ukrainian working Ukraine included),
+// Ukraine 10 for the others, then 2 on the same continent and 3 elsewhere
+// (http://urdxc.org/rules.php?english).
 void ukrainian136(Ctx& c) {
-  if (c.prefix() == c.own && c.own != "UR") return c.set(1);
-  if (c.prefix() == "UR") return c.set(c.own == "UR" ? 0 : 10);
+  if (c.prefix() == c.own) return c.set(1);
+  if (c.prefix() == "UR") return c.set(10);
   c.set(c.other() ? 3 : 2);
 }
 void agb145(Ctx& c) { c.set(c.other() ? 3 : 1); }
@@ -530,10 +537,12 @@ void Scoring::get198Points(const std::string& call) {
   c.set(c.prefix() != c.own ? 2 : 1);
 }
 
+// Ukraine 10, another continent 5, the same continent 2, the own country 1
+// (the EPC's rules, https://www.nj2x.com/2011/12/2st-epc-ukraine-dx-contest-this-weekend.html).
 void Scoring::get256Points(const std::string& call) {
   Ctx c = context(app, call);
   if (c.prefix() == "UR") return c.set(10);
-  if (c.other()) return c.set(3);
+  if (c.other()) return c.set(5);
   c.set(c.prefix() != c.own ? 2 : 1);
 }
 

@@ -1,0 +1,70 @@
+// The national societies' DX contests typed as real-sized logs and scored
+// by their sponsors' QSO points rules, each row from its rules text (the
+// address in the row), written without the logger's code.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/scoring/rules_points_logs.h"
+
+namespace tov::testing::rules_points {
+namespace {
+
+inline const OwnStation kOwnUR{"UR7ZZ", "UR", "KI", "KI", "", "KO50", "29", "16", "71"};
+inline const OwnStation kOwnDE{"DL9ZZ", "DL", "", "DX", "", "JO62", "28", "14", "71"};
+inline const OwnStation kOwnWa{"W1ZZ", "W", "MA", "EMA", "MIDD", "FN42", "08", "05", "62"};
+
+bool same(const Row& r, const Station& s) { return is(s.continent, r.ownContinent); }
+bool ownCountry(const Row& r, const Station& s) { return is(s.country, r.ownCountry); }
+
+const std::vector<std::string> kHfBands = {"80m", "40m", "20m", "15m"};
+const std::vector<std::string> kCwSsb = {"CW", "SSB"};
+
+// ARI International DX Contest, the ARI's rules as published for 2017 at
+// http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/:
+// own country 0 (a multiplier still), own continent 1, another continent
+// 3, any Italian station (I, IS0) 10.
+int ariPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  if (ownCountry(r, s)) return 0;
+  if (is(s.country, "I") || is(s.country, "IS0")) return 10;
+  return same(r, s) ? 1 : 3;
+}
+
+// Ukrainian DX Contest, http://urdxc.org/rules.php?english (UCC, 2017):
+// for every station own country 1, another country of the same continent
+// 2, another continent 3; a station outside Ukraine 10 a QSO with Ukraine.
+int urPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  if (ownCountry(r, s)) return 1;
+  if (is(s.country, "UR")) return 10;
+  return same(r, s) ? 2 : 3;
+}
+
+// EPC Ukraine DX Contest (BPSK63), the EPC's rules as summarised at
+// https://www.nj2x.com/2011/12/2st-epc-ukraine-dx-contest-this-weekend.html:
+// own country 1, same continent other country 2, another continent 5, a
+// Ukrainian station 10.
+int epcUrPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  if (is(s.country, "UR") && !is(r.ownCountry, "UR")) return 10;
+  if (ownCountry(r, s)) return 1;
+  return same(r, s) ? 2 : 5;
+}
+
+const Row kRows[] = {
+    {"39", "ARI DX from DL", kOwnDE, "DL", "EU",
+     "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
+    {"39", "ARI DX from W", kOwnWa, "K", "NA",
+     "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
+    {"136", "UR DX from UR", kOwnUR, "UR", "EU", "http://urdxc.org/rules.php?english", kHfBands, kCwSsb, urPoints, {}},
+    {"256", "EPC UR from DL", kOwnDE, "DL", "EU",
+     "https://www.nj2x.com/2011/12/2st-epc-ukraine-dx-contest-this-weekend.html", kHfBands, {"PSK"}, epcUrPoints, {}},
+};
+
+TEST(NationalDxPoints, AriDx39) {
+  judge(kRows[0]);
+  judge(kRows[1]);
+}
+TEST(NationalDxPoints, UkrainianDx136) { judge(kRows[2]); }
+TEST(NationalDxPoints, EpcUkraine256) { judge(kRows[3]); }
+
+}  // namespace
+}  // namespace tov::testing::rules_points
