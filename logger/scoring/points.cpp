@@ -221,7 +221,11 @@ void scandinavian128(Ctx& c) {
   c.set(c.bandIs("40m 80m") && c.lk.OwnContinent != "EU" ? 3 : 1);
 }
 void lzOpen130(Ctx& c) { c.set(1); }
+// A German station: Germany 1, Europe 3, elsewhere 5; any other station
+// works Germany only, 3 a QSO (the DARC's rules,
+// http://www.darc.de/referate/dx/contest/wag/en/rules/).
 void wag132(Ctx& c) {
+  if (c.own != "DL") return c.set(3);
   if (c.other()) return c.set(5);
   c.set(c.prefix() != "DL" ? 3 : 1);
 }
@@ -520,10 +524,13 @@ void Scoring::get177Points(const std::string& call) {
   c.set(c.other() ? 9 : 3);
 }
 
+// Any Mexican station 4, the own country 2, any other country 3 (the
+// FMRE's rules, as summarised at
+// https://www.contestcalendar.com/weeklycontdetails.php?ref=0038d6dd).
 void Scoring::get180Points(const std::string& call) {
   Ctx c = context(app, call);
-  if (c.prefix() == "XE") return c.set(5);
-  c.set(c.other() ? 3 : 2);
+  if (c.prefix() == "XE") return c.set(4);
+  c.set(c.prefix() == c.own ? 2 : 3);
 }
 
 void Scoring::get188Points(const std::string& call) {

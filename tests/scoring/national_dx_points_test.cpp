@@ -49,6 +49,22 @@ int epcUrPoints(const Row& r, const Station& s, const std::string&, const std::s
   return same(r, s) ? 2 : 5;
 }
 
+// Worked All Germany, the DARC's rules
+// http://www.darc.de/referate/dx/contest/wag/en/rules/ (as summarised at
+// https://www.hellocq.net/forum/read.php?page=e&tid=278246): a station
+// outside Germany works German stations only, 3 points each.
+int wagPoints(const Row&, const Station&, const std::string&, const std::string&) { return 3; }
+bool german(const Row&, const Station& s) { return is(s.country, "DL"); }
+
+// Mexico RTTY International Contest, the FMRE's rules as summarised at
+// https://www.contestcalendar.com/weeklycontdetails.php?ref=0038d6dd (2026;
+// the FMRE's 2008 and 2010 texts say the same): any XE station 4, the own
+// country 2, any other country 3.
+int xeRttyPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  if (is(s.country, "XE")) return 4;
+  return ownCountry(r, s) ? 2 : 3;
+}
+
 const Row kRows[] = {
     {"39", "ARI DX from DL", kOwnDE, "DL", "EU",
      "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
@@ -57,6 +73,10 @@ const Row kRows[] = {
     {"136", "UR DX from UR", kOwnUR, "UR", "EU", "http://urdxc.org/rules.php?english", kHfBands, kCwSsb, urPoints, {}},
     {"256", "EPC UR from DL", kOwnDE, "DL", "EU",
      "https://www.nj2x.com/2011/12/2st-epc-ukraine-dx-contest-this-weekend.html", kHfBands, {"PSK"}, epcUrPoints, {}},
+    {"132", "WAG from W", kOwnWa, "K", "NA", "http://www.darc.de/referate/dx/contest/wag/en/rules/", kHfBands, kCwSsb,
+     wagPoints, german},
+    {"180", "Mexico RTTY from DL", kOwnDE, "DL", "EU", "https://www.contestcalendar.com/weeklycontdetails.php?ref=0038d6dd",
+     kHfBands, {"RTY"}, xeRttyPoints, {}},
 };
 
 TEST(NationalDxPoints, AriDx39) {
@@ -65,6 +85,8 @@ TEST(NationalDxPoints, AriDx39) {
 }
 TEST(NationalDxPoints, UkrainianDx136) { judge(kRows[2]); }
 TEST(NationalDxPoints, EpcUkraine256) { judge(kRows[3]); }
+TEST(NationalDxPoints, WorkedAllGermany132) { judge(kRows[4]); }
+TEST(NationalDxPoints, MexicoRtty180) { judge(kRows[5]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points

@@ -48,6 +48,8 @@ inline const std::vector<Station> kPool = {
     {"XE1ABC", "XE", "NA", "10", "DF"},  {"XE2XYZ", "XE", "NA", "10", "NL"}, {"K1ABC", "K", "NA", "08", ""},
     {"W6YX", "K", "NA", "06", ""},       {"VE3AAA", "VE", "NA", "04", ""},   {"JA1ABC", "JA", "AS", "45", ""},
     {"VK2ABC", "VK", "OC", "59", ""},    {"LU1ABC", "LU", "SA", "14", ""},   {"ZS6ABC", "ZS", "AF", "57", ""},
+    {"DJ3AB", "DL", "EU", "28", "F05"},  {"DF4CD", "DL", "EU", "28", "B01"}, {"DO1EF", "DL", "EU", "28", "NM"},
+    {"DM5GH", "DL", "EU", "28", "S50"},  {"DH8KL", "DL", "EU", "28", "R09"}, {"DC7IJ", "DL", "EU", "28", "F05"},
 };
 
 struct Qso {
