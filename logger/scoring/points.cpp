@@ -238,9 +238,14 @@ void ukrainian136(Ctx& c) {
   c.set(c.other() ? 3 : 2);
 }
 void agb145(Ctx& c) { c.set(c.other() ? 3 : 1); }
+// A station outside Russia: 10 a QSO with Russia. A Russian station: Russia
+// 1 on the own continent and 2 on the other (European and Asiatic Russia),
+// another country 3 on the own continent and 5 elsewhere (the TAG/RCC rules
+// http://rdaward.org/rdac1.htm, as summarised at
+// https://contestcalendar.com/contestdetails.php?ref=94).
 void rda151(Ctx& c) {
   if (!isWordOf(c.own, "UA UA2 UA9")) return c.set(10);
-  if (isWordOf(c.prefix(), "UA UA2 UA9")) return c.set(1);
+  if (isWordOf(c.prefix(), "UA UA2 UA9")) return c.set(c.other() ? 2 : 1);
   c.set(c.other() ? 5 : 3);
 }
 void agcw152(Ctx& c) { c.set(c.m.DXser.text() != c.own ? 2 : 1); }

@@ -10,6 +10,7 @@
 namespace tov::testing::rules_points {
 namespace {
 
+inline const OwnStation kOwnRU{"UA3ZZ", "UA", "MO-01", "MO-01", "", "KO85", "29", "16", "71"};
 inline const OwnStation kOwnUR{"UR7ZZ", "UR", "KI", "KI", "", "KO50", "29", "16", "71"};
 inline const OwnStation kOwnDE{"DL9ZZ", "DL", "", "DX", "", "JO62", "28", "14", "71"};
 inline const OwnStation kOwnWa{"W1ZZ", "W", "MA", "EMA", "MIDD", "FN42", "08", "05", "62"};
@@ -65,6 +66,17 @@ int xeRttyPoints(const Row& r, const Station& s, const std::string&, const std::
   return ownCountry(r, s) ? 2 : 3;
 }
 
+// Russian District Award Contest, the TAG/RCC rules http://rdaward.org/rdac1.htm
+// as summarised at https://contestcalendar.com/contestdetails.php?ref=94: a
+// Russian station scores 1 a QSO with Russia on the own continent, 2 with
+// Russia on the other continent, 3 with another country of the own
+// continent, 5 with another continent.
+bool russian(const Station& s) { return is(s.country, "UA") || is(s.country, "UA9"); }
+int rdaPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  if (russian(s)) return same(r, s) ? 1 : 2;
+  return same(r, s) ? 3 : 5;
+}
+
 const Row kRows[] = {
     {"39", "ARI DX from DL", kOwnDE, "DL", "EU",
      "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
@@ -77,6 +89,7 @@ const Row kRows[] = {
      wagPoints, german},
     {"180", "Mexico RTTY from DL", kOwnDE, "DL", "EU", "https://www.contestcalendar.com/weeklycontdetails.php?ref=0038d6dd",
      kHfBands, {"RTY"}, xeRttyPoints, {}},
+    {"151", "RDA from UA3", kOwnRU, "UA", "EU", "http://rdaward.org/rdac1.htm", kHfBands, kCwSsb, rdaPoints, {}},
 };
 
 TEST(NationalDxPoints, AriDx39) {
@@ -87,6 +100,7 @@ TEST(NationalDxPoints, UkrainianDx136) { judge(kRows[2]); }
 TEST(NationalDxPoints, EpcUkraine256) { judge(kRows[3]); }
 TEST(NationalDxPoints, WorkedAllGermany132) { judge(kRows[4]); }
 TEST(NationalDxPoints, MexicoRtty180) { judge(kRows[5]); }
+TEST(NationalDxPoints, RussianDistrictAward151) { judge(kRows[6]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points

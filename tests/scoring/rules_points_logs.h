@@ -43,12 +43,13 @@ inline const std::vector<Station> kPool = {
     {"LZ1ABC", "LZ", "EU", "28", "SF"}, {"LZ2XYZ", "LZ", "EU", "28", "VN"}, {"I2ABC", "I", "EU", "28", "MI"},
     {"IS0ABC", "IS0", "EU", "28", "CA"}, {"UR5ABC", "UR", "EU", "29", "KI"}, {"UT1XYZ", "UR", "EU", "29", "LV"},
     {"DL1XYZ", "DL", "EU", "28", "B01"}, {"DK2ABC", "DL", "EU", "28", "C12"}, {"G4XYZ", "G", "EU", "27", ""},
-    {"OK1ABC", "OK", "EU", "28", ""},    {"PA3ABC", "PA", "EU", "27", ""},    {"UA3ABC", "UA", "EU", "29", "MA"},
-    {"UA9ABC", "UA9", "AS", "30", "SV"}, {"YO3ABC", "YO", "EU", "28", "B"},  {"YO8XYZ", "YO", "EU", "28", "IS"},
+    {"OK1ABC", "OK", "EU", "28", ""},    {"PA3ABC", "PA", "EU", "27", ""},    {"UA3ABC", "UA", "EU", "29", "MO-01"},
+    {"UA9ABC", "UA9", "AS", "30", "SV-02"}, {"YO3ABC", "YO", "EU", "28", "B"},  {"YO8XYZ", "YO", "EU", "28", "IS"},
     {"XE1ABC", "XE", "NA", "10", "DF"},  {"XE2XYZ", "XE", "NA", "10", "NL"}, {"K1ABC", "K", "NA", "08", ""},
     {"W6YX", "K", "NA", "06", ""},       {"VE3AAA", "VE", "NA", "04", ""},   {"JA1ABC", "JA", "AS", "45", ""},
     {"VK2ABC", "VK", "OC", "59", ""},    {"LU1ABC", "LU", "SA", "14", ""},   {"ZS6ABC", "ZS", "AF", "57", ""},
     {"DJ3AB", "DL", "EU", "28", "F05"},  {"DF4CD", "DL", "EU", "28", "B01"}, {"DO1EF", "DL", "EU", "28", "NM"},
+    {"RA3XYZ", "UA", "EU", "29", "MO-05"}, {"RA0ABC", "UA9", "AS", "32", "KK-03"},
     {"DM5GH", "DL", "EU", "28", "S50"},  {"DH8KL", "DL", "EU", "28", "R09"}, {"DC7IJ", "DL", "EU", "28", "F05"},
 };
 
@@ -126,6 +127,7 @@ struct Typed {
   long mults = 0;
   long rulesPoints = 0;
   long savedPoints = 0;  // the points field of the saved log lines
+  std::string differing;  // the saved lines whose points the rules do not give
 };
 
 inline long digits(const std::string& s) {
@@ -192,7 +194,10 @@ inline Typed typeLog(InMemoryLogger& logger, const Row& row) {
       continue;
     }
     ++out.saved;
-    out.savedPoints += static_cast<long>(scoring::fieldNumber(typed.line.substr(std::min<std::size_t>(72, typed.line.size()), 3)));
+    const long got = static_cast<long>(scoring::fieldNumber(typed.line.substr(std::min<std::size_t>(72, typed.line.size()), 3)));
+    out.savedPoints += got;
+    const int due = row.points(row, *q.station, q.band, q.mode);
+    if (got != due) out.differing += typed.line + "  (the rules: " + std::to_string(due) + ")\n";
     out.rulesPoints += row.points(row, *q.station, q.band, q.mode);
   }
   out.score = digits(m.lblScore.caption());
@@ -209,7 +214,7 @@ inline void judge(const Row& row) {
   for (const std::string& p : t.problems) ADD_FAILURE() << p;
   EXPECT_GE(t.saved, 40);
   EXPECT_GT(t.mults, 0);
-  EXPECT_EQ(t.savedPoints, t.rulesPoints);
+  EXPECT_EQ(t.savedPoints, t.rulesPoints) << t.differing;
 }
 
 }  // namespace tov::testing::rules_points
