@@ -32,6 +32,11 @@ struct RuleRow {
 };
 constexpr RuleRow kDupeRules[] = {
     {"04 227", 0, 0, Rule::CallOnly},
+    // A station once per band and mode: the DARC 10m Contest
+    // (https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules),
+    // CQ-M (https://cqm.srr.ru/?p=4828, 3.3), UN DX
+    // (http://www.on4ya.be/?page_id=23677&view=topic&id=88&part=1, 5.3).
+    {"92 198 248", 0, 0, Rule::BandModeCall},
     {"01 02 06 13 18 40 42 43 47 64 65 66 67 68 73 75 76 82 86 90 94 95 96 97 111 113 116 122 124 126 127 128 "
      "131 132 133 136 144 145 149 151 158 168 174 178 179 183 184 186 188 195 201 203 204 206 218 229 233 234 "
      "235 236 239 240 243 244 247 250 254 255 258 261 262 266 270",

@@ -50,6 +50,7 @@ inline const std::vector<Station> kPool = {
     {"VK2ABC", "VK", "OC", "59", ""},    {"LU1ABC", "LU", "SA", "14", ""},   {"ZS6ABC", "ZS", "AF", "57", ""},
     {"DJ3AB", "DL", "EU", "28", "F05"},  {"DF4CD", "DL", "EU", "28", "B01"}, {"DO1EF", "DL", "EU", "28", "NM"},
     {"RA3XYZ", "UA", "EU", "29", "MO-05"}, {"RA0ABC", "UA9", "AS", "32", "KK-03"},
+    {"UN7ABC", "UN", "AS", "29", "L17"}, {"UN9XYZ", "UN", "AS", "30", "A02"},
     {"DM5GH", "DL", "EU", "28", "S50"},  {"DH8KL", "DL", "EU", "28", "R09"}, {"DC7IJ", "DL", "EU", "28", "F05"},
 };
 
@@ -87,7 +88,8 @@ inline std::vector<Qso> logOf(const Row& row) {
     if (!row.works || row.works(row, s)) pool.push_back(&s);
   std::vector<Qso> log;
   std::vector<int> serial(pool.size(), 0);
-  const std::size_t perRound = std::min<std::size_t>(pool.size(), 12);
+  // A one-band contest works the whole pool in each mode.
+  const std::size_t perRound = row.bands.size() == 1 ? pool.size() : std::min<std::size_t>(pool.size(), 12);
   std::size_t start = 0;
   for (int pass = 0; log.size() < 40 && pass < 4; ++pass)
     for (std::size_t b = 0; b < row.bands.size(); ++b)
@@ -97,7 +99,7 @@ inline std::vector<Qso> logOf(const Row& row) {
           const std::size_t i = (start + k) % pool.size();
           log.push_back({row.bands[b], mode, pool[i], ++serial[i], false});
         }
-        if (pass == 0 && b == 1 && mode == row.modes.front()) {
+        if (pass == 0 && b == std::min<std::size_t>(1, row.bands.size() - 1) && mode == row.modes.front()) {
           Qso d = log[first + 1];
           d.dupe = true;
           log.push_back(d);

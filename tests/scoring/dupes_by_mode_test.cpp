@@ -1,0 +1,64 @@
+// Contests whose rules allow a station once per band and mode, typed as
+// real-sized logs: a station worked in CW and again in SSB on one band is
+// saved both times, a QSO again on the band in the same mode is a dupe
+// (answered with Esc), and the saved points are those of the rules (the
+// rules address in each row).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/scoring/rules_points_logs.h"
+
+namespace tov::testing::rules_points {
+namespace {
+
+inline const OwnStation kOwnDE{"DL9ZZ", "DL", "", "DX", "", "JO62", "28", "14", "71"};
+
+bool sameContinent(const Row& r, const Station& s) { return is(s.continent, r.ownContinent); }
+bool ownCountry(const Row& r, const Station& s) { return is(s.country, r.ownCountry); }
+
+// DARC 10m Contest, https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules
+// (2024/2025): each station once per mode, 1 point a QSO.
+int darc10mPoints(const Row&, const Station&, const std::string&, const std::string&) { return 1; }
+
+// CQ-M, https://cqm.srr.ru/?p=4828 (2024, 3.3: a station again on another
+// band or another mode of the same band); points (the DARC's summary of the
+// SRR's rules, https://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/cqm/):
+// own country 1, own continent 2, another continent 3. Asiatic Russia is
+// left out of this log: the summary gives a European station 2 for it, and
+// the sponsor's current points text was not found.
+int cqmPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  if (ownCountry(r, s)) return 1;
+  return sameContinent(r, s) ? 2 : 3;
+}
+bool notAsiaticRussia(const Row&, const Station& s) { return !is(s.country, "UA9"); }
+
+// UN DX Contest, the KFRR's rules as copied at
+// http://www.on4ya.be/?page_id=23677&view=topic&id=88&part=1 (2019; 5.3: a
+// dupe is the same station on the same band and mode) and
+// http://undxc.kz/rules-eng/: a station outside Kazakhstan scores 10 a QSO
+// with Kazakhstan, 2 with the own country, 3 with another country of the
+// own continent, 5 with another continent.
+int unPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  if (is(s.country, "UN")) return 10;
+  if (ownCountry(r, s)) return 2;
+  return sameContinent(r, s) ? 3 : 5;
+}
+
+const std::vector<std::string> kCwSsb = {"CW", "SSB"};
+
+const Row kRows[] = {
+    {"92", "DARC 10m from DL", kOwnDE, "DL", "EU", "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules",
+     {"10m"}, kCwSsb, darc10mPoints, {}},
+    {"198", "CQ-M from DL", kOwnDE, "DL", "EU", "https://cqm.srr.ru/?p=4828", {"80m", "40m", "20m", "15m"}, kCwSsb,
+     cqmPoints, notAsiaticRussia},
+    {"248", "UN DX from DL", kOwnDE, "DL", "EU", "http://undxc.kz/rules-eng/", {"80m", "40m", "20m", "15m"}, kCwSsb,
+     unPoints, {}},
+};
+
+TEST(DupesByMode, Darc10m92) { judge(kRows[0]); }
+TEST(DupesByMode, CqM198) { judge(kRows[1]); }
+TEST(DupesByMode, UnDx248) { judge(kRows[2]); }
+
+}  // namespace
+}  // namespace tov::testing::rules_points
