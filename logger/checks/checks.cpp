@@ -54,13 +54,36 @@ Rule dupeRule(const std::string& cn) {
   return Rule::BandCall;
 }
 
+// Modes a contest's rules count as one for dupes, by contest: Holyland's
+// RTTY, PSK31 and FT8 are one digital mode
+// (https://qrznow.com/holyland-contest/).
+struct ModeGroupRow {
+  ContestSet contests;
+  const char* modes;
+  const char* group;
+};
+constexpr ModeGroupRow kDupeModeGroups[] = {
+    {"50", "RTY PSK P31 P63 DIG HS", "DIG"},
+};
+
 // The name of a contest-181 line: column 76 to the last but one column.
 std::string lineName(const std::string& line) {
   if (line.size() < 76) return "";
   return ucase(trim(line.substr(75, line.size() - 76)));
 }
 
+}  // namespace
+
+std::string dupeMode(const std::string& cn, const std::string& mode) {
+  for (const auto& g : kDupeModeGroups)
+    if (g.contests.has(cn) && isWordOf(mode, g.modes)) return g.group;
+  return mode;
+}
+
+namespace {
+
 struct RuleInput {
+  const std::string& cn;
   const std::string& call;
   const std::string& band;
   const std::string& mode;
@@ -72,7 +95,8 @@ bool meetsRule(Rule rule, const std::string& line, const RuleInput& in) {
   if (logline::call(line) != in.call) return false;
   switch (rule) {
     case Rule::CallOnly: return true;
-    case Rule::BandModeCall: return logline::band(line) == in.band && logline::mode(line) == in.mode;
+    case Rule::BandModeCall:
+      return logline::band(line) == in.band && dupeMode(in.cn, logline::mode(line)) == dupeMode(in.cn, in.mode);
     case Rule::BandNameCall: return logline::band(line) == in.band && lineName(line) == in.name;
     default: return logline::band(line) == in.band;
   }
@@ -116,7 +140,7 @@ void Checks::CheckDupeQSO() {
   const std::string band = m.Band.text();
   const std::string mode = m.Mode.text();
   const Rule rule = dupeRule(cn);
-  const RuleInput in{call, band, mode, rule == Rule::BandNameCall ? ucase(m.NameBox.text()) : std::string()};
+  const RuleInput in{cn, call, band, mode, rule == Rule::BandNameCall ? ucase(m.NameBox.text()) : std::string()};
   const bool is09 = cn == "09", is19 = cn == "19", blankPoints = cn == "71" || cn == "88";
   const int last = std::min(st.LastLogLine, kMaxLogLines);
   for (int i = 3; i <= last; ++i) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "logger/checks/access.h"
+#include "logger/checks/checks.h"
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
@@ -35,7 +36,8 @@ bool isDupe(const std::string& cn, const std::string& l, const std::string& band
             const std::string& call) {
   if (kCallDupes.has(cn)) return text::rtrim(logline::col(l, 27, 12)) == call;
   if (kBandModeCallDupes.has(cn))
-    return logline::colTrim(l, 7, 3) == mode && logline::colTrim(l, 1, 5) == band && logline::colTrim(l, 27, 12) == call;
+    return dupeMode(cn, logline::colTrim(l, 7, 3)) == dupeMode(cn, mode) && logline::colTrim(l, 1, 5) == band &&
+           logline::colTrim(l, 27, 12) == call;
   return text::rtrim(logline::col(l, 1, 5)) == band && text::rtrim(logline::col(l, 27, 12)) == call;
 }
 

@@ -45,6 +45,17 @@ int unPoints(const Row& r, const Station& s, const std::string&, const std::stri
   return sameContinent(r, s) ? 3 : 5;
 }
 
+// Holyland DX Contest, the IARC's rules as copied at
+// https://qrznow.com/holyland-contest/: the world works Israeli stations, a
+// station once per band in each of CW, SSB and digital, RTTY, PSK31 and FT8
+// being one digital mode; 2 points a QSO on 160, 80 and 40 m, 1 on 20, 15
+// and 10 m.
+int holylandPoints(const Row&, const Station&, const std::string& band, const std::string&) {
+  return band == "160m" || band == "80m" || band == "40m" ? 2 : 1;
+}
+bool israeli(const Row&, const Station& s) { return is(s.country, "4X"); }
+std::string holylandDupeMode(const std::string& mode) { return mode == "RTY" || mode == "PSK" ? "digital" : mode; }
+
 const std::vector<std::string> kCwSsb = {"CW", "SSB"};
 
 const Row kRows[] = {
@@ -54,11 +65,14 @@ const Row kRows[] = {
      cqmPoints, notAsiaticRussia},
     {"248", "UN DX from DL", kOwnDE, "DL", "EU", "http://undxc.kz/rules-eng/", {"80m", "40m", "20m", "15m"}, kCwSsb,
      unPoints, {}},
+    {"50", "Holyland from DL", kOwnDE, "DL", "EU", "https://qrznow.com/holyland-contest/", {"80m", "40m", "20m", "15m"},
+     {"CW", "SSB", "RTY", "PSK"}, holylandPoints, israeli, holylandDupeMode},
 };
 
 TEST(DupesByMode, Darc10m92) { judge(kRows[0]); }
 TEST(DupesByMode, CqM198) { judge(kRows[1]); }
 TEST(DupesByMode, UnDx248) { judge(kRows[2]); }
+TEST(DupesByMode, HolylandDigitalModesAreOne50) { judge(kRows[3]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points

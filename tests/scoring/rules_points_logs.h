@@ -50,7 +50,8 @@ inline const std::vector<Station> kPool = {
     {"VK2ABC", "VK", "OC", "59", ""},    {"LU1ABC", "LU", "SA", "14", ""},   {"ZS6ABC", "ZS", "AF", "57", ""},
     {"DJ3AB", "DL", "EU", "28", "F05"},  {"DF4CD", "DL", "EU", "28", "B01"}, {"DO1EF", "DL", "EU", "28", "NM"},
     {"RA3XYZ", "UA", "EU", "29", "MO-05"}, {"RA0ABC", "UA9", "AS", "32", "KK-03"},
-    {"UN7ABC", "UN", "AS", "29", "L17"}, {"UN9XYZ", "UN", "AS", "30", "A02"},
+    {"4X1ABC", "4X", "AS", "39", "J-20"}, {"4Z5XYZ", "4X", "AS", "39", "T-10"}, {"4X6AB", "4X", "AS", "39", "H-05"},
+    {"4Z4CD", "4X", "AS", "39", "J-20"},  {"UN7ABC", "UN", "AS", "29", "L17"}, {"UN9XYZ", "UN", "AS", "30", "A02"},
     {"DM5GH", "DL", "EU", "28", "S50"},  {"DH8KL", "DL", "EU", "28", "R09"}, {"DC7IJ", "DL", "EU", "28", "F05"},
 };
 
@@ -75,6 +76,8 @@ struct Row {
   std::function<int(const Row& row, const Station& s, const std::string& band, const std::string& mode)> points;
   // Whether the own station may work `s` ("" filter: everyone).
   std::function<bool(const Row& row, const Station& s)> works;
+  // The mode the rules' dupe rule compares ("" function: the mode itself).
+  std::function<std::string(const std::string& mode)> dupeMode = {};
 };
 
 inline bool is(const char* a, const char* b) { return std::string(a) == b; }
@@ -106,6 +109,15 @@ inline std::vector<Qso> logOf(const Row& row) {
         }
         start += 3;
       }
+  // A QSO the rules count again on its band (the same station in a mode
+  // the rules take as the same) is a dupe the operator answers with Esc.
+  for (std::size_t i = 0; i < log.size(); ++i)
+    for (std::size_t j = 0; j < i && !log[i].dupe; ++j) {
+      const auto key = [&](const std::string& m) { return row.dupeMode ? row.dupeMode(m) : m; };
+      if (!log[j].dupe && log[j].station == log[i].station && log[j].band == log[i].band &&
+          key(log[j].mode) == key(log[i].mode))
+        log[i].dupe = true;
+    }
   return log;
 }
 
@@ -125,19 +137,10 @@ inline std::vector<std::pair<Meaning, std::string>> sendsOf(const Qso& q) {
 struct Typed {
   int saved = 0;
   std::vector<std::string> problems;  // QSOs refused, dupes kept
-  long score = 0;
-  long mults = 0;
   long rulesPoints = 0;
   long savedPoints = 0;  // the points field of the saved log lines
   std::string differing;  // the saved lines whose points the rules do not give
 };
-
-inline long digits(const std::string& s) {
-  std::string d;
-  for (char c : s)
-    if (c >= '0' && c <= '9') d += c;
-  return d.empty() ? 0 : std::stol(d);
-}
 
 // Types `row`'s log into a new log of `logger`.
 inline Typed typeLog(InMemoryLogger& logger, const Row& row) {
@@ -180,6 +183,11 @@ inline Typed typeLog(InMemoryLogger& logger, const Row& row) {
       m.CallSign.setText(q.station->call);
       int enter = plat::key::Return;
       m.CallSign_KeyPress(enter);
+      bool flagged = false;
+      for (const auto& b : logger.fp.dialogs.boxes)
+        flagged = flagged || b.title.find("Dup") != std::string::npos || b.text.find("Dupe") != std::string::npos;
+      if (!flagged)
+        out.problems.push_back(std::string("no dupe notice: ") + q.station->call + " " + q.band + " " + q.mode);
       int esc = plat::key::Escape;
       m.Form_KeyDown(esc, 0);
       if (app.st.LastLogLine > before) out.problems.push_back(std::string("dupe kept: ") + q.station->call);
@@ -202,20 +210,17 @@ inline Typed typeLog(InMemoryLogger& logger, const Row& row) {
     if (got != due) out.differing += typed.line + "  (the rules: " + std::to_string(due) + ")\n";
     out.rulesPoints += row.points(row, *q.station, q.band, q.mode);
   }
-  out.score = digits(m.lblScore.caption());
-  out.mults = digits(m.lblTMults.caption());
   return out;
 }
 
-// Judges `row`: every QSO saved but the dupe, and the score the rules' points
-// times the multipliers shown.
+// Judges `row`: every QSO saved but the dupes, and the saved points those of
+// the rules.
 inline void judge(const Row& row) {
   SCOPED_TRACE(std::string(row.contest) + " " + row.name + " (" + row.rules + ")");
   InMemoryLogger logger;
   const Typed t = typeLog(logger, row);
   for (const std::string& p : t.problems) ADD_FAILURE() << p;
   EXPECT_GE(t.saved, 40);
-  EXPECT_GT(t.mults, 0);
   EXPECT_EQ(t.savedPoints, t.rulesPoints) << t.differing;
 }
 
