@@ -151,11 +151,28 @@ void croatian53(Ctx& c) {
   if (c.other()) return c.set(lowHigh(c, 6, 3));
   c.set(lowHigh(c, 2, 1));
 }
+// Baltic stations: Europe 1, elsewhere 2; Europeans: ES, YL, LY 10, others 1;
+// outside Europe: ES, YL, LY 20, others 1. QSOs with Russia and Belarus are
+// not counted (the LRSF's rules, https://www.lrsf.lt/en/balticcontestrules/).
+// Russia and Belarus by the ITU's call sign series: R and UA-UI for Russia,
+// EU-EW for Belarus.
+bool russiaOrBelarus(const std::string& call) {
+  if (startsWith(call, "R")) return true;
+  return call.size() >= 2 && isWordOf(call.substr(0, 2), "UA UB UC UD UE UF UG UH UI EU EV EW");
+}
 void baltic57(Ctx& c) {
+  if (russiaOrBelarus(c.call)) return c.set(0);
   if (isWordOf(c.own, "LY ES YL")) return c.set(c.other() ? 2 : 1);
   if (startsWith(c.call, "ES") || startsWith(c.call, "YL") || startsWith(c.call, "LY"))
     return c.set(c.lk.OwnContinent == "EU" ? 10 : 20);
   c.set(1);
+}
+// A QSO between two stations outside Oceania scores nothing; any other keeps
+// its band points (the Oceania DX Contest's rules,
+// http://www.oceaniadxcontest.com/Rules/rules.html: stations outside Oceania
+// work Oceania stations only).
+void oceania81(Ctx& c) {
+  if (!c.lk.OwnContinent.empty() && c.lk.OwnContinent != "OC" && c.lk.CallContinent != "OC") c.set(0);
 }
 void marac62(Ctx& c) {
   if (endsWith(c.call, "/M")) return c.set(15);
@@ -299,6 +316,7 @@ const PointsRule kRules[] = {
     {"43", "lz-dx", lzDX43},
     {"53", "croatian-cw", croatian53},
     {"57", "baltic", baltic57},
+    {"81", "oceania-outside-pairs", oceania81},
     {"62", "marac-counties", marac62},
     {"63", "toec-grid", toec63},
     {"67", "venezuela", venezuela67},
@@ -347,7 +365,7 @@ const PointsRule kRules[] = {
 
 // The contests whose rule runs whatever the own continent and Exchange.
 constexpr ContestSet kGuardExempt =
-    "24 31 40 53 57 62 64 74 77 78 80 83 86 89 93 98 119 120 128 130 132 136 145 151 152 161 164 165 167 169 "
+    "24 31 40 53 57 62 64 74 77 78 80 81 83 86 89 93 98 119 120 128 130 132 136 145 151 152 161 164 165 167 169 "
     "173 177 180 184 188 194 198 210 211 214 217 220 221 224 237 238 248 256 264 268";
 
 std::string dropMark(const std::string& s) { return endsWith(s, "!") ? s.substr(0, s.size() - 1) : s; }

@@ -77,6 +77,31 @@ int rdaPoints(const Row& r, const Station& s, const std::string&, const std::str
   return same(r, s) ? 3 : 5;
 }
 
+// Oceania DX Contest, http://www.oceaniadxcontest.com/Rules/rules.html
+// (the sponsor's 2019 rules; the band points as summarised at
+// https://www.vkcc.com/2008/09/14/oceania-dx-contest-2008/): 160 m 20, 80 m
+// 10, 40 m 5, 20 m 1, 15 m 2, 10 m 3 a QSO; a station outside Oceania works
+// Oceania stations only, so a QSO between two stations outside Oceania
+// scores nothing.
+int oceaniaPoints(const Row& r, const Station& s, const std::string& band, const std::string&) {
+  if (!is(r.ownContinent, "OC") && !is(s.continent, "OC")) return 0;
+  if (band == "160m") return 20;
+  if (band == "80m") return 10;
+  if (band == "40m") return 5;
+  if (band == "20m") return 1;
+  return band == "15m" ? 2 : 3;
+}
+
+// Baltic Contest, https://www.lrsf.lt/en/balticcontestrules/ (the LRSF's
+// 2024 rules): a European station scores 10 a QSO with Estonia, Latvia or
+// Lithuania and 1 with any other participant; QSOs with Russia and Belarus
+// are not counted. 80 m only, a station once in CW and once in SSB.
+int balticPoints(const Row&, const Station& s, const std::string&, const std::string&) {
+  if (is(s.country, "UA") || is(s.country, "UA9") || is(s.country, "EU")) return 0;
+  if (is(s.country, "ES") || is(s.country, "YL") || is(s.country, "LY")) return 10;
+  return 1;
+}
+
 const Row kRows[] = {
     {"39", "ARI DX from DL", kOwnDE, "DL", "EU",
      "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
@@ -89,6 +114,10 @@ const Row kRows[] = {
      wagPoints, german},
     {"180", "Mexico RTTY from DL", kOwnDE, "DL", "EU", "https://www.contestcalendar.com/weeklycontdetails.php?ref=0038d6dd",
      kHfBands, {"RTY"}, xeRttyPoints, {}},
+    {"81", "Oceania from W", kOwnWa, "K", "NA", "http://www.oceaniadxcontest.com/Rules/rules.html", kHfBands, {"CW"},
+     oceaniaPoints, {}},
+    {"57", "Baltic from DL", kOwnDE, "DL", "EU", "https://www.lrsf.lt/en/balticcontestrules/", {"80m"}, kCwSsb,
+     balticPoints, {}},
     {"151", "RDA from UA3", kOwnRU, "UA", "EU", "http://rdaward.org/rdac1.htm", kHfBands, kCwSsb, rdaPoints, {}},
 };
 
@@ -100,7 +129,9 @@ TEST(NationalDxPoints, UkrainianDx136) { judge(kRows[2]); }
 TEST(NationalDxPoints, EpcUkraine256) { judge(kRows[3]); }
 TEST(NationalDxPoints, WorkedAllGermany132) { judge(kRows[4]); }
 TEST(NationalDxPoints, MexicoRtty180) { judge(kRows[5]); }
-TEST(NationalDxPoints, RussianDistrictAward151) { judge(kRows[6]); }
+TEST(NationalDxPoints, OceaniaOutsidePairsScoreNothing81) { judge(kRows[6]); }
+TEST(NationalDxPoints, BalticLeavesRussiaAndBelarusOut57) { judge(kRows[7]); }
+TEST(NationalDxPoints, RussianDistrictAward151) { judge(kRows[8]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points
