@@ -56,6 +56,17 @@ int holylandPoints(const Row&, const Station&, const std::string& band, const st
 bool israeli(const Row&, const Station& s) { return is(s.country, "4X"); }
 std::string holylandDupeMode(const std::string& mode) { return mode == "RTY" || mode == "PSK" ? "digital" : mode; }
 
+// Colorado QSO Party, the PPRAA's rules as summarised at
+// http://www.hornucopia.com/contestcal/contestdetails.php?ref=431: stations
+// outside Colorado work Colorado stations, once per band, mode and county;
+// phone 1 point, CW and digital 2.
+int coloradoPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return mode == "SSB" || mode == "PH" ? 1 : 2;
+}
+bool coloradan(const Row&, const Station& s) { return is(s.country, "K") && *s.district; }
+
+inline const OwnStation kOwnMA{"W1ZZ", "W", "MA", "EMA", "MIDD", "FN42", "08", "05", "62"};
+
 const std::vector<std::string> kCwSsb = {"CW", "SSB"};
 
 const Row kRows[] = {
@@ -67,12 +78,15 @@ const Row kRows[] = {
      unPoints, {}},
     {"50", "Holyland from DL", kOwnDE, "DL", "EU", "https://qrznow.com/holyland-contest/", {"80m", "40m", "20m", "15m"},
      {"CW", "SSB", "RTY", "PSK"}, holylandPoints, israeli, holylandDupeMode},
+    {"218", "Colorado from MA", kOwnMA, "K", "NA", "http://www.hornucopia.com/contestcal/contestdetails.php?ref=431",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, coloradan},
 };
 
 TEST(DupesByMode, Darc10m92) { judge(kRows[0]); }
 TEST(DupesByMode, CqM198) { judge(kRows[1]); }
 TEST(DupesByMode, UnDx248) { judge(kRows[2]); }
 TEST(DupesByMode, HolylandDigitalModesAreOne50) { judge(kRows[3]); }
+TEST(DupesByMode, ColoradoDigitalScoresAsCw218) { judge(kRows[4]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points

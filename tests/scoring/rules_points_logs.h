@@ -53,6 +53,8 @@ inline const std::vector<Station> kPool = {
     {"ZL1ABC", "ZL", "OC", "60", ""},    {"YB1ABC", "YB", "OC", "51", ""},   {"KH6ABC", "KH6", "OC", "61", ""},
     {"DU1ABC", "DU", "OC", "50", ""},    {"LY2ABC", "LY", "EU", "29", ""},   {"YL2XYZ", "YL", "EU", "29", ""},
     {"ES5ABC", "ES", "EU", "29", ""},    {"EW1ABC", "EU", "EU", "29", ""},
+    {"K0COA", "K", "NA", "07", "DEN"},   {"W0COB", "K", "NA", "07", "ELP"},  {"N0COC", "K", "NA", "07", "JEF"},
+    {"K0COD", "K", "NA", "07", "LAR"},   {"W0COE", "K", "NA", "07", "BOU"},  {"AC0F", "K", "NA", "07", "ADA"},
     {"4X1ABC", "4X", "AS", "39", "J-20"}, {"4Z5XYZ", "4X", "AS", "39", "T-10"}, {"4X6AB", "4X", "AS", "39", "H-05"},
     {"4Z4CD", "4X", "AS", "39", "J-20"},  {"UN7ABC", "UN", "AS", "29", "L17"}, {"UN9XYZ", "UN", "AS", "30", "A02"},
     {"DM5GH", "DL", "EU", "28", "S50"},  {"DH8KL", "DL", "EU", "28", "R09"}, {"DC7IJ", "DL", "EU", "28", "F05"},
@@ -134,7 +136,8 @@ inline std::vector<std::pair<Meaning, std::string>> sendsOf(const Qso& q) {
   return {{Meaning::Serial, serial},          {Meaning::Number, serial},     {Meaning::DxSerial, serial},
           {Meaning::Report, phone ? "59" : "599"}, {Meaning::ItuZone, s.itu}, {Meaning::Zone, s.itu},
           {Meaning::State, place},            {Meaning::County, place},      {Meaning::PlaceOrSerial, place},
-          {Meaning::PlaceOrPrefix, place},    {Meaning::Prefix, s.country},  {Meaning::Text, place}};
+          {Meaning::PlaceOrPrefix, place},    {Meaning::Prefix, s.country},  {Meaning::Text, place},
+          {Meaning::Name, "PAT"}};
 }
 
 struct Typed {
