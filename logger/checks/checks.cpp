@@ -36,6 +36,11 @@ struct RuleRow {
 constexpr RuleRow kDupeRules[] = {
     {kOncePerBandAndModeByRules, 0, 0, Rule::BandModeCall},
     {"04 227", 0, 0, Rule::CallOnly},
+    // A station once per band and mode: the DARC 10m Contest
+    // (https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules),
+    // CQ-M (https://cqm.srr.ru/?p=4828, 3.3), UN DX
+    // (http://www.on4ya.be/?page_id=23677&view=topic&id=88&part=1, 5.3).
+    {"92 198 248", 0, 0, Rule::BandModeCall},
     {"01 02 06 13 18 40 42 43 47 64 65 66 67 68 73 75 76 82 86 90 94 95 96 97 111 113 116 122 124 126 127 128 "
      "131 132 133 136 144 145 149 151 158 168 174 178 179 183 184 186 188 195 201 203 204 206 218 229 233 234 "
      "235 236 239 240 243 244 247 250 254 255 258 261 262 266 270",
@@ -53,13 +58,36 @@ Rule dupeRule(const std::string& cn) {
   return Rule::BandCall;
 }
 
+// Modes a contest's rules count as one for dupes, by contest: Holyland's
+// RTTY, PSK31 and FT8 are one digital mode
+// (https://qrznow.com/holyland-contest/).
+struct ModeGroupRow {
+  ContestSet contests;
+  const char* modes;
+  const char* group;
+};
+constexpr ModeGroupRow kDupeModeGroups[] = {
+    {"50", "RTY PSK P31 P63 DIG HS", "DIG"},
+};
+
 // The name of a contest-181 line: column 76 to the last but one column.
 std::string lineName(const std::string& line) {
   if (line.size() < 76) return "";
   return ucase(trim(line.substr(75, line.size() - 76)));
 }
 
+}  // namespace
+
+std::string dupeMode(const std::string& cn, const std::string& mode) {
+  for (const auto& g : kDupeModeGroups)
+    if (g.contests.has(cn) && isWordOf(mode, g.modes)) return g.group;
+  return mode;
+}
+
+namespace {
+
 struct RuleInput {
+  const std::string& cn;
   const std::string& call;
   const std::string& band;
   const std::string& mode;
@@ -71,7 +99,8 @@ bool meetsRule(Rule rule, const std::string& line, const RuleInput& in) {
   if (logline::call(line) != in.call) return false;
   switch (rule) {
     case Rule::CallOnly: return true;
-    case Rule::BandModeCall: return logline::band(line) == in.band && logline::mode(line) == in.mode;
+    case Rule::BandModeCall:
+      return logline::band(line) == in.band && dupeMode(in.cn, logline::mode(line)) == dupeMode(in.cn, in.mode);
     case Rule::BandNameCall: return logline::band(line) == in.band && lineName(line) == in.name;
     default: return logline::band(line) == in.band;
   }
@@ -126,7 +155,7 @@ void Checks::CheckDupeQSO() {
   const std::string band = m.Band.text();
   const std::string mode = m.Mode.text();
   const Rule rule = dupeRule(cn);
-  const RuleInput in{call, band, mode, rule == Rule::BandNameCall ? ucase(m.NameBox.text()) : std::string()};
+  const RuleInput in{cn, call, band, mode, rule == Rule::BandNameCall ? ucase(m.NameBox.text()) : std::string()};
   const bool is09 = cn == "09", is19 = cn == "19", blankPoints = cn == "71" || cn == "88";
   const int last = std::min(st.LastLogLine, kMaxLogLines);
   for (int i = 3; i <= last; ++i) {

@@ -14,6 +14,11 @@ namespace tov::checks {
 
 class ListFiles;
 
+// The mode a dupe check compares for contest `cn`: the group the contest's
+// rules put `mode` in (the Holyland contest's digital modes are one mode),
+// or `mode` itself.
+std::string dupeMode(const std::string& cn, const std::string& mode);
+
 // One earlier QSO with the call being checked, as the worked list shows it.
 struct EarlierQSO {
   std::string band;      // columns 1-5, trimmed

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "logger/checks/access.h"
+#include "logger/checks/checks.h"
 #include "logger/checks/dupe_rules.h"
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
@@ -24,7 +25,7 @@ constexpr ContestSet kCallDupes = "03 04";
 // Band, mode and call together make a dupe.
 constexpr ContestSet kBandModeCallDupes =
     "01 02 06 13 18 21 22 23 24 25 26 27 28 29 30 32 33 34 35 36 37 38 47 49 50 51 52 54 55 56 57 58 59 60 61 "
-    "62 65 73 75 76 92 96 127 128 186 201 204 218";
+    "62 65 73 75 76 92 96 127 128 186 198 201 204 218 248";
 // Prefixes counted per band, written without the new-prefix mark.
 constexpr ContestSet kPerBandPrefixes = "161";
 
@@ -36,7 +37,8 @@ bool isDupe(const std::string& cn, const std::string& l, const std::string& band
             const std::string& call) {
   if (kCallDupes.has(cn)) return text::rtrim(logline::col(l, 27, 12)) == call;
   if (kOncePerBandAndModeByRules.has(cn) || kBandModeCallDupes.has(cn))
-    return logline::colTrim(l, 7, 3) == mode && logline::colTrim(l, 1, 5) == band && logline::colTrim(l, 27, 12) == call;
+    return dupeMode(cn, logline::colTrim(l, 7, 3)) == dupeMode(cn, mode) && logline::colTrim(l, 1, 5) == band &&
+           logline::colTrim(l, 27, 12) == call;
   return text::rtrim(logline::col(l, 1, 5)) == band && text::rtrim(logline::col(l, 27, 12)) == call;
 }
 

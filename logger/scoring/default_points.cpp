@@ -72,8 +72,10 @@ struct ModeRow {
 };
 
 constexpr ModeRow kModePoints[] = {
-    {"01 23 25 49 59 63 73 87 94 218 235 250", {p("1"), p("2"), p("2"), p("2"), p("1"), p("1")}},
-    {"27 32 33 35 36 54 56 60 96", {p("1"), p("2"), p("2"), p("2"), p("2"), p("1")}},
+    {"01 23 25 49 59 63 73 87 94 235 250", {p("1"), p("2"), p("2"), p("2"), p("1"), p("1")}},
+    // Colorado: CW and every digital mode 2, phone 1 (the PPRAA's rules as
+    // summarised at http://www.hornucopia.com/contestcal/contestdetails.php?ref=431).
+    {"27 32 33 35 36 54 56 60 96 218", {p("1"), p("2"), p("2"), p("2"), p("2"), p("1")}},
     {"179 244", {p("1"), p("2"), p("2"), p("2"), p("2"), B}},
     {"109 158", {p("1"), p("2"), p("2"), p("2"), B, B}},
     {"113 116 163 234", {p("1"), p("2"), B, B, B, B}},

@@ -130,8 +130,12 @@ void spDX24(Ctx& c) {
   if (c.prefix() == "SP") return c.set(0);
   c.set(c.same() ? 1 : 3);
 }
+// Own country 0, any Italian station (I, IS0) 10, then 1 on the own
+// continent and 3 on another (the ARI's rules, as published at
+// http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/).
 void ari39(Ctx& c) {
   if (c.M == c.exchange()) return c.set(0);
+  if (isWordOf(c.prefix(), "I IS IS0") || startsWith(c.call, "IS0") || startsWith(c.call, "IM0")) return c.set(10);
   c.set(c.same() ? 1 : 3);
 }
 void yoDX40(Ctx& c) {
@@ -149,11 +153,28 @@ void croatian53(Ctx& c) {
   if (c.other()) return c.set(lowHigh(c, 6, 3));
   c.set(lowHigh(c, 2, 1));
 }
+// Baltic stations: Europe 1, elsewhere 2; Europeans: ES, YL, LY 10, others 1;
+// outside Europe: ES, YL, LY 20, others 1. QSOs with Russia and Belarus are
+// not counted (the LRSF's rules, https://www.lrsf.lt/en/balticcontestrules/).
+// Russia and Belarus by the ITU's call sign series: R and UA-UI for Russia,
+// EU-EW for Belarus.
+bool russiaOrBelarus(const std::string& call) {
+  if (startsWith(call, "R")) return true;
+  return call.size() >= 2 && isWordOf(call.substr(0, 2), "UA UB UC UD UE UF UG UH UI EU EV EW");
+}
 void baltic57(Ctx& c) {
+  if (russiaOrBelarus(c.call)) return c.set(0);
   if (isWordOf(c.own, "LY ES YL")) return c.set(c.other() ? 2 : 1);
   if (startsWith(c.call, "ES") || startsWith(c.call, "YL") || startsWith(c.call, "LY"))
     return c.set(c.lk.OwnContinent == "EU" ? 10 : 20);
   c.set(1);
+}
+// A QSO between two stations outside Oceania scores nothing; any other keeps
+// its band points (the Oceania DX Contest's rules,
+// http://www.oceaniadxcontest.com/Rules/rules.html: stations outside Oceania
+// work Oceania stations only).
+void oceania81(Ctx& c) {
+  if (!c.lk.OwnContinent.empty() && c.lk.OwnContinent != "OC" && c.lk.CallContinent != "OC") c.set(0);
 }
 void marac62(Ctx& c) {
   if (endsWith(c.call, "/M")) return c.set(15);
@@ -219,19 +240,31 @@ void scandinavian128(Ctx& c) {
   c.set(c.bandIs("40m 80m") && c.lk.OwnContinent != "EU" ? 3 : 1);
 }
 void lzOpen130(Ctx& c) { c.set(1); }
+// A German station: Germany 1, Europe 3, elsewhere 5; any other station
+// works Germany only, 3 a QSO (the DARC's rules,
+// http://www.darc.de/referate/dx/contest/wag/en/rules/).
 void wag132(Ctx& c) {
+  if (c.own != "DL") return c.set(3);
   if (c.other()) return c.set(5);
   c.set(c.prefix() != "DL" ? 3 : 1);
 }
+// Own country 1 for every station (a Ukrainian working Ukraine included),
+// Ukraine 10 for the others, then 2 on the same continent and 3 elsewhere
+// (http://urdxc.org/rules.php?english).
 void ukrainian136(Ctx& c) {
-  if (c.prefix() == c.own && c.own != "UR") return c.set(1);
-  if (c.prefix() == "UR") return c.set(c.own == "UR" ? 0 : 10);
+  if (c.prefix() == c.own) return c.set(1);
+  if (c.prefix() == "UR") return c.set(10);
   c.set(c.other() ? 3 : 2);
 }
 void agb145(Ctx& c) { c.set(c.other() ? 3 : 1); }
+// A station outside Russia: 10 a QSO with Russia. A Russian station: Russia
+// 1 on the own continent and 2 on the other (European and Asiatic Russia),
+// another country 3 on the own continent and 5 elsewhere (the TAG/RCC rules
+// http://rdaward.org/rdac1.htm, as summarised at
+// https://contestcalendar.com/contestdetails.php?ref=94).
 void rda151(Ctx& c) {
   if (!isWordOf(c.own, "UA UA2 UA9")) return c.set(10);
-  if (isWordOf(c.prefix(), "UA UA2 UA9")) return c.set(1);
+  if (isWordOf(c.prefix(), "UA UA2 UA9")) return c.set(c.other() ? 2 : 1);
   c.set(c.other() ? 5 : 3);
 }
 void agcw152(Ctx& c) { c.set(c.m.DXser.text() != c.own ? 2 : 1); }
@@ -285,6 +318,7 @@ const PointsRule kRules[] = {
     {"43", "lz-dx", lzDX43},
     {"53", "croatian-cw", croatian53},
     {"57", "baltic", baltic57},
+    {"81", "oceania-outside-pairs", oceania81},
     {"62", "marac-counties", marac62},
     {"63", "toec-grid", toec63},
     {"67", "venezuela", venezuela67},
@@ -333,7 +367,7 @@ const PointsRule kRules[] = {
 
 // The contests whose rule runs whatever the own continent and Exchange.
 constexpr ContestSet kGuardExempt =
-    "24 31 40 53 57 62 64 74 77 78 80 83 86 89 93 98 119 120 128 130 132 136 145 151 152 161 164 165 167 169 "
+    "24 31 40 53 57 62 64 74 77 78 80 81 83 86 89 93 98 119 120 128 130 132 136 145 151 152 161 164 165 167 169 "
     "173 177 180 184 188 194 198 210 211 214 217 220 221 224 237 238 248 256 264 268";
 
 std::string dropMark(const std::string& s) { return endsWith(s, "!") ? s.substr(0, s.size() - 1) : s; }
@@ -518,10 +552,13 @@ void Scoring::get177Points(const std::string& call) {
   c.set(c.other() ? 9 : 3);
 }
 
+// Any Mexican station 4, the own country 2, any other country 3 (the
+// FMRE's rules, as summarised at
+// https://www.contestcalendar.com/weeklycontdetails.php?ref=0038d6dd).
 void Scoring::get180Points(const std::string& call) {
   Ctx c = context(app, call);
-  if (c.prefix() == "XE") return c.set(5);
-  c.set(c.other() ? 3 : 2);
+  if (c.prefix() == "XE") return c.set(4);
+  c.set(c.prefix() == c.own ? 2 : 3);
 }
 
 void Scoring::get188Points(const std::string& call) {
@@ -535,10 +572,12 @@ void Scoring::get198Points(const std::string& call) {
   c.set(c.prefix() != c.own ? 2 : 1);
 }
 
+// Ukraine 10, another continent 5, the same continent 2, the own country 1
+// (the EPC's rules, https://www.nj2x.com/2011/12/2st-epc-ukraine-dx-contest-this-weekend.html).
 void Scoring::get256Points(const std::string& call) {
   Ctx c = context(app, call);
   if (c.prefix() == "UR") return c.set(10);
-  if (c.other()) return c.set(3);
+  if (c.other()) return c.set(5);
   c.set(c.prefix() != c.own ? 2 : 1);
 }
 

@@ -1,0 +1,233 @@
+// Real-sized logs of the national DX contests typed through the entry line
+// as an operator types them, and the QSO points their sponsors' rules give.
+//
+// A log holds 40 or more QSOs over four bands (in both modes where the
+// contest has them): the host country's stations, the own country's, others
+// of the own continent and of the other continents, each band's round
+// repeating stations (and so multipliers) of the band before, and a dupe of
+// the second band answered with Esc. A row names the own station, the rules
+// address, and a scorer written from the rules text that gives a QSO's
+// points from the facts of the two stations only.
+//
+// What is judged: every QSO not a dupe is saved, the dupe is not, and the
+// points the save writes on the log lines add up to the rules' points (the
+// multipliers and the window's score are not judged here).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "logger/lookup/lookup.h"
+#include "logger/scoring/tallies.h"
+#include "tests/support/typed_qsos.h"
+
+namespace tov::testing::rules_points {
+
+// A station of the pool: its call, DXCC entity prefix, continent, ITU zone,
+// and the district, oblast or province it sends where it is a host station.
+struct Station {
+  const char* call;
+  const char* country;
+  const char* continent;
+  const char* itu;
+  const char* district;
+};
+
+inline const std::vector<Station> kPool = {
+    {"LZ1ABC", "LZ", "EU", "28", "SF"}, {"LZ2XYZ", "LZ", "EU", "28", "VN"}, {"I2ABC", "I", "EU", "28", "MI"},
+    {"IS0ABC", "IS0", "EU", "28", "CA"}, {"UR5ABC", "UR", "EU", "29", "KI"}, {"UT1XYZ", "UR", "EU", "29", "LV"},
+    {"DL1XYZ", "DL", "EU", "28", "B01"}, {"DK2ABC", "DL", "EU", "28", "C12"}, {"G4XYZ", "G", "EU", "27", ""},
+    {"OK1ABC", "OK", "EU", "28", ""},    {"PA3ABC", "PA", "EU", "27", ""},    {"UA3ABC", "UA", "EU", "29", "MO-01"},
+    {"UA9ABC", "UA9", "AS", "30", "SV-02"}, {"YO3ABC", "YO", "EU", "28", "B"},  {"YO8XYZ", "YO", "EU", "28", "IS"},
+    {"XE1ABC", "XE", "NA", "10", "DF"},  {"XE2XYZ", "XE", "NA", "10", "NL"}, {"K1ABC", "K", "NA", "08", ""},
+    {"W6YX", "K", "NA", "06", ""},       {"VE3AAA", "VE", "NA", "04", ""},   {"JA1ABC", "JA", "AS", "45", ""},
+    {"VK2ABC", "VK", "OC", "59", ""},    {"LU1ABC", "LU", "SA", "14", ""},   {"ZS6ABC", "ZS", "AF", "57", ""},
+    {"DJ3AB", "DL", "EU", "28", "F05"},  {"DF4CD", "DL", "EU", "28", "B01"}, {"DO1EF", "DL", "EU", "28", "NM"},
+    {"RA3XYZ", "UA", "EU", "29", "MO-05"}, {"RA0ABC", "UA9", "AS", "32", "KK-03"},
+    {"ZL1ABC", "ZL", "OC", "60", ""},    {"YB1ABC", "YB", "OC", "51", ""},   {"KH6ABC", "KH6", "OC", "61", ""},
+    {"DU1ABC", "DU", "OC", "50", ""},    {"LY2ABC", "LY", "EU", "29", ""},   {"YL2XYZ", "YL", "EU", "29", ""},
+    {"ES5ABC", "ES", "EU", "29", ""},    {"EW1ABC", "EU", "EU", "29", ""},
+    {"K0COA", "K", "NA", "07", "DEN"},   {"W0COB", "K", "NA", "07", "ELP"},  {"N0COC", "K", "NA", "07", "JEF"},
+    {"K0COD", "K", "NA", "07", "LAR"},   {"W0COE", "K", "NA", "07", "BOU"},  {"AC0F", "K", "NA", "07", "ADA"},
+    {"4X1ABC", "4X", "AS", "39", "J-20"}, {"4Z5XYZ", "4X", "AS", "39", "T-10"}, {"4X6AB", "4X", "AS", "39", "H-05"},
+    {"4Z4CD", "4X", "AS", "39", "J-20"},  {"UN7ABC", "UN", "AS", "29", "L17"}, {"UN9XYZ", "UN", "AS", "30", "A02"},
+    {"DM5GH", "DL", "EU", "28", "S50"},  {"DH8KL", "DL", "EU", "28", "R09"}, {"DC7IJ", "DL", "EU", "28", "F05"},
+};
+
+struct Qso {
+  std::string band;
+  std::string mode;
+  const Station* station;
+  int serial = 0;
+  bool dupe = false;
+};
+
+struct Row {
+  const char* contest;
+  const char* name;
+  OwnStation own;
+  const char* ownCountry;    // the own DXCC entity, as the pool spells it
+  const char* ownContinent;
+  const char* rules;         // the sponsor's rules page
+  std::vector<std::string> bands;
+  std::vector<std::string> modes;
+  // The points the rules give a QSO with `s` on `band` in `mode`.
+  std::function<int(const Row& row, const Station& s, const std::string& band, const std::string& mode)> points;
+  // Whether the own station may work `s` ("" filter: everyone).
+  std::function<bool(const Row& row, const Station& s)> works;
+  // The mode the rules' dupe rule compares ("" function: the mode itself).
+  std::function<std::string(const std::string& mode)> dupeMode = {};
+};
+
+inline bool is(const char* a, const char* b) { return std::string(a) == b; }
+
+// The log of `row`: each band worked in each mode, its round starting three
+// stations further down the pool, the second band's round ending with a
+// dupe of its second QSO; at least 40 QSOs.
+inline std::vector<Qso> logOf(const Row& row) {
+  std::vector<const Station*> pool;
+  for (const Station& s : kPool)
+    if (!row.works || row.works(row, s)) pool.push_back(&s);
+  std::vector<Qso> log;
+  std::vector<int> serial(pool.size(), 0);
+  // A one-band contest works the whole pool in each mode.
+  const std::size_t perRound = row.bands.size() == 1 ? pool.size() : std::min<std::size_t>(pool.size(), 12);
+  std::size_t start = 0;
+  for (int pass = 0; log.size() < 40 && pass < 4; ++pass)
+    for (std::size_t b = 0; b < row.bands.size(); ++b)
+      for (const std::string& mode : row.modes) {
+        const std::size_t first = log.size();
+        for (std::size_t k = 0; k < perRound; ++k) {
+          const std::size_t i = (start + k) % pool.size();
+          log.push_back({row.bands[b], mode, pool[i], ++serial[i], false});
+        }
+        if (pass == 0 && b == std::min<std::size_t>(1, row.bands.size() - 1) && mode == row.modes.front()) {
+          Qso d = log[first + 1];
+          d.dupe = true;
+          log.push_back(d);
+        }
+        start += 3;
+      }
+  // A QSO the rules count again on its band (the same station in a mode
+  // the rules take as the same) is a dupe the operator answers with Esc.
+  for (std::size_t i = 0; i < log.size(); ++i)
+    for (std::size_t j = 0; j < i && !log[i].dupe; ++j) {
+      const auto key = [&](const std::string& m) { return row.dupeMode ? row.dupeMode(m) : m; };
+      if (!log[j].dupe && log[j].station == log[i].station && log[j].band == log[i].band &&
+          key(log[j].mode) == key(log[i].mode))
+        log[i].dupe = true;
+    }
+  return log;
+}
+
+// What `s` sends: its serial, the report, its ITU zone, and its district
+// where it has one (the serial in the place-or-serial boxes otherwise).
+inline std::vector<std::pair<Meaning, std::string>> sendsOf(const Qso& q) {
+  const Station& s = *q.station;
+  const bool phone = q.mode == "SSB" || q.mode == "PH";
+  const std::string serial = std::to_string(q.serial);
+  const std::string place = *s.district ? s.district : serial;
+  return {{Meaning::Serial, serial},          {Meaning::Number, serial},     {Meaning::DxSerial, serial},
+          {Meaning::Report, phone ? "59" : "599"}, {Meaning::ItuZone, s.itu}, {Meaning::Zone, s.itu},
+          {Meaning::State, place},            {Meaning::County, place},      {Meaning::PlaceOrSerial, place},
+          {Meaning::PlaceOrPrefix, place},    {Meaning::Prefix, s.country},  {Meaning::Text, place},
+          {Meaning::Name, "PAT"}};
+}
+
+struct Typed {
+  int saved = 0;
+  std::vector<std::string> problems;  // QSOs refused, dupes kept
+  long rulesPoints = 0;
+  long savedPoints = 0;  // the points field of the saved log lines
+  std::string differing;  // the saved lines whose points the rules do not give
+};
+
+// Types `row`'s log into a new log of `logger`.
+inline Typed typeLog(InMemoryLogger& logger, const Row& row) {
+  Typed out;
+  App& app = *logger.app;
+  QsoTypist t(app, logger.fp, kBoxMeanings);
+  if (!t.newLog(row.contest, row.own)) {
+    out.problems.push_back("no log of contest " + std::string(row.contest));
+    return out;
+  }
+  // The own continent, taken from the own prefix as at the program's start.
+  app.mod<lookup::Lookup>().takeOwnContinent();
+  MainForm& m = app.main();
+  auto pick = [](plat::Control& box, const std::string& item) {
+    for (int i = 0; i < box.listCount(); ++i)
+      if (box.list(i) == item) {
+        if (box.listIndex() == i) box.setListIndex(-1);
+        box.setListIndex(i);
+        return true;
+      }
+    return false;
+  };
+  std::deque<std::string> values;
+  std::string band, mode;
+  int minute = 0;
+  for (const Qso& q : logOf(row)) {
+    if (q.band != band && !pick(m.Band, q.band)) out.problems.push_back("no band " + q.band);
+    if (q.mode != mode && !pick(m.Mode, q.mode)) out.problems.push_back("no mode " + q.mode);
+    band = q.band;
+    mode = q.mode;
+    ++minute;
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d%02d", (12 + minute / 60) % 24, minute % 60);
+    if (q.dupe) {
+      const int before = app.st.LastLogLine;
+      logger.fp.dialogs.boxes.clear();
+      m.QDate.setText("12/05/26");
+      m.UTCTime.setText(time);
+      m.CallSign.setFocus();
+      m.CallSign.setText(q.station->call);
+      int enter = plat::key::Return;
+      m.CallSign_KeyPress(enter);
+      bool flagged = false;
+      for (const auto& b : logger.fp.dialogs.boxes)
+        flagged = flagged || b.title.find("Dup") != std::string::npos || b.text.find("Dupe") != std::string::npos;
+      if (!flagged)
+        out.problems.push_back(std::string("no dupe notice: ") + q.station->call + " " + q.band + " " + q.mode);
+      int esc = plat::key::Escape;
+      m.Form_KeyDown(esc, 0);
+      if (app.st.LastLogLine > before) out.problems.push_back(std::string("dupe kept: ") + q.station->call);
+      continue;
+    }
+    WorkedStation w{q.station->call, true, {}};
+    for (auto& [meaning, value] : sendsOf(q)) {
+      values.push_back(value);
+      w.sends.emplace_back(meaning, values.back().c_str());
+    }
+    const TypedQso typed = t.type(w, time);
+    if (typed.line.empty()) {
+      out.problems.push_back(std::string(q.station->call) + " " + q.band + " " + q.mode + ": " + typed.shown);
+      continue;
+    }
+    ++out.saved;
+    const long got = static_cast<long>(scoring::fieldNumber(typed.line.substr(std::min<std::size_t>(72, typed.line.size()), 3)));
+    out.savedPoints += got;
+    const int due = row.points(row, *q.station, q.band, q.mode);
+    if (got != due) out.differing += typed.line + "  (the rules: " + std::to_string(due) + ")\n";
+    out.rulesPoints += row.points(row, *q.station, q.band, q.mode);
+  }
+  return out;
+}
+
+// Judges `row`: every QSO saved but the dupes, and the saved points those of
+// the rules.
+inline void judge(const Row& row) {
+  SCOPED_TRACE(std::string(row.contest) + " " + row.name + " (" + row.rules + ")");
+  InMemoryLogger logger;
+  const Typed t = typeLog(logger, row);
+  for (const std::string& p : t.problems) ADD_FAILURE() << p;
+  EXPECT_GE(t.saved, 40);
+  EXPECT_EQ(t.savedPoints, t.rulesPoints) << t.differing;
+}
+
+}  // namespace tov::testing::rules_points
