@@ -123,7 +123,8 @@ void Driver::ContNum(int keyYear) {
   guarded([&] { EraseAll(); });
   // A new contest counts none of the bonus values of the one before.
   guarded([&] { app.mod<scoring::Scoring>().ClearBonusValues(); });
-  guarded([&] { st.ContestNumber = "0"; });
+  // (a whole string assigned: a one-letter literal trips a false overlap warning of GCC 12)
+  guarded([&] { st.ContestNumber = std::string("0"); });
   guarded([&] {
     for (int i = 0; i <= 21; ++i) st.BandMults[static_cast<size_t>(i)] = 0;
   });

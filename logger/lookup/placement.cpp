@@ -689,10 +689,11 @@ std::vector<PlaceRule> entityRules() {
         if (c.is("G")) c.m.CN112.setVisible(false);
         return Go;
       }),
-      // A box is pre-filled only with its own item: the WPX contest's box is
-      // the serial, the Six Club contest's the grid, and neither takes the
-      // entity prefix.
-      R({9, 34, 52, 70, 82, 158, 206, 43}, "exchange prefix", [](PlaceCtx& c) {
+      // A box is pre-filled only with its own item: the Six Club contest's
+      // box is the grid and takes no entity prefix. The WPX contest's points
+      // read the entity from its box at the call and empty it there, so the
+      // serial box is left empty for the serial.
+      R({9, 14, 34, 52, 70, 82, 158, 206, 43}, "exchange prefix", [](PlaceCtx& c) {
         if (c.contest != 43 || c.matchCount() == 0) c.setExchange(c.ent);
         return Go;
       }),

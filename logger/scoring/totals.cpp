@@ -325,7 +325,7 @@ void Scoring::GetQTotals() {
 }
 
 void Scoring::ShowEmptyLogTotals() {
-  app.st.ClaimedScore = "0";
+  app.st.ClaimedScore = std::string("0");
   MainForm& m = app.main();
   for (plat::Label* box : {&m.QQSOs, &m.QMults, &m.Label15, &m.lblTMults, &m.lblScore}) box->setCaption("0");
 }

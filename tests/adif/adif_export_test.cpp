@@ -457,9 +457,14 @@ TEST_F(AdifExportTest, QsoPartyAndFieldDayKeepEveryReceivedPlace) {
       const std::string own = c.rcvdText;
       const std::string want = field == "SRX_STRING" && !own.empty() ? own + " " + p.value : p.value;
       EXPECT_EQ(rec[field], want) << c.number << " " << p.value;
-      for (const char* other : {"STATE", "ARRL_SECT"})
-        if (field != other) EXPECT_EQ(rec.count(other), 0u) << c.number << " " << p.value << " " << other;
-      if (field != "SRX_STRING") EXPECT_EQ(rec.count("SRX_STRING") ? rec["SRX_STRING"] : "", own) << c.number;
+      for (const char* other : {"STATE", "ARRL_SECT"}) {
+        if (field != other) {
+          EXPECT_EQ(rec.count(other), 0u) << c.number << " " << p.value << " " << other;
+        }
+      }
+      if (field != "SRX_STRING") {
+        EXPECT_EQ(rec.count("SRX_STRING") ? rec["SRX_STRING"] : "", own) << c.number;
+      }
       EXPECT_EQ(rec.count("CLASS") ? rec["CLASS"] : "", c.rcvdClass) << c.number;
     }
   }

@@ -175,7 +175,9 @@ TEST_F(CwTest, PARISTakesSixtySecondsOverTheSpeedWhateverTheWeight) {
     EXPECT_NEAR(static_cast<double>(downs[14] - downs[0]), 60e6 / wpm, 2);
     // A dot and its space take 2 units, whatever the weight.
     EXPECT_NEAR(static_cast<double>(downs[1] - downs[0]), 2 * unitUs, 1);
-    if (!c.burst) EXPECT_NEAR(static_cast<double>(elapsed()), 2 * 60e6 / wpm, 4);
+    if (!c.burst) {
+      EXPECT_NEAR(static_cast<double>(elapsed()), 2 * 60e6 / wpm, 4);
+    }
   }
 }
 
@@ -343,7 +345,9 @@ TEST_F(CwTest, TheBeaconKeyDownAndTheRepeatPauseEndOnTheirTimeOrOnEsc) {
     EXPECT_EQ(elements(kUnit20), c.beacon ? ".-" : ".");
     EXPECT_EQ(keying().back().first, 0);
     EXPECT_TRUE(app->main().Timer1.enabled());
-    if (c.esc) EXPECT_FALSE(tx.shown());
+    if (c.esc) {
+      EXPECT_FALSE(tx.shown());
+    }
   }
 }
 
@@ -482,7 +486,9 @@ TEST_F(CalTest, TheCountFitsAClockThatRunsFastOrSlowAndPARISThenKeepsItsTime) {
     cw().cmdCal.click();
     EXPECT_EQ(counts.size(), c.trials);
     // On an accurate clock the calibrated count is the default.
-    if (c.rate == 1.0) EXPECT_EQ(k->CalibrationCount, 1000);
+    if (c.rate == 1.0) {
+      EXPECT_EQ(k->CalibrationCount, 1000);
+    }
     EXPECT_NEAR(static_cast<double>(k->CalibrationCount), 1000 * c.rate, 1000 * c.rate * 0.04);
     const std::int64_t t0 = fp.clock.ms;
     send("<F1>", "PARIS ");

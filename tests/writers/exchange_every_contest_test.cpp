@@ -304,7 +304,7 @@ struct Refusal {
   const char* why;
 };
 const std::vector<Refusal> kReaderRefuses = {
-    {"124", "31 is not a valid mode", "the sponsor's robot takes its own PSK codes \"31\" and \"63\" as the mode"},
+    {"124", "'31' is not a valid mode", "the sponsor's robot takes its own PSK codes \"31\" and \"63\" as the mode"},
 };
 const Refusal* refusalKept(const std::string& line) {
   for (const Refusal& r : kReaderRefuses)
