@@ -13,6 +13,21 @@ bool readFile(const std::filesystem::path& p, std::string& out) {
   return !in.bad();
 }
 
+bool readOutAndCheck(int argc, char** argv, const char* program, std::string& out, bool& check) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (a == "--check") {
+      check = true;
+    } else {
+      std::cerr << "usage: " << program << " [--out DIR] [--check]\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 int writeOrCheck(const std::filesystem::path& folder, const std::map<std::string, std::string>& files, bool check,
                  const char* program) {
   int rc = 0;

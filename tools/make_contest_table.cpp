@@ -16,15 +16,7 @@
 int main(int argc, char** argv) {
   std::string out = TOVRIK_SOURCE_DIR;
   bool check = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc) out = argv[++i];
-    else if (a == "--check") check = true;
-    else {
-      std::cerr << "usage: make_contest_table [--out DIR] [--check]\n";
-      return 2;
-    }
-  }
+  if (!tov::tools::readOutAndCheck(argc, argv, "make_contest_table", out, check)) return 2;
   const std::map<std::string, std::string> files = {{"CONTESTS.md", tov::tools::contestTable()}};
   return tov::tools::writeOrCheck(std::filesystem::path(out), files, check, "make_contest_table");
 }

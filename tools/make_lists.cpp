@@ -23,15 +23,7 @@
 int main(int argc, char** argv) {
   std::string out = TOVRIK_DATA_DIR;
   bool check = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc) out = argv[++i];
-    else if (a == "--check") check = true;
-    else {
-      std::cerr << "usage: make_lists [--out DIR] [--check]\n";
-      return 2;
-    }
-  }
+  if (!tov::tools::readOutAndCheck(argc, argv, "make_lists", out, check)) return 2;
   const std::filesystem::path dir(out);
   std::vector<std::string> epa, wpa;
   if (!tov::files::readLines(dir / "PAQP-EPA.dat", epa) || !tov::files::readLines(dir / "PAQP-WPA.dat", wpa)) {
