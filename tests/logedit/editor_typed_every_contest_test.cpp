@@ -70,6 +70,8 @@ const std::vector<Kept> kKept = {
     // distance points, as the save gives them after Enter.
     {"141 147", "add", "the added locator's distance points"},
     {"141 147", "delete A after the add", "the added locator's distance points"},
+    {"20 69 72 209 226 269", "add", "the added locator's distance points"},
+    {"20 69 72 209 226 269", "delete A after the add", "the added locator's distance points"},
 };
 
 bool inList(const char* list, const std::string& item) {
