@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "logger/save/qsoline.h"
 #include "platform/text.h"
 
 namespace tov::adif {
@@ -112,6 +113,8 @@ std::string qth139(const LayoutInput& li) {
 
 // 263: the own 070 Club number, empty when it is "0".
 std::string stx263(const LayoutInput& li) { return li.in.slot38 == "0" ? std::string() : li.in.slot38; }
+// 263: the received name, after a sent serial of 3 or 4 digits.
+std::string name263(const LayoutInput& li) { return save::jamboreeName(li.in.line); }
 
 // 12: the received exchange by the own country.
 std::string srx12(const LayoutInput& li) {
@@ -354,12 +357,12 @@ constexpr Row kNameColumns[] = {
     {"name", Src::Cols, 40, 50, "230"},
     {"name", Src::Cols, 46, 56, "239"},
     {"name", Src::Cols, 40, 49, "253 257"},
-    {"name", Src::Cols, 43, 52, "263"},
+    {"name", Src::Special, 0, 0, "263", {}, name263},
 };
 constexpr Row kLayout21[] = {
     {"stx", Src::TXExch},
     {"state", Src::Cols, 55, 61},
-    {"name", Src::Cols, 43, 52},
+    {"name", Src::Special, 0, 0, {}, {}, name263},
     {"srx", Src::Cols, 65, 69},
     {"stx", Src::Special, 0, 0, {}, {}, stx263},
 };

@@ -119,6 +119,8 @@ std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
   if (c == "144") exW = 8, nmW = 7;
   if (c == "160") sxW = 14;
   if (ContestSet("263 123 255").has(c)) serW = 3, sxW = 11, exW = 10;
+  // The Jamboree's 4-digit serial in its own columns, the name after it.
+  if (c == "263") serW = 4, sxW = 10;
   if (c == "139") sxW = 13, nmW = 7;
 
   std::string line = start;

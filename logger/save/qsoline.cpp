@@ -33,6 +33,14 @@ std::string serialCell(std::string_view text, long width) {
   return field(text.substr(0, std::min(text.size(), keep)), width);
 }
 
+std::string jamboreeName(std::string_view line) {
+  // A digit or a blank at 43 is the new layout's; a letter the older name.
+  const bool older = line.size() >= 43 && line[42] != ' ' && (line[42] < '0' || line[42] > '9');
+  const std::size_t from = older ? 42 : 43;
+  if (line.size() <= from) return std::string();
+  return text::trim(std::string(line.substr(from, 10)));
+}
+
 std::string lineStart(std::string_view band, std::string_view mode, std::string_view date,
                       std::string_view time) {
   std::string t(time);

@@ -30,6 +30,11 @@ std::string within(std::string_view text, long width);
 // digits of a serial under the 5000-QSO limit, which may fill a narrower
 // column whole (a serial is never written other than as sent).
 std::string serialCell(std::string_view text, long width);
+// The received name of a 070 Club Jamboree line, trimmed. The sent serial
+// takes columns 40-43 and the name 44-53; a line of an older log keeps a
+// serial of up to 3 digits in 40-42 and the name from 43, where the new
+// layout has the serial's fourth digit or a blank.
+std::string jamboreeName(std::string_view line);
 // Blanks for a count that may come out negative (then none).
 std::string blanks(long n);
 

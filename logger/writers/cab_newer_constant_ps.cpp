@@ -1,6 +1,7 @@
 // The newer Cabrillo writer's layouts of the 070 Club contests, which write
 // the mode "PS" for every QSO.
 #include "logger/core/app.h"
+#include "logger/save/qsoline.h"
 #include "logger/writers/cab_newer.h"
 #include "platform/text.h"
 
@@ -19,6 +20,9 @@ std::string lastReceived(Qso& q) {
   return val(t) == 0 ? std::string("-") : t;
 }
 
+// The Jamboree's received name, after a sent serial of 3 or 4 digits.
+std::string receivedName(Qso& q) { return save::jamboreeName(q.w); }
+
 const std::vector<Row> kConstantPS = {
     {"Firecracker and PSKFest", "125", nullptr,
      {{45, T(40, 42)}, {49, T(45, 48)}, {56, kCall}, {70, T(52, 54)}, {74, T(58, 61)}}},
@@ -28,7 +32,7 @@ const std::vector<Row> kConstantPS = {
      {{43, K(Kind::NameBox)}, {54, K(Kind::TXExch)}, {59, F(thirdSent)}, {65, kCall}, {78, T(45, 57)},
       {89, T(58, 64)}, {93, T(41, 44)}}},
     {"Jamboree", "263", nullptr,
-     {{43, K(Kind::NameBox)}, {54, K(Kind::TXExch)}, {59, F(thirdSent)}, {65, kCall}, {78, T(43, 52)},
+     {{43, K(Kind::NameBox)}, {54, K(Kind::TXExch)}, {59, F(thirdSent)}, {65, kCall}, {78, F(receivedName)},
       {89, T(55, 58)}, {93, F(lastReceived)}}},
 };
 

@@ -61,6 +61,7 @@ const std::vector<Kept> kKept = {
     // distance points, as the save gives them after Enter (held by the
     // editor's distance sweep).
     {"141 147", "locator", "", "a corrected locator carries its distance points"},
+    {"20 69 72 209 226 269", "grid", "", "a corrected locator carries its distance points"},
 };
 
 // Where a contest's look-up fills a box with its own value for a station

@@ -25,6 +25,7 @@
 #include "logger/mainform/mainform.h"
 #include "logger/sheets/writemenu.h"
 #include "support/file_text.h"
+#include "support/typed_contest_logs.h"
 #include "support/typed_qsos.h"
 
 namespace tov::testing {
@@ -32,14 +33,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A worked station sending `locator`.
+// A worked station sending `locator` as its locator and its grid.
 WorkedStation sending(const char* call, const std::string& locator) {
   WorkedStation r = kWorkedDX;
   r.call = call;
   // The texts stay for the whole run: the station keeps pointers to them.
   static std::set<std::string> kept;
   for (auto& [meaning, value] : r.sends)
-    if (meaning == Meaning::Locator) value = kept.insert(locator).first->c_str();
+    if (meaning == Meaning::Locator || meaning == Meaning::Grid) value = kept.insert(locator).first->c_str();
   return r;
 }
 
@@ -57,7 +58,8 @@ class EditorDistancePoints : public ::testing::Test {
   App* app = nullptr;
 
   // A new log of `cn` for DL1ABC with one QSO per locator typed.
-  void typed(const std::string& cn, const std::vector<std::string>& locators) {
+  // With `enterIn`, Enter is pressed in that received box after it is typed.
+  void typed(const std::string& cn, const std::vector<std::string>& locators, const std::string& enterIn = "") {
     logger.reset();
     logger = std::make_unique<InMemoryLogger>();
     app = logger->app.get();
@@ -72,7 +74,22 @@ class EditorDistancePoints : public ::testing::Test {
     app->st.Bu1FileName = "typed.bu1";
     const char* const calls[] = {"OK1AAA", "OK2BBB", "OK3CCC"};
     const char* const times[] = {"1200", "1202", "1204"};
-    for (std::size_t i = 0; i < locators.size(); ++i) t.type(sending(calls[i], locators[i]), times[i]);
+    for (std::size_t i = 0; i < locators.size(); ++i) {
+      if (enterIn.empty()) {
+        t.type(sending(calls[i], locators[i]), times[i]);
+        continue;
+      }
+      LogQso q{"", "", calls[i], {}, enterIn};
+      for (const auto& [meaning, value] : sending(calls[i], locators[i]).sends) q.sends.emplace_back(meaning, value);
+      const TypedQso typed = typeLogQso(t, q, times[i]);
+      bool inBox = false;
+      for (const auto& v : typed.values) inBox = inBox || (v.value == locators[i] && v.box == enterIn);
+      if (!inBox) {
+        std::string boxes;
+        for (const auto& v : typed.values) boxes += " " + v.box + "=" + v.value + "(" + v.caption + ")";
+        typedElsewhere.push_back(cn + " " + calls[i] + ": no locator typed in " + enterIn + ":" + boxes);
+      }
+    }
     logger->fp.dialogs.msgAnswers.clear();
   }
   std::string line(int qso) const { return app->st.LogLines[static_cast<std::size_t>(qso + 3)]; }
@@ -100,7 +117,7 @@ class EditorDistancePoints : public ::testing::Test {
   }
   // QSO `qso`'s boxes as the editor shows them, with `call` and `locator`
   // for the added QSO and the points box left as the add offers it.
-  void addLike(int qso, const std::string& call, const std::string& locator) {
+  void addLike(int qso, const std::string& call, const std::string& locator, const std::string& locatorBox = "DXTag") {
     static const char* const kAddBoxes[] = {"tBand", "tMode", "tDate", "tTime", "tCall", "tRST", "tGrid", "DXTag", "tSent"};
     frmChange& f = editor();
     f.QChange.setListIndex(qso);
@@ -108,7 +125,7 @@ class EditorDistancePoints : public ::testing::Test {
     for (const char* name : kAddBoxes) {
       const plat::Control& b = f.get(name);
       if (b.visible() && b.enabled())
-        boxes.emplace_back(name, name == std::string("tCall") ? call : name == std::string("DXTag") ? locator : b.text());
+        boxes.emplace_back(name, name == std::string("tCall") ? call : name == locatorBox ? locator : b.text());
     }
     f.cmdAdd_Click();
     for (const auto& [name, value] : boxes) {
@@ -128,6 +145,7 @@ class EditorDistancePoints : public ::testing::Test {
     saveAndLeave(f);
   }
   std::string pointsOffered, refused;
+  std::vector<std::string> typedElsewhere;
   // The EDI records of the log: the fields of each QSO record, by call.
   std::vector<std::vector<std::string>> ediRecords() {
     std::vector<std::vector<std::string>> out;
@@ -190,6 +208,47 @@ TEST_F(EditorDistancePoints, ACorrectedOrAddedLocatorCarriesThePointsTheSaveGive
     expect("added with JO70EE", points(0), pointsOf(cn, band(0), "JO70EE"));
     if (edi) expect("EDI record of the added QSO", ediOf("OK2ZZZ"), pointsOf(cn, band(0), "JO70EE") + "/");
   }
+  logger.reset();
+  std::string all;
+  for (const std::string& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+// The contests whose line keeps the worked locator where the Exchange box's
+// value goes: the points the editor leaves are those the same QSO typed
+// (the locator entered with Enter in its box) gets: JO72AA (71 km), IO91AA
+// (over 900 km) and the own locator JO62QM, as squares in 20 and 72.
+TEST_F(EditorDistancePoints, ALocatorCorrectedOrAddedInTheExchangeColumnsCarriesTheTypedQSOsPoints) {
+  std::vector<std::string> faults;
+  for (const std::string cn : {"20", "69", "72", "209", "226", "269"}) {
+    auto expect = [&](const std::string& what, const std::string& got, const std::string& want) {
+      if (got != want) faults.push_back(cn + " " + what + ": [" + got + "] where typed gives [" + want + "]");
+    };
+    // 20 and 72 take a four-character square, the others a locator.
+    const bool square = cn == "20" || cn == "72";
+    auto loc = [&](const std::string& l) { return square ? l.substr(0, 4) : l; };
+    // What the save gives JO72AA, IO91AA and the own locator, typed.
+    typed(cn, {loc("JO72AA"), loc("IO91AA"), loc("JO62QM")}, "Exchange");
+    const std::string near = points(0), far = points(1), own = points(2);
+    // 269 scores by band alone; the others give IO91AA (over 900 km) more.
+    if (near.empty() || far.empty() || (near == far) != (cn == "269"))
+      faults.push_back(cn + " typed points [" + near + "] [" + far + "]");
+
+    typed(cn, {loc("JO62ZZ"), loc("JO72AA"), loc("IO91AA")}, "Exchange");
+    correct(0, "tGrid", loc("JO72AA"));
+    expect("JO62ZZ corrected to JO72AA", points(0), near);
+    correct(1, "tGrid", loc("IO91AA"));
+    expect("JO72AA corrected to IO91AA", points(1), far);
+    correct(2, "tGrid", loc("JO62QM"));
+    expect("IO91AA corrected to the own locator", points(2), own);
+
+    typed(cn, {loc("JO72AA")}, "Exchange");
+    addLike(0, "OK2ZZZ", loc("IO91AA"), "tGrid");
+    expect("the add", refused, "");
+    expect("points offered for the add", pointsOffered, "");
+    expect("added with IO91AA", points(0), far);
+  }
+  faults.insert(faults.end(), typedElsewhere.begin(), typedElsewhere.end());
   logger.reset();
   std::string all;
   for (const std::string& f : faults) all += f + "\n";

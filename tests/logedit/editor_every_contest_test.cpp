@@ -56,6 +56,8 @@ const std::vector<Kept> kKept = {
     // by the editor's distance sweep).
     {"141 147", "DXTag", "a corrected locator carries its distance points"},
     {"141 147", "add", "an added locator carries its distance points"},
+    {"20 69 72 209 226 269", "tGrid", "a corrected locator carries its distance points"},
+    {"20 69 72 209 226 269", "add", "an added locator carries its distance points"},
 };
 
 bool covers(const Kept& k, const std::string& cn, const std::string& box) {

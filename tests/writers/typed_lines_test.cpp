@@ -318,5 +318,29 @@ TEST_F(TypedLines, AnOlderKidsRoundupLineTakesTheSentStateBox) {
   EXPECT_EQ(wordsAfterOwnCall(written()), std::vector<std::string>{"A HIRAM NH K8ZRT Y HANK OH"});
 }
 
+// The Jamboree's sent serial takes columns 40-43, the received name 44-53,
+// a 4-digit serial as well as a shorter one; a line of an older log, whose
+// serial of up to 3 digits is followed by the name at 43, reads the same.
+TEST_F(TypedLines, TheJamboreeSerialTakesItsOwnColumns) {
+  for (const char* serial : {"998", "9998", "9999"}) {
+    open("263");
+    m->NameBox.setText("HIRAM");
+    m->TXExch.setText("MA");
+    m->SerialNum.setText(serial);
+    type("K8ZRT", {{"RXSer", "HANK"}, {"Exchange", "OH"}, {"DXser", "1234"}});
+    std::string& line = app->st.LogLines[3];
+    const std::string s = serial;
+    EXPECT_EQ(line.substr(39, 14), s + std::string(4 - s.size(), ' ') + "HANK      ") << serial;
+    EXPECT_EQ(line.substr(64, 4), "1234") << serial;
+    EXPECT_EQ(wordsAfterOwnCall(written()), std::vector<std::string>{"HIRAM MA - K8ZRT HANK OH 1234"}) << serial;
+    if (s.size() != 3) continue;
+    // The older layout: the name right after the 3-digit serial.
+    line.erase(42, 1);
+    line.insert(52, 1, ' ');
+    ASSERT_EQ(line.substr(39, 14), s + "HANK       ");
+    EXPECT_EQ(wordsAfterOwnCall(written()), std::vector<std::string>{"HIRAM MA - K8ZRT HANK OH 1234"}) << "older " << serial;
+  }
+}
+
 }  // namespace
 }  // namespace tov::testing
