@@ -63,7 +63,7 @@ std::string holylandDupeMode(const std::string& mode) { return mode == "RTY" || 
 int coloradoPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
   return mode == "SSB" || mode == "PH" ? 1 : 2;
 }
-bool coloradan(const Row&, const Station& s) { return is(s.country, "K") && *s.district; }
+bool coloradan(const Row&, const Station& s) { return is(s.country, "K") && *s.state; }
 
 inline const OwnStation kOwnMA{"W1ZZ", "W", "MA", "EMA", "MIDD", "FN42", "08", "05", "62"};
 
