@@ -159,25 +159,17 @@ inline Typed typeLog(InMemoryLogger& logger, const Row& row) {
   }
   // The own continent, taken from the own prefix as at the program's start.
   app.mod<lookup::Lookup>().takeOwnContinent();
-  MainForm& m = app.main();
-  std::deque<std::string> values;
-  std::string band, mode;
-  int minute = 0;
-  for (const Qso& q : logOf(row)) {
-    if (q.band != band && !pickListItem(m.Band, q.band)) out.problems.push_back("no band " + q.band);
-    if (q.mode != mode && !pickListItem(m.Mode, q.mode)) out.problems.push_back("no mode " + q.mode);
-    band = q.band;
-    mode = q.mode;
-    const std::string time = qsoTime(++minute);
+  const std::vector<Qso> log = logOf(row);
+  for (const RealQsoTyped& r : typeRealQsos(t, log, sendsOf, [](const Station&) { return true; })) {
+    const Qso& q = *r.qso;
+    for (const auto& [what, item] : r.missing) out.problems.push_back("no " + what + " " + item);
     if (q.dupe) {
-      const DupeAnswer a = typeDupeAndEsc(app, logger.fp, q.station->call, time);
-      if (!a.noticed)
+      if (!r.dupe.noticed)
         out.problems.push_back(std::string("no dupe notice: ") + q.station->call + " " + q.band + " " + q.mode);
-      if (a.kept) out.problems.push_back(std::string("dupe kept: ") + q.station->call);
+      if (r.dupe.kept) out.problems.push_back(std::string("dupe kept: ") + q.station->call);
       continue;
     }
-    const WorkedStation w = workedStation(*q.station, true, sendsOf(q), values);
-    const TypedQso typed = t.type(w, time);
+    const TypedQso& typed = r.typed;
     if (typed.line.empty()) {
       out.problems.push_back(std::string(q.station->call) + " " + q.band + " " + q.mode + ": " + typed.shown);
       continue;

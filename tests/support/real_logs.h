@@ -429,6 +429,50 @@ inline std::string cabrilloTag(const std::string& text, const std::string& tag) 
   return "";
 }
 
+// One QSO of a typed real log and what the entry line made of it.
+struct RealQsoTyped {
+  const RealQso* qso = nullptr;
+  // The Band and Mode boxes' items the QSO asked for that they lack, as
+  // {"band" or "mode", the item}.
+  std::vector<std::pair<std::string, std::string>> missing;
+  TypedQso typed;   // a QSO not a dupe: what its save kept
+  DupeAnswer dupe;  // a dupe: what the call and Esc left
+};
+
+// Types `log` on the entry line of `t`'s open log, as an operator types it:
+// the band and mode picked from their boxes when they change, each QSO a
+// minute after the one before (from 1201), typed with what `sends` gives and
+// saved; a dupe's call typed and Enter pressed, then Esc. `dx` marks the
+// worked stations typed as DX (by default those not of W or VE).
+inline std::vector<RealQsoTyped> typeRealQsos(
+    QsoTypist& t, const std::vector<RealQso>& log,
+    const std::function<std::vector<std::pair<Meaning, std::string>>(const RealQso& q)>& sends,
+    const std::function<bool(const RealStation& s)>& dx = {}) {
+  std::vector<RealQsoTyped> out;
+  App& app = t.app;
+  MainForm& m = app.main();
+  std::deque<std::string> values;  // the sends' texts, alive while a QSO is typed
+  int minute = 0;
+  std::string band, mode;
+  for (const RealQso& q : log) {
+    RealQsoTyped r;
+    r.qso = &q;
+    if (q.band != band && !pickListItem(m.Band, q.band)) r.missing.emplace_back("band", q.band);
+    if (q.mode != mode && !pickListItem(m.Mode, q.mode)) r.missing.emplace_back("mode", q.mode);
+    band = q.band;
+    mode = q.mode;
+    const std::string time = qsoTime(++minute);
+    if (q.dupe) {
+      r.dupe = typeDupeAndEsc(app, t.fp, q.station->call, time);
+    } else {
+      const bool isDx = dx ? dx(*q.station) : !q.station->wve();
+      r.typed = t.type(workedStation(*q.station, isDx, sends(q), values), time);
+    }
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
 // Types `row`'s log into a new log of a fresh logger, as an operator types
 // it: the band and mode picked from their boxes when they change, each QSO
 // typed and saved, a dupe's call typed and Enter pressed, then Esc. Then the
@@ -442,30 +486,19 @@ inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, c
     out.notSaved.push_back("the catalogue opens no log of contest " + std::string(row.contest));
     return out;
   }
-  MainForm& m = app.main();
-  std::deque<std::string> values;  // the sends' texts, alive while a QSO is typed
-  int minute = 0;
-  std::string band, mode;
-  for (const RealQso& q : log) {
-    if (q.band != band) {
-      if (!pickListItem(m.Band, q.band)) out.notSaved.push_back("no band " + q.band + " in the Band box");
-      band = q.band;
-    }
-    if (q.mode != mode) {
-      if (!pickListItem(m.Mode, q.mode)) out.notSaved.push_back("no mode " + q.mode + " in the Mode box");
-      mode = q.mode;
-    }
-    const std::string time = qsoTime(++minute);
+  for (const RealQsoTyped& r : typeRealQsos(t, log, row.sends)) {
+    const RealQso& q = *r.qso;
+    for (const auto& [what, item] : r.missing)
+      out.notSaved.push_back("no " + what + " " + item + " in the " + (what == "band" ? "Band" : "Mode") + " box");
     if (q.dupe) {
-      if (typeDupeAndEsc(app, fp, q.station->call, time).kept) ++out.dupesSaved;
-      continue;
+      if (r.dupe.kept) ++out.dupesSaved;
+    } else if (r.typed.line.empty()) {
+      out.notSaved.push_back(std::string(q.station->call) + " on " + q.band + ": " + r.typed.shown);
+    } else {
+      out.saved.push_back(r.typed);
     }
-    TypedQso typed = t.type(workedStation(*q.station, !q.station->wve(), row.sends(q), values), time);
-    if (typed.line.empty())
-      out.notSaved.push_back(std::string(q.station->call) + " on " + q.band + ": " + typed.shown);
-    else
-      out.saved.push_back(std::move(typed));
   }
+  MainForm& m = app.main();
   out.windowScore = digitsOf(m.lblScore.caption());
   out.windowMults = digitsOf(m.lblTMults.caption());
 
