@@ -87,6 +87,18 @@ struct Row {
 
 inline bool is(const char* a, const char* b) { return std::string(a) == b; }
 
+// The own stations the rows log as: a German station and one in
+// Massachusetts.
+inline const OwnStation kOwnDE{"DL9ZZ", "DL", "", "DX", "", "JO62", "28", "14", "71"};
+inline const OwnStation kOwnMA{"W1ZZ", "W", "MA", "EMA", "MIDD", "FN42", "08", "05", "62"};
+
+inline const std::vector<std::string> kHfBands = {"80m", "40m", "20m", "15m"};
+inline const std::vector<std::string> kCwSsb = {"CW", "SSB"};
+
+// Whether `s` is of the own continent, of the own country.
+inline bool sameContinent(const Row& r, const Station& s) { return is(s.continent, r.ownContinent); }
+inline bool ownCountry(const Row& r, const Station& s) { return is(s.country, r.ownCountry); }
+
 // The log of `row`: each band worked in each mode, its round starting three
 // stations further down the pool, the second band's round ending with a
 // dupe of its second QSO; at least 40 QSOs.
