@@ -76,6 +76,18 @@ void expectLines(const std::string& cab, const std::vector<LogQso>& log, const s
   }
 }
 
+// Types `log` into a new log of `cn` as W1AW: the claimed score must be the
+// rules' in the window and in the Cabrillo file, and its QSO lines those
+// expected.
+void expectScoredAndWritten(const std::string& cn, const std::vector<LogQso>& log, long claimed,
+                            const std::vector<std::string>& modes, const std::vector<std::vector<std::string>>& received) {
+  TypedLog l = typeNewLog(cn, kOwnW, log);
+  EXPECT_EQ(l.lg->app->st.ClaimedScore, std::to_string(claimed));
+  const std::string cab = writtenCabrillo(*l.lg->app, l.lg->fp, l.lg->dir);
+  EXPECT_EQ(cabrilloTag(cab, "CLAIMED-SCORE"), std::to_string(claimed));
+  expectLines(cab, log, modes, received);
+}
+
 // ---- ARRL 10-Meter Contest ---------------------------------------------------
 // Phone 2 points, CW 4; multipliers each state, province and DXCC entity
 // once per mode. W and VE stations send report and state or province, DX
@@ -99,12 +111,7 @@ TEST(RealLogsPhone, Arrl10MeterCountsSsbAsPhone) {
         mults.insert({mode, !s.wve() ? std::string("DX ") + s.country : std::string(s.state)});
       }
   ASSERT_GE(log.size(), 40u);
-  TypedLog l = typeNewLog("02", kOwnW, log);
-  const long claimed = points * static_cast<long>(mults.size());
-  EXPECT_EQ(l.lg->app->st.ClaimedScore, std::to_string(claimed));
-  const std::string cab = writtenCabrillo(*l.lg->app, l.lg->fp, l.lg->dir);
-  EXPECT_EQ(cabrilloTag(cab, "CLAIMED-SCORE"), std::to_string(claimed));
-  expectLines(cab, log, modes, received);
+  expectScoredAndWritten("02", log, points * static_cast<long>(mults.size()), modes, received);
 }
 
 // ---- ARRL Field Day -------------------------------------------------------------
@@ -235,12 +242,7 @@ TEST(RealLogsPhone, Arrl160WritesDxForADxStation) {
     mults.insert(std::string("DX ") + s.country);
   }
   modes.assign(log.size(), "CW");
-  TypedLog l = typeNewLog("03", kOwnW, log);
-  const long claimed = points * static_cast<long>(mults.size());
-  EXPECT_EQ(l.lg->app->st.ClaimedScore, std::to_string(claimed));
-  const std::string cab = writtenCabrillo(*l.lg->app, l.lg->fp, l.lg->dir);
-  EXPECT_EQ(cabrilloTag(cab, "CLAIMED-SCORE"), std::to_string(claimed));
-  expectLines(cab, log, modes, received);
+  expectScoredAndWritten("03", log, points * static_cast<long>(mults.size()), modes, received);
 }
 
 // ---- RSGB 1.8 MHz and EA DX: the look-up's boxes left as it fills them ------------
