@@ -16,10 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <deque>
+#include <algorithm>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 

@@ -16,6 +16,13 @@
 // typeRealLog() types the log and reads back what the program shows and
 // writes: the window's score and multipliers, the summary sheet, the
 // Cabrillo file's CLAIMED-SCORE and its QSO lines, the multiplier list.
+//
+// The pieces are shared by every real-log sweep: one station type
+// (RealStation; a sweep's own stations are further pools of it), one QSO
+// type (RealQso), one typing loop picking band and mode from their boxes
+// (typeRealQsos), and the Cabrillo readers (cabrilloQsoItems, cabrilloTag).
+// Logs typed wholly by keyboard, band and mode words in the call box and
+// Enter in a chosen received box, are LogQso logs (typeLog, typeLogQso).
 #pragma once
 
 #include <algorithm>
