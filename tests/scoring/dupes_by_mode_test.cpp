@@ -12,11 +12,6 @@
 namespace tov::testing::rules_points {
 namespace {
 
-inline const OwnStation kOwnDE{"DL9ZZ", "DL", "", "DX", "", "JO62", "28", "14", "71"};
-
-bool sameContinent(const Row& r, const Station& s) { return is(s.continent, r.ownContinent); }
-bool ownCountry(const Row& r, const Station& s) { return is(s.country, r.ownCountry); }
-
 // DARC 10m Contest, https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules
 // (2024/2025): each station once per mode, 1 point a QSO.
 int darc10mPoints(const Row&, const Station&, const std::string&, const std::string&) { return 1; }
@@ -63,11 +58,7 @@ std::string holylandDupeMode(const std::string& mode) { return mode == "RTY" || 
 int coloradoPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
   return mode == "SSB" || mode == "PH" ? 1 : 2;
 }
-bool coloradan(const Row&, const Station& s) { return is(s.country, "K") && *s.district; }
-
-inline const OwnStation kOwnMA{"W1ZZ", "W", "MA", "EMA", "MIDD", "FN42", "08", "05", "62"};
-
-const std::vector<std::string> kCwSsb = {"CW", "SSB"};
+bool coloradan(const Row&, const Station& s) { return is(s.country, "K") && *s.state; }
 
 const Row kRows[] = {
     {"92", "DARC 10m from DL", kOwnDE, "DL", "EU", "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules",

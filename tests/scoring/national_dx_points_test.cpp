@@ -12,14 +12,6 @@ namespace {
 
 inline const OwnStation kOwnRU{"UA3ZZ", "UA", "MO-01", "MO-01", "", "KO85", "29", "16", "71"};
 inline const OwnStation kOwnUR{"UR7ZZ", "UR", "KI", "KI", "", "KO50", "29", "16", "71"};
-inline const OwnStation kOwnDE{"DL9ZZ", "DL", "", "DX", "", "JO62", "28", "14", "71"};
-inline const OwnStation kOwnWa{"W1ZZ", "W", "MA", "EMA", "MIDD", "FN42", "08", "05", "62"};
-
-bool same(const Row& r, const Station& s) { return is(s.continent, r.ownContinent); }
-bool ownCountry(const Row& r, const Station& s) { return is(s.country, r.ownCountry); }
-
-const std::vector<std::string> kHfBands = {"80m", "40m", "20m", "15m"};
-const std::vector<std::string> kCwSsb = {"CW", "SSB"};
 
 // ARI International DX Contest, the ARI's rules as published for 2017 at
 // http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/:
@@ -28,7 +20,7 @@ const std::vector<std::string> kCwSsb = {"CW", "SSB"};
 int ariPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
   if (ownCountry(r, s)) return 0;
   if (is(s.country, "I") || is(s.country, "IS0")) return 10;
-  return same(r, s) ? 1 : 3;
+  return sameContinent(r, s) ? 1 : 3;
 }
 
 // Ukrainian DX Contest, http://urdxc.org/rules.php?english (UCC, 2017):
@@ -37,7 +29,7 @@ int ariPoints(const Row& r, const Station& s, const std::string&, const std::str
 int urPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
   if (ownCountry(r, s)) return 1;
   if (is(s.country, "UR")) return 10;
-  return same(r, s) ? 2 : 3;
+  return sameContinent(r, s) ? 2 : 3;
 }
 
 // EPC Ukraine DX Contest (BPSK63), the EPC's rules as summarised at
@@ -47,7 +39,7 @@ int urPoints(const Row& r, const Station& s, const std::string&, const std::stri
 int epcUrPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
   if (is(s.country, "UR") && !is(r.ownCountry, "UR")) return 10;
   if (ownCountry(r, s)) return 1;
-  return same(r, s) ? 2 : 5;
+  return sameContinent(r, s) ? 2 : 5;
 }
 
 // Worked All Germany, the DARC's rules
@@ -73,8 +65,8 @@ int xeRttyPoints(const Row& r, const Station& s, const std::string&, const std::
 // continent, 5 with another continent.
 bool russian(const Station& s) { return is(s.country, "UA") || is(s.country, "UA9"); }
 int rdaPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
-  if (russian(s)) return same(r, s) ? 1 : 2;
-  return same(r, s) ? 3 : 5;
+  if (russian(s)) return sameContinent(r, s) ? 1 : 2;
+  return sameContinent(r, s) ? 3 : 5;
 }
 
 // Oceania DX Contest, http://www.oceaniadxcontest.com/Rules/rules.html
@@ -105,16 +97,16 @@ int balticPoints(const Row&, const Station& s, const std::string&, const std::st
 const Row kRows[] = {
     {"39", "ARI DX from DL", kOwnDE, "DL", "EU",
      "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
-    {"39", "ARI DX from W", kOwnWa, "K", "NA",
+    {"39", "ARI DX from W", kOwnMA, "K", "NA",
      "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
     {"136", "UR DX from UR", kOwnUR, "UR", "EU", "http://urdxc.org/rules.php?english", kHfBands, kCwSsb, urPoints, {}},
     {"256", "EPC UR from DL", kOwnDE, "DL", "EU",
      "https://www.nj2x.com/2011/12/2st-epc-ukraine-dx-contest-this-weekend.html", kHfBands, {"PSK"}, epcUrPoints, {}},
-    {"132", "WAG from W", kOwnWa, "K", "NA", "http://www.darc.de/referate/dx/contest/wag/en/rules/", kHfBands, kCwSsb,
+    {"132", "WAG from W", kOwnMA, "K", "NA", "http://www.darc.de/referate/dx/contest/wag/en/rules/", kHfBands, kCwSsb,
      wagPoints, german},
     {"180", "Mexico RTTY from DL", kOwnDE, "DL", "EU", "https://www.contestcalendar.com/weeklycontdetails.php?ref=0038d6dd",
      kHfBands, {"RTY"}, xeRttyPoints, {}},
-    {"81", "Oceania from W", kOwnWa, "K", "NA", "http://www.oceaniadxcontest.com/Rules/rules.html", kHfBands, {"CW"},
+    {"81", "Oceania from W", kOwnMA, "K", "NA", "http://www.oceaniadxcontest.com/Rules/rules.html", kHfBands, {"CW"},
      oceaniaPoints, {}},
     {"57", "Baltic from DL", kOwnDE, "DL", "EU", "https://www.lrsf.lt/en/balticcontestrules/", {"80m"}, kCwSsb,
      balticPoints, {}},

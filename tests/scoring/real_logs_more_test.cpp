@@ -7,6 +7,7 @@
 // program's claimed score and saved QSOs must be what the rules give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/scoring/scoring.h"
 #include "support/file_text.h"
+#include "support/real_logs.h"
 #include "support/typed_qsos.h"
 #include "tovrik_paths.h"
 
@@ -28,32 +30,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A worked station as the rules see it: its DXCC entity and continent.
-struct Station {
-  const char* call;
-  const char* entity;
-  const char* continent;
+// The worked stations, of the shared station type, as the rules see them:
+// their DXCC entity and continent (no zones, place or name: these rules ask
+// for none of them).
+const std::vector<RealStation> kStations = {
+    {"DL1AAA", "DL", "EU", "", "", "", ""}, {"DK2BB", "DL", "EU", "", "", "", ""},
+    {"G4ABC", "G", "EU", "", "", "", ""}, {"F5XYZ", "F", "EU", "", "", "", ""}, {"I2ABC", "I", "EU", "", "", "", ""},
+    {"SP3AB", "SP", "EU", "", "", "", ""}, {"OK1AB", "OK", "EU", "", "", "", ""},
+    {"OM3AB", "OM", "EU", "", "", "", ""}, {"EA3AB", "EA", "EU", "", "", "", ""},
+    {"ON4AB", "ON", "EU", "", "", "", ""}, {"PA3ABC", "PA", "EU", "", "", "", ""},
+    {"OH2AB", "OH", "EU", "", "", "", ""}, {"SM5AB", "SM", "EU", "", "", "", ""},
+    {"LY2AB", "LY", "EU", "", "", "", ""}, {"YU1AB", "YU", "EU", "", "", "", ""},
+    {"9A2AB", "9A", "EU", "", "", "", ""}, {"S51AB", "S5", "EU", "", "", "", ""},
+    {"HA5AB", "HA", "EU", "", "", "", ""}, {"UA3AB", "UA", "EU", "", "", "", ""},
+    {"RW6AB", "UA", "EU", "", "", "", ""}, {"UA1AB", "UA", "EU", "", "", "", ""},
+    {"UA9AB", "UA9", "AS", "", "", "", ""}, {"HB9ABC", "HB", "EU", "", "", "", ""},
+    {"HB9XYZ", "HB", "EU", "", "", "", ""}, {"HB9DEF", "HB", "EU", "", "", "", ""},
+    {"HE9ABC", "HB", "EU", "", "", "", ""}, {"JA1ABC", "JA", "AS", "", "", "", ""},
+    {"JH2XYZ", "JA", "AS", "", "", "", ""}, {"JA3AB", "JA", "AS", "", "", "", ""},
+    {"JR6AB", "JA", "AS", "", "", "", ""}, {"JA8AB", "JA", "AS", "", "", "", ""},
+    {"K1ABC", "W", "NA", "", "", "", ""}, {"W2XYZ", "W", "NA", "", "", "", ""}, {"VE3AB", "VE", "NA", "", "", "", ""},
+    {"PY2AB", "PY", "SA", "", "", "", ""}, {"LU1AB", "LU", "SA", "", "", "", ""},
+    {"VK2AB", "VK", "OC", "", "", "", ""}, {"ZS6AB", "ZS", "AF", "", "", "", ""},
+    {"DJ5CC", "DL", "EU", "", "", "", ""}, {"W3ABC", "W", "NA", "", "", "", ""}, {"K3XYZ", "W", "NA", "", "", "", ""},
+    {"N3AB", "W", "NA", "", "", "", ""}, {"W3PP", "W", "NA", "", "", "", ""},
 };
 
-const Station kStations[] = {
-    {"DL1AAA", "DL", "EU"},  {"DK2BB", "DL", "EU"},    {"G4ABC", "G", "EU"},     {"F5XYZ", "F", "EU"},
-    {"I2ABC", "I", "EU"},    {"SP3AB", "SP", "EU"},    {"OK1AB", "OK", "EU"},    {"OM3AB", "OM", "EU"},
-    {"EA3AB", "EA", "EU"},   {"ON4AB", "ON", "EU"},    {"PA3ABC", "PA", "EU"},   {"OH2AB", "OH", "EU"},
-    {"SM5AB", "SM", "EU"},   {"LY2AB", "LY", "EU"},    {"YU1AB", "YU", "EU"},    {"9A2AB", "9A", "EU"},
-    {"S51AB", "S5", "EU"},   {"HA5AB", "HA", "EU"},    {"UA3AB", "UA", "EU"},    {"RW6AB", "UA", "EU"},
-    {"UA1AB", "UA", "EU"},   {"UA9AB", "UA9", "AS"},   {"HB9ABC", "HB", "EU"},   {"HB9XYZ", "HB", "EU"},
-    {"HB9DEF", "HB", "EU"},  {"HE9ABC", "HB", "EU"},   {"JA1ABC", "JA", "AS"},   {"JH2XYZ", "JA", "AS"},
-    {"JA3AB", "JA", "AS"},   {"JR6AB", "JA", "AS"},    {"JA8AB", "JA", "AS"},    {"K1ABC", "W", "NA"},
-    {"W2XYZ", "W", "NA"},    {"VE3AB", "VE", "NA"},    {"PY2AB", "PY", "SA"},    {"LU1AB", "LU", "SA"},
-    {"VK2AB", "VK", "OC"},   {"ZS6AB", "ZS", "AF"},    {"DJ5CC", "DL", "EU"},    {"W3ABC", "W", "NA"},
-    {"K3XYZ", "W", "NA"},    {"N3AB", "W", "NA"},      {"W3PP", "W", "NA"},
-};
-
-const Station& station(const std::string& call) {
-  for (const Station& s : kStations)
-    if (call == s.call) return s;
-  throw std::runtime_error("no station " + call);
-}
+const RealStation& station(const std::string& call) { return poolStation(kStations, call); }
 
 // One QSO as typed: band, mode, call and the received exchange (the value of
 // the contest's exchange box).
@@ -140,15 +143,15 @@ LogRow russianDX() {
             // Russian stations 10, own country 2, own continent 3, other
             // continent 5; each DXCC entity and each oblast once per band.
             auto points = [](const Qso& q) {
-              const Station& s = station(q.call);
-              const std::string e = s.entity;
+              const RealStation& s = station(q.call);
+              const std::string e = s.country;
               if (e == "UA" || e == "UA9" || e == "UA2") return 10;
               if (e == "DL") return 2;
               return std::string(s.continent) == "EU" ? 3 : 5;
             };
             auto keys = [](const Qso& q) {
-              const Station& s = station(q.call);
-              const std::string e = s.entity;
+              const RealStation& s = station(q.call);
+              const std::string e = s.country;
               const bool ru = e == "UA" || e == "UA9" || e == "UA2";
               return std::vector<std::string>{"E" + e, ru ? "O" + q.exchange : ""};
             };
@@ -176,14 +179,14 @@ LogRow helvetia() {
             // Swiss station 10, own continent 1, other continent 3; each
             // canton and each DXCC entity (Switzerland too) once per band.
             auto points = [](const Qso& q) {
-              const Station& s = station(q.call);
-              if (std::string(s.entity) == "HB") return 10;
+              const RealStation& s = station(q.call);
+              if (std::string(s.country) == "HB") return 10;
               return std::string(s.continent) == "EU" ? 1 : 3;
             };
             auto keys = [](const Qso& q) {
-              const Station& s = station(q.call);
-              const bool hb = std::string(s.entity) == "HB";
-              return std::vector<std::string>{std::string("E") + s.entity, hb ? "C" + q.exchange : ""};
+              const RealStation& s = station(q.call);
+              const bool hb = std::string(s.country) == "HB";
+              return std::vector<std::string>{std::string("E") + s.country, hb ? "C" + q.exchange : ""};
             };
             return sumPoints(l, points) * perBand(l, keys);
           },
@@ -204,9 +207,9 @@ LogRow wpxRtty() {
             // Other continent 3 on 20-10 m, 6 on 80-40 m; own continent 2
             // and 4; own country 1 and 2. Each prefix once.
             auto points = [](const Qso& q) {
-              const Station& s = station(q.call);
+              const RealStation& s = station(q.call);
               const bool low = q.band == "80m" || q.band == "40m";
-              const int base = std::string(s.entity) == "DL" ? 1 : std::string(s.continent) == "EU" ? 2 : 3;
+              const int base = std::string(s.country) == "DL" ? 1 : std::string(s.continent) == "EU" ? 2 : 3;
               return low ? 2 * base : base;
             };
             std::set<std::string> prefixes;
@@ -335,12 +338,6 @@ std::vector<LogRow> logs() {
   return rows;
 }
 
-// JIDX's portable calls are not in the station table: their entity is JA.
-const Station* stationOrNull(const std::string& call) {
-  for (const Station& s : kStations)
-    if (call == s.call) return &s;
-  return nullptr;
-}
 
 class RealLogsMore : public ContestsTest {
  protected:
@@ -389,14 +386,15 @@ class RealLogsMore : public ContestsTest {
     int enter = plat::key::Return;
     m->CallSign_KeyPress(enter);
     if (m->CallSign.text().empty()) return false;
-    const Station* s = stationOrNull(q.call);
+    // JIDX's portable calls are not in the pool: their entity is JA.
+    const RealStation* s = findStation(kStations, q.call);
     // Helvetia: a station outside Switzerland's serial goes to the serial
     // box, the look-up having put its entity in the exchange box.
     // The PA QSO Party's received serial has a box of its own.
     if (std::string(row.cn) == "06") m->RXSer.setText("12");
     // A Swiss station's serial and canton go together into the exchange box.
     const bool helvetia = std::string(row.cn) == "41";
-    if (helvetia && s && std::string(s->entity) != "HB") m->DXser.setText(q.exchange);
+    if (helvetia && s && std::string(s->country) != "HB") m->DXser.setText(q.exchange);
     else m->Exchange.setText(helvetia ? "123" + q.exchange : q.exchange);
     const int before = app->st.LastLogLine;
     // Enter in the exchange box, as the operator ends the QSO; the save
@@ -412,10 +410,7 @@ class RealLogsMore : public ContestsTest {
 
   double claimed() {
     app->mod<scoring::Scoring>().GetQTotals();
-    std::string digits;
-    for (char c : m->lblScore.caption())
-      if (c >= '0' && c <= '9') digits += c;
-    return digits.empty() ? 0 : std::stod(digits);
+    return std::stod(digitsOf(m->lblScore.caption()));
   }
 };
 
@@ -460,13 +455,13 @@ TEST_F(RealLogsMore, PaQsoPartyOutsidePennsylvaniaSendsTheSection) {
   EXPECT_EQ(m->TXExch.text(), "EMA");
   m->wASCII_Click();
   const std::string file = slurp(dir / "W1AW.log");
-  int lines = 0;
-  for (std::size_t at = file.find("QSO: "); at != std::string::npos; at = file.find("QSO: ", at + 1)) {
-    const std::string line = file.substr(at, file.find('\r', at) - at);
-    EXPECT_NE(line.find(" EMA "), std::string::npos) << line;
-    ++lines;
+  const auto lines = cabrilloQsoItems(file);
+  for (const auto& items : lines) {
+    // The sent section stands between other items of the line.
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_NE(std::find(items.begin(), items.end() - 1, "EMA"), items.end() - 1) << file;
   }
-  EXPECT_EQ(lines, 40);
+  EXPECT_EQ(lines.size(), 40u);
 }
 
 }  // namespace

@@ -20,31 +20,25 @@
 #include "logger/scoring/bonus_forms.h"
 #include "logger/scoring/scoring.h"
 #include "platform/text.h"
-#include "support/typed_contest_logs.h"
+#include "support/real_logs.h"
 
 namespace tov::testing {
 namespace {
 
-// A worked station: its call, where it is (state, section, county or
-// province, as the contest asks) and its country.
-struct Station {
-  const char* call;
-  const char* place;
-  const char* entity;
-  bool dx;
+// W and VE stations, two of them in Ohio (the state or province in the
+// pool's state), and the DX stations of the shared pool whose prefixes spell
+// a state or a province.
+const std::vector<RealStation> kNorthAmerica = {
+    {"K8ZRT", "K", "NA", "", "", "OH", ""},  {"W8AAA", "K", "NA", "", "", "OH", ""},  {"K3LR", "K", "NA", "", "", "PA", ""},
+    {"N2IC", "K", "NA", "", "", "NM", ""},   {"W9RE", "K", "NA", "", "", "IN", ""},   {"K5ZD", "K", "NA", "", "", "MA", ""},
+    {"N6RO", "K", "NA", "", "", "CA", ""},   {"W7RN", "K", "NA", "", "", "NV", ""},   {"K0RF", "K", "NA", "", "", "CO", ""},
+    {"K4ZW", "K", "NA", "", "", "VA", ""},   {"VE3EJ", "VE", "NA", "", "", "ON", ""}, {"VE9AA", "VE", "NA", "", "", "NB", ""},
+    {"VE7CC", "VE", "NA", "", "", "BC", ""}, {"K2LE", "K", "NA", "", "", "NY", ""},   {"W5WMU", "K", "NA", "", "", "LA", ""},
+    {"K9CT", "K", "NA", "", "", "IL", ""},
 };
-
-// W and VE stations, two of them in Ohio, and DX stations whose prefixes
-// spell a state or a province.
-const std::vector<Station> kNorthAmerica = {
-    {"K8ZRT", "OH", "K", false}, {"W8AAA", "OH", "K", false}, {"K3LR", "PA", "K", false},  {"N2IC", "NM", "K", false},
-    {"W9RE", "IN", "K", false},  {"K5ZD", "MA", "K", false},  {"N6RO", "CA", "K", false},  {"W7RN", "NV", "K", false},
-    {"K0RF", "CO", "K", false},  {"K4ZW", "VA", "K", false},  {"VE3EJ", "ON", "VE", false}, {"VE9AA", "NB", "VE", false},
-    {"VE7CC", "BC", "VE", false}, {"K2LE", "NY", "K", false}, {"W5WMU", "LA", "K", false}, {"K9CT", "IL", "K", false},
-};
-const std::vector<Station> kDxSpellingStates = {
-    {"PA3ABC", "", "PA", true}, {"ON4ABC", "", "ON", true}, {"OH2ABC", "", "OH", true}, {"OK1ABC", "", "OK", true},
-    {"CT1ABC", "", "CT", true}, {"LA9ABC", "", "LA", true}, {"MI0ABC", "", "GI", true},
+const std::vector<RealStation> kDxSpellingStates = {
+    realStation("PA3ABC"), realStation("ON4ABC"), realStation("OH2ABC"), realStation("OK1ABC"),
+    realStation("CT1ABC"), realStation("LA9ABC"), realStation("MI0ABC"),
 };
 
 std::string serialOf(int i) { return std::to_string(100 + 7 * i); }
@@ -82,6 +76,18 @@ void expectLines(const std::string& cab, const std::vector<LogQso>& log, const s
   }
 }
 
+// Types `log` into a new log of `cn` as W1AW: the claimed score must be the
+// rules' in the window and in the Cabrillo file, and its QSO lines those
+// expected.
+void expectScoredAndWritten(const std::string& cn, const std::vector<LogQso>& log, long claimed,
+                            const std::vector<std::string>& modes, const std::vector<std::vector<std::string>>& received) {
+  TypedLog l = typeNewLog(cn, kOwnW, log);
+  EXPECT_EQ(l.lg->app->st.ClaimedScore, std::to_string(claimed));
+  const std::string cab = writtenCabrillo(*l.lg->app, l.lg->fp, l.lg->dir);
+  EXPECT_EQ(cabrilloTag(cab, "CLAIMED-SCORE"), std::to_string(claimed));
+  expectLines(cab, log, modes, received);
+}
+
 // ---- ARRL 10-Meter Contest ---------------------------------------------------
 // Phone 2 points, CW 4; multipliers each state, province and DXCC entity
 // once per mode. W and VE stations send report and state or province, DX
@@ -95,22 +101,17 @@ TEST(RealLogsPhone, Arrl10MeterCountsSsbAsPhone) {
   int i = 0;
   for (const char* mode : {"SSB", "CW"})
     for (const auto* list : {&kNorthAmerica, &kDxSpellingStates})
-      for (const Station& s : *list) {
-        const std::string sent = s.dx ? serialOf(i++) : s.place;
+      for (const RealStation& s : *list) {
+        const std::string sent = !s.wve() ? serialOf(i++) : s.state;
         log.push_back({"10", mode, s.call, {{Meaning::State, sent}}});
         const bool phone = std::string(mode) == "SSB";
         modes.push_back(phone ? "PH" : "CW");
         received.push_back({phone ? "59" : "599", sent});
         points += phone ? 2 : 4;
-        mults.insert({mode, s.dx ? std::string("DX ") + s.entity : std::string(s.place)});
+        mults.insert({mode, !s.wve() ? std::string("DX ") + s.country : std::string(s.state)});
       }
   ASSERT_GE(log.size(), 40u);
-  TypedLog l = typeNewLog("02", kOwnW, log);
-  const long claimed = points * static_cast<long>(mults.size());
-  EXPECT_EQ(l.lg->app->st.ClaimedScore, std::to_string(claimed));
-  const std::string cab = writtenCabrillo(*l.lg->app, l.lg->fp, l.lg->dir);
-  EXPECT_EQ(cabrilloTag(cab, "CLAIMED-SCORE"), std::to_string(claimed));
-  expectLines(cab, log, modes, received);
+  expectScoredAndWritten("02", log, points * static_cast<long>(mults.size()), modes, received);
 }
 
 // ---- ARRL Field Day -------------------------------------------------------------
@@ -123,9 +124,9 @@ TEST(RealLogsPhone, FieldDayCountsSsbAsPhoneTimesTheBonusWindowsPower) {
   long points = 0;
   const std::pair<const char*, const char*> bands[] = {{"20", "SSB"}, {"40", "CW"}, {"80", "SSB"}};
   for (const auto& [band, mode] : bands)
-    for (const Station& s : kNorthAmerica) {
+    for (const RealStation& s : kNorthAmerica) {
       if (std::string(band) == "80" && log.size() >= 42) break;
-      log.push_back({band, mode, s.call, {{Meaning::Class, "2A"}, {Meaning::State, s.place}}});
+      log.push_back({band, mode, s.call, {{Meaning::Class, "2A"}, {Meaning::State, s.state}}});
       const bool phone = std::string(mode) == "SSB";
       modes.push_back(phone ? "PH" : "CW");
       points += phone ? 1 : 2;
@@ -234,19 +235,14 @@ TEST(RealLogsPhone, Arrl160WritesDxForADxStation) {
     points += 2;
     mults.insert(section);
   }
-  for (const Station& s : kDxSpellingStates) {
+  for (const RealStation& s : kDxSpellingStates) {
     log.push_back({"160", "CW", s.call, {}});
     received.push_back({"599", "DX"});
     points += 5;
-    mults.insert(std::string("DX ") + s.entity);
+    mults.insert(std::string("DX ") + s.country);
   }
   modes.assign(log.size(), "CW");
-  TypedLog l = typeNewLog("03", kOwnW, log);
-  const long claimed = points * static_cast<long>(mults.size());
-  EXPECT_EQ(l.lg->app->st.ClaimedScore, std::to_string(claimed));
-  const std::string cab = writtenCabrillo(*l.lg->app, l.lg->fp, l.lg->dir);
-  EXPECT_EQ(cabrilloTag(cab, "CLAIMED-SCORE"), std::to_string(claimed));
-  expectLines(cab, log, modes, received);
+  expectScoredAndWritten("03", log, points * static_cast<long>(mults.size()), modes, received);
 }
 
 // ---- RSGB 1.8 MHz and EA DX: the look-up's boxes left as it fills them ------------

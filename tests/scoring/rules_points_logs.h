@@ -16,57 +16,55 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <deque>
+#include <algorithm>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "logger/lookup/lookup.h"
 #include "logger/scoring/tallies.h"
+#include "tests/support/real_logs.h"
 #include "tests/support/typed_qsos.h"
 
 namespace tov::testing::rules_points {
 
-// A station of the pool: its call, DXCC entity prefix, continent, ITU zone,
-// and the district, oblast or province it sends where it is a host station.
-struct Station {
-  const char* call;
-  const char* country;
-  const char* continent;
-  const char* itu;
-  const char* district;
-};
+// A station of the pool, of the shared station type: its call, DXCC entity
+// prefix, continent, ITU zone, and in its state the district, oblast or
+// province it sends where it is a host station (no CQ zone or name: the
+// rules here ask for neither).
+using Station = RealStation;
 
 inline const std::vector<Station> kPool = {
-    {"LZ1ABC", "LZ", "EU", "28", "SF"}, {"LZ2XYZ", "LZ", "EU", "28", "VN"}, {"I2ABC", "I", "EU", "28", "MI"},
-    {"IS0ABC", "IS0", "EU", "28", "CA"}, {"UR5ABC", "UR", "EU", "29", "KI"}, {"UT1XYZ", "UR", "EU", "29", "LV"},
-    {"DL1XYZ", "DL", "EU", "28", "B01"}, {"DK2ABC", "DL", "EU", "28", "C12"}, {"G4XYZ", "G", "EU", "27", ""},
-    {"OK1ABC", "OK", "EU", "28", ""},    {"PA3ABC", "PA", "EU", "27", ""},    {"UA3ABC", "UA", "EU", "29", "MO-01"},
-    {"UA9ABC", "UA9", "AS", "30", "SV-02"}, {"YO3ABC", "YO", "EU", "28", "B"},  {"YO8XYZ", "YO", "EU", "28", "IS"},
-    {"XE1ABC", "XE", "NA", "10", "DF"},  {"XE2XYZ", "XE", "NA", "10", "NL"}, {"K1ABC", "K", "NA", "08", ""},
-    {"W6YX", "K", "NA", "06", ""},       {"VE3AAA", "VE", "NA", "04", ""},   {"JA1ABC", "JA", "AS", "45", ""},
-    {"VK2ABC", "VK", "OC", "59", ""},    {"LU1ABC", "LU", "SA", "14", ""},   {"ZS6ABC", "ZS", "AF", "57", ""},
-    {"DJ3AB", "DL", "EU", "28", "F05"},  {"DF4CD", "DL", "EU", "28", "B01"}, {"DO1EF", "DL", "EU", "28", "NM"},
-    {"RA3XYZ", "UA", "EU", "29", "MO-05"}, {"RA0ABC", "UA9", "AS", "32", "KK-03"},
-    {"ZL1ABC", "ZL", "OC", "60", ""},    {"YB1ABC", "YB", "OC", "51", ""},   {"KH6ABC", "KH6", "OC", "61", ""},
-    {"DU1ABC", "DU", "OC", "50", ""},    {"LY2ABC", "LY", "EU", "29", ""},   {"YL2XYZ", "YL", "EU", "29", ""},
-    {"ES5ABC", "ES", "EU", "29", ""},    {"EW1ABC", "EU", "EU", "29", ""},
-    {"K0COA", "K", "NA", "07", "DEN"},   {"W0COB", "K", "NA", "07", "ELP"},  {"N0COC", "K", "NA", "07", "JEF"},
-    {"K0COD", "K", "NA", "07", "LAR"},   {"W0COE", "K", "NA", "07", "BOU"},  {"AC0F", "K", "NA", "07", "ADA"},
-    {"4X1ABC", "4X", "AS", "39", "J-20"}, {"4Z5XYZ", "4X", "AS", "39", "T-10"}, {"4X6AB", "4X", "AS", "39", "H-05"},
-    {"4Z4CD", "4X", "AS", "39", "J-20"},  {"UN7ABC", "UN", "AS", "29", "L17"}, {"UN9XYZ", "UN", "AS", "30", "A02"},
-    {"DM5GH", "DL", "EU", "28", "S50"},  {"DH8KL", "DL", "EU", "28", "R09"}, {"DC7IJ", "DL", "EU", "28", "F05"},
+    {"LZ1ABC", "LZ", "EU", "", "28", "SF", ""}, {"LZ2XYZ", "LZ", "EU", "", "28", "VN", ""},
+    {"I2ABC", "I", "EU", "", "28", "MI", ""}, {"IS0ABC", "IS0", "EU", "", "28", "CA", ""},
+    {"UR5ABC", "UR", "EU", "", "29", "KI", ""}, {"UT1XYZ", "UR", "EU", "", "29", "LV", ""},
+    {"DL1XYZ", "DL", "EU", "", "28", "B01", ""}, {"DK2ABC", "DL", "EU", "", "28", "C12", ""},
+    {"G4XYZ", "G", "EU", "", "27", "", ""}, {"OK1ABC", "OK", "EU", "", "28", "", ""},
+    {"PA3ABC", "PA", "EU", "", "27", "", ""}, {"UA3ABC", "UA", "EU", "", "29", "MO-01", ""},
+    {"UA9ABC", "UA9", "AS", "", "30", "SV-02", ""}, {"YO3ABC", "YO", "EU", "", "28", "B", ""},
+    {"YO8XYZ", "YO", "EU", "", "28", "IS", ""}, {"XE1ABC", "XE", "NA", "", "10", "DF", ""},
+    {"XE2XYZ", "XE", "NA", "", "10", "NL", ""}, {"K1ABC", "K", "NA", "", "08", "", ""},
+    {"W6YX", "K", "NA", "", "06", "", ""}, {"VE3AAA", "VE", "NA", "", "04", "", ""},
+    {"JA1ABC", "JA", "AS", "", "45", "", ""}, {"VK2ABC", "VK", "OC", "", "59", "", ""},
+    {"LU1ABC", "LU", "SA", "", "14", "", ""}, {"ZS6ABC", "ZS", "AF", "", "57", "", ""},
+    {"DJ3AB", "DL", "EU", "", "28", "F05", ""}, {"DF4CD", "DL", "EU", "", "28", "B01", ""},
+    {"DO1EF", "DL", "EU", "", "28", "NM", ""}, {"RA3XYZ", "UA", "EU", "", "29", "MO-05", ""},
+    {"RA0ABC", "UA9", "AS", "", "32", "KK-03", ""}, {"ZL1ABC", "ZL", "OC", "", "60", "", ""},
+    {"YB1ABC", "YB", "OC", "", "51", "", ""}, {"KH6ABC", "KH6", "OC", "", "61", "", ""},
+    {"DU1ABC", "DU", "OC", "", "50", "", ""}, {"LY2ABC", "LY", "EU", "", "29", "", ""},
+    {"YL2XYZ", "YL", "EU", "", "29", "", ""}, {"ES5ABC", "ES", "EU", "", "29", "", ""},
+    {"EW1ABC", "EU", "EU", "", "29", "", ""}, {"K0COA", "K", "NA", "", "07", "DEN", ""},
+    {"W0COB", "K", "NA", "", "07", "ELP", ""}, {"N0COC", "K", "NA", "", "07", "JEF", ""},
+    {"K0COD", "K", "NA", "", "07", "LAR", ""}, {"W0COE", "K", "NA", "", "07", "BOU", ""},
+    {"AC0F", "K", "NA", "", "07", "ADA", ""}, {"4X1ABC", "4X", "AS", "", "39", "J-20", ""},
+    {"4Z5XYZ", "4X", "AS", "", "39", "T-10", ""}, {"4X6AB", "4X", "AS", "", "39", "H-05", ""},
+    {"4Z4CD", "4X", "AS", "", "39", "J-20", ""}, {"UN7ABC", "UN", "AS", "", "29", "L17", ""},
+    {"UN9XYZ", "UN", "AS", "", "30", "A02", ""}, {"DM5GH", "DL", "EU", "", "28", "S50", ""},
+    {"DH8KL", "DL", "EU", "", "28", "R09", ""}, {"DC7IJ", "DL", "EU", "", "28", "F05", ""},
 };
 
-struct Qso {
-  std::string band;
-  std::string mode;
-  const Station* station;
-  int serial = 0;
-  bool dupe = false;
-};
+// A QSO of the log, of the shared type.
+using Qso = RealQso;
 
 struct Row {
   const char* contest;
@@ -86,6 +84,18 @@ struct Row {
 };
 
 inline bool is(const char* a, const char* b) { return std::string(a) == b; }
+
+// The own stations the rows log as: a German station and one in
+// Massachusetts.
+inline const OwnStation kOwnDE{"DL9ZZ", "DL", "", "DX", "", "JO62", "28", "14", "71"};
+inline const OwnStation kOwnMA{"W1ZZ", "W", "MA", "EMA", "MIDD", "FN42", "08", "05", "62"};
+
+inline const std::vector<std::string> kHfBands = {"80m", "40m", "20m", "15m"};
+inline const std::vector<std::string> kCwSsb = {"CW", "SSB"};
+
+// Whether `s` is of the own continent, of the own country.
+inline bool sameContinent(const Row& r, const Station& s) { return is(s.continent, r.ownContinent); }
+inline bool ownCountry(const Row& r, const Station& s) { return is(s.country, r.ownCountry); }
 
 // The log of `row`: each band worked in each mode, its round starting three
 // stations further down the pool, the second band's round ending with a
@@ -132,7 +142,7 @@ inline std::vector<std::pair<Meaning, std::string>> sendsOf(const Qso& q) {
   const Station& s = *q.station;
   const bool phone = q.mode == "SSB" || q.mode == "PH";
   const std::string serial = std::to_string(q.serial);
-  const std::string place = *s.district ? s.district : serial;
+  const std::string place = *s.state ? s.state : serial;
   return {{Meaning::Serial, serial},          {Meaning::Number, serial},     {Meaning::DxSerial, serial},
           {Meaning::Report, phone ? "59" : "599"}, {Meaning::ItuZone, s.itu}, {Meaning::Zone, s.itu},
           {Meaning::State, place},            {Meaning::County, place},      {Meaning::PlaceOrSerial, place},
@@ -159,52 +169,17 @@ inline Typed typeLog(InMemoryLogger& logger, const Row& row) {
   }
   // The own continent, taken from the own prefix as at the program's start.
   app.mod<lookup::Lookup>().takeOwnContinent();
-  MainForm& m = app.main();
-  auto pick = [](plat::Control& box, const std::string& item) {
-    for (int i = 0; i < box.listCount(); ++i)
-      if (box.list(i) == item) {
-        if (box.listIndex() == i) box.setListIndex(-1);
-        box.setListIndex(i);
-        return true;
-      }
-    return false;
-  };
-  std::deque<std::string> values;
-  std::string band, mode;
-  int minute = 0;
-  for (const Qso& q : logOf(row)) {
-    if (q.band != band && !pick(m.Band, q.band)) out.problems.push_back("no band " + q.band);
-    if (q.mode != mode && !pick(m.Mode, q.mode)) out.problems.push_back("no mode " + q.mode);
-    band = q.band;
-    mode = q.mode;
-    ++minute;
-    char time[8];
-    std::snprintf(time, sizeof time, "%02d%02d", (12 + minute / 60) % 24, minute % 60);
+  const std::vector<Qso> log = logOf(row);
+  for (const RealQsoTyped& r : typeRealQsos(t, log, sendsOf, [](const Station&) { return true; })) {
+    const Qso& q = *r.qso;
+    for (const auto& [what, item] : r.missing) out.problems.push_back("no " + what + " " + item);
     if (q.dupe) {
-      const int before = app.st.LastLogLine;
-      logger.fp.dialogs.boxes.clear();
-      m.QDate.setText("12/05/26");
-      m.UTCTime.setText(time);
-      m.CallSign.setFocus();
-      m.CallSign.setText(q.station->call);
-      int enter = plat::key::Return;
-      m.CallSign_KeyPress(enter);
-      bool flagged = false;
-      for (const auto& b : logger.fp.dialogs.boxes)
-        flagged = flagged || b.title.find("Dup") != std::string::npos || b.text.find("Dupe") != std::string::npos;
-      if (!flagged)
+      if (!r.dupe.noticed)
         out.problems.push_back(std::string("no dupe notice: ") + q.station->call + " " + q.band + " " + q.mode);
-      int esc = plat::key::Escape;
-      m.Form_KeyDown(esc, 0);
-      if (app.st.LastLogLine > before) out.problems.push_back(std::string("dupe kept: ") + q.station->call);
+      if (r.dupe.kept) out.problems.push_back(std::string("dupe kept: ") + q.station->call);
       continue;
     }
-    WorkedStation w{q.station->call, true, {}};
-    for (auto& [meaning, value] : sendsOf(q)) {
-      values.push_back(value);
-      w.sends.emplace_back(meaning, values.back().c_str());
-    }
-    const TypedQso typed = t.type(w, time);
+    const TypedQso& typed = r.typed;
     if (typed.line.empty()) {
       out.problems.push_back(std::string(q.station->call) + " " + q.band + " " + q.mode + ": " + typed.shown);
       continue;

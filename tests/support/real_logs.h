@@ -16,17 +16,29 @@
 // typeRealLog() types the log and reads back what the program shows and
 // writes: the window's score and multipliers, the summary sheet, the
 // Cabrillo file's CLAIMED-SCORE and its QSO lines, the multiplier list.
+//
+// The pieces are shared by every real-log sweep: one station type
+// (RealStation; a sweep's own stations are further pools of it), one QSO
+// type (RealQso), one typing loop picking band and mode from their boxes
+// (typeRealQsos), and the Cabrillo readers (cabrilloQsoItems, cabrilloTag).
+// Logs typed wholly by keyboard, band and mode words in the call box and
+// Enter in a chosen received box, are LogQso logs (typeLog, typeLogQso).
 #pragma once
 
 #include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <cstdio>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logger/lookup/lookup.h"
+#include "logger/mainform/mainform.h"
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/writemenu.h"
 #include "tests/support/file_text.h"
@@ -41,9 +53,13 @@ struct RealStation {
   const char* continent;  // "NA", "EU", "AS", "SA", "AF", "OC"
   const char* cq;         // CQ zone
   const char* itu;        // ITU zone
-  const char* state;      // a W/VE station's state or province, "" elsewhere
+  const char* state;      // a W/VE station's state or province, the district, oblast or
+                          // province a host station sends, "" elsewhere
   const char* name;
-  bool wve() const { return std::string(country) == "W" || std::string(country) == "VE"; }
+  bool wve() const {
+    const std::string c = country;
+    return c == "W" || c == "K" || c == "VE";
+  }
 };
 
 // The pool: W/VE stations of one state (MA), of others, and DX stations,
@@ -64,11 +80,21 @@ inline const std::vector<RealStation> kRealStations = {
     {"KP4ABC", "KP4", "NA", "08", "11", "", "LUIS"},   {"VP9ABC", "VP9", "NA", "05", "11", "", "TOM"},
 };
 
-inline const RealStation& realStation(const std::string& call) {
-  for (const RealStation& s : kRealStations)
-    if (call == s.call) return s;
+// The station of `pool` with `call`, nullptr when the pool has none.
+inline const RealStation* findStation(const std::vector<RealStation>& pool, const std::string& call) {
+  for (const RealStation& s : pool)
+    if (call == s.call) return &s;
+  return nullptr;
+}
+
+// The station of `pool` with `call`; a call the pool lacks is a fault of the
+// test.
+inline const RealStation& poolStation(const std::vector<RealStation>& pool, const std::string& call) {
+  if (const RealStation* s = findStation(pool, call)) return *s;
   throw std::runtime_error("no station " + call + " in the pool");
 }
+
+inline const RealStation& realStation(const std::string& call) { return poolStation(kRealStations, call); }
 
 // One QSO of a log: band (as the Band box lists it), mode (as the Mode box
 // lists it), the station, its serial (the n-th QSO of its operator), and
@@ -197,6 +223,263 @@ inline std::vector<std::string> receivedItems(const std::vector<std::string>& li
   return at == line.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, line.end());
 }
 
+// ---- Typing on the entry line, shared by the logs below --------------------
+
+// Picks `item` in a list box (the Band or Mode box) as the operator picks
+// it: the box's change runs even when the item is the one shown.
+inline bool pickListItem(plat::Control& box, const std::string& item) {
+  for (int i = 0; i < box.listCount(); ++i)
+    if (box.list(i) == item) {
+      if (box.listIndex() == i) box.setListIndex(-1);
+      box.setListIndex(i);
+      return true;
+    }
+  return false;
+}
+
+// The UTC time of the log's `minute`-th minute after 1200, as "HHMM".
+inline std::string qsoTime(int minute) {
+  char time[8];
+  std::snprintf(time, sizeof time, "%02d%02d", (12 + minute / 60) % 24, minute % 60);
+  return time;
+}
+
+// A worked station of `s` sending `sends`; the texts live in `values` (a
+// deque, so that those already taken stay where they are).
+inline WorkedStation workedStation(const RealStation& s, bool dx,
+                                   const std::vector<std::pair<Meaning, std::string>>& sends,
+                                   std::deque<std::string>& values) {
+  WorkedStation w{s.call, dx, {}};
+  for (const auto& [meaning, value] : sends) {
+    values.push_back(value);
+    w.sends.emplace_back(meaning, values.back().c_str());
+  }
+  return w;
+}
+
+// One QSO of a log: the band and mode words typed before it, the worked
+// call, what it sends (by meaning, typed as QsoTypist types it) and the
+// received box (by name) where the operator presses Enter after typing, so
+// that the box's own look-up runs ("" for none).
+struct LogQso {
+  std::string band;  // a band word of the call box: "160", "80", "40", "20", "15", "10"
+  std::string mode;  // a mode word of the call box: "CW", "SSB", "PH"
+  std::string call;
+  std::vector<std::pair<Meaning, std::string>> sends;
+  std::string enterIn = "";
+};
+
+// Types a word into the call box and presses Enter, as an operator changes
+// band or mode.
+inline void typeCallBoxWord(App& app, const std::string& word) {
+  MainForm& m = app.main();
+  m.CallSign.setFocus();
+  m.CallSign.setText(word);
+  int enter = plat::key::Return;
+  m.CallSign_KeyPress(enter);
+}
+
+// What the entry line made of a dupe's call answered with Esc.
+struct DupeAnswer {
+  bool noticed = false;  // a message box told of the dupe
+  bool kept = false;     // a log line was saved all the same
+};
+
+// Types a dupe's call at `time` and Enter, as the operator does, then Esc.
+inline DupeAnswer typeDupeAndEsc(App& app, plat::fake::FakePlatform& fp, const std::string& call,
+                                 const std::string& time) {
+  DupeAnswer out;
+  MainForm& m = app.main();
+  const int before = app.st.LastLogLine;
+  fp.dialogs.boxes.clear();
+  m.QDate.setText("12/05/26");
+  m.UTCTime.setText(time);
+  typeCallBoxWord(app, call);
+  for (const auto& b : fp.dialogs.boxes)
+    out.noticed = out.noticed || b.title.find("Dup") != std::string::npos || b.text.find("Dupe") != std::string::npos;
+  int esc = plat::key::Escape;
+  m.Form_KeyDown(esc, 0);
+  out.kept = app.st.LastLogLine > before;
+  return out;
+}
+
+// A new log of `cn` for `own`, started as the program starts: the own
+// continent taken from the own call.
+inline bool startLog(QsoTypist& t, const std::string& cn, const OwnStation& own) {
+  if (!t.newLog(cn, own)) return false;
+  t.app.mod<lookup::Lookup>().takeOwnContinent();
+  // The contest window's load marks the log live before the operator picks
+  // the contest: a mode chosen before the first QSO sets its points.
+  t.app.st.LogLoaded = 1;
+  return true;
+}
+
+// Presses Enter in a received box of the entry line.
+inline void pressEnterIn(MainForm& m, const std::string& box) {
+  int enter = plat::key::Return;
+  if (box == "Exchange") m.Exchange_KeyPress(enter);
+  else if (box == "RXSer") m.RXSer_KeyPress(enter);
+  else if (box == "DXser") m.DXSer_KeyPress(enter);
+}
+
+// Types and saves one QSO at `time`: the call and Enter, then each received
+// box the entry line shows that the worked station sends a value for (the
+// others left as the look-up fills them), Enter where the QSO asks for it.
+inline TypedQso typeLogQso(QsoTypist& t, const LogQso& q, const std::string& time) {
+  App& app = t.app;
+  MainForm& m = app.main();
+  WorkedStation w{q.call.c_str(), false, {}};
+  for (const auto& [k, v] : q.sends) w.sends.emplace_back(k, v.c_str());
+  TypedQso out;
+  out.call = q.call;
+  t.fp.dialogs.boxes.clear();
+  const int before = app.st.LastLogLine;
+  m.QDate.setText("12/05/26");
+  m.UTCTime.setText(time);
+  typeCallBoxWord(app, q.call);
+  for (const EntryBox& e : kEntryBoxes) {
+    plat::Control& box = *m.find(e.box);
+    if (!box.effectivelyVisible() || t.sentSide(e) || !box.effectivelyEnabled()) continue;
+    const std::string caption = t.captionOver(box);
+    const Meaning meaning = t.meaningOf(e.box, caption);
+    std::string value = w.value(meaning);
+    if (box.maxLength() > 0 && value.size() > static_cast<std::size_t>(box.maxLength()))
+      value.resize(static_cast<std::size_t>(box.maxLength()));
+    if (value.empty()) continue;
+    box.setFocus();
+    box.setText(value);
+    if (q.enterIn == e.box) pressEnterIn(m, e.box);
+    out.values.push_back({e.box, caption, value, meaning, false});
+  }
+  m.cmdSave_Click();
+  for (const auto& b : t.fp.dialogs.boxes) out.shown += "[" + b.title + "] " + b.text + "\n";
+  if (app.st.LastLogLine > before) out.line = app.st.LogLines[static_cast<std::size_t>(app.st.LastLogLine)];
+  return out;
+}
+
+// Types every QSO of `log` (a minute apart, from 1200), each after its band
+// and mode words; returns what each save kept.
+inline std::vector<TypedQso> typeLog(QsoTypist& t, const std::vector<LogQso>& log) {
+  std::vector<TypedQso> out;
+  int minute = 0;
+  for (const LogQso& q : log) {
+    typeCallBoxWord(t.app, q.band);
+    typeCallBoxWord(t.app, q.mode);
+    out.push_back(typeLogQso(t, q, qsoTime(minute++)));
+  }
+  return out;
+}
+
+// The Cabrillo file written for the sponsor ("" when none is): by the main
+// window's "Write ASCII log" as the contests whose sponsor file it writes,
+// else by the write menu's Cabrillo command. `answers` are the message-box
+// answers the writers ask for.
+inline std::string writtenCabrillo(App& app, plat::fake::FakePlatform& fp, const std::filesystem::path& dir,
+                                   std::deque<int> answers = {}) {
+  namespace fs = std::filesystem;
+  std::set<fs::path> before;
+  for (const auto& e : fs::directory_iterator(dir)) before.insert(e.path());
+  auto found = [&]() -> std::string {
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (before.count(e.path())) continue;
+      const std::string text = slurp(e.path());
+      if (text.rfind("START-OF-LOG:", 0) == 0) return text;
+    }
+    return "";
+  };
+  fp.dialogs.msgAnswers = answers;
+  app.main().wASCII_Click();
+  if (std::string text = found(); !text.empty()) return text;
+  fp.dialogs.msgAnswers = std::move(answers);
+  WriteMenu& menu = app.form<WriteMenu>();
+  menu.Form_Activate();
+  if (!menu.mWriteCab.visible()) return "";
+  menu.mWriteCab_Click();
+  return found();
+}
+
+// A Cabrillo file's QSO lines, each split into its blank-separated items
+// after "QSO:".
+inline std::vector<std::vector<std::string>> cabrilloQsoItems(const std::string& text) {
+  std::vector<std::vector<std::string>> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.rfind("QSO:", 0) != 0) continue;
+    std::istringstream items(l.substr(4));
+    std::vector<std::string> row;
+    for (std::string i; items >> i;) row.push_back(i);
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+// Whether a Cabrillo file has a header line of `tag`.
+inline bool hasCabrilloTag(const std::string& text, const std::string& tag) {
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);)
+    if (l.rfind(tag + ":", 0) == 0) return true;
+  return false;
+}
+
+// The value of a Cabrillo header tag ("" when the file has none).
+inline std::string cabrilloTag(const std::string& text, const std::string& tag) {
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.rfind(tag + ":", 0) != 0) continue;
+    std::string v = l.substr(tag.size() + 1);
+    v.erase(0, v.find_first_not_of(' '));
+    v.erase(v.find_last_not_of(' ') + 1);
+    return v;
+  }
+  return "";
+}
+
+// One QSO of a typed real log and what the entry line made of it.
+struct RealQsoTyped {
+  const RealQso* qso = nullptr;
+  // The Band and Mode boxes' items the QSO asked for that they lack, as
+  // {"band" or "mode", the item}.
+  std::vector<std::pair<std::string, std::string>> missing;
+  TypedQso typed;   // a QSO not a dupe: what its save kept
+  DupeAnswer dupe;  // a dupe: what the call and Esc left
+};
+
+// Types `log` on the entry line of `t`'s open log, as an operator types it:
+// the band and mode picked from their boxes when they change, each QSO a
+// minute after the one before (from 1201), typed with what `sends` gives and
+// saved; a dupe's call typed and Enter pressed, then Esc. `dx` marks the
+// worked stations typed as DX (by default those not of W or VE).
+inline std::vector<RealQsoTyped> typeRealQsos(
+    QsoTypist& t, const std::vector<RealQso>& log,
+    const std::function<std::vector<std::pair<Meaning, std::string>>(const RealQso& q)>& sends,
+    const std::function<bool(const RealStation& s)>& dx = {}) {
+  std::vector<RealQsoTyped> out;
+  App& app = t.app;
+  MainForm& m = app.main();
+  std::deque<std::string> values;  // the sends' texts, alive while a QSO is typed
+  int minute = 0;
+  std::string band, mode;
+  for (const RealQso& q : log) {
+    RealQsoTyped r;
+    r.qso = &q;
+    if (q.band != band && !pickListItem(m.Band, q.band)) r.missing.emplace_back("band", q.band);
+    if (q.mode != mode && !pickListItem(m.Mode, q.mode)) r.missing.emplace_back("mode", q.mode);
+    band = q.band;
+    mode = q.mode;
+    const std::string time = qsoTime(++minute);
+    if (q.dupe) {
+      r.dupe = typeDupeAndEsc(app, t.fp, q.station->call, time);
+    } else {
+      const bool isDx = dx ? dx(*q.station) : !q.station->wve();
+      r.typed = t.type(workedStation(*q.station, isDx, sends(q), values), time);
+    }
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
 // Types `row`'s log into a new log of a fresh logger, as an operator types
 // it: the band and mode picked from their boxes when they change, each QSO
 // typed and saved, a dupe's call typed and Enter pressed, then Esc. Then the
@@ -210,56 +493,19 @@ inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, c
     out.notSaved.push_back("the catalogue opens no log of contest " + std::string(row.contest));
     return out;
   }
-  MainForm& m = app.main();
-  auto pick = [](plat::Control& box, const std::string& item) {
-    for (int i = 0; i < box.listCount(); ++i)
-      if (box.list(i) == item) {
-        if (box.listIndex() == i) box.setListIndex(-1);
-        box.setListIndex(i);
-        return true;
-      }
-    return false;
-  };
-  std::deque<std::string> values;  // the sends' texts, alive while a QSO is typed
-  int minute = 0;
-  std::string band, mode;
-  for (const RealQso& q : log) {
-    if (q.band != band) {
-      if (!pick(m.Band, q.band)) out.notSaved.push_back("no band " + q.band + " in the Band box");
-      band = q.band;
-    }
-    if (q.mode != mode) {
-      if (!pick(m.Mode, q.mode)) out.notSaved.push_back("no mode " + q.mode + " in the Mode box");
-      mode = q.mode;
-    }
-    ++minute;
-    char time[16];
-    std::snprintf(time, sizeof time, "%02d%02d", 12 + minute / 60, minute % 60);
+  for (const RealQsoTyped& r : typeRealQsos(t, log, row.sends)) {
+    const RealQso& q = *r.qso;
+    for (const auto& [what, item] : r.missing)
+      out.notSaved.push_back("no " + what + " " + item + " in the " + (what == "band" ? "Band" : "Mode") + " box");
     if (q.dupe) {
-      const int before = app.st.LastLogLine;
-      fp.dialogs.boxes.clear();
-      m.QDate.setText("12/05/26");
-      m.UTCTime.setText(time);
-      m.CallSign.setFocus();
-      m.CallSign.setText(q.station->call);
-      int enter = plat::key::Return;
-      m.CallSign_KeyPress(enter);
-      int esc = plat::key::Escape;
-      m.Form_KeyDown(esc, 0);
-      if (app.st.LastLogLine > before) ++out.dupesSaved;
-      continue;
+      if (r.dupe.kept) ++out.dupesSaved;
+    } else if (r.typed.line.empty()) {
+      out.notSaved.push_back(std::string(q.station->call) + " on " + q.band + ": " + r.typed.shown);
+    } else {
+      out.saved.push_back(r.typed);
     }
-    WorkedStation w{q.station->call, !q.station->wve(), {}};
-    for (auto& [meaning, value] : row.sends(q)) {
-      values.push_back(value);
-      w.sends.emplace_back(meaning, values.back().c_str());
-    }
-    TypedQso typed = t.type(w, time);
-    if (typed.line.empty())
-      out.notSaved.push_back(std::string(q.station->call) + " on " + q.band + ": " + typed.shown);
-    else
-      out.saved.push_back(std::move(typed));
   }
+  MainForm& m = app.main();
   out.windowScore = digitsOf(m.lblScore.caption());
   out.windowMults = digitsOf(m.lblTMults.caption());
 
@@ -285,13 +531,10 @@ inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, c
   auto before = filesNow();
   m.wASCII_Click();
   out.cabrillo = newFile(before, "START-OF-LOG:");
-  for (const std::string& l : crlfLines(out.cabrillo)) {
-    if (l.rfind("CLAIMED-SCORE:", 0) == 0) out.claimed = digitsOf(l.substr(14));
-    if (l.rfind("QSO:", 0) != 0) continue;
-    std::vector<std::string> tokens;
-    std::istringstream in(l);
-    for (std::string w; in >> w;) tokens.push_back(w);
-    out.qsoLines.push_back(std::move(tokens));
+  if (hasCabrilloTag(out.cabrillo, "CLAIMED-SCORE")) out.claimed = digitsOf(cabrilloTag(out.cabrillo, "CLAIMED-SCORE"));
+  for (std::vector<std::string>& items : cabrilloQsoItems(out.cabrillo)) {
+    items.insert(items.begin(), "QSO:");  // the line's tokens, "QSO:" the first
+    out.qsoLines.push_back(std::move(items));
   }
   before = filesNow();
   app.mod<sheets::Sheets>().wSum_Click(true);
