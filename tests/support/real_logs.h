@@ -22,6 +22,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -304,6 +305,30 @@ inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, c
     out.multList = newFile(before, "");
   }
   return out;
+}
+
+
+// Boxes the operator leaves with Enter, as an operator does where the
+// contest's rule runs at the box's Enter (the received zone whose points
+// rule runs when it is accepted): once installed on a logger's main window,
+// each value typed into one of `boxes` while it has the focus is accepted
+// with Enter, through the box's own key handler. Install it before
+// typeRealLog().
+inline void acceptWithEnter(MainForm& m, const std::vector<std::string>& boxes) {
+  for (const std::string& name : boxes) {
+    plat::Control* box = m.find(name);
+    if (!box) throw std::runtime_error("no box " + name + " on the main window");
+    auto original = box->Change;
+    auto busy = std::make_shared<bool>(false);
+    box->Change = [original, box, busy] {
+      if (original) original();
+      if (*busy || !box->hasFocus() || box->text().empty() || !box->KeyPress) return;
+      *busy = true;
+      int enter = plat::key::Return;
+      box->KeyPress(enter);
+      *busy = false;
+    };
+  }
 }
 
 }  // namespace tov::testing
