@@ -508,8 +508,6 @@ const std::vector<KeptFault> kKeptFaults = {
      "the DXCC countries worked after the first band do not count as multipliers (12 where 21)"},
     {"NA Sprint CW as W1AW", "score",
      "\"DX\", the location of a station outside North America, counts as a multiplier (12 where 11)"},
-    {"IARU HF CW as W1AW", "score",
-     "the QSO points fall short of 1/3/5 by zone and continent with the zone accepted by Enter (157 where 217)"},
     {"All Asian CW as JA1XYZ", "file", "the sponsor's file is the contest's own e-log, not a Cabrillo log"},
 };
 bool kept(const RealLogRow& row, const std::string& check) {
