@@ -345,10 +345,12 @@ RulesScore rttyRoundup(const std::vector<RealQso>& log) {
   return r;
 }
 
-// ---- North American Sprint: https://ssbsprint.com/rules/: a North
+// ---- North American Sprint: https://ssbsprint.com/rules/ (its
+// multipliers those of NAQP, https://ssbsprint.com/tips-tricks/): a North
 // American station works anyone, once per band (20, 40, 80 m); 1 point a
 // QSO; multipliers once: the US states, the Canadian provinces and
-// territories, the North American countries other than W/VE; exchange both
+// territories, the North American countries other than W/VE (a station
+// outside North America, "DX", counts for the QSO only); exchange both
 // calls, serial, name and location (state, province or country).
 std::string sprintLocation(const RealStation& s) {
   if (s.wve()) return s.state;
@@ -501,11 +503,11 @@ struct KeptFault {
 };
 const std::vector<KeptFault> kKeptFaults = {
     {"CQ 160 CW as W1AW", "score",
-     "a DX station's CQ zone counts as a multiplier in place of its DXCC/WAE country (36 where 43)"},
+     "a DX station's CQ zone, which it sends, counts as a multiplier in place of its DXCC/WAE country (44 where 51)"},
     {"Sweepstakes CW as W1AW", "score",
-     "every QSO counts as a multiplier, per band, where each section counts once in the contest (41 where 35)"},
+     "each QSO counts as a new multiplier, its section worked before or not (41 where the 35 sections give 35)"},
     {"RTTY Roundup as W1AW", "score",
-     "the DXCC countries worked after the first band do not count as multipliers (12 where 21)"},
+     "most DXCC countries do not count as multipliers (12 where the 8 QTHs and 13 countries give 21)"},
     {"NA Sprint CW as W1AW", "score",
      "\"DX\", the location of a station outside North America, counts as a multiplier (12 where 11)"},
     {"All Asian CW as JA1XYZ", "file", "the sponsor's file is the contest's own e-log, not a Cabrillo log"},
