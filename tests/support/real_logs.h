@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -547,6 +548,50 @@ inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, c
     out.multList = newFile(before, "");
   }
   return out;
+}
+
+
+// Boxes the operator leaves with Enter, as an operator does where the
+// contest's rule runs at the box's Enter (the received zone whose points
+// rule runs when it is accepted): once installed on a logger's main window,
+// each of `boxes` that took the focus is accepted with Enter, through the
+// box's own key handler, as soon as a value is typed into it, or, where the
+// look-up has already filled in the value typed (so the text does not
+// change), when the operator goes on to the next box. Install it before
+// typeRealLog().
+inline void acceptWithEnter(MainForm& m, const std::vector<std::string>& boxes) {
+  for (const std::string& name : boxes) {
+    plat::Control* box = m.find(name);
+    if (!box) throw std::runtime_error("no box " + name + " on the main window");
+    struct State {
+      bool busy = false;
+      bool accepted = true;
+    };
+    auto st = std::make_shared<State>();
+    auto enter = [box, st] {
+      if (st->busy || box->text().empty() || !box->KeyPress) return;
+      st->busy = true;
+      st->accepted = true;
+      int key = plat::key::Return;
+      box->KeyPress(key);
+      st->busy = false;
+    };
+    auto change = box->Change;
+    box->Change = [change, box, enter] {
+      if (change) change();
+      if (box->hasFocus()) enter();
+    };
+    auto got = box->GotFocus;
+    box->GotFocus = [got, st] {
+      st->accepted = false;
+      if (got) got();
+    };
+    auto lost = box->LostFocus;
+    box->LostFocus = [lost, st, enter] {
+      if (!st->accepted) enter();
+      if (lost) lost();
+    };
+  }
 }
 
 }  // namespace tov::testing
