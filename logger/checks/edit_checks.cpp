@@ -12,6 +12,7 @@
 #include "logger/logedit/frmchange.h"
 #include "logger/logedit/logedit.h"
 #include "logger/lookup/lookup.h"
+#include "logger/scoring/zone_country_qth.h"
 #include "platform/text.h"
 
 namespace tov::checks {
@@ -219,13 +220,16 @@ int EditChecks::passCountedPrefix(const std::string& gone, int skip) {
 
 namespace {
 
-constexpr ContestSet kBandTagged = "15 54 79 110 118 154 155 177 183 189 157";
+constexpr ContestSet kBandTagged = "15 54 79 110 118 154 155 177 183 157";
 // The tag is the call's prefix: a QSO whose call begins with it is of it.
 constexpr ContestSet kPrefixTagged = "177";
 constexpr int kTagCol = 76, kTagLen = 4;
 
 bool bandTagged(const State& st) {
   const std::string& cn = st.ContestNumber;
+  // The zone, country and W/VE QTH contests keep columns 76-79 on every
+  // line, as their save does: no tag there passes from line to line.
+  if (scoring::kZoneCountryQthContests.has(cn)) return false;
   return kBandTagged.has(cn) && (cn != "157" || st.StationSetup[kStationPrefix] == "JA");
 }
 

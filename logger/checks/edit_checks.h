@@ -81,7 +81,7 @@ class EditChecks {
   // already. Returns the line that took the mark, or 0.
   virtual int passMark(int skip, const std::string& gone);
   // The DX tag of columns 76-79 that the save keeps only on the first QSO of
-  // its entity on the band (15 54 79 110 118 154 155 183 189, and 157 at a
+  // its entity on the band (15 54 79 110 118 154 155 183, and 157 at a
   // Japanese station), or of its prefix on the band (177). After the line `added` was added: its tag goes where
   // an earlier line of the band carries it, otherwise a later line of the
   // band gives the same tag up.

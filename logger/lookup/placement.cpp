@@ -789,7 +789,7 @@ std::vector<PlaceRule> entityRules() {
       }),
       R({43}, "43 LZ", [](PlaceCtx& c) {
         if (firstN(c.call, 2) != "LZ") return Go;
-        c.setPoints("10");
+        c.points();  // 10, or 1 between two LZ stations
         if (c.matchCount() == 0) c.setExchange("");
         return Stop;
       }),

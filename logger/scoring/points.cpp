@@ -144,8 +144,12 @@ void yoDX40(Ctx& c) {
   c.set(0);
 }
 void helvetia41(Ctx& c) { c.app.mod<Scoring>().get41Points(c.call); }
+// LZ DX: a QSO with an LZ station 10 (1 between two LZ stations), with
+// another continent 3, with the own continent 1 (the BFRA's rules,
+// http://lzdx.bfra.bg/rulesen.html). The continents alone decide, so the
+// rule runs before the zone reaches the Exchange box.
 void lzDX43(Ctx& c) {
-  if (startsWith(c.call, "LZ")) return c.set(10);
+  if (startsWith(c.call, "LZ")) return c.set(c.own == "LZ" ? 1 : 10);
   c.set(c.other() ? 3 : 1);
 }
 void croatian53(Ctx& c) {
@@ -367,7 +371,7 @@ const PointsRule kRules[] = {
 
 // The contests whose rule runs whatever the own continent and Exchange.
 constexpr ContestSet kGuardExempt =
-    "24 31 40 53 57 62 64 74 77 78 80 81 83 86 89 93 98 119 120 128 130 132 136 145 151 152 161 164 165 167 169 "
+    "24 31 40 43 53 57 62 64 74 77 78 80 81 83 86 89 93 98 119 120 128 130 132 136 145 151 152 161 164 165 167 169 "
     "173 177 180 184 188 194 198 210 211 214 217 220 221 224 237 238 248 256 264 268";
 
 std::string dropMark(const std::string& s) { return endsWith(s, "!") ? s.substr(0, s.size() - 1) : s; }

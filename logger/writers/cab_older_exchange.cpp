@@ -6,6 +6,7 @@
 
 #include "logger/core/app.h"
 #include "logger/exchange/exchange.h"
+#include "logger/lookup/lookup.h"
 #include "logger/writers/cab_older.h"
 #include "platform/text.h"
 
@@ -80,6 +81,21 @@ constexpr SentRow kSentColumns[] = {
     {"07 13 71 95 126 203 206", 45, 50}, {"168", 45, 49}, {"167", 47, 49}, {"98", 45, 47}, {"201", 45, 54},
 };
 
+// The sent exchange: rules on the value the sent columns gave.
+struct SentItemRule {
+  const char* name;
+  ContestSet contests;
+  void (*apply)(Qso&, std::string&);
+};
+const SentItemRule kSentItemRules[] = {
+    // CQ 160: a station outside W and VE sends its CQ zone.
+    {"CQ zone of an own station outside W and VE", "16",
+     [](Qso& q, std::string& v) {
+       const std::string zone = trim(q.writers.app.st.StationSetup[kStationCQZone]);
+       if (q.run.ownPrefix != "W" && q.run.ownPrefix != "VE" && !zone.empty()) v = zone;
+     }},
+};
+
 // Column 76 holds a character other than a blank (a shorter line has none).
 bool col76(const Qso& q) {
   const std::string c = q.cols(76, 76);
@@ -99,6 +115,16 @@ const RecvRule kReceivedRules[] = {
     // it "DX" at 76-77 and keeps its prefix in the section's place, which a
     // sponsor's robot would read as a section ("OH" as Ohio).
     {"DX for a station outside W and VE", "03", [](Qso& q, std::string& v) { if (q.trimmed(76, 77) == "DX") v = "DX"; }},
+    // CQ 160: a station outside W and VE sends its CQ zone where W/VE send
+    // their state or province; the log keeps its country, the multiplier.
+    {"CQ zone of a station outside W and VE", "16",
+     [](Qso& q, std::string& v) {
+       const std::string call = q.trimmed(27, 38);
+       const lookup::Resolution r =
+           q.writers.app.mod<lookup::Lookup>().resolveCall(call, lookup::ResolveOptions::dxPrefix());
+       if (!r.matched() || r.line->entityPrefix == "W" || r.line->entityPrefix == "VE") return;
+       if (std::string zone = q.writers.CqZoneOfCall(call); !zone.empty()) v = zone;
+     }},
     {"a trailing ! dropped", "203", [](Qso&, std::string& v) { if (endsWith(v, "!")) v = dropLast(v); }},
     {"multiplier field", "166", [](Qso& q, std::string& v) { v = q.trimmed(76, 78); }},
     {"received serial", "94", [](Qso& q, std::string& v) { v = formatPattern(q.trimmed(52, 55), "000#"); }},
@@ -295,6 +321,8 @@ void Writers::PrintExchangeQSO(Qso& q) {
   q[Val::SentExch] = q.trimmed(45, 48);
   for (const SentRow& r : kSentColumns)
     if (r.contests.has(cn)) q[Val::SentExch] = q.trimmed(r.from, r.to);
+  for (const SentItemRule& r : kSentItemRules)
+    if (r.contests.has(cn)) r.apply(q, q[Val::SentExch]);
   std::string& rec = q[Val::RecExch];
   rec = trim(mid(q.w, 58, width));
   for (const RecvRule& r : kReceivedRules)

@@ -115,6 +115,8 @@ void Writers::PrintCabQSOs(Out& out, RunContext& ctx) {
   run.dateOrder = st.StationSetup[22];
   cantonsRead_ = false;
   cantons_.clear();
+  cqZonesRead_ = false;
+  cqZones_.clear();
   const std::string century = left(st.LogLines[1], 2);
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string& line = st.LogLines[i];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "logger/core/app.h"
+#include "logger/lookup/prefix_files.h"
 #include "logger/writers/cab_older.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -174,6 +175,18 @@ std::string Writers::FindSwissCanton(const std::string& working) {
   for (const std::string& line : cantons_)
     if (left(line, 2) == exch) return exch;
   return "--";
+}
+
+std::string Writers::CqZoneOfCall(const std::string& call) {
+  if (!cqZonesRead_) {
+    cqZonesRead_ = true;
+    if (files::tryReadLines(app.dataFile("cq_zones.dat"), cqZones_) != files::ReadResult::Ok) cqZones_.clear();
+    if (cqZones_.empty()) sayEmptyOnce("cq_zones.dat", "a DX station's zone is written as the logged item.");
+  }
+  const int at = lookup::findCqZone(cqZones_, call);
+  if (at < 0) return {};
+  const auto z = lookup::parseCqZoneLine(cqZones_[static_cast<std::size_t>(at)]);
+  return z ? z->zone : std::string{};
 }
 
 }  // namespace tov::writers

@@ -144,6 +144,9 @@ class Writers {
   // The received canton of a Helvetia Contest QSO: its exchange when the
   // station is Swiss and "Swiss_cantons.dat" lists it, else "--".
   std::string FindSwissCanton(const std::string& working);
+  // The CQ zone of `call` from "cq_zones.dat" (the first line whose prefix
+  // begins the call); "" when no line gives one.
+  std::string CqZoneOfCall(const std::string& call);
   // Mode texts of the name layouts, rewritten in place.
   void NotmyNum124(std::string& myNumb);
   void myNum124(std::string& myNumb);
@@ -206,6 +209,9 @@ class Writers {
   // "Swiss_cantons.dat" as read once per run of the older Cabrillo writer.
   std::vector<std::string> cantons_;
   bool cantonsRead_ = false;
+  // "cq_zones.dat" as read once per run of the older Cabrillo writer.
+  std::vector<std::string> cqZones_;
+  bool cqZonesRead_ = false;
 };
 
 }  // namespace tov::writers

@@ -25,7 +25,7 @@
 #include "logger/mainform/mainform.h"
 #include "logger/sheets/writemenu.h"
 #include "support/file_text.h"
-#include "support/typed_contest_logs.h"
+#include "support/real_logs.h"
 #include "support/typed_qsos.h"
 
 namespace tov::testing {

@@ -70,9 +70,6 @@ const std::vector<Kept> kKept = {
     // distance points, as the save gives them after Enter.
     {"141 147", "add", "the added locator's distance points"},
     {"141 147", "delete A after the add", "the added locator's distance points"},
-    // The editor's re-check of a deleted QSO does not yet count the zones,
-    // countries and W/VE QTHs of 189 as the save now does.
-    {"189", "delete the added QSO", "the editor's re-check of 189 does not count countries and QTHs"},
     {"20 69 72 209 226 269", "add", "the added locator's distance points"},
     {"20 69 72 209 226 269", "delete A after the add", "the added locator's distance points"},
 };

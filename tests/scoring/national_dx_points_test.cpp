@@ -12,6 +12,7 @@ namespace {
 
 inline const OwnStation kOwnRU{"UA3ZZ", "UA", "MO-01", "MO-01", "", "KO85", "29", "16", "71"};
 inline const OwnStation kOwnUR{"UR7ZZ", "UR", "KI", "KI", "", "KO50", "29", "16", "71"};
+inline const OwnStation kOwnLZ{"LZ1ZZ", "LZ", "SF", "SF", "", "KN12", "28", "20", "71"};
 
 // ARI International DX Contest, the ARI's rules as published for 2017 at
 // http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/:
@@ -94,6 +95,15 @@ int balticPoints(const Row&, const Station& s, const std::string&, const std::st
   return 1;
 }
 
+// LZ DX Contest, http://lzdx.bfra.bg/rulesen.html (the BFRA's rules as
+// quoted at https://www.eham.net/community/smf/index.php/topic,137577.0.html):
+// a QSO with an LZ station 10, with another continent 3, with the same
+// continent (own country included) 1, and between two LZ stations 1.
+int lzPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  if (is(s.country, "LZ")) return is(r.ownCountry, "LZ") ? 1 : 10;
+  return sameContinent(r, s) ? 1 : 3;
+}
+
 const Row kRows[] = {
     {"39", "ARI DX from DL", kOwnDE, "DL", "EU",
      "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
@@ -111,6 +121,9 @@ const Row kRows[] = {
     {"57", "Baltic from DL", kOwnDE, "DL", "EU", "https://www.lrsf.lt/en/balticcontestrules/", {"80m"}, kCwSsb,
      balticPoints, {}},
     {"151", "RDA from UA3", kOwnRU, "UA", "EU", "http://rdaward.org/rdac1.htm", kHfBands, kCwSsb, rdaPoints, {}},
+    {"43", "LZ DX from LZ", kOwnLZ, "LZ", "EU", "http://lzdx.bfra.bg/rulesen.html", kHfBands, kCwSsb, lzPoints, {}},
+    {"43", "LZ DX from DL", kOwnDE, "DL", "EU", "http://lzdx.bfra.bg/rulesen.html", kHfBands, kCwSsb, lzPoints, {}},
+    {"43", "LZ DX from W", kOwnMA, "K", "NA", "http://lzdx.bfra.bg/rulesen.html", kHfBands, kCwSsb, lzPoints, {}},
 };
 
 TEST(NationalDxPoints, AriDx39) {
@@ -124,6 +137,11 @@ TEST(NationalDxPoints, MexicoRtty180) { judge(kRows[5]); }
 TEST(NationalDxPoints, OceaniaOutsidePairsScoreNothing81) { judge(kRows[6]); }
 TEST(NationalDxPoints, BalticLeavesRussiaAndBelarusOut57) { judge(kRows[7]); }
 TEST(NationalDxPoints, RussianDistrictAward151) { judge(kRows[8]); }
+TEST(NationalDxPoints, LzDx43) {
+  judge(kRows[9]);
+  judge(kRows[10]);
+  judge(kRows[11]);
+}
 
 }  // namespace
 }  // namespace tov::testing::rules_points

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "logger/lookup/lookup.h"
 #include "logger/writers/writers.h"
 #include "platform/files.h"
 #include "shell/mainform_fixture.h"
@@ -129,6 +130,40 @@ TEST_F(CabQsoTest, BandsDatesAndTheWorkingLine) {
   dm.replace(10, 8, "03/07/26");
   st().StationSetup[22] = "MMDDYY";
   EXPECT_EQ(linesFor({dm})[0].substr(14, 10), "2026-03-07");
+}
+
+// CQ 160 (the CQ 160 rules as summarised at
+// http://darc.de/der-club/referate/conteste/darc-contestkalender/regeln/cq-ww-160m-contest):
+// W and VE stations send their state or province, every other station its
+// CQ zone; the log keeps a DX station's country, its multiplier, which a
+// robot would read as a state ("OH" as Ohio).
+TEST_F(CabQsoTest, Cq160DxStationsSendTheirCqZone) {
+  contest("16");
+  station("W1AW", "W");
+  {
+    std::ofstream pre(dir / "dxcc_pre.dat", std::ios::binary);
+    pre << "K.W.N[USA]<NA>08   W\r\nVE.VA[Canada]<NA>04  VE\r\nOH[Finland]<EU>18  OH\r\n"
+           "PA.PD[Netherlands]<EU>27 PA!\r\nJA[Japan]<AS>45  JA\r\nKL7[Alaska]<NA>01 KL7\r\n";
+  }
+  fs::copy_file(fs::path(TOVRIK_TEST_DIR) / ".." / "data" / "cq_zones.dat", dir / "cq_zones.dat",
+                fs::copy_options::overwrite_existing);
+  app->mod<lookup::Lookup>().refreshFiles();
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"K8ZRT", "OH"}, "OH"},   {{"VE3AAA", "ON"}, "ON"}, {{"OH2ABC", "OH"}, "15"},
+      {{"PA3ABC", "PA!"}, "14"}, {{"JA1ABC", "JA"}, "25"}, {{"KL7ABC", "KL7"}, "01"},
+  };
+  std::vector<std::string> log;
+  for (const auto& [qso, item] : cases) log.push_back(logLine("CW", qso[0], {{45, "599"}, {52, "599"}, {58, qso[1]}}));
+  const auto got = linesFor(log);
+  ASSERT_EQ(got.size(), std::size(cases));
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    std::istringstream words(got[i]);
+    std::vector<std::string> w;
+    for (std::string x; words >> x;) w.push_back(x);
+    ASSERT_FALSE(w.empty());
+    EXPECT_EQ(w.back(), cases[i].second) << got[i];
+    EXPECT_EQ(w[w.size() - 3], cases[i].first[0]) << got[i];
+  }
 }
 
 TEST_F(CabQsoTest, NoQsosAndContestsOfNoList) {

@@ -206,7 +206,9 @@ const std::vector<Exchange> kExchanges = {
     {"08", "", "", "text", "text", "EME: the report each way"},
     {"212", "", "", "text", "text", "FSK441 meteor scatter: the report each way"},
     // ---- report and place
-    {"11 16 18 23 25 26 27 28 29 32 34 35 36 42 48 54 55 56 60 68 73 76 95 111 116 125 127 143 149 163 174 179 "
+    {"16", "", "", "rst qth|zone", "rst qth|zone",
+     "CQ 160: report and state or province for W/VE, the CQ zone elsewhere, each way"},
+    {"11 18 23 25 26 27 28 29 32 34 35 36 42 48 54 55 56 60 68 73 76 95 111 116 125 127 143 149 163 174 179 "
      "186 195 203 204 206 224 232 235 243 247 250 261 262 270",
      "", "", "rst qth|pfx", "rst qth|pfx", "report and state, province, county or country each way"},
     {"61 75 133", "", "", "rst qth", "rst qth|ser|num|grid", "report and state, province, county or country each way"},

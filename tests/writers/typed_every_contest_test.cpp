@@ -70,6 +70,9 @@ const std::vector<Gap> kKept = {
     // A DX station sends its serial in place of the province: the line takes
     // the serial the look-up placed at column 76.
     {"10 197", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station's serial stands in its exchange's place"},
+    // CQ 160: a DX station sends its CQ zone, written in the place of the
+    // country the log keeps as its multiplier.
+    {"16", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station's CQ zone stands in its country's place"},
     // Only a station the look-up marks with "*" sends its province; every
     // other station's exchange is its serial.
     {"39 98", "Cabrillo", "received", "Exchange", "", "the province is written only for a marked station"},
