@@ -16,21 +16,13 @@
 #include "logger/core/app.h"
 #include "logger/mainform/mainform.h"
 #include "platform/qt/qt_platform.h"
+#include "tests/support/qt_app.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& qtApp() {
-  static int argc = 1;
-  static char name[] = "tovbench_qt";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using tov::testing::qtApp;
 
 std::string logLine(int i) {
   char buf[96];

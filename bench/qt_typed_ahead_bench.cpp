@@ -19,6 +19,7 @@
 #include "logger/core/app.h"
 #include "logger/mainform/mainform.h"
 #include "platform/qt/qt_platform.h"
+#include "tests/support/qt_app.h"
 #include "tests/support/qt_keys.h"
 #include "tests/support/typed_ahead.h"
 
@@ -26,16 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& qtApp() {
-  static int argc = 1;
-  static char name[] = "tovbench_qt";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using tov::testing::qtApp;
 
 void settle() {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -2,7 +2,6 @@
 #include "logger/entry/partial_search.h"
 #include "logger/exchange/exchange.h"
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -29,18 +28,6 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 }  // namespace
 
 // ---- the search file in memory -------------------------------------------------
-
-CallFile::Stamp CallFile::stampOf(const std::filesystem::path& file) {
-  Stamp s;
-  struct stat sb {};
-  if (::stat(file.c_str(), &sb) != 0) return s;
-  s.ok = true;
-  s.dev = static_cast<std::uint64_t>(sb.st_dev);
-  s.ino = static_cast<std::uint64_t>(sb.st_ino);
-  s.size = static_cast<std::uint64_t>(sb.st_size);
-  s.mtimeNs = static_cast<std::int64_t>(sb.st_mtim.tv_sec) * 1000000000 + sb.st_mtim.tv_nsec;
-  return s;
-}
 
 void CallFile::reset() {
   path_.clear();
@@ -80,12 +67,12 @@ void eachPair(const char* k, F&& f) {
 }  // namespace
 
 void CallFile::refresh(const std::filesystem::path& file) {
-  Stamp now = stampOf(file);
+  files::Stamp now = files::stampOf(file);
   if (file == path_ && now == stamp_) return;
   reset();
   path_ = file;
   stamp_ = now;
-  if (!now.ok) return;
+  if (!now.present) return;
   if (files::tryReadLines(file, lines_) != files::ReadResult::Ok) {
     unreadable_ = true;
     lines_.clear();

@@ -5,6 +5,8 @@
 // chosen, so that a keystroke stays instant on a file of 100,000 calls.
 #pragma once
 
+#include "platform/files.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -42,16 +44,8 @@ class CallFile {
   bool unreadable() const { return unreadable_; }
 
  private:
-  struct Stamp {
-    bool ok = false;
-    std::uint64_t dev = 0, ino = 0, size = 0;
-    std::int64_t mtimeNs = 0;
-    bool operator==(const Stamp&) const = default;
-  };
-  static Stamp stampOf(const std::filesystem::path& file);
-
   std::filesystem::path path_;
-  Stamp stamp_;
+  files::Stamp stamp_;  // the file held as it was read
   std::vector<std::string> lines_;
   // 13 bytes a line: the upper-cased first 12 characters padded with NULs,
   // then a NUL, so that a match never runs from one line into the next.

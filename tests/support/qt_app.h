@@ -1,5 +1,6 @@
-// The one Qt application object of a Qt test runner, made on first use and
-// kept to the end (Qt allows one per process).
+// The one Qt application object of a Qt test or benchmark runner, made on
+// first use and kept to the end (Qt allows one per process); without a
+// platform chosen it runs offscreen.
 #pragma once
 
 #include <QApplication>
@@ -8,9 +9,12 @@ namespace tov::testing {
 
 inline QApplication& qtApp() {
   static int argc = 1;
-  static char name[] = "tovtests_qt";
+  static char name[] = "tovrik_qt";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
   return *app;
 }
 
