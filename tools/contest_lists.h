@@ -1,5 +1,5 @@
-// Lists of one contest each that its sponsor publishes in the rules, and the
-// shipped files made from them.
+// Lists that contests' sponsors publish in their rules, and the shipped files
+// made from them.
 #pragma once
 
 #include <map>

@@ -1,5 +1,7 @@
 // The states lists on the lists shipped in data/, copied into the logging
 // folder as at the first start.
+#include <algorithm>
+
 #include "lists/lists_fixture.h"
 #include "tovrik_paths.h"
 
@@ -47,6 +49,46 @@ TEST_F(ShippedListsTest, SweepstakesSections) {
   EXPECT_EQ(m->Counties.columns(), 18);
   m->States_Click();
   EXPECT_EQ(logItems(), sections);
+}
+
+// The W/VE lists made from the contests' rules: 48 contiguous states, DC and
+// the Canadian areas each contest counts, under the codes its exchange takes.
+TEST_F(ShippedListsTest, WveListsOfTheContestsRules) {
+  struct Case {
+    const char* contest;
+    std::vector<std::string> worked;  // multipliers of the log, column 58
+    int toWork;
+    std::vector<std::string> listed, notListed;
+  };
+  const Case cases[] = {
+      {"10", {"ON", "PA"}, 60, {"NL", "PE", "NT", "DC", "WY"}, {"AK", "HI", "ON", "PA"}},  // RTTY Roundup
+      {"197", {"TX"}, 61, {"YT", "NU"}, {"TX", "KL"}},                                     // shares it
+      {"12", {"BC", "VT"}, 60, {"QC", "DC"}, {"BC", "VT", "AK"}},                           // ARRL DX
+      {"16", {"NWT", "LAB", "OH"}, 60, {"NF", "PEI", "DC"}, {"NWT", "LAB", "OH", "HI"}},    // CQ 160
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.contest);
+    contest(c.contest);
+    newLog();
+    for (const std::string& mult : c.worked) qso("160m", "K1ABC", {{58, mult}});
+    m->States2Work_Click();
+    const auto toWork = items();
+    ASSERT_FALSE(toWork.empty());
+    EXPECT_EQ(toWork.back(), "Tot " + std::to_string(c.toWork));
+    auto has = [&toWork](const std::string& code) {
+      return std::find(toWork.begin(), toWork.end(), code) != toWork.end();
+    };
+    for (const std::string& code : c.listed) EXPECT_TRUE(has(code)) << code;
+    for (const std::string& code : c.notListed) EXPECT_FALSE(has(code)) << code;
+    m->StatesWorked_Click();
+    std::vector<std::string> worked = c.worked;
+    worked.insert(worked.end(), {"", "Tot " + std::to_string(c.worked.size())});
+    std::vector<std::string> got = items();
+    std::sort(worked.begin(), worked.end() - 2);
+    std::sort(got.begin(), got.end() - 2);
+    EXPECT_EQ(got, worked);
+  }
+  EXPECT_TRUE(fp.dialogs.boxes.empty());  // none of them says it is empty
 }
 
 TEST_F(ShippedListsTest, ListShippedEmptySaysSo) {
