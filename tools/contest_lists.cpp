@@ -111,6 +111,19 @@ std::map<std::string, std::string> generateContestListFiles() {
   // US-Staat (ohne KH6/KL7), DC (District of Columbia) und pro
   // VE-Provinz/Territorium").
   files["statesdx.dat"] = joinCrLf(withProvinces);
+  // "statesp.dat" (the QRP ARCI contests, and the other QRP and club
+  // sprints that share the file): the states, once per band, the VE
+  // provinces, once per band, and countries (the rules as summarised on the
+  // WA7BNM contest calendar, contestcalendar.com/contestdetails.php?ref=69:
+  // "Multipliers: States, once per band / VE Provinces, once per band /
+  // Countries, once per band"): the 50 states and the 13 provinces and
+  // territories, no DC.
+  std::vector<std::string> statesP;
+  for (const Place& p : placeTable())
+    if (p.kind == PlaceKind::State) statesP.push_back(pad(p.code, 4) + p.name);
+  if (statesP.size() != 50) throw std::runtime_error("the table must hold the 50 states");
+  statesP.insert(statesP.end(), provinces.begin(), provinces.end());
+  files["statesp.dat"] = joinCrLf(statesP);
   // "statescq.dat" (the CQ World-Wide 160-Meter Contest, and contests 11
   // and 266 that share the file): the 48 contiguous states, DC and the 14
   // Canadian areas.

@@ -43,7 +43,7 @@ std::string silentWave(unsigned rate, unsigned samples) {
 
 const std::vector<std::string> kEmpty = {
     // states-type lists of one contest's choosing
-    "statesp.dat", "statesk.dat",
+    "statesk.dat",
     "10m-StatesPlus.dat", "LoTW_SP.dat", "ARRL_RR.dat", "kcj_160m.dat", "nasprint.dat",
     "nrau.txt", "BCQP-Mults.dat", "BCQP-Districts.dat", "OHQP-States.dat",
     // lists counting a part of the provinces, or a total the full sets do not give

@@ -65,6 +65,8 @@ TEST_F(ShippedListsTest, WveListsOfTheContestsRules) {
       {"197", {"TX"}, 61, {"YT", "NU"}, {"TX", "KL"}},                                     // shares it
       {"12", {"BC", "VT"}, 60, {"QC", "DC"}, {"BC", "VT", "AK"}},                           // ARRL DX
       {"16", {"NWT", "LAB", "OH"}, 60, {"NF", "PEI", "DC"}, {"NWT", "LAB", "OH", "HI"}},    // CQ 160
+      {"102", {"AK", "NL"}, 61, {"HI", "PE", "NU"}, {"DC", "AK", "NL"}},                    // QRP ARCI
+      {"191", {"NY"}, 62, {"KS", "YT"}, {"DC", "NY"}},                                       // shares it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.contest);
@@ -92,11 +94,11 @@ TEST_F(ShippedListsTest, WveListsOfTheContestsRules) {
 }
 
 TEST_F(ShippedListsTest, ListShippedEmptySaysSo) {
-  contest("100");  // statesp.dat ships empty
+  contest("181");  // statesk.dat ships empty
   m->States2Work_Click();
   EXPECT_EQ(items(), (std::vector<std::string>{"", "Tot 0"}));
   ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
-  EXPECT_NE(fp.dialogs.boxes[0].text.find("statesp.dat"), std::string::npos);
+  EXPECT_NE(fp.dialogs.boxes[0].text.find("statesk.dat"), std::string::npos);
 }
 
 }  // namespace
