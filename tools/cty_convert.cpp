@@ -467,6 +467,25 @@ ConvertResult convert(const std::vector<CtyRecord>& records) {
       res.zoneList.push_back("  " + p + e.name);
     }
   }
+
+  // The entities by their entity prefix (the prefix view shows the lines as
+  // they stand): a title, a heading, then one entity a line, the prefix in
+  // columns 1-5, the name from column 7, the continent from column 33 and
+  // the CQ and ITU zones after it.
+  res.prefixList.push_back("DXCC entities by prefix (from the country file cty.dat)");
+  res.prefixList.push_back("Pre   Entity                    Cont CQ ITU");
+  std::vector<const Entity*> byPrefix;
+  for (const Entity& e : ents) byPrefix.push_back(&e);
+  std::stable_sort(byPrefix.begin(), byPrefix.end(),
+                   [](const Entity* a, const Entity* b) { return a->tablePrefix < b->tablePrefix; });
+  for (const Entity* e : byPrefix) {
+    std::string line = e->tablePrefix;
+    line.resize(6, ' ');
+    line += e->name;
+    line.resize(std::max<std::size_t>(line.size() + 1, 32), ' ');
+    line += e->cont + "   " + two(e->cq) + " " + two(e->itu);
+    res.prefixList.push_back(line);
+  }
   return res;
 }
 
@@ -503,6 +522,7 @@ std::map<std::string, std::string> generateDataFiles(std::string_view ctyText,
   files[kExceptionsFile] = joinCrLf(r.exceptions);
   files[kCqZonesFile] = joinCrLf(r.cqZones);
   files[kZoneListFile] = joinCrLf(r.zoneList);
+  files[kPrefixListFile] = joinCrLf(r.prefixList);
   files[kSearchFile] = joinCrLf(scpToDta(scpText));
   return files;
 }

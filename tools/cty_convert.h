@@ -1,8 +1,8 @@
 // Converter from the country file "cty.dat" (Debian package hamradio-files)
 // to the logger's prefix table "dxcc_pre.dat", exception list
-// "DXCC_Exceptions.dat", CQ-zone list "cq_zones.dat" and list of the CQ zones
-// with their entities "cq_zones.txt", and from "MASTER.SCP" to the
-// partial-call search file.
+// "DXCC_Exceptions.dat", CQ-zone list "cq_zones.dat", list of the CQ zones
+// with their entities "cq_zones.txt" and list of the entities by prefix
+// "prefix.dat", and from "MASTER.SCP" to the partial-call search file.
 #pragma once
 
 #include <map>
@@ -39,6 +39,7 @@ struct ConvertResult {
   std::vector<std::string> exceptions;   // DXCC_Exceptions.dat
   std::vector<std::string> cqZones;      // cq_zones.dat
   std::vector<std::string> zoneList;     // cq_zones.txt
+  std::vector<std::string> prefixList;   // prefix.dat
   std::vector<std::string> warnings;     // dropped or truncated items
 };
 
@@ -63,6 +64,7 @@ inline constexpr const char* kPrefixTableFile = "dxcc_pre.dat";
 inline constexpr const char* kExceptionsFile = "DXCC_Exceptions.dat";
 inline constexpr const char* kCqZonesFile = "cq_zones.dat";
 inline constexpr const char* kZoneListFile = "cq_zones.txt";
+inline constexpr const char* kPrefixListFile = "prefix.dat";
 inline constexpr const char* kSearchFile = "MASTER.dta";
 
 }  // namespace tov::tools

@@ -93,6 +93,22 @@ TEST_F(ShippedListsTest, WveListsOfTheContestsRules) {
   EXPECT_TRUE(fp.dialogs.boxes.empty());  // none of them says it is empty
 }
 
+// The prefix view of the contests that count prefixes or entities shows the
+// entities of the country file by prefix, as the file stands.
+TEST_F(ShippedListsTest, PrefixViewShowsTheEntitiesByPrefix) {
+  for (const char* cn : {"14", "09"}) {
+    SCOPED_TRACE(cn);
+    contest(cn);
+    m->PACoun_Click();
+    std::vector<std::string> shipped;
+    ASSERT_TRUE(files::readLines(dir / "prefix.dat", shipped));
+    EXPECT_EQ(logItems(), shipped);
+    const auto it = logItems();
+    EXPECT_NE(std::find(it.begin(), it.end(), "DL    Fed. Rep. of Germany      EU   14 28"), it.end());
+  }
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+}
+
 TEST_F(ShippedListsTest, ListShippedEmptySaysSo) {
   contest("181");  // statesk.dat ships empty
   m->States2Work_Click();
