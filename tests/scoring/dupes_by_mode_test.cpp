@@ -54,10 +54,8 @@ std::string holylandDupeMode(const std::string& mode) { return mode == "RTY" || 
 // Colorado QSO Party, the PPRAA's rules as summarised at
 // http://www.hornucopia.com/contestcal/contestdetails.php?ref=431: stations
 // outside Colorado work Colorado stations, once per band, mode and county;
-// phone 1 point, CW and digital 2.
-int coloradoPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
-  return mode == "SSB" || mode == "PH" ? 1 : 2;
-}
+// phone 1 point, CW and digital 2 (phoneOneElseTwo below).
+//
 // A station of the party's host state: the pool's US stations that send a
 // county.
 bool hostCountyStation(const Row&, const Station& s) { return is(s.country, "K") && *s.state; }
@@ -72,11 +70,6 @@ int phoneOneElseTwo(const Row&, const Station&, const std::string&, const std::s
 }
 std::string digitalIsOneMode(const std::string& mode) { return mode == "RTY" || mode == "PSK" ? "digital" : mode; }
 
-// QCWA QSO Party, http://www.qcwa.org/2013qso-party.htm: everyone works
-// everyone, on several bands and modes; CW and digital QSOs 2 points, phone
-// 1. (Whether a digital QSO counts again after a CW one on the band the
-// text does not say; the log keeps to RTTY and phone.)
-
 const Row kRows[] = {
     {"92", "DARC 10m from DL", kOwnDE, "DL", "EU", "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules",
      {"10m"}, kCwSsb, darc10mPoints, {}},
@@ -87,12 +80,16 @@ const Row kRows[] = {
     {"50", "Holyland from DL", kOwnDE, "DL", "EU", "https://qrznow.com/holyland-contest/", {"80m", "40m", "20m", "15m"},
      {"CW", "SSB", "RTY", "PSK"}, holylandPoints, israeli, holylandDupeMode},
     {"218", "Colorado from MA", kOwnMA, "K", "NA", "http://www.hornucopia.com/contestcal/contestdetails.php?ref=431",
-     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, hostCountyStation},
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, phoneOneElseTwo, hostCountyStation},
     {"235", "Montana from MA", kOwnMA, "K", "NA",
      "http://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/qso-party-montana/",
      {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY", "PSK"}, phoneOneElseTwo, hostCountyStation, digitalIsOneMode},
     {"250", "Iowa from MA", kOwnMA, "K", "NA", "http://w0yl.com/IAQP", {"80m", "40m", "20m", "15m"},
      {"CW", "PH", "RTY", "PSK"}, phoneOneElseTwo, hostCountyStation, digitalIsOneMode},
+    // QCWA QSO Party: everyone works everyone, on several bands and modes;
+    // CW and digital QSOs 2 points, phone 1. (Whether a digital QSO counts
+    // again after a CW one on the band the text does not say; the log keeps
+    // to RTTY and phone.)
     {"266", "QCWA from MA", kOwnMA, "K", "NA", "http://www.qcwa.org/2013qso-party.htm", {"80m", "40m", "20m", "15m"},
      {"RTY", "PH"}, phoneOneElseTwo, {}},
 };
