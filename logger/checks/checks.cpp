@@ -60,14 +60,17 @@ Rule dupeRule(const std::string& cn) {
 
 // Modes a contest's rules count as one for dupes, by contest: Holyland's
 // RTTY, PSK31 and FT8 are one digital mode
-// (https://qrznow.com/holyland-contest/).
+// (https://qrznow.com/holyland-contest/); so are the digital modes of the
+// Montana QSO Party (a station at most once a band in CW, digital and SSB:
+// http://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/qso-party-montana/)
+// and of the Iowa QSO Party (phone, CW and digital: http://w0yl.com/IAQP).
 struct ModeGroupRow {
   ContestSet contests;
   const char* modes;
   const char* group;
 };
 constexpr ModeGroupRow kDupeModeGroups[] = {
-    {"50", "RTY PSK P31 P63 DIG HS", "DIG"},
+    {"50 235 250", "RTY PSK P31 P63 DIG HS", "DIG"},
 };
 
 // The name of a contest-181 line: column 76 to the last but one column.

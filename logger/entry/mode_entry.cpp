@@ -131,8 +131,9 @@ const std::vector<Row>& earlyRules() {
        [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"}) ? "2" : "0"); }},
       {"270", "phone 2, PSK DIG RTY CW 4",
        [](Ctx& c) { c.points(c.mode() == "PH" ? "2" : oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"}) ? "4" : "0"); }},
-      {"266", "phone 1, DIG CW 2",
-       [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"DIG", "CW"}) ? "2" : "0"); }},
+      // QCWA QSO Party: digital QSOs score as CW (http://www.qcwa.org/2013qso-party.htm).
+      {"266", "phone 1, PSK DIG RTY CW 2",
+       [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"}) ? "2" : "0"); }},
       {"55", "points by band and mode",
        [](Ctx& c) {
          // Points by band and mode; other bands and modes keep the points.

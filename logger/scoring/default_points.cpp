@@ -72,7 +72,12 @@ struct ModeRow {
 };
 
 constexpr ModeRow kModePoints[] = {
-    {"01 23 25 49 59 63 73 87 94 235 250", {p("1"), p("2"), p("2"), p("2"), p("1"), p("1")}},
+    {"01 23 25 49 59 63 73 87 94", {p("1"), p("2"), p("2"), p("2"), p("1"), p("1")}},
+    // Montana and Iowa: phone 1, CW and every digital mode (RTTY included) 2
+    // (the FVARC's rules as summarised at
+    // http://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/qso-party-montana/;
+    // the Iowa QSO Party's rules, http://w0yl.com/IAQP).
+    {"235 250", {p("1"), p("2"), p("2"), p("2"), p("2"), p("1")}},
     // Colorado: CW and every digital mode 2, phone 1 (the PPRAA's rules as
     // summarised at http://www.hornucopia.com/contestcal/contestdetails.php?ref=431).
     {"27 32 33 35 36 54 56 60 96 218", {p("1"), p("2"), p("2"), p("2"), p("2"), p("1")}},
@@ -93,7 +98,9 @@ constexpr ModeRow kModePoints[] = {
     {"76", {p("2"), p("4"), p("4"), p("4"), p("4"), p("2")}},
     {"144 168 201", {p("1"), p("2"), p("0"), p("2"), p("2"), p("0")}},
     {"174 261", {p("1"), p("2"), p("0"), p("0"), p("0"), p("0")}},
-    {"266", {p("1"), p("2"), p("2"), p("0"), p("0"), p("0")}},
+    // QCWA QSO Party: CW and the digital modes 2, phone 1 (the QCWA's rules,
+    // http://www.qcwa.org/2013qso-party.htm).
+    {"266", {p("1"), p("2"), p("2"), p("2"), p("2"), p("0")}},
     {"243", {p("1"), p("2"), p("3"), p("3"), p("3"), p("1")}},
     {"68", {sent("1", "59"), sent("2", "599"), p("1"), p("3"), p("3"), p("1")}},
     {"75", {sent("2", "59"), sent("3", "599"), sent("3", "599"), sent("3", "599"), sent("3", "599"), p("1")}},

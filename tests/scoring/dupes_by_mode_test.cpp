@@ -54,11 +54,21 @@ std::string holylandDupeMode(const std::string& mode) { return mode == "RTY" || 
 // Colorado QSO Party, the PPRAA's rules as summarised at
 // http://www.hornucopia.com/contestcal/contestdetails.php?ref=431: stations
 // outside Colorado work Colorado stations, once per band, mode and county;
-// phone 1 point, CW and digital 2.
-int coloradoPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+// phone 1 point, CW and digital 2 (phoneOneElseTwo below).
+//
+// A station of the party's host state: the pool's US stations that send a
+// county.
+bool hostCountyStation(const Row&, const Station& s) { return is(s.country, "K") && *s.state; }
+
+// Montana QSO Party, the FVARC's rules as summarised by the DARC at
+// http://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/qso-party-montana/
+// (2018), and the Iowa QSO Party, http://w0yl.com/IAQP (2017): stations
+// outside the state work its stations, once per band in each of phone, CW
+// and digital (every digital mode one); phone 1 point, CW and digital 2.
+int phoneOneElseTwo(const Row&, const Station&, const std::string&, const std::string& mode) {
   return mode == "SSB" || mode == "PH" ? 1 : 2;
 }
-bool coloradan(const Row&, const Station& s) { return is(s.country, "K") && *s.state; }
+std::string digitalIsOneMode(const std::string& mode) { return mode == "RTY" || mode == "PSK" ? "digital" : mode; }
 
 const Row kRows[] = {
     {"92", "DARC 10m from DL", kOwnDE, "DL", "EU", "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules",
@@ -70,7 +80,18 @@ const Row kRows[] = {
     {"50", "Holyland from DL", kOwnDE, "DL", "EU", "https://qrznow.com/holyland-contest/", {"80m", "40m", "20m", "15m"},
      {"CW", "SSB", "RTY", "PSK"}, holylandPoints, israeli, holylandDupeMode},
     {"218", "Colorado from MA", kOwnMA, "K", "NA", "http://www.hornucopia.com/contestcal/contestdetails.php?ref=431",
-     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, coloradan},
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, phoneOneElseTwo, hostCountyStation},
+    {"235", "Montana from MA", kOwnMA, "K", "NA",
+     "http://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/qso-party-montana/",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY", "PSK"}, phoneOneElseTwo, hostCountyStation, digitalIsOneMode},
+    {"250", "Iowa from MA", kOwnMA, "K", "NA", "http://w0yl.com/IAQP", {"80m", "40m", "20m", "15m"},
+     {"CW", "PH", "RTY", "PSK"}, phoneOneElseTwo, hostCountyStation, digitalIsOneMode},
+    // QCWA QSO Party: everyone works everyone, on several bands and modes;
+    // CW and digital QSOs 2 points, phone 1. (Whether a digital QSO counts
+    // again after a CW one on the band the text does not say; the log keeps
+    // to RTTY and phone.)
+    {"266", "QCWA from MA", kOwnMA, "K", "NA", "http://www.qcwa.org/2013qso-party.htm", {"80m", "40m", "20m", "15m"},
+     {"RTY", "PH"}, phoneOneElseTwo, {}},
 };
 
 TEST(DupesByMode, Darc10m92) { judge(kRows[0]); }
@@ -78,6 +99,9 @@ TEST(DupesByMode, CqM198) { judge(kRows[1]); }
 TEST(DupesByMode, UnDx248) { judge(kRows[2]); }
 TEST(DupesByMode, HolylandDigitalModesAreOne50) { judge(kRows[3]); }
 TEST(DupesByMode, ColoradoDigitalScoresAsCw218) { judge(kRows[4]); }
+TEST(DupesByMode, MontanaDigitalModesAreOne235) { judge(kRows[5]); }
+TEST(DupesByMode, IowaDigitalModesAreOne250) { judge(kRows[6]); }
+TEST(DupesByMode, QcwaRttyScoresAsCw266) { judge(kRows[7]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points
