@@ -60,7 +60,9 @@ Rule dupeRule(const std::string& cn) {
 
 // Modes a contest's rules count as one for dupes, by contest: Holyland's
 // RTTY, PSK31 and FT8 are one digital mode
-// (https://qrznow.com/holyland-contest/).
+// (https://qrznow.com/holyland-contest/); the New England QSO Party counts
+// a digital QSO as CW, a station once in CW or digital and once in phone on
+// a band (https://neqp.org/faq, 2024).
 struct ModeGroupRow {
   ContestSet contests;
   const char* modes;
@@ -68,6 +70,7 @@ struct ModeGroupRow {
 };
 constexpr ModeGroupRow kDupeModeGroups[] = {
     {"50", "RTY PSK P31 P63 DIG HS", "DIG"},
+    {"126", "RTY PSK P31 P63 DIG HS", "CW"},
 };
 
 // The name of a contest-181 line: column 76 to the last but one column.

@@ -60,6 +60,15 @@ int coloradoPoints(const Row&, const Station&, const std::string&, const std::st
 }
 bool coloradan(const Row&, const Station& s) { return is(s.country, "K") && *s.state; }
 
+// New England QSO Party, https://neqp.org/faq (the sponsor's FAQ, 2024): a
+// station once per band in CW and once in SSB, a digital QSO counting as
+// CW; phone 1 point, CW and digital 2. A New England station works
+// everyone.
+int neqpPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return mode == "SSB" || mode == "PH" ? 1 : 2;
+}
+std::string neqpDupeMode(const std::string& mode) { return mode == "RTY" || mode == "PSK" ? "CW" : mode; }
+
 const Row kRows[] = {
     {"92", "DARC 10m from DL", kOwnDE, "DL", "EU", "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules",
      {"10m"}, kCwSsb, darc10mPoints, {}},
@@ -71,6 +80,8 @@ const Row kRows[] = {
      {"CW", "SSB", "RTY", "PSK"}, holylandPoints, israeli, holylandDupeMode},
     {"218", "Colorado from MA", kOwnMA, "K", "NA", "http://www.hornucopia.com/contestcal/contestdetails.php?ref=431",
      {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, coloradan},
+    {"126", "NEQP from MA", kOwnMA, "K", "NA", "https://neqp.org/faq", {"80m", "40m", "20m", "15m"},
+     {"CW", "PH", "RTY", "PSK"}, neqpPoints, {}, neqpDupeMode},
 };
 
 TEST(DupesByMode, Darc10m92) { judge(kRows[0]); }
@@ -78,6 +89,7 @@ TEST(DupesByMode, CqM198) { judge(kRows[1]); }
 TEST(DupesByMode, UnDx248) { judge(kRows[2]); }
 TEST(DupesByMode, HolylandDigitalModesAreOne50) { judge(kRows[3]); }
 TEST(DupesByMode, ColoradoDigitalScoresAsCw218) { judge(kRows[4]); }
+TEST(DupesByMode, NewEnglandDigitalCountsAsCw126) { judge(kRows[5]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points
