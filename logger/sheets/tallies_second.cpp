@@ -31,7 +31,7 @@ constexpr ContestSet kSecondGroup =
     "233 234 235 236 237 238 254 255 256 259 260 261 262 263 264 265 266 270 271";
 constexpr ContestSet kWidth2 =
     "39 43 53 62 65 78 79 81 114 119 120 128 131 136 140 151 154 155 173 175 177 203 204 205 214 221 224 227 228 "
-    "254";
+    "254 256";
 constexpr ContestSet kOwnMarkColumn = "66 130 144 190 203 215";
 constexpr ContestSet kSecondMark76 = "15 79 110 118 154 155 157 177 183 254";
 constexpr ContestSet kFirstSeen = "125 143 228 231 265";
