@@ -5,7 +5,9 @@
 // rules address in each row).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/scoring/rules_points_logs.h"
 
@@ -54,11 +56,24 @@ std::string holylandDupeMode(const std::string& mode) { return mode == "RTY" || 
 // Colorado QSO Party, the PPRAA's rules as summarised at
 // http://www.hornucopia.com/contestcal/contestdetails.php?ref=431: stations
 // outside Colorado work Colorado stations, once per band, mode and county;
-// phone 1 point, CW and digital 2.
-int coloradoPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
-  return mode == "SSB" || mode == "PH" ? 1 : 2;
+// Colorado stations work everyone; phone 1 point, CW and digital 2, double
+// for a QSO between Colorado and a country outside W/VE (Alaska and Hawaii
+// are states).
+bool inWVE(const char* country) { return is(country, "K") || is(country, "VE") || is(country, "KH6"); }
+int coloradoPoints(const Row& r, const Station& s, const std::string&, const std::string& mode) {
+  const int points = mode == "SSB" || mode == "PH" ? 1 : 2;
+  const bool dx = !inWVE(r.ownCountry) || (is(r.own.state, "CO") && !inWVE(s.country));
+  return dx ? 2 * points : points;
 }
-bool coloradan(const Row&, const Station& s) { return is(s.country, "K") && *s.state; }
+bool coloradan(const Row& r, const Station& s) { return is(r.own.state, "CO") || (is(s.country, "K") && *s.state); }
+// A station outside Colorado: each county once per mode (phone, CW,
+// digital).
+long coloradoMults(const Row&, const std::vector<const RealQso*>& saved) {
+  std::set<std::string> seen;
+  for (const RealQso* q : saved) seen.insert(q->mode + " " + q->station->state);
+  return static_cast<long>(seen.size());
+}
+const OwnStation kOwnCO{"K0ZZ", "W", "CO", "CO", "DEN", "DM79", "07", "04", "71"};
 
 // New England QSO Party, https://neqp.org/faq (the sponsor's FAQ, 2024): a
 // station once per band in CW and once in SSB, a digital QSO counting as
@@ -79,6 +94,10 @@ const Row kRows[] = {
     {"50", "Holyland from DL", kOwnDE, "DL", "EU", "https://qrznow.com/holyland-contest/", {"80m", "40m", "20m", "15m"},
      {"CW", "SSB", "RTY", "PSK"}, holylandPoints, israeli, holylandDupeMode},
     {"218", "Colorado from MA", kOwnMA, "K", "NA", "http://www.hornucopia.com/contestcal/contestdetails.php?ref=431",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, coloradan, {}, coloradoMults},
+    {"218", "Colorado from DL", kOwnDE, "DL", "EU", "http://www.hornucopia.com/contestcal/contestdetails.php?ref=431",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, coloradan},
+    {"218", "Colorado from CO", kOwnCO, "K", "NA", "http://www.hornucopia.com/contestcal/contestdetails.php?ref=431",
      {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, coloradan},
     {"126", "NEQP from MA", kOwnMA, "K", "NA", "https://neqp.org/faq", {"80m", "40m", "20m", "15m"},
      {"CW", "PH", "RTY", "PSK"}, neqpPoints, {}, neqpDupeMode},
@@ -89,7 +108,11 @@ TEST(DupesByMode, CqM198) { judge(kRows[1]); }
 TEST(DupesByMode, UnDx248) { judge(kRows[2]); }
 TEST(DupesByMode, HolylandDigitalModesAreOne50) { judge(kRows[3]); }
 TEST(DupesByMode, ColoradoDigitalScoresAsCw218) { judge(kRows[4]); }
-TEST(DupesByMode, NewEnglandDigitalCountsAsCw126) { judge(kRows[5]); }
+TEST(DupesByMode, ColoradoDoubleWithCountriesOutsideWVE218) {
+  judge(kRows[5]);
+  judge(kRows[6]);
+}
+TEST(DupesByMode, NewEnglandDigitalCountsAsCw126) { judge(kRows[7]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points
