@@ -471,6 +471,40 @@ TEST_F(RealLogsMore, PaQsoPartyOutsidePennsylvaniaSendsTheSection) {
   EXPECT_EQ(lines.size(), 40u);
 }
 
+// The New England QSO Party as W1AW (Massachusetts), https://neqp.org/faq
+// (the sponsor's FAQ, 2024): a station once per band in CW (digital
+// counting as CW) and once in phone; phone 1 point, CW and digital 2; a New
+// England station's multipliers are the states, provinces and countries
+// (W and VE left out), each once, not per band or mode.
+TEST_F(RealLogsMore, NewEnglandMultipliersOncePerContest126) {
+  LogRow row{"NEQP as W1AW", "126", "New England QSO Party", kW1AW, {}, 0, nullptr, "https://neqp.org/faq"};
+  open(row);
+  const std::vector<std::pair<const char*, const char*>> stations = {
+      {"K8ZRT", "OH"}, {"W9XYZ", "IL"}, {"N4ABC", "FL"}, {"W6YX", "CA"}, {"K0COA", "CO"}, {"W3ABC", "PA"},
+      {"K3XYZ", "PA"}, {"VE3AB", "ON"}, {"VE7AB", "BC"}, {"DL1AAA", "DL"}, {"G4ABC", "G"}, {"JA1ABC", "JA"}};
+  std::vector<Qso> log;
+  for (const char* band : {"80m", "40m", "20m"})
+    for (const char* mode : {"CW", "PH"})
+      for (const auto& [call, spc] : stations) log.push_back({band, mode, call, spc});
+  log.push_back({"40m", "RTY", "K8ZRT", "OH"});  // a dupe: digital counts as CW, worked in CW on the band
+  log.push_back({"15m", "RTY", "K8ZRT", "OH"});  // a new band: saved, 2 points
+  int n = 0, refused = 0;
+  std::vector<Qso> saved;
+  for (const Qso& q : log) {
+    if (type(row, q, n++)) saved.push_back(q);
+    else ++refused;
+  }
+  EXPECT_EQ(refused, 1);
+  ASSERT_GE(saved.size(), 40u);
+  double points = 0;
+  std::set<std::string> mults;
+  for (const Qso& q : saved) {
+    points += q.mode == "PH" ? 1 : 2;
+    mults.insert(q.exchange);
+  }
+  EXPECT_EQ(claimed(), points * static_cast<double>(mults.size()));
+}
+
 // The 070 Club St. Patrick's Day Contest as W1AW, in PSK31: each station
 // once per band, 1 point a QSO; the multipliers are the different states,
 // provinces and countries worked, once each, the first US, VE, Alaska and
