@@ -63,7 +63,9 @@ Rule dupeRule(const std::string& cn) {
 // (https://qrznow.com/holyland-contest/); so are the digital modes of the
 // Montana QSO Party (a station at most once a band in CW, digital and SSB:
 // http://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/qso-party-montana/)
-// and of the Iowa QSO Party (phone, CW and digital: http://w0yl.com/IAQP).
+// and of the Iowa QSO Party (phone, CW and digital: http://w0yl.com/IAQP);
+// the New England QSO Party counts a digital QSO as CW, a station once in
+// CW or digital and once in phone on a band (https://neqp.org/faq, 2024).
 struct ModeGroupRow {
   ContestSet contests;
   const char* modes;
@@ -71,6 +73,7 @@ struct ModeGroupRow {
 };
 constexpr ModeGroupRow kDupeModeGroups[] = {
     {"50 235 250", "RTY PSK P31 P63 DIG HS", "DIG"},
+    {"126", "RTY PSK P31 P63 DIG HS", "CW"},
 };
 
 // The name of a contest-181 line: column 76 to the last but one column.

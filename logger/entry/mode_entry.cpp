@@ -89,12 +89,14 @@ const std::vector<Row>& earlyRules() {
       {"117 146 180 220", "2 points", fixedPoints("2")},
       {"166", "3 points", fixedPoints("3")},
       {"119 120 140", "5 points", fixedPoints("5")},
-      {"126", "phone 1, PSK DIG CW 2, reports by mode",
+      // The New England QSO Party: a digital QSO, RTTY included, counts as
+      // CW (https://neqp.org/faq, 2024).
+      {"126", "phone 1, CW and digital 2, reports by mode",
        [](Ctx& c) {
          if (c.mode() == "PH") {
            c.points("1");
            c.reports("59");
-         } else if (oneOf(c.mode(), {"PSK", "DIG", "CW"})) {
+         } else if (oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"})) {
            c.points("2");
            c.reports("599");
          }

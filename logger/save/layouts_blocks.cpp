@@ -141,6 +141,25 @@ std::string sprintLine(App& app, SaveWork& w, const std::string& start) {
     line += within(w.SentExchText, sxW) + RXSer.text() + " " + cell(Exchange.text(), exW);
   }
 
+  // The Colorado QSO Party doubles the points of a QSO between Colorado and
+  // a station outside W/VE (the PPRAA's rules as summarised at
+  // http://www.hornucopia.com/contestcal/contestdetails.php?ref=431): every
+  // QSO of an own station outside W/VE, and a Colorado station's QSO with
+  // one. Alaska and Hawaii count as W.
+  if (c == "218") {
+    auto inWVE = [](const std::string& p) { return p == "W" || p == "K" || p == "VE" || p == "KL7" || p == "KH6"; };
+    const std::string& ownPrefix = st.StationSetup[15];
+    const bool ownDX = !ownPrefix.empty() && !inWVE(ownPrefix);
+    bool workedDX = false;
+    if (st.StationSetup[10] == "CO") {
+      std::string entity = m.CallSign.text();
+      if (lk.getDXCCMults(entity)) {
+        if (!entity.empty() && entity.back() == '!') entity.pop_back();
+        workedDX = !inWVE(entity);
+      }
+    }
+    if (ownDX || workedDX) w.PointsText = std::to_string(2 * static_cast<long>(val(w.PointsText)));
+  }
   const std::string& P = w.PointsText;
   if (c == "222" || c == "171") {
     if (trim(m.SerialNum.text()).empty()) m.SerialNum.setText("599");

@@ -112,7 +112,8 @@ constexpr ModeRow kModePoints[] = {
     // Phone 2, CW and the digital modes 4, as the mode box counts them.
     {"270",
      {both("2", "59"), both("4", "599"), both("4", "599"), both("4", "599"), both("4", "599"), both("0", "599")}},
-    {"126", {both("1", "59"), both("2", "599"), both("2", "599"), both("2", "599"), B, B}},
+    // New England QSO Party: RTTY, like every digital mode, as CW.
+    {"126", {both("1", "59"), both("2", "599"), both("2", "599"), both("2", "599"), both("2", "599"), B}},
     {"127", {both("1", "59"), both("2", "599"), B, B, B, B}},
     {"203", {both("2", "59"), both("3", "599"), B, B, B, B}},
 };

@@ -432,8 +432,9 @@ Stage Scoring::DefaultTally() {
 }
 
 namespace {
-// 41: a Swiss station is 10 points.
-constexpr ContestSet kWidthTwo = "31 39 41 43 53 55 57 62 64 65 68 131 179 181";
+// The contests whose points field is two wide (a QSO may score 10 or more:
+// 41's Swiss station, 256's Ukrainian station).
+constexpr ContestSet kWidthTwo = "31 39 41 43 53 55 57 62 64 65 68 131 179 181 256";
 constexpr ContestSet kDXBoxCount = "25 29 30 36 54";
 
 // What follows the listed tally's loop.

@@ -31,10 +31,14 @@ constexpr ContestSet kSecondGroup =
     "233 234 235 236 237 238 254 255 256 259 260 261 262 263 264 265 266 270 271";
 constexpr ContestSet kWidth2 =
     "39 43 53 62 65 78 79 81 114 119 120 128 131 136 140 151 154 155 173 175 177 203 204 205 214 221 224 227 228 "
-    "254";
+    "254 256";
 constexpr ContestSet kOwnMarkColumn = "66 130 144 190 203 215";
 constexpr ContestSet kSecondMark76 = "15 79 110 118 154 155 157 177 183 254";
-constexpr ContestSet kFirstSeen = "125 143 228 231 265";
+// The first-seen codes from column 76, as the totals count them: the SSTV
+// contest's "STV" codes, the others' W, VE, KL7 and KH6. (The St. Patrick's
+// Day contest counts its W, VE, KL7 and KH6 from columns 81-83, below;
+// its column 76 is the member number.)
+constexpr ContestSet kFirstSeen = "125 143 228 231";
 constexpr ContestSet kAreaBlock = "165 167 169 192 256 264";
 constexpr ContestSet kCallAreaBlock = "119 120 193 214 221";
 constexpr ContestSet kPowerTimesPoints = "103 108 117 143 146 173 178 191 207 217 263";
@@ -134,7 +138,7 @@ void Sheets::secondGroupTally() {
   };
   if (kFirstSeen.has(cn)) {
     const int width = cn == "228" ? 6 : 4;
-    const bool stv = cn == "228" || cn == "265";
+    const bool stv = cn == "228";
     firstSeen([&](std::string_view l, std::string_view& t) {
       t = trimmedCols(l, 76, width);
       return stv ? t.substr(0, 3) == "STV" : isArea(t);

@@ -5,7 +5,9 @@
 // rules address in each row).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/scoring/rules_points_logs.h"
 
@@ -51,11 +53,6 @@ int holylandPoints(const Row&, const Station&, const std::string& band, const st
 bool israeli(const Row&, const Station& s) { return is(s.country, "4X"); }
 std::string holylandDupeMode(const std::string& mode) { return mode == "RTY" || mode == "PSK" ? "digital" : mode; }
 
-// Colorado QSO Party, the PPRAA's rules as summarised at
-// http://www.hornucopia.com/contestcal/contestdetails.php?ref=431: stations
-// outside Colorado work Colorado stations, once per band, mode and county;
-// phone 1 point, CW and digital 2 (phoneOneElseTwo below).
-//
 // A station of the party's host state: the pool's US stations that send a
 // county.
 bool hostCountyStation(const Row&, const Station& s) { return is(s.country, "K") && *s.state; }
@@ -70,6 +67,34 @@ int phoneOneElseTwo(const Row&, const Station&, const std::string&, const std::s
 }
 std::string digitalIsOneMode(const std::string& mode) { return mode == "RTY" || mode == "PSK" ? "digital" : mode; }
 
+// Colorado QSO Party, the PPRAA's rules as summarised at
+// http://www.hornucopia.com/contestcal/contestdetails.php?ref=431: stations
+// outside Colorado work Colorado stations, once per band, mode and county;
+// Colorado stations work everyone; phone 1 point, CW and digital 2, double
+// for a QSO between Colorado and a country outside W/VE (Alaska and Hawaii
+// are states).
+bool inWVE(const char* country) { return is(country, "K") || is(country, "VE") || is(country, "KH6"); }
+int coloradoPoints(const Row& r, const Station& s, const std::string&, const std::string& mode) {
+  const int points = mode == "SSB" || mode == "PH" ? 1 : 2;
+  const bool dx = !inWVE(r.ownCountry) || (is(r.own.state, "CO") && !inWVE(s.country));
+  return dx ? 2 * points : points;
+}
+bool coloradan(const Row& r, const Station& s) { return is(r.own.state, "CO") || (is(s.country, "K") && *s.state); }
+// A station outside Colorado: each county once per mode (phone, CW,
+// digital).
+long coloradoMults(const Row&, const std::vector<const RealQso*>& saved) {
+  std::set<std::string> seen;
+  for (const RealQso* q : saved) seen.insert(q->mode + " " + q->station->state);
+  return static_cast<long>(seen.size());
+}
+const OwnStation kOwnCO{"K0ZZ", "W", "CO", "CO", "DEN", "DM79", "07", "04", "71"};
+
+// New England QSO Party, https://neqp.org/faq (the sponsor's FAQ, 2024): a
+// station once per band in CW and once in SSB, a digital QSO counting as
+// CW; phone 1 point, CW and digital 2. A New England station works
+// everyone (phoneOneElseTwo above).
+std::string neqpDupeMode(const std::string& mode) { return mode == "RTY" || mode == "PSK" ? "CW" : mode; }
+
 const Row kRows[] = {
     {"92", "DARC 10m from DL", kOwnDE, "DL", "EU", "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules",
      {"10m"}, kCwSsb, darc10mPoints, {}},
@@ -80,7 +105,7 @@ const Row kRows[] = {
     {"50", "Holyland from DL", kOwnDE, "DL", "EU", "https://qrznow.com/holyland-contest/", {"80m", "40m", "20m", "15m"},
      {"CW", "SSB", "RTY", "PSK"}, holylandPoints, israeli, holylandDupeMode},
     {"218", "Colorado from MA", kOwnMA, "K", "NA", "http://www.hornucopia.com/contestcal/contestdetails.php?ref=431",
-     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, phoneOneElseTwo, hostCountyStation},
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, coloradan, {}, coloradoMults},
     {"235", "Montana from MA", kOwnMA, "K", "NA",
      "http://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/qso-party-montana/",
      {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY", "PSK"}, phoneOneElseTwo, hostCountyStation, digitalIsOneMode},
@@ -92,6 +117,12 @@ const Row kRows[] = {
     // to RTTY and phone.)
     {"266", "QCWA from MA", kOwnMA, "K", "NA", "http://www.qcwa.org/2013qso-party.htm", {"80m", "40m", "20m", "15m"},
      {"RTY", "PH"}, phoneOneElseTwo, {}},
+    {"218", "Colorado from DL", kOwnDE, "DL", "EU", "http://www.hornucopia.com/contestcal/contestdetails.php?ref=431",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, coloradan},
+    {"218", "Colorado from CO", kOwnCO, "K", "NA", "http://www.hornucopia.com/contestcal/contestdetails.php?ref=431",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, coloradan},
+    {"126", "NEQP from MA", kOwnMA, "K", "NA", "https://neqp.org/faq", {"80m", "40m", "20m", "15m"},
+     {"CW", "PH", "RTY", "PSK"}, phoneOneElseTwo, {}, neqpDupeMode},
 };
 
 TEST(DupesByMode, Darc10m92) { judge(kRows[0]); }
@@ -102,6 +133,11 @@ TEST(DupesByMode, ColoradoDigitalScoresAsCw218) { judge(kRows[4]); }
 TEST(DupesByMode, MontanaDigitalModesAreOne235) { judge(kRows[5]); }
 TEST(DupesByMode, IowaDigitalModesAreOne250) { judge(kRows[6]); }
 TEST(DupesByMode, QcwaRttyScoresAsCw266) { judge(kRows[7]); }
+TEST(DupesByMode, ColoradoDoubleWithCountriesOutsideWVE218) {
+  judge(kRows[8]);
+  judge(kRows[9]);
+}
+TEST(DupesByMode, NewEnglandDigitalCountsAsCw126) { judge(kRows[10]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points

@@ -3,7 +3,9 @@
 // address in the row), written without the logger's code.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/scoring/rules_points_logs.h"
 
@@ -41,6 +43,18 @@ int epcUrPoints(const Row& r, const Station& s, const std::string&, const std::s
   if (is(s.country, "UR") && !is(r.ownCountry, "UR")) return 10;
   if (ownCountry(r, s)) return 1;
   return sameContinent(r, s) ? 2 : 5;
+}
+
+// The EPC's multipliers: the summary above does not give them, and the
+// sponsor's current text was not found; they are taken as the program has
+// them: each DXCC entity once, and each Ukrainian area once per band.
+long epcUrMults(const Row&, const std::vector<const RealQso*>& saved) {
+  std::set<std::string> countries, areas;
+  for (const RealQso* q : saved) {
+    countries.insert(q->station->country);
+    if (is(q->station->country, "UR")) areas.insert(q->band + " " + q->station->state);
+  }
+  return static_cast<long>(countries.size() + areas.size());
 }
 
 // Worked All Germany, the DARC's rules
@@ -111,7 +125,8 @@ const Row kRows[] = {
      "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
     {"136", "UR DX from UR", kOwnUR, "UR", "EU", "http://urdxc.org/rules.php?english", kHfBands, kCwSsb, urPoints, {}},
     {"256", "EPC UR from DL", kOwnDE, "DL", "EU",
-     "https://www.nj2x.com/2011/12/2st-epc-ukraine-dx-contest-this-weekend.html", kHfBands, {"PSK"}, epcUrPoints, {}},
+     "https://www.nj2x.com/2011/12/2st-epc-ukraine-dx-contest-this-weekend.html", kHfBands, {"PSK"}, epcUrPoints, {},
+     {}, epcUrMults},
     {"132", "WAG from W", kOwnMA, "K", "NA", "http://www.darc.de/referate/dx/contest/wag/en/rules/", kHfBands, kCwSsb,
      wagPoints, german},
     {"180", "Mexico RTTY from DL", kOwnDE, "DL", "EU", "https://www.contestcalendar.com/weeklycontdetails.php?ref=0038d6dd",

@@ -20,6 +20,7 @@
 #include "logger/core/bands.h"
 #include "logger/lookup/lookup.h"
 #include "logger/scoring/scoring.h"
+#include "logger/sheets/sheets.h"
 #include "support/file_text.h"
 #include "support/real_logs.h"
 #include "support/typed_qsos.h"
@@ -392,6 +393,12 @@ class RealLogsMore : public ContestsTest {
     // box, the look-up having put its entity in the exchange box.
     // The PA QSO Party's received serial has a box of its own.
     if (std::string(row.cn) == "06") m->RXSer.setText("12");
+    // The 070 Club's received name goes to the serial box, its member
+    // number to the DX box.
+    if (std::string(row.cn) == "265") {
+      m->RXSer.setText("PAT");
+      m->DXser.setText("1234");
+    }
     // A Swiss station's serial and canton go together into the exchange box.
     const bool helvetia = std::string(row.cn) == "41";
     if (helvetia && s && std::string(s->country) != "HB") m->DXser.setText(q.exchange);
@@ -462,6 +469,88 @@ TEST_F(RealLogsMore, PaQsoPartyOutsidePennsylvaniaSendsTheSection) {
     EXPECT_NE(std::find(items.begin(), items.end() - 1, "EMA"), items.end() - 1) << file;
   }
   EXPECT_EQ(lines.size(), 40u);
+}
+
+// The New England QSO Party as W1AW (Massachusetts), https://neqp.org/faq
+// (the sponsor's FAQ, 2024): a station once per band in CW (digital
+// counting as CW) and once in phone; phone 1 point, CW and digital 2; a New
+// England station's multipliers are the states, provinces and countries
+// (W and VE left out), each once, not per band or mode.
+TEST_F(RealLogsMore, NewEnglandMultipliersOncePerContest126) {
+  LogRow row{"NEQP as W1AW", "126", "New England QSO Party", kW1AW, {}, 0, nullptr, "https://neqp.org/faq"};
+  open(row);
+  const std::vector<std::pair<const char*, const char*>> stations = {
+      {"K8ZRT", "OH"}, {"W9XYZ", "IL"}, {"N4ABC", "FL"}, {"W6YX", "CA"}, {"K0COA", "CO"}, {"W3ABC", "PA"},
+      {"K3XYZ", "PA"}, {"VE3AB", "ON"}, {"VE7AB", "BC"}, {"DL1AAA", "DL"}, {"G4ABC", "G"}, {"JA1ABC", "JA"}};
+  std::vector<Qso> log;
+  for (const char* band : {"80m", "40m", "20m"})
+    for (const char* mode : {"CW", "PH"})
+      for (const auto& [call, spc] : stations) log.push_back({band, mode, call, spc});
+  log.push_back({"40m", "RTY", "K8ZRT", "OH"});  // a dupe: digital counts as CW, worked in CW on the band
+  log.push_back({"15m", "RTY", "K8ZRT", "OH"});  // a new band: saved, 2 points
+  int n = 0, refused = 0;
+  std::vector<Qso> saved;
+  for (const Qso& q : log) {
+    if (type(row, q, n++)) saved.push_back(q);
+    else ++refused;
+  }
+  EXPECT_EQ(refused, 1);
+  ASSERT_GE(saved.size(), 40u);
+  double points = 0;
+  std::set<std::string> mults;
+  for (const Qso& q : saved) {
+    points += q.mode == "PH" ? 1 : 2;
+    mults.insert(q.exchange);
+  }
+  EXPECT_EQ(claimed(), points * static_cast<double>(mults.size()));
+}
+
+// The 070 Club St. Patrick's Day Contest as W1AW, in PSK31: each station
+// once per band, 1 point a QSO; the multipliers are the different states,
+// provinces and countries worked, once each, the first US, VE, Alaska and
+// Hawaii station each counting as its country too. The contest's own rules
+// page was not found; these are the club's rules for its SPC contests (the
+// 070 Club's general rules and its 40 m Firecracker Sprint,
+// http://www.podxs070.com//contests/40m_sprint_rules09.htm). The window's
+// score and the summary sheet's claimed score must both be the rules'.
+TEST_F(RealLogsMore, StPatricksDaySummaryAndWindowScoreAsTheRules265) {
+  LogRow row{"St. Patrick's Day as W1AW", "265", "070 Club St. Patrick's Day Contest", kW1AW, {}, 0, nullptr,
+             "http://www.podxs070.com//contests/40m_sprint_rules09.htm"};
+  open(row);
+  const std::vector<std::pair<const char*, const char*>> stations = {
+      {"K1ABC", "MA"}, {"W2XYZ", "NY"}, {"W3ABC", "PA"}, {"K3XYZ", "PA"}, {"N3AB", "PA"}, {"W3PP", "PA"},
+      {"VE3AB", "ON"}, {"DL1AAA", "DL"}, {"DK2BB", "DL"}, {"G4ABC", "G"}, {"F5XYZ", "F"}, {"I2ABC", "I"},
+      {"JA1ABC", "JA"}, {"PY2AB", "PY"}, {"VK2AB", "VK"}, {"ZS6AB", "ZS"}};
+  std::vector<Qso> log;
+  for (const char* band : {"80m", "40m", "20m"})
+    for (const auto& [call, spc] : stations) log.push_back({band, "PSK", call, spc});
+  log.push_back({"40m", "PSK", "W2XYZ", "NY"});  // a true dupe: the band again
+  int n = 0, refused = 0;
+  std::vector<Qso> saved;
+  for (const Qso& q : log) {
+    if (type(row, q, n++)) saved.push_back(q);
+    else ++refused;
+  }
+  EXPECT_EQ(refused, 1);
+  ASSERT_GE(saved.size(), 40u);
+  std::set<std::string> spcs, countries;
+  for (const Qso& q : saved) {
+    spcs.insert(q.exchange);
+    const std::string c = q.call;
+    if (c[0] == 'K' || c[0] == 'W' || c[0] == 'N') countries.insert("W");
+    if (c.rfind("VE", 0) == 0) countries.insert("VE");
+  }
+  const double score = static_cast<double>(saved.size()) * static_cast<double>(spcs.size() + countries.size());
+  EXPECT_EQ(claimed(), score);
+  app->mod<sheets::Sheets>().wSum_Click(true);
+  std::string summary;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".sum" || e.path().filename().string().find("sum") != std::string::npos)
+      summary = slurp(e.path());
+  const auto at = summary.find("Claimed score");
+  ASSERT_NE(at, std::string::npos) << summary;
+  EXPECT_EQ(digitsOf(summary.substr(at, summary.find('\n', at) - at)), std::to_string(static_cast<long>(score)))
+      << summary;
 }
 
 }  // namespace

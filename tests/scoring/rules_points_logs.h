@@ -10,8 +10,9 @@
 // points from the facts of the two stations only.
 //
 // What is judged: every QSO not a dupe is saved, the dupe is not, and the
-// points the save writes on the log lines add up to the rules' points (the
-// multipliers and the window's score are not judged here).
+// points the save writes on the log lines add up to the rules' points; where
+// a row gives the rules' multipliers, the window's multipliers and score,
+// CLAIMED-SCORE and the summary sheet's score as well.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -81,6 +82,10 @@ struct Row {
   std::function<bool(const Row& row, const Station& s)> works;
   // The mode the rules' dupe rule compares ("" function: the mode itself).
   std::function<std::string(const std::string& mode)> dupeMode = {};
+  // The multipliers the rules give the saved QSOs; where the row has this
+  // function, the window's score, CLAIMED-SCORE and the summary sheet are
+  // judged too (the rules' points times these multipliers).
+  std::function<long(const Row& row, const std::vector<const RealQso*>& saved)> mults = {};
 };
 
 inline bool is(const char* a, const char* b) { return std::string(a) == b; }
@@ -153,6 +158,8 @@ inline std::vector<std::pair<Meaning, std::string>> sendsOf(const Qso& q) {
 
 struct Typed {
   int saved = 0;
+  std::vector<const Qso*> savedQsos;
+  TypedRealLog files;  // the window's score and the files written, where the row judges the score
   std::vector<std::string> problems;  // QSOs refused, dupes kept
   long rulesPoints = 0;
   long savedPoints = 0;  // the points field of the saved log lines
@@ -186,12 +193,14 @@ inline Typed typeLog(InMemoryLogger& logger, const Row& row) {
       continue;
     }
     ++out.saved;
+    out.savedQsos.push_back(&q);
     const long got = static_cast<long>(scoring::fieldNumber(typed.line.substr(std::min<std::size_t>(72, typed.line.size()), 3)));
     out.savedPoints += got;
     const int due = row.points(row, *q.station, q.band, q.mode);
     if (got != due) out.differing += typed.line + "  (the rules: " + std::to_string(due) + ")\n";
     out.rulesPoints += row.points(row, *q.station, q.band, q.mode);
   }
+  if (row.mults) writeScoreFiles(logger, row.own, out.files);
   return out;
 }
 
@@ -204,6 +213,13 @@ inline void judge(const Row& row) {
   for (const std::string& p : t.problems) ADD_FAILURE() << p;
   EXPECT_GE(t.saved, 40);
   EXPECT_EQ(t.savedPoints, t.rulesPoints) << t.differing;
+  if (!row.mults) return;
+  const long mults = row.mults(row, t.savedQsos);
+  const std::string score = std::to_string(t.rulesPoints * mults);
+  EXPECT_EQ(t.files.windowMults, std::to_string(mults)) << "the window's multipliers";
+  EXPECT_EQ(t.files.windowScore, score) << "the window's score";
+  EXPECT_EQ(t.files.claimed, score) << "CLAIMED-SCORE";
+  EXPECT_NE(t.files.summary.find(score), std::string::npos) << "the summary sheet:\n" << t.files.summary;
 }
 
 }  // namespace tov::testing::rules_points

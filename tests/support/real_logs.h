@@ -437,6 +437,8 @@ inline std::string cabrilloTag(const std::string& text, const std::string& tag) 
   return "";
 }
 
+inline void writeScoreFiles(InMemoryLogger& logger, const OwnStation& own, TypedRealLog& out);
+
 // One QSO of a typed real log and what the entry line made of it.
 struct RealQsoTyped {
   const RealQso* qso = nullptr;
@@ -506,11 +508,21 @@ inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, c
       out.saved.push_back(r.typed);
     }
   }
+  writeScoreFiles(logger, *row.own, out);
+  return out;
+}
+
+// The window's score and multipliers of a typed log, then the sponsor's file
+// (its CLAIMED-SCORE and QSO lines), the summary sheet and the multiplier
+// list, each as the operator writes it, into `out`.
+inline void writeScoreFiles(InMemoryLogger& logger, const OwnStation& own, TypedRealLog& out) {
+  App& app = *logger.app;
+  auto& fp = logger.fp;
   MainForm& m = app.main();
   out.windowScore = digitsOf(m.lblScore.caption());
   out.windowMults = digitsOf(m.lblTMults.caption());
 
-  const std::string stem = upperOf(row.own->call);
+  const std::string stem = upperOf(own.call);
   auto newFile = [&](const std::set<std::string>& before, const std::string& wantedStart) {
     std::string text;
     for (const auto& f : std::filesystem::directory_iterator(logger.dir)) {
@@ -547,7 +559,6 @@ inline TypedRealLog typeRealLog(InMemoryLogger& logger, const RealLogRow& row, c
     menu.wMults_Click();
     out.multList = newFile(before, "");
   }
-  return out;
 }
 
 
