@@ -60,7 +60,10 @@ Rule dupeRule(const std::string& cn) {
 
 // Modes a contest's rules count as one for dupes, by contest: Holyland's
 // RTTY, PSK31 and FT8 are one digital mode
-// (https://qrznow.com/holyland-contest/).
+// (https://qrznow.com/holyland-contest/); Field Day counts a station once
+// per band in each of phone, CW and digital, every digital mode being one
+// and every voice mode one (the ARRL's rules, as
+// https://caarc.ca/news/counting-your-qso-score quotes those of 2020).
 struct ModeGroupRow {
   ContestSet contests;
   const char* modes;
@@ -68,6 +71,8 @@ struct ModeGroupRow {
 };
 constexpr ModeGroupRow kDupeModeGroups[] = {
     {"50", "RTY PSK P31 P63 DIG HS", "DIG"},
+    {"01", "RTY PSK P31 P63 DIG DI HS", "DIG"},
+    {"01", "PH SSB AM FM", "PH"},
 };
 
 // The name of a contest-181 line: column 76 to the last but one column.
