@@ -159,9 +159,10 @@ TEST(RealLogsPhone, FieldDayCountsSsbAsPhoneTimesTheBonusWindowsPower) {
 TEST(RealLogsPhone, FieldDayCountsRttyAsDigitalAndOneDigitalQsoABand) {
   std::vector<LogQso> log;
   long points = 0;
-  const std::pair<const char*, const char*> rounds[] = {{"20", "CW"}, {"20", "RTY"}, {"40", "PSK"}};
+  const std::pair<const char*, const char*> rounds[] = {{"20", "CW"}, {"20", "RTY"}, {"40", "PSK"}, {"80", "RTY"}};
   for (const auto& [band, mode] : rounds)
-    for (const RealStation& s : kNorthAmerica) {
+    for (std::size_t i = 0; i < 12; ++i) {
+      const RealStation& s = kNorthAmerica[i];
       log.push_back({band, mode, s.call, {{Meaning::Class, "2A"}, {Meaning::State, s.state}}});
       points += 2;
     }
@@ -170,20 +171,28 @@ TEST(RealLogsPhone, FieldDayCountsRttyAsDigitalAndOneDigitalQsoABand) {
     points += 1;
   }
   ASSERT_GE(log.size(), 40u);
-  TypedLog l = typeNewLog("01", kOwnW, log);
-  App& app = *l.lg->app;
+  InMemoryLogger lg;
+  QsoTypist t(*lg.app, lg.fp, kBoxMeanings);
+  ASSERT_TRUE(startLog(t, "01", kOwnW));
+  App& app = *lg.app;
+  // Each round's mode picked first, then its band (the band's points follow
+  // the mode then in use), as an operator going on in the same mode does.
+  int minute = 0;
   for (std::size_t i = 0; i < log.size(); ++i) {
-    const std::string& line = l.qsos[i].line;
-    const std::string want = log[i].mode == "SSB" ? "1" : "2";
-    EXPECT_EQ(text::trim(text::mid(line, 73, 3)), want) << line;
+    if (i == 0 || log[i].mode != log[i - 1].mode || log[i].band != log[i - 1].band) {
+      typeCallBoxWord(app, log[i].mode);
+      typeCallBoxWord(app, log[i].band);
+    }
+    const TypedQso q = typeLogQso(t, log[i], qsoTime(minute++));
+    ASSERT_FALSE(q.line.empty()) << q.call << " " << q.shown;
+    EXPECT_EQ(text::trim(text::mid(q.line, 73, 3)), log[i].mode == "SSB" ? "1" : "2") << q.line;
   }
   // The same stations again in another digital mode on each band: dupes.
   const std::pair<const char*, const char*> again[] = {{"20", "PSK"}, {"40", "RTY"}, {"20", "P31"}};
-  int minute = 0;
   for (const auto& [band, mode] : again) {
     typeCallBoxWord(app, band);
     typeCallBoxWord(app, mode);
-    const DupeAnswer d = typeDupeAndEsc(app, l.lg->fp, kNorthAmerica[3].call, "14" + std::to_string(10 + minute++));
+    const DupeAnswer d = typeDupeAndEsc(app, lg.fp, kNorthAmerica[3].call, "14" + std::to_string(10 + minute++));
     EXPECT_TRUE(d.noticed) << band << " " << mode;
     EXPECT_FALSE(d.kept) << band << " " << mode;
   }
@@ -193,7 +202,7 @@ TEST(RealLogsPhone, FieldDayCountsRttyAsDigitalAndOneDigitalQsoABand) {
   bonus.cmdDone_Click();
   app.mod<scoring::Scoring>().GetQTotals();
   EXPECT_EQ(app.st.ClaimedScore, std::to_string(points * 2));
-  const std::string cab = writtenCabrillo(app, l.lg->fp, l.lg->dir, {plat::mb::Yes});
+  const std::string cab = writtenCabrillo(app, lg.fp, lg.dir, {plat::mb::Yes});
   EXPECT_EQ(cabrilloTag(cab, "CLAIMED-SCORE"), std::to_string(points * 2));
   EXPECT_EQ(cabrilloQsoItems(cab).size(), log.size());
 }
