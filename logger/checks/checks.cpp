@@ -65,7 +65,11 @@ Rule dupeRule(const std::string& cn) {
 // http://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/qso-party-montana/)
 // and of the Iowa QSO Party (phone, CW and digital: http://w0yl.com/IAQP);
 // the New England QSO Party counts a digital QSO as CW, a station once in
-// CW or digital and once in phone on a band (https://neqp.org/faq, 2024).
+// CW or digital and once in phone on a band (https://neqp.org/faq, 2024);
+// Field Day counts a station once per band in each of phone, CW and
+// digital, every digital mode being one and every voice mode one (the
+// ARRL's rules, as https://caarc.ca/news/counting-your-qso-score quotes
+// those of 2020).
 struct ModeGroupRow {
   ContestSet contests;
   const char* modes;
@@ -74,6 +78,8 @@ struct ModeGroupRow {
 constexpr ModeGroupRow kDupeModeGroups[] = {
     {"50 235 250", "RTY PSK P31 P63 DIG HS", "DIG"},
     {"126", "RTY PSK P31 P63 DIG HS", "CW"},
+    {"01", "RTY PSK P31 P63 DIG DI HS", "DIG"},
+    {"01", "PH SSB AM FM", "PH"},
 };
 
 // The name of a contest-181 line: column 76 to the last but one column.

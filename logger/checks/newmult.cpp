@@ -23,6 +23,11 @@ using namespace tov::text;
 
 namespace {
 constexpr const char* kSeventhArea = "AZ ID MT NV OR UT WA WY";
+// The DXCC entities of the UK and the Crown Dependencies, whose stations
+// send a district in the RSGB 1.8 MHz Contest.
+constexpr const char* kUkAndCrownDependencies = "G GM GW GI GD GJ GU";
+// A QSO's 2 points and a first district's or entity's bonus of 5.
+constexpr const char* kRsgb160BonusPoints = "7";
 bool starred(std::string_view ex) { return !ex.empty() && ex.front() == '*'; }
 }  // namespace
 
@@ -183,7 +188,19 @@ const Row kChain[] = {
     {"no confirmation", "224", [](Ctx& c) { return c.ex() == "-" ? Leave : GoOn; }},
     {"no multiplier here",
      "66 130 142 190 199 206 208 209 210 211 229 230 239 241 242 245 251 257 259 263", [](Ctx&) { return Leave; }},
-    {"no district", "129 205", [](Ctx& c) { return c.ex() == "-" ? Leave : GoOn; }},
+    {"no district", "129", [](Ctx& c) { return c.ex() == "-" ? Leave : GoOn; }},
+    // The RSGB 1.8 MHz Contest's bonus of 5 for the first QSO with each DXCC
+    // entity outside the UK and Crown Dependencies (RSGB rules,
+    // http://rsgbcc.org/hf/rules/2017/r160m.shtml); a UK station with no
+    // district gives none.
+    {"first entity outside the UK", "205",
+     [](Ctx& c) {
+       if (c.ex() != "-") return GoOn;
+       const std::string entity = c.lk.EntityOfCall(ucase(trim(c.m.CallSign.text())));
+       if (!entity.empty() && !isOneOf(entity, kUkAndCrownDependencies) && !c.lk.LogHoldsEntity(entity, c.last()))
+         c.m.Points.setText(kRsgb160BonusPoints);
+       return Leave;
+     }},
     {"no district, exchange cleared", "227",
      [](Ctx& c) {
        if (!savedAsBlank(c.cn, c.ex())) return GoOn;
@@ -488,7 +505,7 @@ void newMultiplier(Ctx& c, const Entry& e) {
   if (L1.has(c.cn)) count = std::to_string(++st.BandMults[0]);
   if (isOneOf(c.cn, "79 154 155")) count = "*";
   if (c.cn == "205") {
-    c.m.Points.setText("8");
+    c.m.Points.setText(kRsgb160BonusPoints);
     return;
   }
   const int b = st.BandIndex;

@@ -4,6 +4,10 @@
 // or each side's list in full (`s.pick(new, reopened)`) where the order differs.
 #include "logger/contests/layouts_100_153.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "logger/contests/members.h"
 #include "logger/core/app.h"
 #include "logger/exchange/exchange.h"
@@ -146,8 +150,23 @@ ValueFn bandOfKey() {
   };
 }
 
+// The own island a set-up's question was answered with, kept in the logging
+// folder ("none" for a station on no island), so that a reopened log sends
+// it again without asking; nullopt when none is kept.
+std::optional<std::string> keptIsland(SetupContext& c, const char* file) {
+  std::string kept;
+  c.app.mod<Members>().ReadOwnNumber(file, kept);
+  kept = text::ucase(text::trim(kept));
+  if (kept.empty()) return std::nullopt;
+  return kept == "NONE" ? std::string() : kept;
+}
+void keepIsland(SetupContext& c, const char* file, const std::string& answer) {
+  c.app.mod<Members>().KeepOwnNumber(file, answer.empty() ? std::string("none") : answer);
+}
+
 // The own IOTA reference of 131, asked until the answer is empty or five
-// characters long; an empty answer (or Cancel) sends none.
+// characters long; an empty answer (or Cancel) sends none. A reopened log
+// takes the kept answer back without asking.
 Step iotaPrompt(const Side& s) {
   const bool isNew = s.isNew;
   return perform([isNew](SetupContext& c) {
@@ -155,14 +174,17 @@ Step iotaPrompt(const Side& s) {
     const std::string prompt = "Enter your 5 character IOTA number, no dash." + crlf + crlf +
                                (isNew ? "or hit <Enter> for none." : "or hit <Enter> or <OK> for none.");
     plat::Control& tx = resolve(*c.registry, c.app, "TXExch");
+    const std::optional<std::string> kept = isNew ? std::nullopt : keptIsland(c, kOwnIotaFile);
     for (;;) {
-      const std::string answer = text::ucase(c.app.p.dialogs.inputBox(prompt, " IOTA ex: NA001", "").value_or(""));
+      const std::string answer =
+          kept ? *kept : text::ucase(c.app.p.dialogs.inputBox(prompt, " IOTA ex: NA001", "").value_or(""));
       tx.setText(answer);
-      if (answer.empty()) {
-        tx.setVisible(false);
+      if (answer.empty() || answer.size() == 5) {
+        if (answer.empty()) tx.setVisible(false);
+        if (!kept) keepIsland(c, kOwnIotaFile, answer);
         return;
       }
-      if (answer.size() == 5) return;
+      if (kept) return;
     }
   });
 }
@@ -222,20 +244,25 @@ Step islandPrompt142(const Side& s) {
         next.setVisible(false);
         return;
       }
+      // A reopened log whose lines send the serial: the answer kept for it.
+      const std::optional<std::string> kept = isNew ? std::nullopt : keptIsland(c, kOwnDieIslandFile);
       const std::string answer =
-          text::ucase(c.app.p.dialogs.inputBox(prompt, " Island # ex: SS-001", "").value_or(""));
+          kept ? *kept : text::ucase(c.app.p.dialogs.inputBox(prompt, " Island # ex: SS-001", "").value_or(""));
       tx.setText(answer);
       if (answer.empty()) {
         tx.setVisible(false);
         resolve(*c.registry, c.app, "Xchange").setCaption("Island #");
+        if (!kept) keepIsland(c, kOwnDieIslandFile, answer);
         return;
       }
       if (answer.size() > 4) {
         useSN.setVisible(false);
         useSN.setValue(0);
         next.setVisible(false);
+        if (!kept) keepIsland(c, kOwnDieIslandFile, answer);
         return;
       }
+      if (kept) return;
     }
   });
 }

@@ -29,6 +29,10 @@ inline constexpr const char* kFOCPrompt = "Enter your FOC member number";
 // The own MSSTVS number as the set-up's question was answered ("0" for a
 // non-member), for a reopened log: the member list may not hold the own call.
 inline constexpr const char* kMSSTVSFile = "MyMSSTVS_MemNum.dat";
+// The own island of the IOTA and DIE contests as the set-up's question was
+// answered ("none" for a station on no island), for a reopened log.
+inline constexpr const char* kOwnIotaFile = "MyIOTA_Island.dat";
+inline constexpr const char* kOwnDieIslandFile = "MyDIE_Island.dat";
 
 class Members {
  public:

@@ -11,6 +11,7 @@
 #include "logger/exchange/exchange.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
+#include "logger/save/qsoline.h"
 #include "platform/control.h"
 #include "platform/files.h"
 #include "platform/services.h"
@@ -522,7 +523,7 @@ const Row kRows[] = {
        return StepList{call("SetDefaultMode"), call("SetCountiesLabel"), show("DXLabel"), show("DXser"),
                        caption("DXLabel", "Dist"), left("NextSerial", 6840), call("SetupSerialNums"),
                        show("NextSerial"), show("TXExch"), text("TXExch", county), caption("PACoun", "Districts"),
-                       caption("Xchange", "Serial#"), call("SetupCountiesPanel"), text("Points", "3")};
+                       caption("Xchange", "Serial#"), call("SetupCountiesPanel"), text("Points", "2")};
      }},
     {"206", [] {
        return StepList{text("Points", "0"), caption("Xchange", "QTH/DX"), when(notEmpty(lastLineCols(45, 6))),
@@ -946,8 +947,14 @@ const Row kRows[] = {
      }},
     {"262", [] { return qsoParty("ZQP"); }},
     {"263", [] {
-       // The own 070 number the set-up kept in the options.
+       // The own 070 number the set-up kept in the options; the serial box
+       // holds the serial the last QSO sent, as it does after each save.
+       const ValueFn lastSerial = [](SetupContext& c) {
+         const int i = c.app.st.LastLogLine;
+         return i >= 3 ? save::jamboreeSerial(c.app.st.LogLines[static_cast<std::size_t>(i)]) : std::string();
+       };
        return join({{when(isNot(optionIsZero(38))), show("CN62"), text("CN62", option(38)), show("cmdBonus"), end(),
+                     text("SerialNum", lastSerial),
                      show("mViewMembers"), show("DXser"), caption("DXLabel", "070 #"), show("DXLabel"),
                      show("NameBox"), text("NameBox", rowName(10, 10)), untick("getDXCC"),
                      caption("Label11", "Name"), fontSize("RXSer", 8), call("HideDefReport"), hide("Report"),

@@ -70,7 +70,8 @@ const std::vector<Row>& earlyRules() {
       {"208", "4 points, CW forced", pointsAndMode("4", "CW")},
       {"215 229 237 249 253", "1 point", fixedPoints("1")},
       {"212 213", "1 point, DIG forced", pointsAndMode("1", "DIG")},
-      {"192 205", "3 points, CW forced", pointsAndMode("3", "CW")},
+      {"192", "3 points, CW forced", pointsAndMode("3", "CW")},
+      {"205", "2 points, CW forced", pointsAndMode("2", "CW")},
       {"187 190 191 199 260 267", "1 point, CW forced", pointsAndMode("1", "CW")},
       {"42 43 45 118 121 123 134 135 139 143 145 160 164 165 169 170 172 173 176 181 185 200 207 210 211 256 "
        "264 265",

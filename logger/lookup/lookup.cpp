@@ -625,6 +625,33 @@ void Lookup::CountLogDXCC(int& result, int lastLine) {
   }
 }
 
+std::string Lookup::EntityOfCall(const std::string& call) {
+  try {
+    const Resolution r = resolveCall(call, ResolveOptions::countLogDXCC());
+    return r.matched() ? r.line->entityPrefix : std::string();
+  } catch (...) {
+    return std::string();
+  }
+}
+
+bool Lookup::LogHoldsEntity(const std::string& entity, int lastLine) {
+  if (entity.empty()) return false;
+  try {
+    auto table = prefixTable();
+    auto exc = exceptionTable();
+    const ResolveConfig cfg = config();
+    const ResolveOptions opt = ResolveOptions::countLogDXCC();
+    const auto& lines = app.st.LogLines;
+    const int last = std::min<int>(lastLine, static_cast<int>(lines.size()) - 1);
+    for (int i = 3; i <= last; ++i) {
+      const Resolution r = resolve(*table, exc.get(), field(lines[static_cast<std::size_t>(i)], 27, 12), opt, cfg);
+      if (r.matched() && r.line->entityPrefix == entity) return true;
+    }
+  } catch (...) {
+  }
+  return false;
+}
+
 void Lookup::getNAQCCMults() {
   auto& st = app.st;
   try {

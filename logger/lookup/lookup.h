@@ -148,6 +148,11 @@ class Lookup {
     return r;
   }
   void getNAQCCMults();
+  // The DXCC entity prefix of `call` ("!" kept), as the log's DXCC count
+  // resolves a logged call; "" when no line matches.
+  std::string EntityOfCall(const std::string& call);
+  // Whether a call of LogLines[3 .. lastLine] resolves to `entity`.
+  bool LogHoldsEntity(const std::string& entity, int lastLine);
 
   // ---- the own continent (Initialize) ---------------------------
   // OwnContinent := the continent of the table line whose entity prefix

@@ -320,8 +320,10 @@ std::vector<PlaceRule> stateRules() {
         if (!akHi(c) && !c.isWVE()) c.setExchange("DX");
         return Stop;
       }),
+      // Every UK and Crown Dependency station sends its district (RSGB
+      // rules): the district box is left for it to be typed.
       R({205}, "205", [](PlaceCtx& c) {
-        if (oneOf(c.ent, {"G", "GM"})) return Go;
+        if (oneOf(c.ent, {"G", "GM", "GW", "GI", "GD", "GJ", "GU"})) return Go;
         c.setDXser("-");
         return Stop;
       }),

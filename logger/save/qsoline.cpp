@@ -33,12 +33,22 @@ std::string serialCell(std::string_view text, long width) {
   return field(text.substr(0, std::min(text.size(), keep)), width);
 }
 
+namespace {
+// A digit or a blank at 43 is the new layout's; a letter the older name.
+bool olderJamboreeLine(std::string_view line) {
+  return line.size() >= 43 && line[42] != ' ' && (line[42] < '0' || line[42] > '9');
+}
+}  // namespace
+
 std::string jamboreeName(std::string_view line) {
-  // A digit or a blank at 43 is the new layout's; a letter the older name.
-  const bool older = line.size() >= 43 && line[42] != ' ' && (line[42] < '0' || line[42] > '9');
-  const std::size_t from = older ? 42 : 43;
+  const std::size_t from = olderJamboreeLine(line) ? 42 : 43;
   if (line.size() <= from) return std::string();
   return text::trim(std::string(line.substr(from, 10)));
+}
+
+std::string jamboreeSerial(std::string_view line) {
+  if (line.size() <= 39) return std::string();
+  return text::trim(std::string(line.substr(39, olderJamboreeLine(line) ? 3 : 4)));
 }
 
 std::string lineStart(std::string_view band, std::string_view mode, std::string_view date,

@@ -35,6 +35,9 @@ std::string serialCell(std::string_view text, long width);
 // serial of up to 3 digits in 40-42 and the name from 43, where the new
 // layout has the serial's fourth digit or a blank.
 std::string jamboreeName(std::string_view line);
+// The sent serial of a 070 Club Jamboree line, trimmed: columns 40-43, or
+// 40-42 on a line of an older log.
+std::string jamboreeSerial(std::string_view line);
 // Blanks for a count that may come out negative (then none).
 std::string blanks(long n);
 

@@ -33,7 +33,10 @@ constexpr FlatRow kFlatPoints[] = {
      "232 236 238 240 241 242 246 247 249 252 253 254 255 256 257 258 259 260 263 264 265 267 268",
      "1", nullptr},
     {"04 16 37 93 100 117 142 146 152 153 159 180 217 220 262", "2", nullptr},
-    {"12 15 24 39 65 77 79 98 115 129 131 132 166 178 183 189 192 205", "3", nullptr},
+    {"12 15 24 39 65 77 79 98 115 129 131 132 166 178 183 189 192", "3", nullptr},
+    // The RSGB 1.8 MHz Contest: 2 points a QSO, the bonuses added at the save
+    // (RSGB rules, http://rsgbcc.org/hf/rules/2017/r160m.shtml).
+    {"205", "2", nullptr},
     // The Helvetia Contest: a QSO with a Swiss station, the one the look-up
     // leaves unscored outside Switzerland, is 10 points (USKA rules).
     {"41", "10", nullptr},
@@ -72,12 +75,14 @@ struct ModeRow {
 };
 
 constexpr ModeRow kModePoints[] = {
-    {"01 23 25 49 59 63 73 87 94", {p("1"), p("2"), p("2"), p("2"), p("1"), p("1")}},
-    // Montana and Iowa: phone 1, CW and every digital mode (RTTY included) 2
-    // (the FVARC's rules as summarised at
+    {"23 25 49 59 63 73 87 94", {p("1"), p("2"), p("2"), p("2"), p("1"), p("1")}},
+    // Field Day, Montana and Iowa: phone 1, CW and every digital mode (RTTY
+    // included) 2 (the ARRL's rules, as
+    // https://caarc.ca/news/counting-your-qso-score quotes those of 2020; the
+    // FVARC's rules as summarised at
     // http://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/qso-party-montana/;
     // the Iowa QSO Party's rules, http://w0yl.com/IAQP).
-    {"235 250", {p("1"), p("2"), p("2"), p("2"), p("2"), p("1")}},
+    {"01 235 250", {p("1"), p("2"), p("2"), p("2"), p("2"), p("1")}},
     // Colorado: CW and every digital mode 2, phone 1 (the PPRAA's rules as
     // summarised at http://www.hornucopia.com/contestcal/contestdetails.php?ref=431).
     {"27 32 33 35 36 54 56 60 96 218", {p("1"), p("2"), p("2"), p("2"), p("2"), p("1")}},

@@ -173,8 +173,9 @@ TEST_F(NewMult, FiltersAndOutcomes) {
   cases.push_back({.what = "per band and mode", .cn = "31", .exchange = "ABC", .earlier = {ex("ABC", "40m")},
                    .text = "mult", .slotBand = 1});
   for (const Case& c : cases) expect(c);
+  // A new district: the RSGB's 2 points and the bonus of 5.
   run({.what = "205", .cn = "205", .exchange = "ABC"});
-  EXPECT_EQ(app->main().Points.text(), "8");
+  EXPECT_EQ(app->main().Points.text(), "7");
 }
 
 TEST_F(NewMult, CallPrefixOnAMatch) {

@@ -1,5 +1,6 @@
 // The layouts of the contests 100-118: keys of ContNum2, both sides' lists,
 // the band prompt of the VHF sprints and the ARCI number.
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -292,11 +293,19 @@ TEST_F(Layouts100to153Test, ReferencePrompts) {
   reopen("142", {std::string(39, ' ') + " IT-01"});
   EXPECT_TRUE(fp.dialogs.inputs.empty());
   EXPECT_EQ(prop("TXExch.Text"), "IT-01");
-  // reopened 131 asks again
+  // reopened 131 takes back the island the new log was answered with,
+  // without a question; with none kept it asks
   fp.dialogs.inputAnswers = {std::string("na001")};
+  choose("RSGB IOTA Contest");
+  fp.dialogs.inputs.clear();
+  reopen("131");
+  EXPECT_TRUE(fp.dialogs.inputs.empty());
+  EXPECT_EQ(prop("TXExch.Text"), "NA001");
+  std::filesystem::remove(app->dataFile("MyIOTA_Island.dat"));
+  fp.dialogs.inputAnswers = {std::string("eu005")};
   reopen("131");
   ASSERT_EQ(fp.dialogs.inputs.size(), 1u);
-  EXPECT_EQ(prop("TXExch.Text"), "NA001");
+  EXPECT_EQ(prop("TXExch.Text"), "EU005");
 }
 
 TEST_F(Layouts100to153Test, TopBandArciNumber) {

@@ -29,6 +29,7 @@
 #include "logger/shell/exit.h"
 #include "logger/sheets/writemenu.h"
 #include "support/file_text.h"
+#include "support/real_logs.h"
 #include "support/setup_answers.h"
 #include "support/typed_qsos.h"
 
@@ -144,8 +145,6 @@ const std::vector<Kept> kKept = {
      "tally caption only, kept"},
     {"171 222", "serial count",
      "the serial box holds no count here: 171 and 222 show the sent report \"599\" in it"},
-    {"131 142", "asked again",
-     "kept: a station on no island answers the island question with Enter, which the log's lines keep as no number, so the reopen asks again (its own \"or hit <Enter> or <OK> for none.\")"},
     {"192", "entry States2Work.tally",
      "tally caption only, kept"},
 };
@@ -348,6 +347,93 @@ TEST_F(RestartEveryContest, ARestartChangesNothingLogged) {
     if (*k.why) {
       EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.what << ": " << k.why;
     }
+}
+
+// The 070 Club Jamboree's sent serial of four digits: the log line keeps it
+// in its own columns (40-43) and the received name after it (44-53), on the
+// new log and after a restart (the serial box holds the serial the last
+// line sent, as after a save); the Cabrillo lines carry the name as an item
+// of its own, the same with the restart as without it.
+TEST_F(RestartEveryContest, TheJamboreeSerialOfFourDigitsAndTheNameStayApartThroughARestart) {
+  std::map<bool, std::map<std::string, std::string>> files;
+  std::map<bool, std::vector<std::string>> lines;
+  for (const bool withRestart : {false, true}) {
+    SCOPED_TRACE(withRestart ? "with a restart" : "in one session");
+    freshLogger(kOwnW);
+    {
+      QsoTypist t(*logger->app, logger->fp, kRestartMeanings);
+      ASSERT_TRUE(t.newLog("263", kOwnW));
+      logger->app->main().SerialNum.setText("9876");
+      for (int i = 0; i < 2; ++i) lines[withRestart].push_back(t.type(kFour[static_cast<std::size_t>(i)], kTimes[i]).line);
+    }
+    if (withRestart) {
+      restart(kOwnW);
+      EXPECT_EQ(logger->app->main().SerialNum.text(), "9876");
+    }
+    QsoTypist t(*logger->app, logger->fp, kRestartMeanings);
+    for (int i = 2; i < 4; ++i) lines[withRestart].push_back(t.type(kFour[static_cast<std::size_t>(i)], kTimes[i]).line);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::string& l = lines[withRestart][i];
+      const std::string name = kFour[i].value(Meaning::Name);
+      EXPECT_EQ(logline::col(l, 40, 14), "9876" + name + std::string(10 - name.size(), ' ')) << l;
+    }
+    files[withRestart] = written(kOwnW);
+  }
+  logger.reset();
+  EXPECT_EQ(lines[true], lines[false]);
+  ASSERT_EQ(files[true].size(), files[false].size());
+  for (const auto& [name, text] : files[false]) {
+    EXPECT_EQ(files[true][name], text) << name;
+    if (text.find("QSO:") == std::string::npos) continue;
+    const auto qsos = cabrilloQsoItems(text);
+    ASSERT_EQ(qsos.size(), 4u) << text;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const auto at = std::find(qsos[i].begin(), qsos[i].end(), std::string(kFour[i].call));
+      ASSERT_NE(at, qsos[i].end()) << text;
+      // Sent: first name, state, 070 number; received the same three.
+      EXPECT_EQ(std::vector<std::string>(qsos[i].begin() + 5, at), (std::vector<std::string>{"HIRAM", "MA", "1234"}));
+      const std::vector<std::string> received(at + 1, qsos[i].end());
+      ASSERT_EQ(received.size(), 3u) << text;
+      EXPECT_EQ(received[0], kFour[i].value(Meaning::Name)) << text;
+    }
+  }
+}
+
+// The own island of the IOTA (131) and DIE (142) contests, or none, as the
+// new log's question was answered: the reopened log sends it again without
+// asking.
+TEST_F(RestartEveryContest, TheOwnIslandComesBackWithoutAsking) {
+  const std::pair<const char*, const char*> kAnswers[] = {{"131", ""}, {"131", "EU005"}, {"142", ""}, {"142", "SS-001"}};
+  for (const auto& [cn, island] : kAnswers) {
+    SCOPED_TRACE(std::string(cn) + " [" + island + "]");
+    freshLogger(kOwnW);
+    const std::string answer = island;
+    auto answers = [answer](const std::string& prompt, const std::string& title,
+                            const std::string& offered) -> std::optional<std::string> {
+      const std::string p = upperOf(prompt + " " + title);
+      if (p.find("IOTA") != std::string::npos || p.find("ISLAND") != std::string::npos) return answer;
+      return completeStationAnswers(prompt, title, offered);
+    };
+    logger->fp.dialogs.inputResponder = answers;
+    Snapshot before;
+    std::vector<std::string> sent;
+    {
+      QsoTypist t(*logger->app, logger->fp, kRestartMeanings);
+      ASSERT_TRUE(t.newLog(cn, kOwnW));
+      for (int i = 0; i < 2; ++i) ASSERT_FALSE(t.type(kFour[static_cast<std::size_t>(i)], kTimes[i]).line.empty());
+      before = entryLine(*logger->app);
+    }
+    logger->fp.dialogs.inputs.clear();
+    restart(kOwnW);
+    for (const auto& asked : logger->fp.dialogs.inputs) ADD_FAILURE() << "asked again: " << asked.text;
+    const Snapshot after = entryLine(*logger->app);
+    for (const char* k : {"TXExch.shown", "TXExch.text", "Label5.caption", "Label3.caption"}) {
+      const auto b = before.find(k);
+      const auto a = after.find(k);
+      EXPECT_EQ(a == after.end() ? "(none)" : a->second, b == before.end() ? "(none)" : b->second) << k;
+    }
+  }
+  logger.reset();
 }
 
 // ---- the fourth QSO on every band ------------------------------------------

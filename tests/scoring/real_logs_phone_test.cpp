@@ -150,6 +150,63 @@ TEST(RealLogsPhone, FieldDayCountsSsbAsPhoneTimesTheBonusWindowsPower) {
   }
 }
 
+// Field Day's digital modes (the ARRL's rules, as
+// https://caarc.ca/news/counting-your-qso-score quotes those of 2020; the
+// ARRL's own page http://www.arrl.org/contests/forms/fd.rls.html): CW and
+// every digital mode 2 points, phone 1; a station counts once per band in
+// each of phone, CW and digital, so RTTY and PSK with one station on one
+// band are one digital QSO, the second a dupe answered with Esc.
+TEST(RealLogsPhone, FieldDayCountsRttyAsDigitalAndOneDigitalQsoABand) {
+  std::vector<LogQso> log;
+  long points = 0;
+  const std::pair<const char*, const char*> rounds[] = {{"20", "CW"}, {"20", "RTY"}, {"40", "PSK"}, {"80", "RTY"}};
+  for (const auto& [band, mode] : rounds)
+    for (std::size_t i = 0; i < 12; ++i) {
+      const RealStation& s = kNorthAmerica[i];
+      log.push_back({band, mode, s.call, {{Meaning::Class, "2A"}, {Meaning::State, s.state}}});
+      points += 2;
+    }
+  for (std::size_t i = 0; i < 6; ++i) {
+    log.push_back({"40", "SSB", kNorthAmerica[i].call, {{Meaning::Class, "2A"}, {Meaning::State, kNorthAmerica[i].state}}});
+    points += 1;
+  }
+  ASSERT_GE(log.size(), 40u);
+  InMemoryLogger lg;
+  QsoTypist t(*lg.app, lg.fp, kBoxMeanings);
+  ASSERT_TRUE(startLog(t, "01", kOwnW));
+  App& app = *lg.app;
+  // Each round's mode picked first, then its band (the band's points follow
+  // the mode then in use), as an operator going on in the same mode does.
+  int minute = 0;
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    if (i == 0 || log[i].mode != log[i - 1].mode || log[i].band != log[i - 1].band) {
+      typeCallBoxWord(app, log[i].mode);
+      typeCallBoxWord(app, log[i].band);
+    }
+    const TypedQso q = typeLogQso(t, log[i], qsoTime(minute++));
+    ASSERT_FALSE(q.line.empty()) << q.call << " " << q.shown;
+    EXPECT_EQ(text::trim(text::mid(q.line, 73, 3)), log[i].mode == "SSB" ? "1" : "2") << q.line;
+  }
+  // The same stations again in another digital mode on each band: dupes.
+  const std::pair<const char*, const char*> again[] = {{"20", "PSK"}, {"40", "RTY"}, {"20", "P31"}};
+  for (const auto& [band, mode] : again) {
+    typeCallBoxWord(app, band);
+    typeCallBoxWord(app, mode);
+    const DupeAnswer d = typeDupeAndEsc(app, lg.fp, kNorthAmerica[3].call, "14" + std::to_string(10 + minute++));
+    EXPECT_TRUE(d.noticed) << band << " " << mode;
+    EXPECT_FALSE(d.kept) << band << " " << mode;
+  }
+  frmBonus& bonus = app.form<frmBonus>();
+  app.main().cmdBonus_Click();
+  bonus.Power.setText("2");
+  bonus.cmdDone_Click();
+  app.mod<scoring::Scoring>().GetQTotals();
+  EXPECT_EQ(app.st.ClaimedScore, std::to_string(points * 2));
+  const std::string cab = writtenCabrillo(app, lg.fp, lg.dir, {plat::mb::Yes});
+  EXPECT_EQ(cabrilloTag(cab, "CLAIMED-SCORE"), std::to_string(points * 2));
+  EXPECT_EQ(cabrilloQsoItems(cab).size(), log.size());
+}
+
 // ---- California QSO Party ---------------------------------------------------------
 // Outside California: phone 2 points, CW 3, each station once per mode; the
 // multipliers are the California counties. "DX" is no multiplier.
@@ -293,6 +350,53 @@ TEST(RealLogsPhone, SerialsStandWhereTheSponsorsTemplatesPutThem) {
     const std::string cab = writtenCabrillo(*l.lg->app, l.lg->fp, l.lg->dir);
     expectLines(cab, log, {"CW"}, {{"599", "612"}});
   }
+}
+
+
+// ---- RSGB 1.8 MHz Contest ---------------------------------------------------------
+// The RSGB's rules (http://rsgbcc.org/hf/rules/2017/r160m.shtml): each QSO 2
+// points, and a bonus of 5 for the first QSO with each UK&CD district and
+// with each DXCC entity outside the UK&CD; the score is the QSO points plus
+// the bonus points. UK&CD stations send report, serial and district, others
+// report and serial; each station once.
+TEST(RealLogsPhone, Rsgb160ScoresTwoAQsoAndTheFirstDistrictOrEntityBonus) {
+  // UK&CD stations with their districts (two of them share one), and DX
+  // stations of entities worked more than once.
+  const std::pair<const char*, const char*> uk[] = {
+      {"G4XYZ", "SY"},  {"M0ABC", "LN"},  {"G3TXF", "SY"},  {"GM3ABC", "AB"}, {"MM0XYZ", "AB"}, {"GW4ABC", "CF"},
+      {"GI4ABC", "BT"}, {"GD4ABC", "IM"}, {"GJ4ABC", "JE"}, {"GU4ABC", "GU"}, {"2E0ABC", "LN"}, {"G0AAA", "KT"},
+      {"M5XYZ", "BS"},  {"GM4XYZ", "ED"}, {"MW0ABC", "CF"}, {"G4BBB", "NR"}, {"M1CCC", "KT"},  {"G8DDD", "OX"}};
+  // Each with its DXCC entity, as the DXCC list gives it.
+  const std::pair<const char*, const char*> dx[] = {
+      {"K8ZRT", "K"},   {"W8AAA", "K"},   {"K3LR", "K"},    {"VE3EJ", "VE"},  {"VE9AA", "VE"},  {"PA3ABC", "PA"},
+      {"ON4ABC", "ON"}, {"OH2ABC", "OH"}, {"OK1ABC", "OK"}, {"CT1ABC", "CT"}, {"LA9ABC", "LA"}, {"DL1AAA", "DL"},
+      {"DL2BBB", "DL"}, {"F5AAA", "F"},   {"I2AAA", "I"},   {"EA5XX", "EA"},  {"SM5AAA", "SM"}, {"OZ1AAA", "OZ"},
+      {"JA1ABC", "JA"}, {"PA3XYZ", "PA"}, {"EI5DI", "EI"},  {"EI7CC", "EI"}};
+  std::vector<LogQso> log;
+  long points = 0;
+  std::set<std::string> districts, entities;
+  int n = 0;
+  for (const auto& [call, district] : uk) {
+    log.push_back({"160", "CW", call, {{Meaning::Serial, serialOf(n++)}, {Meaning::Number, district}}});
+    points += 2 + (districts.insert(district).second ? 5 : 0);
+  }
+  for (const auto& [call, entity] : dx) {
+    log.push_back({"160", "CW", call, {{Meaning::Serial, serialOf(n++)}}});
+    points += 2 + (entities.insert(entity).second ? 5 : 0);
+  }
+  ASSERT_GE(log.size(), 40u);
+  TypedLog l = typeNewLog("205", kOwnW, log);
+  App& app = *l.lg->app;
+  EXPECT_EQ(app.st.ClaimedScore, std::to_string(points));
+  // A station worked again is a dupe, answered with Esc: nothing saved.
+  const DupeAnswer dupe = typeDupeAndEsc(app, l.lg->fp, "GM3ABC", "1330");
+  EXPECT_TRUE(dupe.noticed);
+  EXPECT_FALSE(dupe.kept);
+  app.mod<scoring::Scoring>().GetQTotals();
+  EXPECT_EQ(app.st.ClaimedScore, std::to_string(points));
+  const std::string cab = writtenCabrillo(app, l.lg->fp, l.lg->dir);
+  EXPECT_EQ(cabrilloTag(cab, "CLAIMED-SCORE"), std::to_string(points));
+  EXPECT_EQ(cabrilloQsoItems(cab).size(), log.size());
 }
 
 }  // namespace
