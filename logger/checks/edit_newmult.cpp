@@ -209,6 +209,9 @@ const PreRow kBeforeScan[] = {
        if (c.gone) c.holder = Holder::NoMultiplier;
        return noMultiplier(c);
      }},
+    // The Sprints: "DX", the location of a station outside North America,
+    // is no multiplier at the save; the line gives up its mark.
+    {"DX no multiplier", "139", false, [](Ctx& c) { return c.E == "DX" ? noMultiplier(c) : Next::GoOn; }},
     // An exchange of one or two characters is no multiplier at the save:
     // the line gives up its mark.
     {"short exchange", "232 247", false,

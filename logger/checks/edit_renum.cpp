@@ -223,7 +223,8 @@ void EditChecks::generalPass(const std::string& band) {
     if (leftAlone(cn, l)) continue;
     bool repeat = neverMult(cn, l);
     if (!repeat) {
-      if (cn == "139" && col(l, 58, 1) == "*") {
+      // The Sprints: a starred location and "DX" are no multiplier.
+      if (cn == "139" && (col(l, 58, 1) == "*" || colTrim(l, 58, 6) == "DX")) {
         logline::setCol(l, 65, 7, "");
         continue;
       }

@@ -262,6 +262,10 @@ const Row kChain[] = {
     {"no multiplier here", "134 141 147", [](Ctx&) { return Leave; }},
     {"no island", "131", [](Ctx& c) { return c.ex() == "NONE" ? Leave : GoOn; }},
     {"starred exchange", "139", [](Ctx& c) { return c.ex().compare(0, 1, "*") == 0 ? Leave : GoOn; }},
+    // The Sprints count the states, provinces and North American countries:
+    // "DX", the location a station outside North America sends, counts for
+    // the QSO only.
+    {"DX exchange", "139", [](Ctx& c) { return ucase(trim(c.ex())) == "DX" ? Leave : GoOn; }},
     {"DX once", "54",
      [](Ctx& c) {
        if (trim(c.m.DXser.text()).empty()) return GoOn;

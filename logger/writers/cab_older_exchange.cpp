@@ -116,9 +116,15 @@ const RecvRule kReceivedRules[] = {
     // sponsor's robot would read as a section ("OH" as Ohio).
     {"DX for a station outside W and VE", "03", [](Qso& q, std::string& v) { if (q.trimmed(76, 77) == "DX") v = "DX"; }},
     // CQ 160: a station outside W and VE sends its CQ zone where W/VE send
-    // their state or province; the log keeps its country, the multiplier.
+    // their state or province; the log keeps its country, the multiplier,
+    // and the zone as received at columns 76-79 where the operator typed
+    // it, else the zone of the call is written.
     {"CQ zone of a station outside W and VE", "16",
      [](Qso& q, std::string& v) {
+       if (col76(q)) {
+         v = q.trimmed(76, 79);
+         return;
+       }
        const std::string call = q.trimmed(27, 38);
        const lookup::Resolution r =
            q.writers.app.mod<lookup::Lookup>().resolveCall(call, lookup::ResolveOptions::dxPrefix());

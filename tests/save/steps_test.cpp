@@ -1,4 +1,5 @@
 // The per-contest steps of the save, as tables of cases.
+#include <fstream>
 #include <map>
 
 #include "save/save_fixture.h"
@@ -207,6 +208,46 @@ TEST_F(SaveStepsTest, ExchangeStep) {
   arrange({"202", "W", "", "DL", {{"Exchange", "W1"}}, {}});
   s->ExchangeStep(w);
   EXPECT_EQ(app->st.WorkFields[15], "");
+}
+
+// A station outside W and VE sends a number where W and VE stations send
+// their state or province (CQ 160 its CQ zone, the RTTY Roundup its
+// serial): a number typed where the look-up put the country goes to the
+// extra column and the exchange takes the country back, as the look-up
+// writes it; anything else stays as typed.
+TEST_F(SaveStepsTest, DxNumberTypedOverTheCountry) {
+  {
+    std::ofstream pre(dir / "dxcc_pre.dat", std::ios::binary);
+    pre << "K.W.N[USA]<NA>08   W\r\nVE.VA[Canada]<NA>04  VE\r\nPA.PD[Netherlands]<EU>27 PA!\r\n"
+           "JA[Japan]<AS>45  JA\r\nKL7[Alaska]<NA>01 KL7\r\n";
+  }
+  lk->refreshFiles();
+  struct Case {
+    const char* cn;
+    const char* call;
+    const char* typed;
+    const char* extraBefore;  // what the DX box's step left in the extra column
+    const char* exchange;
+    const char* extra;
+  };
+  const Case cases[] = {
+      {"16", "PA3ABC", "14", "", "PA!", "14"},   {"16", "JA1ABC", "25", "", "JA", "25"},
+      {"16", "KL7ABC", "1", "", "AK", "1"},      {"16", "PA3ABC", "PA!", "", "PA!", ""},
+      {"16", "PA3ABC", "41", "", "41", ""},      {"16", "K5ZD", "14", "", "14", ""},
+      {"16", "VE3AAA", "4", "", "4", ""},        {"10", "PA3ABC", "001", "", "PA!", "001"},
+      {"10", "JA1ABC", "1234", "", "JA", "1234"}, {"10", "PA3ABC", "12345", "", "12345", ""},
+      {"10", "PA3ABC", "3", "7", "3", "7"},      {"10", "K5ZD", "12", "", "12", ""},
+      {"15", "PA3ABC", "14", "", "14", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cn) + " " + c.call + " " + c.typed);
+    arrange({c.cn, "W", "MA", "", {{"CallSign", c.call}, {"Exchange", c.typed}}, {}});
+    SaveWork w;
+    w.ExtraText = c.extraBefore;
+    s->ExchangeStep(w);
+    EXPECT_EQ(m->Exchange.text(), c.exchange);
+    EXPECT_EQ(w.ExtraText, c.extra);
+  }
 }
 
 TEST_F(SaveStepsTest, CountAndSentColumns) {

@@ -295,7 +295,8 @@ RulesScore arrl160(const std::vector<RealQso>& log) {
 // continents; multipliers once: the US states (KH6, KL7 excluded) and DC,
 // the Canadian areas, the DXCC/WAE countries other than W/VE. US stations
 // send RS(T) and state, VE stations RS(T) and province, all others RS(T)
-// and CQ zone.
+// and CQ zone, which is a location only and no multiplier (the rules as
+// quoted at http://lists.contesting.com/archives/html/Topband/2013-01/msg00181.html).
 std::vector<std::pair<Meaning, std::string>> cq160Sends(const RealQso& q) {
   auto sends = standardSends(q);
   for (auto& [m, v] : sends)
@@ -323,11 +324,18 @@ RulesScore cq160(const std::vector<RealQso>& log, const char* ownContinent, cons
 // multipliers once (not per band): the US states (KH6, KL7 as DXCC
 // entities) and DC, the Canadian provinces and territories, the DXCC
 // countries; exchange RST and state or province, a DX station RST and
-// serial.
+// serial. The operator types a DX station's serial where the cursor stands
+// after the call, in the "St/Pr/DX" box over the country the look-up put
+// there, or in the entry line's own "DX sn" box, leaving the country.
 std::vector<std::pair<Meaning, std::string>> roundupSends(const RealQso& q) {
   auto sends = standardSends(q);
   for (auto& [m, v] : sends)
     if (m == Meaning::State || m == Meaning::Text) v = q.station->wve() ? q.station->state : std::to_string(q.serial);
+  return sends;
+}
+std::vector<std::pair<Meaning, std::string>> roundupDxSnSends(const RealQso& q) {
+  auto sends = rttySends(q);
+  if (!q.station->wve()) sends.emplace_back(Meaning::DxSerial, std::to_string(q.serial));
   return sends;
 }
 RulesScore rttyRoundup(const std::vector<RealQso>& log) {
@@ -346,7 +354,9 @@ RulesScore rttyRoundup(const std::vector<RealQso>& log) {
 }
 
 // ---- North American Sprint: https://ssbsprint.com/rules/ (its
-// multipliers those of NAQP, https://ssbsprint.com/tips-tricks/): a North
+// multipliers those of NAQP, https://ssbsprint.com/tips-tricks/; the CW and
+// RTTY Sprints' http://www.ncjweb.com/sprintrules.php?page=2: non-North
+// American countries count for QSO credit only): a North
 // American station works anyone, once per band (20, 40, 80 m); 1 point a
 // QSO; multipliers once: the US states, the Canadian provinces and
 // territories, the North American countries other than W/VE (a station
@@ -460,6 +470,8 @@ const std::vector<RealLogRow>& rows() {
        {"CW"}, nullptr, cq160Sends, [](const std::vector<RealQso>& log) { return cq160(log, "NA", "W"); }},
       {"10", "RTTY Roundup as W1AW", &kOwnW, "http://www.arrl.org/contests/forms/rtty.rls.html", kHfBands, {"RTY"},
        nullptr, roundupSends, rttyRoundup},
+      {"10", "RTTY Roundup as W1AW, the DX serial in DX sn", &kOwnW, "http://www.arrl.org/contests/forms/rtty.rls.html",
+       kHfBands, {"RTY"}, nullptr, roundupDxSnSends, rttyRoundup},
       {"139", "NA Sprint CW as W1AW", &kOwnW, "https://ssbsprint.com/rules/", {"80m", "40m", "20m"}, {"CW"}, nullptr,
        sprintSends, naSprint},
       {"161", "All Asian CW as JA1XYZ", &kOwnJA,
@@ -502,14 +514,8 @@ struct KeptFault {
   const char* why;
 };
 const std::vector<KeptFault> kKeptFaults = {
-    {"CQ 160 CW as W1AW", "score",
-     "a DX station's CQ zone, which it sends, counts as a multiplier in place of its DXCC/WAE country (44 where 51)"},
     {"Sweepstakes CW as W1AW", "score",
      "each QSO counts as a new multiplier, its section worked before or not (41 where the 35 sections give 35)"},
-    {"RTTY Roundup as W1AW", "score",
-     "most DXCC countries do not count as multipliers (12 where the 8 QTHs and 13 countries give 21)"},
-    {"NA Sprint CW as W1AW", "score",
-     "\"DX\", the location of a station outside North America, counts as a multiplier (12 where 11)"},
     {"All Asian CW as JA1XYZ", "file", "the sponsor's file is the contest's own e-log, not a Cabrillo log"},
 };
 bool kept(const RealLogRow& row, const std::string& check) {
