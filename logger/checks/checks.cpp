@@ -60,14 +60,19 @@ Rule dupeRule(const std::string& cn) {
 
 // Modes a contest's rules count as one for dupes, by contest: Holyland's
 // RTTY, PSK31 and FT8 are one digital mode
-// (https://qrznow.com/holyland-contest/).
+// (https://qrznow.com/holyland-contest/); so are all digital modes but CW
+// in the Tennessee QSO Party (https://tnqp.org/rules/), the Hawaii QSO
+// Party (https://www.hawaiiqsoparty.org/rules-page/), the School Club
+// Roundup (a station on each of CW, voice and digital,
+// http://www.arrl.org/news/view/next-school-club-roundup-set-for-october-21-25)
+// and the Oklahoma QSO Party (http://okdxa.org/web/html/rules10.htm).
 struct ModeGroupRow {
   ContestSet contests;
   const char* modes;
   const char* group;
 };
 constexpr ModeGroupRow kDupeModeGroups[] = {
-    {"50", "RTY PSK P31 P63 DIG HS", "DIG"},
+    {"50 28 55 122 149", "RTY PSK P31 P63 DIG HS", "DIG"},
 };
 
 // The name of a contest-181 line: column 76 to the last but one column.

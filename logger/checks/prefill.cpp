@@ -91,6 +91,10 @@ const FillRow kPrefill[] = {
        if (f.n <= 16) f.app.st.WorkFields[f.n] = f.c(58, 63);
      }},
     {"17 117 201", [](Fill& f) { f.set(f.m.RXSer, f.c(45, 56)); }},
+    // The QRP ARCI TopBand Sprint: a station worked again in the other mode
+    // scores as before (member 5, other continent 4, own continent 2); the
+    // look-up that gives the points runs only for a call not yet worked.
+    {"146", [](Fill& f) { f.set(f.m.Points, f.c(73, 75)); }},
     {"19",
      [](Fill& f) {
        f.set(f.m.DXser, f.c(52, 75));

@@ -60,6 +60,68 @@ int coloradoPoints(const Row&, const Station&, const std::string&, const std::st
 }
 bool coloradan(const Row&, const Station& s) { return is(s.country, "K") && *s.state; }
 
+// The QSO parties below are typed from Massachusetts, working the pool's
+// stations that send a county (standing in for the host state's stations);
+// "digital" is one dupe mode where the rules make every digital mode one.
+bool sendsCounty(const Row& r, const Station& s) { return coloradan(r, s); }
+std::string oneDigitalMode(const std::string& mode) { return mode == "RTY" || mode == "PSK" ? "digital" : mode; }
+bool phone(const std::string& mode) { return mode == "SSB" || mode == "PH"; }
+
+// Delaware QSO Party, https://www.fsarc.org/qsoparty/rules-2022.htm (FSARC,
+// 2022): a station outside Delaware scores 10 a phone QSO and 20 a CW or
+// digital one; a station once per band and mode.
+int delawarePoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return phone(mode) ? 10 : 20;
+}
+
+// Tennessee QSO Party, https://tnqp.org/rules/ (2023): 3 points a QSO
+// regardless of mode; CW and the digital modes count apart, every digital
+// mode but CW being one.
+int tennesseePoints(const Row&, const Station&, const std::string&, const std::string&) { return 3; }
+
+// Hawaii QSO Party, https://www.hawaiiqsoparty.org/rules-page/ (2024): SSB 2,
+// CW 3, digital 3 points; once per band on each of CW, SSB and digital, all
+// digital modes being "digital". The Oklahoma QSO Party scores the same,
+// http://okdxa.org/web/html/rules10.htm (phone 2, CW and digital 3, once on
+// each of CW, digital and phone per band).
+int hawaiiPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return phone(mode) ? 2 : 3;
+}
+
+// Kentucky QSO Party, https://kyqsoparty.org/rules/ (2022): phone 1, CW 2,
+// digital (RTTY) 2; once per band and mode.
+int kentuckyPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return phone(mode) ? 1 : 2;
+}
+
+// School Club Roundup, ARRL (http://www.arrl.org/news/view/next-school-club-roundup-set-for-october-21-25,
+// 2019): a station once per band on each of CW, voice and digital; phone 1,
+// CW and digital 2 (the 2011 rules,
+// http://mailman.eng.auburn.edu/pipermail/k4ry/2011-February/000818.html).
+int schoolClubPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return phone(mode) ? 1 : 2;
+}
+
+// QRP ARCI TopBand Sprint, http://qrparci.org/contests/138-topbandsprint
+// (2018): 160 m, a mixed-mode entrant works a station once on CW and once
+// on SSB; a non-member 2 points on the own continent, 4 on another.
+int topBandPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  return sameContinent(r, s) ? 2 : 4;
+}
+
+// ES Open HF Championship, ERAU's invitation
+// https://erau.ee/en/yota-2013?catid=59&id=362%3Aes-open-invitation-avalehele-ingl&view=article
+// (2025): 80 and 40 m, an Estonian station works everyone, each station
+// once per band in CW and once in SSB (within an hour); CW 2, SSB 1 point.
+// QSOs with Russia and Belarus count nothing and are left out of this log.
+const OwnStation kOwnES{"ES1ZZ", "ES", "", "DX", "", "KO29", "29", "15", "71"};
+int esOpenPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return mode == "CW" ? 2 : 1;
+}
+bool notRussianOrBelarusian(const Row&, const Station& s) {
+  return !is(s.country, "UA") && !is(s.country, "UA9") && !is(s.country, "EU");
+}
+
 const Row kRows[] = {
     {"92", "DARC 10m from DL", kOwnDE, "DL", "EU", "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules",
      {"10m"}, kCwSsb, darc10mPoints, {}},
@@ -71,6 +133,24 @@ const Row kRows[] = {
      {"CW", "SSB", "RTY", "PSK"}, holylandPoints, israeli, holylandDupeMode},
     {"218", "Colorado from MA", kOwnMA, "K", "NA", "http://www.hornucopia.com/contestcal/contestdetails.php?ref=431",
      {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, coloradan},
+    {"18", "Delaware from MA", kOwnMA, "K", "NA", "https://www.fsarc.org/qsoparty/rules-2022.htm",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, delawarePoints, sendsCounty},
+    {"28", "Tennessee from MA", kOwnMA, "K", "NA", "https://tnqp.org/rules/", {"80m", "40m", "20m", "15m"},
+     {"CW", "PH", "RTY", "PSK"}, tennesseePoints, sendsCounty, oneDigitalMode},
+    {"55", "Hawaii from MA", kOwnMA, "K", "NA", "https://www.hawaiiqsoparty.org/rules-page/",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY", "PSK"}, hawaiiPoints, sendsCounty, oneDigitalMode},
+    {"149", "Oklahoma from MA", kOwnMA, "K", "NA", "http://okdxa.org/web/html/rules10.htm",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY", "PSK"}, hawaiiPoints, sendsCounty, oneDigitalMode},
+    {"127", "Kentucky from MA", kOwnMA, "K", "NA", "https://kyqsoparty.org/rules/", {"80m", "40m", "20m", "15m"},
+     {"CW", "PH", "RTY"}, kentuckyPoints, sendsCounty},
+    {"122", "School Club Roundup from MA", kOwnMA, "K", "NA",
+     "http://www.arrl.org/news/view/next-school-club-roundup-set-for-october-21-25", {"80m", "40m", "20m", "15m"},
+     {"CW", "PH", "RTY", "PSK"}, schoolClubPoints, {}, oneDigitalMode},
+    {"146", "QRP ARCI TopBand from MA", kOwnMA, "K", "NA", "http://qrparci.org/contests/138-topbandsprint", {"160m"},
+     kCwSsb, topBandPoints, {}},
+    {"87", "ES Open from ES", kOwnES, "ES", "EU",
+     "https://erau.ee/en/yota-2013?catid=59&id=362%3Aes-open-invitation-avalehele-ingl&view=article",
+     {"80m", "40m"}, kCwSsb, esOpenPoints, notRussianOrBelarusian},
 };
 
 TEST(DupesByMode, Darc10m92) { judge(kRows[0]); }
@@ -78,6 +158,14 @@ TEST(DupesByMode, CqM198) { judge(kRows[1]); }
 TEST(DupesByMode, UnDx248) { judge(kRows[2]); }
 TEST(DupesByMode, HolylandDigitalModesAreOne50) { judge(kRows[3]); }
 TEST(DupesByMode, ColoradoDigitalScoresAsCw218) { judge(kRows[4]); }
+TEST(DupesByMode, DelawareOutsideTheState18) { judge(kRows[5]); }
+TEST(DupesByMode, TennesseeThreePointsEveryMode28) { judge(kRows[6]); }
+TEST(DupesByMode, HawaiiDigitalModesAreOne55) { judge(kRows[7]); }
+TEST(DupesByMode, OklahomaDigitalModesAreOne149) { judge(kRows[8]); }
+TEST(DupesByMode, KentuckyDigital127) { judge(kRows[9]); }
+TEST(DupesByMode, SchoolClubRoundupDigitalModesAreOne122) { judge(kRows[10]); }
+TEST(DupesByMode, TopBandSprintMixedMode146) { judge(kRows[11]); }
+TEST(DupesByMode, EsOpenCwAndSsb87) { judge(kRows[12]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points

@@ -104,6 +104,12 @@ int lzPoints(const Row& r, const Station& s, const std::string&, const std::stri
   return sameContinent(r, s) ? 1 : 3;
 }
 
+// HSC CW Contest, https://hsc.lima-city.de/en/contests.html (the HSC's
+// 2025 rules): CW, a station once per band; 5 points a QSO with an HSC
+// member, 2 with a non-member ("NM" received). The pool's stations are no
+// members (no member list in the log folder).
+int hscPoints(const Row&, const Station&, const std::string&, const std::string&) { return 2; }
+
 const Row kRows[] = {
     {"39", "ARI DX from DL", kOwnDE, "DL", "EU",
      "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
@@ -124,6 +130,8 @@ const Row kRows[] = {
     {"43", "LZ DX from LZ", kOwnLZ, "LZ", "EU", "http://lzdx.bfra.bg/rulesen.html", kHfBands, kCwSsb, lzPoints, {}},
     {"43", "LZ DX from DL", kOwnDE, "DL", "EU", "http://lzdx.bfra.bg/rulesen.html", kHfBands, kCwSsb, lzPoints, {}},
     {"43", "LZ DX from W", kOwnMA, "K", "NA", "http://lzdx.bfra.bg/rulesen.html", kHfBands, kCwSsb, lzPoints, {}},
+    {"66", "HSC CW from DL", kOwnDE, "DL", "EU", "https://hsc.lima-city.de/en/contests.html", kHfBands, {"CW"},
+     hscPoints, {}},
 };
 
 TEST(NationalDxPoints, AriDx39) {
@@ -142,6 +150,8 @@ TEST(NationalDxPoints, LzDx43) {
   judge(kRows[10]);
   judge(kRows[11]);
 }
+
+TEST(NationalDxPoints, HscNonMembersTwo66) { judge(kRows[12]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points
