@@ -334,12 +334,15 @@ const std::vector<CallRule>& callRules() {
          prefixLookUp(a);
          return R::Next;
        }},
+      // A member scores 5; a non-member keeps the points of the look-up (4 on
+      // another continent, 2 on the own one; QRP ARCI's rules,
+      // http://qrparci.org/contests/166-new-years-sprint).
       {"101", "ARCI member points",
        [](App& a) {
          prefixLookUp(a);
          std::string v = "1";
          a.mod<exchange::Exchange>().GetARCIMember(call(a), v);
-         M(a).Points.setText(v);
+         if (v == "5") M(a).Points.setText(v);
          return R::Next;
        }},
       memberRule("236", "MDXC member look-up", &exchange::Exchange::GetMDXCMember),

@@ -122,6 +122,28 @@ bool notRussianOrBelarusian(const Row&, const Station& s) {
   return !is(s.country, "UA") && !is(s.country, "UA9") && !is(s.country, "EU");
 }
 
+// RAC Canada Winter Contest, the RAC's 2023 rules as posted at
+// https://gbarc.ca/ForumBB/printthread.php?tid=1090 (the Canada Day Contest,
+// the same points, http://www.dxcoffee.com/eng/2017/this-weekend-rac-contest-and-venezuelan-indipendence-contest/):
+// a station in Canada 10 points, outside Canada 2 (RAC official stations
+// 20, none in this log); once per band and mode.
+int racPoints(const Row&, const Station& s, const std::string&, const std::string&) {
+  return is(s.country, "VE") ? 10 : 2;
+}
+
+// South Dakota QSO Party, https://sdhams.com/south-dakota-qso-party (2013):
+// phone 2, CW and digital 4; once per band and mode.
+int southDakotaPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return phone(mode) ? 2 : 4;
+}
+
+// Vermont QSO Party, as summarised at
+// https://www.contestcalendar.com/weeklycontdetails.php?ref=0038fqyk (2026):
+// phone 1, CW and digital 2; once per band and mode.
+int vermontPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return phone(mode) ? 1 : 2;
+}
+
 const Row kRows[] = {
     {"92", "DARC 10m from DL", kOwnDE, "DL", "EU", "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules",
      {"10m"}, kCwSsb, darc10mPoints, {}},
@@ -151,6 +173,15 @@ const Row kRows[] = {
     {"87", "ES Open from ES", kOwnES, "ES", "EU",
      "https://erau.ee/en/yota-2013?catid=59&id=362%3Aes-open-invitation-avalehele-ingl&view=article",
      {"80m", "40m"}, kCwSsb, esOpenPoints, notRussianOrBelarusian},
+    {"31", "RAC Winter from MA", kOwnMA, "K", "NA", "https://gbarc.ca/ForumBB/printthread.php?tid=1090",
+     {"80m", "40m", "20m", "15m"}, kCwSsb, racPoints, {}},
+    {"64", "RAC Canada Day from MA", kOwnMA, "K", "NA",
+     "http://www.dxcoffee.com/eng/2017/this-weekend-rac-contest-and-venezuelan-indipendence-contest/",
+     {"80m", "40m", "20m", "15m"}, kCwSsb, racPoints, {}},
+    {"76", "South Dakota from MA", kOwnMA, "K", "NA", "https://sdhams.com/south-dakota-qso-party",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, southDakotaPoints, sendsCounty},
+    {"56", "Vermont from MA", kOwnMA, "K", "NA", "https://www.contestcalendar.com/weeklycontdetails.php?ref=0038fqyk",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, vermontPoints, sendsCounty},
 };
 
 TEST(DupesByMode, Darc10m92) { judge(kRows[0]); }
@@ -166,6 +197,12 @@ TEST(DupesByMode, KentuckyDigital127) { judge(kRows[9]); }
 TEST(DupesByMode, SchoolClubRoundupDigitalModesAreOne122) { judge(kRows[10]); }
 TEST(DupesByMode, TopBandSprintMixedMode146) { judge(kRows[11]); }
 TEST(DupesByMode, EsOpenCwAndSsb87) { judge(kRows[12]); }
+TEST(DupesByMode, RacWinter31AndCanadaDay64) {
+  judge(kRows[13]);
+  judge(kRows[14]);
+}
+TEST(DupesByMode, SouthDakota76) { judge(kRows[15]); }
+TEST(DupesByMode, Vermont56) { judge(kRows[16]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points
