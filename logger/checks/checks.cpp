@@ -69,14 +69,19 @@ Rule dupeRule(const std::string& cn) {
 // Field Day counts a station once per band in each of phone, CW and
 // digital, every digital mode being one and every voice mode one (the
 // ARRL's rules, as https://caarc.ca/news/counting-your-qso-score quotes
-// those of 2020).
+// those of 2020); so are all digital modes but CW in the Tennessee QSO
+// Party (https://tnqp.org/rules/), the Hawaii QSO Party
+// (https://www.hawaiiqsoparty.org/rules-page/), the School Club Roundup (a
+// station on each of CW, voice and digital,
+// http://www.arrl.org/news/view/next-school-club-roundup-set-for-october-21-25)
+// and the Oklahoma QSO Party (http://okdxa.org/web/html/rules10.htm).
 struct ModeGroupRow {
   ContestSet contests;
   const char* modes;
   const char* group;
 };
 constexpr ModeGroupRow kDupeModeGroups[] = {
-    {"50 235 250", "RTY PSK P31 P63 DIG HS", "DIG"},
+    {"50 28 55 122 149 235 250", "RTY PSK P31 P63 DIG HS", "DIG"},
     {"126", "RTY PSK P31 P63 DIG HS", "CW"},
     {"01", "RTY PSK P31 P63 DIG DI HS", "DIG"},
     {"01", "PH SSB AM FM", "PH"},

@@ -9,7 +9,11 @@ namespace tov::checks {
 // The contests whose published rules allow a station once per band and mode
 // (a CW and a phone QSO with one station on one band both count), checked
 // before every other dupe row: the Helvetia Contest (USKA rules), the
-// Russian DX Contest (rdxc.org rules, "once per band per mode").
-inline constexpr ContestSet kOncePerBandAndModeByRules = "41 79";
+// Russian DX Contest (rdxc.org rules, "once per band per mode"), the ES Open
+// HF Championship (ERAU's rules: an ES station once in CW and once in SSB on
+// each band, https://erau.ee/en/yota-2013?catid=59&id=362%3Aes-open-invitation-avalehele-ingl&view=article),
+// the QRP ARCI TopBand Sprint (mixed mode: a station once per mode,
+// http://qrparci.org/contests/138-topbandsprint).
+inline constexpr ContestSet kOncePerBandAndModeByRules = "41 79 87 146";
 
 }  // namespace tov::checks

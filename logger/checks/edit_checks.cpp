@@ -26,7 +26,7 @@ constexpr ContestSet kCallDupes = "03 04";
 // Band, mode and call together make a dupe.
 constexpr ContestSet kBandModeCallDupes =
     "01 02 06 13 18 21 22 23 24 25 26 27 28 29 30 32 33 34 35 36 37 38 47 49 50 51 52 54 55 56 57 58 59 60 61 "
-    "62 65 73 75 76 92 96 127 128 186 198 201 204 218 248";
+    "62 65 73 75 76 92 96 122 127 128 149 186 198 201 204 218 248";
 // Prefixes counted per band, written without the new-prefix mark.
 constexpr ContestSet kPerBandPrefixes = "161";
 

@@ -370,7 +370,7 @@ const ScanRow kScan[] = {
        return x == "DX" || x != s.p.E || s.modeDiffers() ? Scan::Pass : Scan::On;
      }},
     // The exchange counts once per mode, as the save counts it.
-    {"exchange per mode", "235", false,
+    {"exchange per mode", "27 235", false,
      [](ScanCtx& s) { return s.exch() != s.p.E || s.modeDiffers() ? Scan::Pass : Scan::On; }},
     {"empty exchange", "90", false, [](ScanCtx& s) { return s.exch().empty() ? Scan::Pass : Scan::On; }},
     {"first two characters", "20 63", false, [](ScanCtx& s) { return firstChars(s, 2); }},

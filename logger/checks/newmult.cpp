@@ -417,7 +417,9 @@ const Filter kFilters[] = {
     {"exchange per band and mode outside Arizona", "244", false,
      [](const State& st) { return ownStateOf(st) != "AZ"; },
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
-    {"exchange per mode", "01 02 23 34 56 73 94 113 204 218 235", false, nullptr,
+    // The Massachusetts QSO Party counts its multipliers once per mode
+    // (https://maqp.org/?page_id=7).
+    {"exchange per mode", "01 02 23 27 34 56 73 94 113 204 218 235", false, nullptr,
      [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
     {"exchange per mode in Arizona", "244", false, [](const State& st) { return ownStateOf(st) == "AZ"; },
      [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 63) == e.ex; }},

@@ -91,6 +91,14 @@ const FillRow kPrefill[] = {
        if (f.n <= 16) f.app.st.WorkFields[f.n] = f.c(58, 63);
      }},
     {"17 117 201", [](Fill& f) { f.set(f.m.RXSer, f.c(45, 56)); }},
+    // The QRP contests whose points follow the station alone (QRP ARCI's:
+    // member 5, a non-member 4 on another continent and 2 on the own one,
+    // http://qrparci.org/contests/166-new-years-sprint; the Michigan QRP
+    // Club's: member 5, W/VE 2, DX 4, https://www.miqrp.net/contest): a
+    // station worked again on another band or in the other mode scores as
+    // before, the look-up that gives the points running only for a call not
+    // yet worked.
+    {"100 101 102 103 108 146", [](Fill& f) { f.set(f.m.Points, f.c(73, 75)); }},
     {"19",
      [](Fill& f) {
        f.set(f.m.DXser, f.c(52, 75));

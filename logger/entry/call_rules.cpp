@@ -82,18 +82,14 @@ const std::vector<HostPair>& hostStatePairs3() {
 
 const std::vector<CallRule>& callRules() {
   static const std::vector<CallRule> rules = {
-      // Points by band and mode.
-      {"55", "points by band and mode",
+      // The Hawaii QSO Party: phone 2, CW and digital 3 on 160 to 10 m
+      // (https://www.hawaiiqsoparty.org/rules-page/).
+      {"55", "phone 2, CW and digital 3 on 160 to 10 m",
        [](App& a) {
-         static const std::vector<std::pair<std::string_view, std::array<const char*, 3>>> table = {
-             {"10m", {"3", "6", "15"}}, {"15m", {"2", "4", "10"}}, {"20m", {"1", "2", "5"}},
-             {"40m", {"2", "4", "10"}}, {"80m", {"3", "6", "15"}}, {"160m", {"6", "12", "30"}},
-         };
+         if (!oneOf(M(a).Band.text(), {"160m", "80m", "40m", "20m", "15m", "10m"})) return R::Next;
          const std::string_view mode = scoring::pointsMode(M(a).Mode.text());
-         const int col = mode == "PH" ? 0 : mode == "CW" ? 1 : oneOf(mode, {"DIG", "PSK", "RTY"}) ? 2 : -1;
-         if (col >= 0)
-           for (const auto& [band, pts] : table)
-             if (band == M(a).Band.text()) points(a, pts[col]);
+         if (mode == "PH") points(a, "2");
+         else if (oneOf(mode, {"CW", "DIG", "PSK", "RTY"})) points(a, "3");
          return R::Next;
        }},
       {"257", "CWops member look-up",
@@ -338,12 +334,15 @@ const std::vector<CallRule>& callRules() {
          prefixLookUp(a);
          return R::Next;
        }},
+      // A member scores 5; a non-member keeps the points of the look-up (4 on
+      // another continent, 2 on the own one; QRP ARCI's rules,
+      // http://qrparci.org/contests/166-new-years-sprint).
       {"101", "ARCI member points",
        [](App& a) {
          prefixLookUp(a);
          std::string v = "1";
          a.mod<exchange::Exchange>().GetARCIMember(call(a), v);
-         M(a).Points.setText(v);
+         if (v == "5") M(a).Points.setText(v);
          return R::Next;
        }},
       memberRule("236", "MDXC member look-up", &exchange::Exchange::GetMDXCMember),

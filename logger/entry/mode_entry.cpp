@@ -102,12 +102,14 @@ const std::vector<Row>& earlyRules() {
            c.reports("599");
          }
        }},
-      {"127", "phone 1, CW 2, report by mode",
+      // The Kentucky QSO Party: phone 1, CW and digital (RTTY) 2
+      // (https://kyqsoparty.org/rules/).
+      {"127", "phone 1, CW and digital 2, report by mode",
        [](Ctx& c) {
          if (c.mode() == "PH") {
            c.points("1");
            c.report("59");
-         } else if (c.mode() == "CW") {
+         } else if (oneOf(c.mode(), {"CW", "RTY", "DIG"})) {
            c.points("2");
            c.report("599");
          }
@@ -137,19 +139,13 @@ const std::vector<Row>& earlyRules() {
       // QCWA QSO Party: digital QSOs score as CW (http://www.qcwa.org/2013qso-party.htm).
       {"266", "phone 1, PSK DIG RTY CW 2",
        [](Ctx& c) { c.points(c.mode() == "PH" ? "1" : oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"}) ? "2" : "0"); }},
-      {"55", "points by band and mode",
+      // The Hawaii QSO Party: phone 2, CW and digital 3 on 160 to 10 m
+      // (https://www.hawaiiqsoparty.org/rules-page/); other bands and modes
+      // keep the points.
+      {"55", "phone 2, CW and digital 3 on 160 to 10 m",
        [](Ctx& c) {
-         // Points by band and mode; other bands and modes keep the points.
-         static const std::vector<std::pair<std::string_view, ByMode>> table = {
-             {"160m", {{"6", "12", "30", "30", "30", ""}}}, {"80m", {{"3", "6", "15", "15", "15", ""}}},
-             {"40m", {{"2", "4", "10", "10", "10", ""}}},   {"20m", {{"1", "2", "5", "5", "5", ""}}},
-             {"15m", {{"2", "4", "10", "10", "10", ""}}},   {"10m", {{"3", "6", "15", "15", "15", ""}}},
-         };
-         for (const auto& [band, pts] : table)
-           if (band == c.band()) {
-             std::string v = pts.of(c.mode());
-             if (!v.empty()) c.points(v);
-           }
+         const std::string v = ByMode{{"2", "3", "3", "3", "3", ""}}.of(c.mode());
+         if (!v.empty() && oneOf(c.band(), {"160m", "80m", "40m", "20m", "15m", "10m"})) c.points(v);
          c.m.DefReport.setCaption(c.m.Report.text());
          c.m.RXSer.setText(c.m.Report.text());
        }},
@@ -203,8 +199,9 @@ const std::vector<Row>& lateRules() {
       {"106 107 130 209", "1 point", fixedPoints("1")},
       {"133", "5 points", fixedPoints("5")},
       {"131 132", "3 points", fixedPoints("3")},
-      {"62 63 66 80 105 108 136 142 154 155 184", "1 point", fixedPoints("1")},
-      {"100", "2 points", fixedPoints("2")},
+      {"62 63 80 105 108 136 142 154 155 184", "1 point", fixedPoints("1")},
+      // 66: the HSC CW Contest's non-member points (https://hsc.lima-city.de/en/contests.html).
+      {"66 100", "2 points", fixedPoints("2")},
       {"81", "points by band, report by mode",
        [](Ctx& c) {
          static const std::vector<std::pair<std::string_view, const char*>> byBand = {
@@ -239,6 +236,14 @@ void reportsDigitalForced(Ctx& c, const std::string& mode) {
     c.forceMode("DIG");
     c.report("599");
   }
+}
+// The Delaware QSO Party: a station outside Delaware scores 10 a phone QSO
+// and 20 a CW or digital one (https://www.fsarc.org/qsoparty/rules-2022.htm).
+void reportsDigitalForcedOutsideDelaware(Ctx& c, const std::string& mode) {
+  reportsDigitalForced(c, mode);
+  if (c.st.StationSetup[kStationState] == "DE") return;
+  const std::string outside = ByMode{{"10", "20", "20", "20", "20", ""}}.of(mode);
+  if (!outside.empty()) c.points(outside);
 }
 void digitalOrCwReport(Ctx& c, const std::string& mode) {
   if (digitalOrCw(mode)) c.report("599");
@@ -291,14 +296,17 @@ const std::vector<PointsRow>& pointsRows() {
       {"10 197", "RTTY and PSK 1", {{"0", "0", "1", "1", "0", "0"}}, nullptr, rttyPskReport},
       {"12 15 24 183 189", "3 points", {{"3", "3", "3", "3", "3", "3"}}},
       {"13 14 17 40 47 52 53 57 58 67 70 74 83 89 95 128 194", "1 point", {{"1", "1", "1", "1", "1", "1"}}},
-      {"18 250", "phone 1, CW and digital 2, digital forced", {{"1", "2", "2", "2", "2", "0"}}, nullptr,
+      {"18", "phone 1, CW and digital 2 (outside Delaware 10 and 20), digital forced",
+       {{"1", "2", "2", "2", "2", "0"}}, nullptr, reportsDigitalForcedOutsideDelaware},
+      {"250", "phone 1, CW and digital 2, digital forced", {{"1", "2", "2", "2", "2", "0"}}, nullptr,
        reportsDigitalForced},
       {"19", "no points, CW and digital report", {{"0", "0", "0", "0", "0", "0"}}, nullptr, digitalOrCwReport},
       {"21", "phone 2, CW 3", {{"2", "3", "0", "0", "0", "0"}}, nullptr, phoneOrCwReport},
       {"22 26 30 196", "phone 2, CW 3", {{"2", "3", "0", "0", "0", "0"}}},
       {"27 32 33 35 36 56 60 90 96", "phone 1, CW and digital 2, report by mode", {{"1", "2", "2", "2", "2", "0"}},
        nullptr, digitalOrCwReport},
-      {"28", "phone and RTTY 2, CW and digital 3", {{"2", "3", "2", "3", "3", "2"}}},
+      // The Tennessee QSO Party: 3 points whatever the mode (https://tnqp.org/rules/).
+      {"28", "3 points", {{"3", "3", "3", "3", "3", "3"}}},
       {"34 68 261", "phone 1, CW 2", {{"1", "2", "0", "0", "0", "0"}}},
       {"39 41", "3 points, RTTY report", {{"3", "3", "3", "3", "3", "3"}}, nullptr, rttyReport},
       {"44 202", "CW 1", {{"0", "1", "0", "0", "0", "0"}}},
@@ -316,7 +324,9 @@ const std::vector<PointsRow>& pointsRows() {
       {"111", "phone 2, CW and DIG 3", {{"2", "3", "0", "0", "3", "0"}}},
       {"112", "CW 25", {{"0", "25", "0", "0", "0", "0"}}},
       {"113", "CW 2, other modes 1", {{"1", "2", "1", "1", "1", "1"}}},
-      {"149", "phone 2, CW PSK DIG 3", {{"2", "3", "0", "3", "3", "0"}}},
+      // The Oklahoma QSO Party: phone 2, CW and every digital mode 3
+      // (http://okdxa.org/web/html/rules10.htm).
+      {"149", "phone 2, CW and digital 3", {{"2", "3", "3", "3", "3", "0"}}},
       {"174", "phone and CW 1", {{"1", "1", "0", "0", "0", "0"}}, nullptr, cwReport},
       {"204", "CW and digital 2, phone by band", {{"", "2", "2", "2", "2", ""}}, nullptr, phoneOrDigitalReport},
       {"234", "phone 1, CW 2", {{"1", "2", "0", "0", "0", "0"}}, nullptr, phoneOrCwReport},

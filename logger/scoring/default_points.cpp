@@ -27,7 +27,7 @@ struct FlatRow {
 };
 
 constexpr FlatRow kFlatPoints[] = {
-    {"0 11 13 14 17 20 40 42 43 44 45 47 51 52 53 57 58 62 66 67 69 70 71 72 74 78 80 83 85 86 89 91 92 95 106 107 "
+    {"0 11 13 14 17 20 40 42 43 44 45 47 51 52 53 57 58 62 67 69 70 71 72 74 78 80 83 85 86 89 91 92 95 106 107 "
      "110 114 118 121 123 125 128 130 134 135 136 138 139 147 150 160 161 164 165 167 169 170 172 173 175 176 177 181 "
      "182 184 185 187 188 190 191 193 194 197 198 199 200 202 207 209 210 211 212 213 219 222 223 227 228 229 231 "
      "232 236 238 240 241 242 246 247 249 252 253 254 255 256 257 258 259 260 263 264 265 267 268",
@@ -37,6 +37,9 @@ constexpr FlatRow kFlatPoints[] = {
     // The RSGB 1.8 MHz Contest: 2 points a QSO, the bonuses added at the save
     // (RSGB rules, http://rsgbcc.org/hf/rules/2017/r160m.shtml).
     {"205", "2", nullptr},
+    // The HSC CW Contest: a QSO with a non-member is 2 points, with a member
+    // 5 (the member look-up), https://hsc.lima-city.de/en/contests.html.
+    {"66", "2", nullptr},
     // The Helvetia Contest: a QSO with a Swiss station, the one the look-up
     // leaves unscored outside Switzerland, is 10 points (USKA rules).
     {"41", "10", nullptr},
@@ -91,7 +94,9 @@ constexpr ModeRow kModePoints[] = {
     {"113 116 163 234", {p("1"), p("2"), B, B, B, B}},
     {"29 34 38 90", {p("1"), p("2"), p("1"), p("1"), p("1"), p("1")}},
     {"21 22 26 30", {p("2"), p("3"), p("1"), p("1"), p("1"), p("1")}},
-    {"149", {p("2"), p("3"), p("3"), B, B, B}},
+    // The Oklahoma QSO Party: phone 2, CW and every digital mode 3
+    // (http://okdxa.org/web/html/rules10.htm).
+    {"149", {p("2"), p("3"), p("3"), p("3"), p("3"), B}},
     {"196", {p("2"), p("3"), B, B, B, B}},
     {"02 48", {p("2"), p("4"), p("1"), p("1"), p("1"), p("1")}},
     {"208", {p("2"), p("4"), B, B, B, B}},
@@ -99,7 +104,9 @@ constexpr ModeRow kModePoints[] = {
     {"03", {p("0"), p("5"), p("1"), p("1"), p("1"), p("1")}},  // CW: 2 for a W or VE station (below)
     {"112", {p("0"), p("25"), B, B, B, B}},
     {"06", {p("1"), p("2"), p("2"), p("2"), p("2"), p("2")}},
-    {"28", {p("2"), p("3"), p("3"), p("3"), p("2"), p("2")}},
+    // The Tennessee QSO Party: 3 points a QSO whatever the mode
+    // (https://tnqp.org/rules/).
+    {"28", {p("3"), p("3"), p("3"), p("3"), p("3"), p("3")}},
     {"76", {p("2"), p("4"), p("4"), p("4"), p("4"), p("2")}},
     {"144 168 201", {p("1"), p("2"), p("0"), p("2"), p("2"), p("0")}},
     {"174 261", {p("1"), p("2"), p("0"), p("0"), p("0"), p("0")}},
@@ -119,7 +126,9 @@ constexpr ModeRow kModePoints[] = {
      {both("2", "59"), both("4", "599"), both("4", "599"), both("4", "599"), both("4", "599"), both("0", "599")}},
     // New England QSO Party: RTTY, like every digital mode, as CW.
     {"126", {both("1", "59"), both("2", "599"), both("2", "599"), both("2", "599"), both("2", "599"), B}},
-    {"127", {both("1", "59"), both("2", "599"), B, B, B, B}},
+    // The Kentucky QSO Party: phone 1, CW and digital (RTTY) 2
+    // (https://kyqsoparty.org/rules/).
+    {"127", {both("1", "59"), both("2", "599"), both("2", "599"), B, both("2", "599"), B}},
     {"203", {both("2", "59"), both("3", "599"), B, B, B, B}},
 };
 
@@ -216,33 +225,27 @@ constexpr BandRow kBandPoints[] = {
        const std::string& prefix = c.st.StationSetup[kStationPrefix];
        c.points(prefix == "UA" || prefix == "UA2" || prefix == "UA9" ? "1" : "10");
      }},
+    // The Delaware QSO Party: a station outside Delaware scores 10 a phone
+    // QSO and 20 a CW or digital one
+    // (https://www.fsarc.org/qsoparty/rules-2022.htm).
+    {"18", [](const Ctx& c) {
+       if (c.st.StationSetup[kStationState] == "DE") return;
+       if (isPhoneMode(c.mode)) c.points("10");
+       if (c.mode == "CW" || c.mode == "DIG" || c.mode == "PSK" || c.mode == "RTY") c.points("20");
+     }},
+    // The Hawaii QSO Party: phone 2, CW and every digital mode 3 on 160 to
+    // 10 m, the contest's bands (https://www.hawaiiqsoparty.org/rules-page/).
+    {"55", [](const Ctx& c) {
+       if (!c.on({"160m", "80m", "40m", "20m", "15m", "10m"})) return;
+       if (isPhoneMode(c.mode)) c.points("2");
+       if (c.mode == "CW" || c.mode == "DIG" || c.mode == "PSK" || c.mode == "RTY") c.points("3");
+     }},
     // A W or VE station counts 2 for a CW QSO with a DX station.
     {"03", [](const Ctx& c) {
        const std::string& prefix = c.st.StationSetup[kStationPrefix];
        if (c.mode == "CW" && (prefix == "W" || prefix == "VE")) c.points("2");
      }},
 };
-
-// Contest 55 by band and mode: "PH", "CW", then "DIG", "PSK" and "RTY".
-struct BandModeRow {
-  const char* band;
-  const char* ph;
-  const char* cw;
-  const char* digital;
-};
-constexpr BandModeRow kPoints55[] = {
-    {"160m", "6", "12", "30"}, {"80m", "3", "6", "15"}, {"40m", "2", "4", "10"},
-    {"20m", "1", "2", "5"},    {"15m", "2", "4", "10"}, {"10m", "3", "6", "15"},
-};
-
-void points55(const Ctx& c) {
-  for (const BandModeRow& r : kPoints55) {
-    if (c.band != r.band) continue;
-    if (isPhoneMode(c.mode)) c.points(r.ph);
-    if (c.mode == "CW") c.points(r.cw);
-    if (c.mode == "DIG" || c.mode == "PSK" || c.mode == "RTY") c.points(r.digital);
-  }
-}
 
 void applyCell(const Ctx& c, const Cell& cell, bool modeFirst) {
   if (modeFirst && cell.mode) c.m.Mode.setText(cell.mode);
@@ -302,10 +305,6 @@ void Scoring::QSOPoints() {
     if (!r.contests.has(cn)) continue;
     named = true;
     r.apply(c);
-  }
-  if (cn == "55") {
-    named = true;
-    points55(c);
   }
   if (!named && text::val(cn) < 101) m.Points.setText("1");
 }

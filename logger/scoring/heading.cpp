@@ -55,11 +55,18 @@ struct HeadingRow {
   void (*write)(const HeadCtx& c);
 };
 
+// How a rule makes whole kilometres of a distance.
+enum class Km {
+  Rounded,    // rounded half up
+  Truncated,  // cut
+  Commenced,  // cut, and 1 added: each commenced kilometre counts
+};
+
 // The distance a distance-scored contest counts and the points it gives for
 // it, shared by the save and the log editor's corrections and adds.
 struct DistanceRule {
   ContestSet contests;
-  bool truncated;        // the kilometres cut, else rounded half up
+  Km km;
   bool sameSquareIsOne;  // two locators of one point count 1 km
   // The Points box's text for `km` on `band`; nullptr where the band gives none.
   std::optional<std::string> (*points)(long km, const std::string& band);
@@ -68,26 +75,29 @@ struct DistanceRule {
 std::optional<std::string> number(long n) { return std::to_string(n); }
 
 constexpr DistanceRule kDistanceRules[] = {
-    {"20", false, true,
+    {"20", Km::Rounded, true,
      [](long km, const std::string& band) {
        const long f = band == "160m" ? 4 : band == "80m" ? 2 : 1;
        return number(f * (km / 500 + 1));
      }},
-    {"147", true, true, [](long km, const std::string&) { return number(km); }},
-    {"141", true, true,
+    // The IARU Region 1 VHF/UHF rules: one point per kilometre, the distance
+    // cut to whole kilometres and 1 km added (the VHF Handbook's 5.3.9, as
+    // quoted at http://sp7pki.iq24.pl/podglad_posta.asp?id_komentarza=2328950).
+    {"147", Km::Commenced, false, [](long km, const std::string&) { return number(km); }},
+    {"141", Km::Truncated, true,
      [](long km, const std::string& band) {
        const long f = band == "144" ? 2 : band == "432" ? 8 : 20;
        return number(f * km);
      }},
-    {"72", false, false, [](long km, const std::string&) { return number(km / 500 + 1); }},
-    {"209 226", false, false, [](long km, const std::string&) { return number(km); }},
-    {"269", false, false,
+    {"72", Km::Rounded, false, [](long km, const std::string&) { return number(km / 500 + 1); }},
+    {"209 226", Km::Rounded, false, [](long km, const std::string&) { return number(km); }},
+    {"269", Km::Rounded, false,
      [](long, const std::string& band) -> std::optional<std::string> {
        if (band == "144") return "1";
        if (band == "222" || band == "432") return "2";
        return std::nullopt;
      }},
-    {"69", false, false, [](long km, const std::string&) -> std::optional<std::string> { return " " + std::to_string(km); }},
+    {"69", Km::Rounded, false, [](long km, const std::string&) -> std::optional<std::string> { return " " + std::to_string(km); }},
 };
 
 const DistanceRule* distanceRule(const std::string& cn) {
@@ -99,7 +109,11 @@ const DistanceRule* distanceRule(const std::string& cn) {
 // The kilometres the rule counts on `path`; 0 is the calculation failure.
 long countedKm(const DistanceRule& r, const locator::Path& path) {
   if (r.sameSquareIsOne && path.km == 0) return 1;
-  return r.truncated ? static_cast<long>(path.km) : locator::wholeKm(path.km);
+  switch (r.km) {
+    case Km::Truncated: return static_cast<long>(path.km);
+    case Km::Commenced: return static_cast<long>(path.km) + 1;
+    default: return locator::wholeKm(path.km);
+  }
 }
 
 // The distance rule's part of the save: the stored distance, the distance

@@ -12,7 +12,7 @@ namespace tov::scoring {
 // the member list, and the points such a station has (those the look-up and
 // the mode give every QSO before its exchange is judged).
 inline constexpr const char* kHSCNoMember = "NM";
-inline constexpr const char* kHSCNoMemberPoints = "1";
+inline constexpr const char* kHSCNoMemberPoints = "2";
 // The points a received HSC value brings: 5 for a member number; none for
 // kHSCNoMember, which keeps the points the QSO has.
 std::optional<std::string> hscPoints(const std::string& received);

@@ -170,6 +170,10 @@ TEST_F(NewMult, FiltersAndOutcomes) {
                    .slot0 = 1, .exchangeAfter = "DL*"});
   cases.push_back({.what = "28 new", .cn = "28", .exchange = "ABC", .slot0 = 1, .slotBand = 1});
   cases.push_back({.what = "per log", .cn = "04", .exchange = "ABC", .earlier = {ex("ABC", "40m")}});
+  // The Massachusetts QSO Party: a county once per mode, whatever the band.
+  cases.push_back({.what = "27 same mode", .cn = "27", .exchange = "ESSE", .earlier = {ex("ESSE", "40m")}});
+  cases.push_back({.what = "27 other mode", .cn = "27", .exchange = "ESSE",
+                   .earlier = {{.band = "40m", .mode = "PH", .more = {{58, "ESSE"}}}}, .text = "mult"});
   cases.push_back({.what = "per band and mode", .cn = "31", .exchange = "ABC", .earlier = {ex("ABC", "40m")},
                    .text = "mult", .slotBand = 1});
   for (const Case& c : cases) expect(c);

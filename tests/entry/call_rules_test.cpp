@@ -39,7 +39,7 @@ TEST_F(CallRules, EnteredCallFillsTheBoxes) {
       {"62", "K3AA", "PH", "20m", "Points", "1"},       {"168", "K3AA/M", "PH", "20m", "Points", "3"},
       {"60", "K3AA/M", "PH", "20m", "Points", "2"},     {"60", "K3AA/M", "CW", "20m", "Points", "3"},
       {"144", "K8AA/QRP", "PH", "20m", "Points", "3"},  {"144", "K8AA", "CW", "20m", "Points", "2"},
-      {"55", "KH6AA", "RTY", "160m", "Points", "30"},   {"55", "KH6AA", "PH", "50", "Points", "9"},
+      {"55", "KH6AA", "RTY", "160m", "Points", "3"},    {"55", "KH6AA", "PH", "50", "Points", "9"},
       {"16", "VE3ABC", "CW", "160m", "Exchange", "ON"}, {"16", "VY2AB", "CW", "160m", "Exchange", "PEI"},
       {"215", "DL1AB", "CW", "20m", "Points", "1"},     {"227", "DL1AB", "CW", "20m", "Points", "1"},
       {"227", "DL1AB", "CW", "20m", "Exchange", "-"},   {"222", "K1AB", "CW", "20m", "SerialNum", "599"},

@@ -29,7 +29,8 @@ struct ClickCase {
 TEST_F(ModeEntry, ChoiceSetsThePointsAndReports) {
   const ClickCase cases[] = {
       {"222", "20m", "PH", false, "W", "1", nullptr, nullptr, "CW", "20m"},
-      {"55", "160m", "RTY", false, "W", "30", "57", "57", "RTY", "160m"},
+      // Hawaii: digital 3 on every band of the contest (the 2024 rules).
+      {"55", "160m", "RTY", false, "W", "3", "57", "57", "RTY", "160m"},
       {"55", "50", "CW", false, "W", "7", nullptr, nullptr, "CW", "50"},
       {"61", "80m", "CW", false, "W", "4", "599", nullptr, "CW", "80m"},
       {"61", "160m", "PH", false, "W", "2", nullptr, nullptr, "PH", "160m"},
@@ -49,7 +50,8 @@ TEST_F(ModeEntry, ChoiceSetsThePointsAndReports) {
       {"46", "2304", "CW", false, "W", "4", nullptr, nullptr, "CW", "2304"},
       {"20", "20m", "CW", true, "W", "0", "599", "599", "CW", "20m"},
       {"98", "20m", "CW", false, "W", "3", "59", nullptr, "PH", "20m"},
-      {"18", "20m", "PSK", false, "W", "2", "599", nullptr, "DIG", "20m"},
+      // Delaware from outside the state (no own state here): 20 for digital.
+      {"18", "20m", "PSK", false, "W", "20", "599", nullptr, "DIG", "20m"},
       {"234", "20m", "PSK", false, "W", "0", nullptr, nullptr, "PSK", "20m"},
       {"195", "15m", "PH", false, "W", "5", "59", nullptr, "PH", "15m"},
       {"141", "432", "CW", false, "W", "8", "599", "599", "CW", "432"},

@@ -239,7 +239,8 @@ TEST_F(MemberListsTest, MissingListIsCreatedEmptyAndKeepsTheDefaults) {
   ASSERT_FALSE(std::filesystem::exists(dir / "hsc_mems.dat"));
   EXPECT_EQ(lookUp(&Exchange::GetHSCMember, "DL1ABC"), "1");
   EXPECT_TRUE(std::filesystem::exists(dir / "hsc_mems.dat"));
-  EXPECT_EQ(m->Points.text(), "1");
+  // A non-member's points: 2 (the HSC's rules, https://hsc.lima-city.de/en/contests.html).
+  EXPECT_EQ(m->Points.text(), "2");
   EXPECT_EQ(m->Exchange.text(), "NM");
   EXPECT_TRUE(fp.dialogs.boxes.empty());
 }

@@ -186,8 +186,9 @@ TEST_F(SecondBoxTest, AutoSavesExceptFromTheDupeCheck) {
 }
 
 TEST_F(SecondBoxTest, LocatorContestsComputeTheDistance) {
-  // FN20jk to JO01aa is 5712.6 km: cut to whole km in 141 and 147, rounded in 219 and 245.
-  for (auto [cn, km] : {std::pair{"141", 5712}, {"147", 5712}, {"219", 5713}, {"245", 5713}}) {
+  // FN20jk to JO01aa is 5712.6 km: cut to whole km in 141, cut and 1 km
+  // added in 147 (each commenced km), rounded in 219 and 245.
+  for (auto [cn, km] : {std::pair{"141", 5712}, {"147", 5713}, {"219", 5713}, {"245", 5713}}) {
     SCOPED_TRACE(cn);
     useContest(cn);
     type("G4ABC");

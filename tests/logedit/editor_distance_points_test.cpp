@@ -6,9 +6,10 @@
 // points the save gives the QSO, and 147's EDI file carries them with no
 // duplicate flag.
 //
-// The points are worked out from the contests' rules: 147 one point per km,
-// 141 two per km on 144 MHz and eight on 432 MHz, the kilometres from JO62QM
-// cut to whole ones: 71 to JO72AA and 268 to JO70EE.
+// The points are worked out from the contests' rules: 147 one point per
+// commenced km (the IARU Region 1 rules: the km cut and 1 added), 141 two
+// per km on 144 MHz and eight on 432 MHz, the kilometres from JO62QM cut to
+// whole ones: 71 to JO72AA and 268 to JO70EE.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,7 +49,7 @@ long kmFromJO62QM(const std::string& locator) { return locator == "JO72AA" ? 71 
 // The points of a QSO with `locator` on `band` by the contest's rule.
 std::string pointsOf(const std::string& cn, const std::string& band, const std::string& locator) {
   const long km = kmFromJO62QM(locator);
-  if (cn == "147") return std::to_string(km);
+  if (cn == "147") return std::to_string(km + 1);  // each commenced km
   return std::to_string((band == "144" ? 2 : band == "432" ? 8 : 20) * km);
 }
 

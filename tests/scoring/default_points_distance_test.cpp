@@ -45,9 +45,17 @@ TEST_F(EntryPointsTest, DefaultPointsAndReports) {
       {"124", "CW", "6m", "W", "2", "", ""},
       {"151", "CW", "20m", "UA9", "1", "", ""},
       {"151", "CW", "20m", "DL", "10", "", ""},
-      {"55", "CW", "80m", "W", "6", "", ""},
-      {"55", "RTY", "160m", "W", "30", "", ""},
+      // Hawaii: phone 2, CW and digital 3 on 160 to 10 m, nothing elsewhere.
+      {"55", "CW", "80m", "W", "3", "", ""},
+      {"55", "RTY", "160m", "W", "3", "", ""},
+      {"55", "PH", "20m", "W", "2", "", ""},
       {"55", "CW", "50", "W", "    ", "", ""},
+      // Delaware: 10 and 20 outside the state (the own state here: none).
+      {"18", "PH", "20m", "W", "10", "", ""},
+      {"28", "PH", "20m", "W", "3", "", ""},
+      {"149", "RTY", "20m", "W", "3", "", ""},
+      {"127", "RTY", "20m", "W", "2", "", ""},
+      {"66", "CW", "20m", "DL", "2", "", ""},
       {"68", "PH", "20m", "W", "1", "59", "599"},
       {"122", "PH", "20m", "W", "1", "59", "59"},
       {"99", "CW", "20m", "W", " ", "599", "@"},
@@ -128,7 +136,8 @@ TEST_F(EntryPointsTest, DistanceHeadingAndPointsByContest) {
   const DistCase cases[] = {
       {"20", "80m", "FN20", "FN31", " 202", "237", nullptr, "2", 202, false},
       {"20", "160m", "FN20", "FN31", " 202", "237", nullptr, "4", 202, false},
-      {"147", "144", "FN20jk", "FN20kk", " 7", " 90", nullptr, "7", 7, false},
+      // 7.07 km: the IARU Region 1 rules cut to whole km and add 1.
+      {"147", "144", "FN20jk", "FN20kk", " 8", " 90", nullptr, "8", 8, false},
       {"141", "50", "FN20jk", "FN20kk", " 7", " 90", nullptr, "140", 7, false},
       {"141", "144", "FN20jk", "FN20kk", " 7", " 90", nullptr, "14", 7, false},
       {"141", "432", "FN20jk", "FN20kk", " 7", " 90", nullptr, "56", 7, false},

@@ -95,6 +95,81 @@ const OwnStation kOwnCO{"K0ZZ", "W", "CO", "CO", "DEN", "DM79", "07", "04", "71"
 // everyone (phoneOneElseTwo above).
 std::string neqpDupeMode(const std::string& mode) { return mode == "RTY" || mode == "PSK" ? "CW" : mode; }
 
+// The QSO parties below are typed from Massachusetts, working the pool's
+// stations that send a county (hostCountyStation, standing in for the host
+// state's stations); "digital" is one dupe mode (digitalIsOneMode) where the
+// rules make every digital mode one.
+bool phone(const std::string& mode) { return mode == "SSB" || mode == "PH"; }
+
+// Delaware QSO Party, https://www.fsarc.org/qsoparty/rules-2022.htm (FSARC,
+// 2022): a station outside Delaware scores 10 a phone QSO and 20 a CW or
+// digital one; a station once per band and mode.
+int delawarePoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return phone(mode) ? 10 : 20;
+}
+
+// Tennessee QSO Party, https://tnqp.org/rules/ (2023): 3 points a QSO
+// regardless of mode; CW and the digital modes count apart, every digital
+// mode but CW being one.
+int tennesseePoints(const Row&, const Station&, const std::string&, const std::string&) { return 3; }
+
+// Hawaii QSO Party, https://www.hawaiiqsoparty.org/rules-page/ (2024): SSB 2,
+// CW 3, digital 3 points; once per band on each of CW, SSB and digital, all
+// digital modes being "digital". The Oklahoma QSO Party scores the same,
+// http://okdxa.org/web/html/rules10.htm (phone 2, CW and digital 3, once on
+// each of CW, digital and phone per band).
+int hawaiiPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return phone(mode) ? 2 : 3;
+}
+
+// Kentucky QSO Party, https://kyqsoparty.org/rules/ (2022): phone 1, CW 2,
+// digital (RTTY) 2; once per band and mode (phoneOneElseTwo).
+
+// School Club Roundup, ARRL (http://www.arrl.org/news/view/next-school-club-roundup-set-for-october-21-25,
+// 2019): a station once per band on each of CW, voice and digital; phone 1,
+// CW and digital 2 (the 2011 rules,
+// http://mailman.eng.auburn.edu/pipermail/k4ry/2011-February/000818.html)
+// (phoneOneElseTwo).
+
+// QRP ARCI TopBand Sprint, http://qrparci.org/contests/138-topbandsprint
+// (2018): 160 m, a mixed-mode entrant works a station once on CW and once
+// on SSB; a non-member 2 points on the own continent, 4 on another.
+int topBandPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  return sameContinent(r, s) ? 2 : 4;
+}
+
+// ES Open HF Championship, ERAU's invitation
+// https://erau.ee/en/yota-2013?catid=59&id=362%3Aes-open-invitation-avalehele-ingl&view=article
+// (2025): 80 and 40 m, an Estonian station works everyone, each station
+// once per band in CW and once in SSB (within an hour); CW 2, SSB 1 point.
+// QSOs with Russia and Belarus count nothing and are left out of this log.
+const OwnStation kOwnES{"ES1ZZ", "ES", "", "DX", "", "KO29", "29", "15", "71"};
+int esOpenPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return mode == "CW" ? 2 : 1;
+}
+bool notRussianOrBelarusian(const Row&, const Station& s) {
+  return !is(s.country, "UA") && !is(s.country, "UA9") && !is(s.country, "EU");
+}
+
+// RAC Canada Winter Contest, the RAC's 2023 rules as posted at
+// https://gbarc.ca/ForumBB/printthread.php?tid=1090 (the Canada Day Contest,
+// the same points, http://www.dxcoffee.com/eng/2017/this-weekend-rac-contest-and-venezuelan-indipendence-contest/):
+// a station in Canada 10 points, outside Canada 2 (RAC official stations
+// 20, none in this log); once per band and mode.
+int racPoints(const Row&, const Station& s, const std::string&, const std::string&) {
+  return is(s.country, "VE") ? 10 : 2;
+}
+
+// South Dakota QSO Party, https://sdhams.com/south-dakota-qso-party (2013):
+// phone 2, CW and digital 4; once per band and mode.
+int southDakotaPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
+  return phone(mode) ? 2 : 4;
+}
+
+// Vermont QSO Party, as summarised at
+// https://www.contestcalendar.com/weeklycontdetails.php?ref=0038fqyk (2026):
+// phone 1, CW and digital 2; once per band and mode (phoneOneElseTwo).
+
 const Row kRows[] = {
     {"92", "DARC 10m from DL", kOwnDE, "DL", "EU", "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules",
      {"10m"}, kCwSsb, darc10mPoints, {}},
@@ -123,6 +198,33 @@ const Row kRows[] = {
      {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, coloradoPoints, coloradan},
     {"126", "NEQP from MA", kOwnMA, "K", "NA", "https://neqp.org/faq", {"80m", "40m", "20m", "15m"},
      {"CW", "PH", "RTY", "PSK"}, phoneOneElseTwo, {}, neqpDupeMode},
+    {"18", "Delaware from MA", kOwnMA, "K", "NA", "https://www.fsarc.org/qsoparty/rules-2022.htm",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, delawarePoints, hostCountyStation},
+    {"28", "Tennessee from MA", kOwnMA, "K", "NA", "https://tnqp.org/rules/", {"80m", "40m", "20m", "15m"},
+     {"CW", "PH", "RTY", "PSK"}, tennesseePoints, hostCountyStation, digitalIsOneMode},
+    {"55", "Hawaii from MA", kOwnMA, "K", "NA", "https://www.hawaiiqsoparty.org/rules-page/",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY", "PSK"}, hawaiiPoints, hostCountyStation, digitalIsOneMode},
+    {"149", "Oklahoma from MA", kOwnMA, "K", "NA", "http://okdxa.org/web/html/rules10.htm",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY", "PSK"}, hawaiiPoints, hostCountyStation, digitalIsOneMode},
+    {"127", "Kentucky from MA", kOwnMA, "K", "NA", "https://kyqsoparty.org/rules/", {"80m", "40m", "20m", "15m"},
+     {"CW", "PH", "RTY"}, phoneOneElseTwo, hostCountyStation},
+    {"122", "School Club Roundup from MA", kOwnMA, "K", "NA",
+     "http://www.arrl.org/news/view/next-school-club-roundup-set-for-october-21-25", {"80m", "40m", "20m", "15m"},
+     {"CW", "PH", "RTY", "PSK"}, phoneOneElseTwo, {}, digitalIsOneMode},
+    {"146", "QRP ARCI TopBand from MA", kOwnMA, "K", "NA", "http://qrparci.org/contests/138-topbandsprint", {"160m"},
+     kCwSsb, topBandPoints, {}},
+    {"87", "ES Open from ES", kOwnES, "ES", "EU",
+     "https://erau.ee/en/yota-2013?catid=59&id=362%3Aes-open-invitation-avalehele-ingl&view=article",
+     {"80m", "40m"}, kCwSsb, esOpenPoints, notRussianOrBelarusian},
+    {"31", "RAC Winter from MA", kOwnMA, "K", "NA", "https://gbarc.ca/ForumBB/printthread.php?tid=1090",
+     {"80m", "40m", "20m", "15m"}, kCwSsb, racPoints, {}},
+    {"64", "RAC Canada Day from MA", kOwnMA, "K", "NA",
+     "http://www.dxcoffee.com/eng/2017/this-weekend-rac-contest-and-venezuelan-indipendence-contest/",
+     {"80m", "40m", "20m", "15m"}, kCwSsb, racPoints, {}},
+    {"76", "South Dakota from MA", kOwnMA, "K", "NA", "https://sdhams.com/south-dakota-qso-party",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, southDakotaPoints, hostCountyStation},
+    {"56", "Vermont from MA", kOwnMA, "K", "NA", "https://www.contestcalendar.com/weeklycontdetails.php?ref=0038fqyk",
+     {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, phoneOneElseTwo, hostCountyStation},
 };
 
 TEST(DupesByMode, Darc10m92) { judge(kRows[0]); }
@@ -138,6 +240,20 @@ TEST(DupesByMode, ColoradoDoubleWithCountriesOutsideWVE218) {
   judge(kRows[9]);
 }
 TEST(DupesByMode, NewEnglandDigitalCountsAsCw126) { judge(kRows[10]); }
+TEST(DupesByMode, DelawareOutsideTheState18) { judge(kRows[11]); }
+TEST(DupesByMode, TennesseeThreePointsEveryMode28) { judge(kRows[12]); }
+TEST(DupesByMode, HawaiiDigitalModesAreOne55) { judge(kRows[13]); }
+TEST(DupesByMode, OklahomaDigitalModesAreOne149) { judge(kRows[14]); }
+TEST(DupesByMode, KentuckyDigital127) { judge(kRows[15]); }
+TEST(DupesByMode, SchoolClubRoundupDigitalModesAreOne122) { judge(kRows[16]); }
+TEST(DupesByMode, TopBandSprintMixedMode146) { judge(kRows[17]); }
+TEST(DupesByMode, EsOpenCwAndSsb87) { judge(kRows[18]); }
+TEST(DupesByMode, RacWinter31AndCanadaDay64) {
+  judge(kRows[19]);
+  judge(kRows[20]);
+}
+TEST(DupesByMode, SouthDakota76) { judge(kRows[21]); }
+TEST(DupesByMode, Vermont56) { judge(kRows[22]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points

@@ -118,6 +118,27 @@ int lzPoints(const Row& r, const Station& s, const std::string&, const std::stri
   return sameContinent(r, s) ? 1 : 3;
 }
 
+// HSC CW Contest, https://hsc.lima-city.de/en/contests.html (the HSC's
+// 2025 rules): CW, a station once per band; 5 points a QSO with an HSC
+// member, 2 with a non-member ("NM" received). The pool's stations are no
+// members (no member list in the log folder).
+int hscPoints(const Row&, const Station&, const std::string&, const std::string&) { return 2; }
+
+// QRP ARCI contests (the Fall QSO Party and the sprints), QRP ARCI's rules
+// http://qrparci.org/contests/166-new-years-sprint (2020): CW, a station
+// once per band; 5 points with a member, a non-member 2 on the own
+// continent and 4 on another (the pool's stations are no members).
+int qrpArciPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  return sameContinent(r, s) ? 2 : 4;
+}
+
+// Michigan QRP Club's contests, https://www.miqrp.net/contest (2017): CW, a
+// station once per band; a non-member in W or VE 2 points, outside W and VE
+// 4 (Hawaii being a state).
+int miQrpPoints(const Row&, const Station& s, const std::string&, const std::string&) {
+  return is(s.country, "K") || is(s.country, "VE") || is(s.country, "KH6") ? 2 : 4;
+}
+
 const Row kRows[] = {
     {"39", "ARI DX from DL", kOwnDE, "DL", "EU",
      "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
@@ -139,6 +160,12 @@ const Row kRows[] = {
     {"43", "LZ DX from LZ", kOwnLZ, "LZ", "EU", "http://lzdx.bfra.bg/rulesen.html", kHfBands, kCwSsb, lzPoints, {}},
     {"43", "LZ DX from DL", kOwnDE, "DL", "EU", "http://lzdx.bfra.bg/rulesen.html", kHfBands, kCwSsb, lzPoints, {}},
     {"43", "LZ DX from W", kOwnMA, "K", "NA", "http://lzdx.bfra.bg/rulesen.html", kHfBands, kCwSsb, lzPoints, {}},
+    {"66", "HSC CW from DL", kOwnDE, "DL", "EU", "https://hsc.lima-city.de/en/contests.html", kHfBands, {"CW"},
+     hscPoints, {}},
+    {"101", "QRP ARCI from MA", kOwnMA, "K", "NA", "http://qrparci.org/contests/166-new-years-sprint", kHfBands,
+     {"CW"}, qrpArciPoints, {}},
+    {"100", "Michigan QRP from MA", kOwnMA, "K", "NA", "https://www.miqrp.net/contest", kHfBands, {"CW"},
+     miQrpPoints, {}},
 };
 
 TEST(NationalDxPoints, AriDx39) {
@@ -157,6 +184,10 @@ TEST(NationalDxPoints, LzDx43) {
   judge(kRows[10]);
   judge(kRows[11]);
 }
+
+TEST(NationalDxPoints, HscNonMembersTwo66) { judge(kRows[12]); }
+TEST(NationalDxPoints, QrpArci101) { judge(kRows[13]); }
+TEST(NationalDxPoints, MichiganQrp100) { judge(kRows[14]); }
 
 }  // namespace
 }  // namespace tov::testing::rules_points
