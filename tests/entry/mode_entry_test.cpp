@@ -48,7 +48,9 @@ TEST_F(ModeEntry, ChoiceSetsThePointsAndReports) {
       {"84", "20m", "CW", false, "W", "8", nullptr, nullptr, "CW", "20m"},
       {"46", "2304", "CW", false, "W", "4", nullptr, nullptr, "CW", "2304"},
       {"20", "20m", "CW", true, "W", "0", "599", "599", "CW", "20m"},
-      {"98", "20m", "CW", false, "W", "3", "59", nullptr, "PH", "20m"},
+      // The Portugal Day Contest has CW and SSB: CW stays, the look-up scores
+      // the QSO.
+      {"98", "20m", "CW", false, "W", "1", "599", nullptr, "CW", "20m"},
       {"18", "20m", "PSK", false, "W", "2", "599", nullptr, "DIG", "20m"},
       {"234", "20m", "PSK", false, "W", "0", nullptr, nullptr, "PSK", "20m"},
       {"195", "15m", "PH", false, "W", "5", "59", nullptr, "PH", "15m"},
