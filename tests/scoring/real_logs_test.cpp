@@ -571,6 +571,42 @@ std::vector<std::pair<Meaning, std::string>> miqpSends(const RealQso& q) {
   return sends;
 }
 
+// ---- YU DX: the SRJ's rules as published for 2020 at
+// https://nrrlcontest.no/index.php/international/european/229-yu-dx-contest/264-yu-dx-contest.html
+// (the same for 2023 at https://www.on4ya.be/yu-dx-contest-cwssb-8040201510/):
+// CW and SSB, a station once per band and mode; a QSO with a YU/YT station
+// 10 points, with another continent 4, with the own continent 2, with the
+// own country 1 (between two YU/YT stations 1); multipliers per band,
+// whatever the mode: the DXCC countries and, outside Serbia, the YU/YT
+// counties. A YU/YT station sends RS(T) and its county ("SBB"), any other
+// RS(T) and its serial.
+const std::vector<RealStation> kYuDxPool = {
+    {"YU1ABC", "YU", "EU", "15", "28", "SBB", ""}, {"DL2XYZ", "DL", "EU", "14", "28", "", ""},
+    {"G4XYZ", "G", "EU", "14", "27", "", ""},      {"YT2XYZ", "YU", "EU", "15", "28", "SBB", ""},
+    {"JA1ABC", "JA", "AS", "25", "45", "", ""},    {"DK3AB", "DL", "EU", "14", "28", "", ""},
+    {"OK1ABC", "OK", "EU", "15", "28", "", ""},    {"K1ABC", "W", "NA", "05", "08", "MA", ""},
+    {"PA3ABC", "PA", "EU", "14", "27", "", ""},    {"VK2ABC", "VK", "OC", "30", "59", "", ""},
+    {"LU1ABC", "LU", "SA", "13", "14", "", ""},    {"OH2ABC", "OH", "EU", "15", "18", "", ""},
+};
+bool yu(const RealStation& s) { return std::string(s.country) == "YU"; }
+RulesScore yuDx(const std::vector<RealQso>& log, const char* ownContinent, const char* ownCountry) {
+  RulesScore r;
+  std::set<std::string> mults;
+  for (const RealQso& q : log) {
+    if (q.dupe) continue;
+    const RealStation& s = *q.station;
+    if (yu(s)) r.points += std::string(ownCountry) == "YU" ? 1 : 10;
+    else if (std::string(s.country) == ownCountry) r.points += 1;
+    else r.points += std::string(s.continent) == ownContinent ? 2 : 4;
+    mults.insert(q.band + " country " + s.country);
+    if (yu(s) && std::string(ownCountry) != "YU") mults.insert(q.band + " county " + s.state);
+    r.received.push_back({rst(q), yu(s) ? s.state : std::to_string(q.serial)});
+  }
+  r.mults = static_cast<long>(mults.size());
+  r.score = r.points * r.mults;
+  return r;
+}
+
 const std::vector<RealLogRow>& rows() {
   static const std::vector<RealLogRow> r = {
       {"189", "CQ WW RTTY as W1AW", &kOwnW, "https://www.on4ya.be/?p=23296", kHfBands, {"RTY"}, nullptr,
@@ -625,6 +661,10 @@ const std::vector<RealLogRow>& rows() {
        [](const std::vector<RealQso>& log) { return portugalDay(log, kOwnCT, "EU"); }, &kPortugalPool},
       {"94", "Michigan QSO Party as W1AW", &kOwnW, "https://miqp.org/index.php/rules/", kHfBands, {"CW", "SSB"},
        michigan, miqpSends, [](const std::vector<RealQso>& log) { return miqp(log, false); }, &kMichiganPool},
+      {"52", "YU DX as DL1ABC", &kOwnDL,
+       "https://nrrlcontest.no/index.php/international/european/229-yu-dx-contest/264-yu-dx-contest.html", kHfBands,
+       {"CW", "SSB"}, nullptr, standardSends, [](const std::vector<RealQso>& log) { return yuDx(log, "EU", "DL"); },
+       &kYuDxPool},
       {"94", "Michigan QSO Party as K8ZZ", &kOwnMI, "https://miqp.org/index.php/rules/", kHfBands, {"CW", "SSB"},
        nullptr, miqpSends, [](const std::vector<RealQso>& log) { return miqp(log, true); }, &kMichiganPool},
   };
@@ -671,6 +711,9 @@ const std::vector<KeptFault> kKeptFaults = {
     {"NA Sprint CW as W1AW", "score",
      "\"DX\", the location of a station outside North America, counts as a multiplier (12 where 11)"},
     {"All Asian CW as JA1XYZ", "file", "the sponsor's file is the contest's own e-log, not a Cabrillo log"},
+    {"YU DX as DL1ABC", "file",
+     "the program keeps the rules the SRJ replaced: the ITU zone exchange, points by ITU zone (1, 3, 5), the ITU "
+     "zones and YU prefixes as multipliers"},
     {"YO DX HF as DL1ABC", "list",
      "the multiplier list names the DXCC countries; the summary sheet notes the YO counties added to them"},
     {"YO DX HF as YO3ZZ", "list",
