@@ -245,13 +245,14 @@ constexpr Row kLayout8[] = {
     {"rst_rcvd", Src::Cols, 52, 54},
     {"state", Src::Cols, 58, 61},
 };
-// 95 and 186 keep the two reports at 40 and 52.
+// 94, 95 and 186 keep the two reports at 40 and 52 (their exchange is the
+// report and the location, no QSO number).
 constexpr Row kLayout9[] = {
-    {"stx", Src::Cols, 40, 43, {}, "95 186"},
-    {"rst_sent", Src::Cols, 40, 42, "95 186"},
+    {"stx", Src::Cols, 40, 43, {}, "94 95 186"},
+    {"rst_sent", Src::Cols, 40, 42, "94 95 186"},
     {"stx", Src::Cols, 45, 48},  // the sent location
-    {"srx", Src::Cols, 52, 55, {}, "95 186"},
-    {"rst_rcvd", Src::Cols, 52, 54, "95 186"},
+    {"srx", Src::Cols, 52, 55, {}, "94 95 186"},
+    {"rst_rcvd", Src::Cols, 52, 54, "94 95 186"},
     {"state", Src::Cols, 58, 61},
 };
 constexpr Row kLayout10[] = {

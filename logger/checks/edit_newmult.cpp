@@ -222,6 +222,8 @@ const PreRow kBeforeScan[] = {
      [](Ctx& c) {
        return isEuropeanQso(c.app.mod<lookup::Lookup>(), colTrim(c.subject(), 27, 12)) ? Next::GoOn : noMultiplier(c);
      }},
+    // Romania is no DXCC multiplier of the YO DX HF Contest, as at the save.
+    {"Romania no DXCC multiplier", "40", false, [](Ctx& c) { return c.E == "YO" ? noMultiplier(c) : Next::GoOn; }},
     // "DX" is no multiplier of the California QSO Party, as at the save.
     {"DX no multiplier", "22", false, [](Ctx& c) { return c.E == "DX" ? noMultiplier(c) : Next::GoOn; }},
     {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},

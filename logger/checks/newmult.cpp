@@ -236,6 +236,9 @@ const Row kChain[] = {
     // are 0 by the exchange rules).
     {"outside Europe", "51",
      [](Ctx& c) { return isEuropeanQso(c.lk, c.m.CallSign.text()) ? GoOn : Leave; }},
+    // The YO DX HF Contest: Romania is no DXCC multiplier; a Romanian
+    // station's county is counted from its own column.
+    {"Romania no DXCC multiplier", "40", [](Ctx& c) { return c.ex() == "YO" ? Leave : GoOn; }},
     {"9K station", "150",
      [](Ctx& c) {
        if (c.m.CallSign.text().compare(0, 2, "9K") != 0) return GoOn;
@@ -321,7 +324,10 @@ const Row kChain[] = {
      }},
     {"not a locator", "71", [](Ctx& c) { return c.ex().size() != 6 ? Leave : GoOn; }},
     {"empty exchange", "86", [](Ctx& c) { return c.ex().empty() ? Leave : GoOn; }},
-    {"DX exchange", "94 113", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
+    // "DX" is a multiplier of the Michigan QSO Party for a Michigan station
+    // (once per mode: the sponsor's rules since 2015,
+    // http://lists.contesting.com/pipermail/na-user/2015-April/003260.html).
+    {"DX exchange", "113", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
     {"no multiplier here", kNoMultiplierAtSave, [](Ctx&) { return Leave; }},
     {"DX or a state", "62", [](Ctx& c) { return c.ex() == "DX" || c.ex().size() == 2 ? Leave : GoOn; }},
     {"DX exchange", "175", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},

@@ -266,7 +266,7 @@ void Driver::tail() {
   });
   guarded([&] { app.p.doEvents(); });
   guarded([&] {
-    if (ContestSet("94 173").has(n)) app.main().RXSer.setText("");
+    if (ContestSet("173").has(n)) app.main().RXSer.setText("");
   });
   // The next QSO's points come from the contest's own points table, as they
   // do after a band or mode change and in a reopened log, not from the

@@ -394,8 +394,15 @@ const Layout kLayouts[] = {
        return join({s.reopened({show("mDXmenu")}), serialContest("Serial#"), {text("Points", "2")},
                     s.reopened({call("SetMultsMenu")}), {call("SetBandMultLabels"), call("SetCountiesLabel")}});
      }},
+    // The Michigan QSO Party's exchange is the report and the location
+    // (the county, state, province or "DX"), no QSO number (the sponsor's
+    // rules since 2022, https://miqp.org/index.php/rules/): the received
+    // report stands under "RST", the sent one in the report box.
     {"94", [](const Side& s) -> StepList {
-       return join({s.fresh(phonePoints()), serialParty(s), qsoParty("MI"),
+       return join({s.fresh(phonePoints()),
+                    {show("mView"), show("mStates"), hide("mpDXCC"), caption("Label11", "RST"),
+                     left("TXExch", 6180)},
+                    qsoParty("MI"),
                     {caption("Xchange", "County"), when(stateIs({"MI"})), caption("Xchange", "Exch."), end()}});
      }},
     {"95", [](const Side& s) -> StepList {

@@ -267,9 +267,6 @@ void report59OrDigital(Ctx& c, const std::string& mode) {
   c.report("59");
   if (digitalOrCw(mode)) c.report("599");
 }
-void phoneForced(Ctx& c, const std::string&) {
-  if (c.m.Mode.text() != "PH") c.forceMode("PH");
-}
 void cwReport(Ctx& c, const std::string& mode) {
   if (mode == "CW") c.report("599");
 }
@@ -320,7 +317,7 @@ const std::vector<PointsRow>& pointsRows() {
       {"82", "5 points", {{"5", "5", "5", "5", "5", "5"}}},
       {"87", "phone 1, CW and digital 2", {{"1", "2", "2", "2", "2", "1"}}, nullptr, report59OrDigital},
       {"97", "points left blank", {{" ", " ", " ", " ", " ", " "}}},
-      {"98", "3 points, phone forced", {{"3", "3", "3", "3", "3", "3"}}, nullptr, phoneForced},
+      {"98", "1 point", {{"1", "1", "1", "1", "1", "1"}}},
       {"111", "phone 2, CW and DIG 3", {{"2", "3", "0", "0", "3", "0"}}},
       {"112", "CW 25", {{"0", "25", "0", "0", "0", "0"}}},
       {"113", "CW 2, other modes 1", {{"1", "2", "1", "1", "1", "1"}}},

@@ -123,7 +123,8 @@ struct DXClearsMark {
   ContestSet contests;
   const char* ownState;  // "" for any
 };
-constexpr DXClearsMark kDXClearsMark[] = {{"94 113 116 158 186", ""}, {"22", "CA"}};
+// 94: "DX" is a multiplier of a Michigan station.
+constexpr DXClearsMark kDXClearsMark[] = {{"113 116 158 186", ""}, {"22", "CA"}};
 bool dxClearsMark(const State& st) {
   for (const auto& r : kDXClearsMark)
     if (r.contests.has(st.ContestNumber) && (!*r.ownState || st.StationSetup[kStationState] == r.ownState)) return true;

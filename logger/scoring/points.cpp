@@ -138,10 +138,13 @@ void ari39(Ctx& c) {
   if (isWordOf(c.prefix(), "I IS IS0") || startsWith(c.call, "IS0") || startsWith(c.call, "IM0")) return c.set(10);
   c.set(c.same() ? 1 : 3);
 }
+// A Romanian station 8 (0 between two Romanian stations), a station of
+// another continent 4, of the own continent 2, of the own country 1 (the
+// FRR's rules, http://www.hamradio.ro/media%5Cfiles%5Creg%5CYODX_HF_2008.htm).
 void yoDX40(Ctx& c) {
   if (c.prefix() == "YO") return c.set(c.M != "YO" ? 8 : 0);
   if (c.own != c.prefix()) return c.set(c.same() ? 2 : 4);
-  c.set(0);
+  c.set(1);
 }
 void helvetia41(Ctx& c) { c.app.mod<Scoring>().get41Points(c.call); }
 // LZ DX: a QSO with an LZ station 10 (1 between two LZ stations), with
@@ -228,10 +231,15 @@ void fieldDay93(Ctx& c) {
   if (c.lk.CallContinent == "EU") return c.set(portable ? 4 : 2);
   c.set(portable ? 6 : 3);
 }
+// A Portuguese station (CT, CT3, CU): 5 a QSO with Portugal, 1 with any
+// other; any other station: 10 a QSO with Portugal, 1 with the own
+// continent, 2 with another (the REP's rules as copied at
+// http://www.on4ya.be/?page_id=23677&view=topic&id=95&part=1).
 void portugal98(Ctx& c) {
-  if (isWordOf(c.M, "CU CT3 CT!")) return c.set(3);
-  if (isWordOf(c.prefix(), "CT CT3 CU")) return c.set(6);
-  c.set(c.own == c.prefix() ? 0 : 3);
+  const bool workedPortugal = isWordOf(c.prefix(), "CT CT3 CU");
+  if (isWordOf(c.M, "CU CT3 CT!")) return c.set(workedPortugal ? 5 : 1);
+  if (workedPortugal) return c.set(10);
+  c.set(c.other() ? 2 : 1);
 }
 void qrpArci(Ctx& c) { c.set(c.other() ? 4 : 2); }
 void anatolian(Ctx& c) {

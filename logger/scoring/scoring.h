@@ -26,6 +26,9 @@ std::optional<std::string> distancePoints(const std::string& cn, const std::stri
 // How many times a multiplier worked on `band` counts in `contest`'s total
 // (1 where the contest does not weight its multipliers by band).
 int bandMultWeight(std::string_view contest, std::string_view band);
+// The multiplier points a marked log line counts in `contest` by the kind of
+// multiplier it holds (1 where the contest counts every kind alike).
+int multKindWeight(std::string_view contest, std::string_view line);
 
 class Scoring {
  public:

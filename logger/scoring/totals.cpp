@@ -416,7 +416,7 @@ Stage Scoring::DefaultTally() {
     if (pCol) T.points += fieldNumber(mid(l, pCol, pWidth));
     if (countMults && nonBlank(l, mCol)) {
       if (mBonus) st.BonusPoints += static_cast<float>(mBonus);
-      else T.mults += 1;
+      else T.mults += static_cast<float>(multKindWeight(cn, l));
     }
     if (paSections) {
       const std::string_view section = mid(l, 78, 3);
@@ -425,7 +425,7 @@ Stage Scoring::DefaultTally() {
     }
     if (isBand(st, bandOf(l), bi)) {
       ++st.BandQSOs[bi];
-      if (bandMults && nonBlank(l, 65)) ++st.BandMults[bi];
+      if (bandMults && nonBlank(l, 65)) st.BandMults[bi] += multKindWeight(cn, l);
     }
   }
   return Stage::First;
@@ -464,7 +464,27 @@ struct BandWeightRow {
 const std::array<BandWeightRow, 1> kMultWeights = {{
     {"WAE band weights", "200", {{{"80m", 4}, {"40m", 3}, {"20m", 2}, {"15m", 2}, {"10m", 2}}}},
 }};
+
+// Multiplier points by the kind of multiplier a marked line holds. The
+// Portugal Day Contest counts a Portuguese district (an Azores or Madeira
+// county), the exchange starred in column 58, 5 and a DXCC country 1 (the
+// REP's rules, http://www.on4ya.be/?page_id=23677&view=topic&id=95&part=1).
+struct MultKindRow {
+  const char* name;
+  ContestSet contests;
+  bool (*holds)(std::string_view line);
+  int weight;
+};
+constexpr MultKindRow kMultKinds[] = {
+    {"Portuguese district 5", "98", [](std::string_view l) { return mid(l, 58, 1) == "*"; }, 5},
+};
 }  // namespace
+
+int multKindWeight(std::string_view contest, std::string_view line) {
+  for (const MultKindRow& r : kMultKinds)
+    if (r.contests.has(contest) && r.holds(line)) return r.weight;
+  return 1;
+}
 
 int bandMultWeight(std::string_view contest, std::string_view band) {
   for (const BandWeightRow& r : kMultWeights) {

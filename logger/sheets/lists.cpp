@@ -209,10 +209,10 @@ void Sheets::WriteMultsFile() {
       l.end();
       row.clear();
     };
-    auto add = [&](const std::string& entry) {
+    auto add = [&](const std::string& entry, int points = 1) {
       if (row.size() == 12) writeRow();
       row.push_back(entry);
-      ++total;
+      total += points;
       if (!entry.empty() && entry.back() == '!') dxMark = true;
     };
     for (int b = 1; b <= 23; ++b) {
@@ -230,7 +230,7 @@ void Sheets::WriteMultsFile() {
           values.add(line);
           continue;
         }
-        if (markedAt(line, 65)) add(trim(mid(line, 58, 6)));
+        if (markedAt(line, 65)) add(trim(mid(line, 58, 6)), scoring::multKindWeight(cn, line));
         if (kSecondMult.has(cn) && markedAt(line, 76)) add(trim(mid(line, 76, 4)));
       }
       for (const scoring::BandMult& v : values.inOrder()) add(v.text);

@@ -30,7 +30,7 @@ constexpr ContestSet kSecondGroup =
     "189 190 191 192 193 194 195 196 197 198 202 203 204 205 207 214 215 216 217 219 221 222 224 227 228 231 232 "
     "233 234 235 236 237 238 254 255 256 259 260 261 262 263 264 265 266 270 271";
 constexpr ContestSet kWidth2 =
-    "39 43 53 62 65 78 79 81 114 119 120 128 131 136 140 151 154 155 173 175 177 203 204 205 214 221 224 227 228 "
+    "39 43 53 62 65 78 79 81 98 114 119 120 128 131 136 140 151 154 155 173 175 177 203 204 205 214 221 224 227 228 "
     "254 256";
 constexpr ContestSet kOwnMarkColumn = "66 130 144 190 203 215";
 constexpr ContestSet kSecondMark76 = "15 79 110 118 154 155 157 177 183 254";
@@ -92,7 +92,7 @@ void Sheets::secondGroupTally() {
     }
     ++st.BandQSOs[bi];
     if (byValue) mults += values[b].add(l);
-    else if (!kOwnMarkColumn.has(cn) && marked(l, 65)) ++mults;
+    else if (!kOwnMarkColumn.has(cn) && marked(l, 65)) mults += scoring::multKindWeight(cn, l);
     if ((cn == "203" && marked(l, 68)) || (cn == "144" && marked(l, 66)) || (cn == "190" && marked(l, 58))) ++mults;
     if ((cn == "114" || cn == "150") && marked(l, 81)) sum.SumIncludedMults += 1;
     if (kSecondMark76.has(cn) && marked(l, 76)) ++mults;

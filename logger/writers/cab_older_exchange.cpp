@@ -133,7 +133,6 @@ const RecvRule kReceivedRules[] = {
      }},
     {"a trailing ! dropped", "203", [](Qso&, std::string& v) { if (endsWith(v, "!")) v = dropLast(v); }},
     {"multiplier field", "166", [](Qso& q, std::string& v) { v = q.trimmed(76, 78); }},
-    {"received serial", "94", [](Qso& q, std::string& v) { v = formatPattern(q.trimmed(52, 55), "000#"); }},
     {"received number, else the field", "86",
      [](Qso& q, std::string& v) {
        v = formatPattern(q.trimmed(76, 79), "000#");
@@ -212,7 +211,9 @@ const std::vector<Row> kSentParts = {
     {"exchange at 44, three-digit serial", "81", nullptr, {{44, kSentX}, {49, T(40, 42), "00#"}}},
     {"exchange and the sent-exchange box", "86", hungarian, {{45, kSentX}, {49, K(Kind::TXExch)}}},
     {"exchange first, long four-digit serial", "86", nullptr, {{45, kSentX}, {49, T(40, 44), "000#"}}},
-    {"long four-digit serial, exchange at 50", "94", nullptr, {{45, T(40, 44), "000#"}, {50, kSentX}}},
+    // The report as the line keeps it (a log of the years of the QSO number
+    // keeps its serial there), then the location.
+    {"report as kept, then the location", "94", nullptr, {{45, T(40, 44)}, {50, kSentX}}},
     {"three-column serial first", "95 186", nullptr, {{45, T(40, 42)}, {49, kSentX}}},
     {"exchange first, serial from 39", "114", nullptr, {{45, kSentX}, {49, T(39, 43), "000#"}}},
     {"exchange at 44, serial at 48", "158", nullptr, {{44, kSentX}, {48, T(40, 43), "000#"}}},
@@ -288,7 +289,7 @@ const std::vector<Row> kReceivedParts = {
     {"four-digit exchange at 75", "50", nullptr, {{56, kCall}, {70, kRep}, {75, kRecX, "000#"}}},
     {"exchange as received", "77", czech, {{56, kCall}, {70, kRep}, {74, kRecX}}},
     {"four-digit exchange, serial received", "77", nullptr, {{56, kCall}, {70, kRep}, {74, kRecX, "000#"}}},
-    {"serial and county", "94", nullptr, {{56, kCall}, {70, kRecX}, {75, T(58, 61)}}, true},
+    {"report as kept, then the location", "94", nullptr, {{56, kCall}, {70, T(52, 55)}, {75, T(58, 61)}}, true},
     {"own section, call, serial and section", "114", belgian,
      {{54, K(Kind::Slot7)}, {61, kCall}, {75, kRep}, {79, T(77, 79), "000#"}, {84, F(exchangeOrDashes)}}},
     {"no own section, call, serial and section", "114", nullptr,

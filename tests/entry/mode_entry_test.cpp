@@ -49,7 +49,9 @@ TEST_F(ModeEntry, ChoiceSetsThePointsAndReports) {
       {"84", "20m", "CW", false, "W", "8", nullptr, nullptr, "CW", "20m"},
       {"46", "2304", "CW", false, "W", "4", nullptr, nullptr, "CW", "2304"},
       {"20", "20m", "CW", true, "W", "0", "599", "599", "CW", "20m"},
-      {"98", "20m", "CW", false, "W", "3", "59", nullptr, "PH", "20m"},
+      // The Portugal Day Contest has CW and SSB: CW stays, the look-up scores
+      // the QSO.
+      {"98", "20m", "CW", false, "W", "1", "599", nullptr, "CW", "20m"},
       // Delaware from outside the state (no own state here): 20 for digital.
       {"18", "20m", "PSK", false, "W", "20", "599", nullptr, "DIG", "20m"},
       {"234", "20m", "PSK", false, "W", "0", nullptr, nullptr, "PSK", "20m"},

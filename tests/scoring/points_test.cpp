@@ -136,8 +136,9 @@ TEST_F(PointsTest, DispatchMarkGuardAndTables) {
       {.contest = "31", .callPrefix = "VE", .call = "VE3RAC", .points = "20"},
       {.contest = "64", .callPrefix = "VE", .call = "VE3AB", .points = "10"},
       {.contest = "45", .exchange = "W", .points = "1", .exchangeAfter = ""},
+      // Two stations of one country outside Portugal: 1 point (the REP's rules).
       {.contest = "98", .own = "PA", .ownContinent = "EU", .callContinent = "EU", .callPrefix = "PA!",
-       .points = "0"},
+       .points = "1"},
       {.contest = "74", .own = "CT", .callPrefix = "CT", .dxser = "CT!", .points = "0"},  // the marked own prefix
       // table C: the routines
       {.contest = "164", .own = "F", .ownContinent = "EU", .callContinent = "AF", .callPrefix = "FR",

@@ -438,6 +438,185 @@ RulesScore iaru(const std::vector<RealQso>& log, const char* ownContinent, const
   return r;
 }
 
+// ---- YO DX HF: the FRR's rules, http://www.hamradio.ro/media%5Cfiles%5Creg%5CYODX_HF_2008.htm
+// (as summarised for 2016 at https://yo8tnb.ro/2016/08/23/invitation-to-yo-dx-hf-contest-2016/;
+// the exchange as in the 2023 edition, https://www.yodx.ro/rules/): a QSO
+// with a YO station 8 points, with a non-YO station of another continent 4,
+// of the own continent 2, of the own country 1; multipliers per band,
+// whatever the mode: the DXCC countries (YO not one) and the YO counties;
+// once per band and mode. A YO station sends RS(T) and its county, any other
+// RS(T) and its serial.
+const std::vector<RealStation> kYoDxPool = {
+    {"YO3ABC", "YO", "EU", "20", "28", "BU", ""},  {"YO8XYZ", "YO", "EU", "20", "28", "IS", ""},
+    {"DL2XYZ", "DL", "EU", "14", "28", "", ""},    {"G4XYZ", "G", "EU", "14", "27", "", ""},
+    {"JA1ABC", "JA", "AS", "25", "45", "", ""},    {"YO9AAA", "YO", "EU", "20", "28", "PH", ""},
+    {"DK3AB", "DL", "EU", "14", "28", "", ""},     {"OK1ABC", "OK", "EU", "15", "28", "", ""},
+    {"K1ABC", "W", "NA", "05", "08", "MA", ""},    {"YO2BBB", "YO", "EU", "20", "28", "TM", ""},
+    {"PA3ABC", "PA", "EU", "14", "27", "", ""},    {"VK2ABC", "VK", "OC", "30", "59", "", ""},
+    {"YO5CCC", "YO", "EU", "20", "28", "CJ", ""},  {"LU1ABC", "LU", "SA", "13", "14", "", ""},
+    {"YO3DDD", "YO", "EU", "20", "28", "BU", ""},  {"OH2ABC", "OH", "EU", "15", "18", "", ""},
+};
+const OwnStation kOwnYO{"YO3ZZ", "YO", "", "BU", "", "KN34", "28", "20", "71"};
+bool yo(const RealStation& s) { return std::string(s.country) == "YO"; }
+RulesScore yoDx(const std::vector<RealQso>& log, const char* ownContinent, const char* ownCountry) {
+  RulesScore r;
+  std::set<std::string> mults;
+  for (const RealQso& q : log) {
+    if (q.dupe) continue;
+    const RealStation& s = *q.station;
+    if (yo(s)) r.points += 8;
+    else if (std::string(s.country) == ownCountry) r.points += 1;
+    else r.points += std::string(s.continent) == ownContinent ? 2 : 4;
+    mults.insert(q.band + (yo(s) ? " county " + std::string(s.state) : " country " + std::string(s.country)));
+    r.received.push_back({rst(q), yo(s) ? s.state : std::to_string(q.serial)});
+  }
+  r.mults = static_cast<long>(mults.size());
+  r.score = r.points * r.mults;
+  return r;
+}
+std::vector<std::pair<Meaning, std::string>> yoDxSends(const RealQso& q) {
+  auto sends = standardSends(q);
+  if (yo(*q.station)) sends.emplace_back(Meaning::County, q.station->state);
+  return sends;
+}
+
+// ---- Portugal Day: the REP's rules as copied at
+// http://www.on4ya.be/?page_id=23677&view=topic&id=95&part=1 (2019; as
+// summarised for 2025 at
+// https://darc.de/der-club/referate/conteste/darc-contestkalender/regeln/portugalday):
+// CW and SSB, a station once per band and mode; a QSO of a station outside
+// Portugal with a Portuguese station (CT, CT3, CU) 10 points, with its own
+// continent 1, with another continent 2; a Portuguese station's QSO with a
+// station outside Portugal 1, with a Portuguese station 5. Multiplier
+// points once per band, whatever the mode: a Portuguese district (a county
+// in the Azores and Madeira) 5, a DXCC country 1. A Portuguese station
+// sends RS(T) and its district, any other RS(T) and its serial.
+const OwnStation kOwnCT{"CT1ZZ", "CT", "", "LIS", "", "IM58", "37", "14", "71"};
+const std::vector<RealStation> kPortugalPool = {
+    {"CT1ABC", "CT", "EU", "14", "37", "LIS", ""}, {"DL2XYZ", "DL", "EU", "14", "28", "", ""},
+    {"G4XYZ", "G", "EU", "14", "27", "", ""},      {"CT3AB", "CT3", "AF", "33", "36", "FUN", ""},
+    {"JA1ABC", "JA", "AS", "25", "45", "", ""},    {"CT7XYZ", "CT", "EU", "14", "37", "FAR", ""},
+    {"DK3AB", "DL", "EU", "14", "28", "", ""},     {"EA3ABC", "EA", "EU", "14", "37", "", ""},
+    {"K1ABC", "W", "NA", "05", "08", "MA", ""},    {"CU2AB", "CU", "EU", "14", "36", "PDL", ""},
+    {"PA3ABC", "PA", "EU", "14", "27", "", ""},    {"VK2ABC", "VK", "OC", "30", "59", "", ""},
+    {"CT1XYZ", "CT", "EU", "14", "37", "LIS", ""}, {"LU1ABC", "LU", "SA", "13", "14", "", ""},
+    {"CT2AAA", "CT", "EU", "14", "37", "PRT", ""}, {"OH2ABC", "OH", "EU", "15", "18", "", ""},
+};
+bool portuguese(const RealStation& s) {
+  const std::string c = s.country;
+  return c == "CT" || c == "CT3" || c == "CU";
+}
+RulesScore portugalDay(const std::vector<RealQso>& log, const OwnStation& own, const char* ownContinent) {
+  const bool ownPortuguese = std::string(own.prefix) == "CT";
+  RulesScore r;
+  std::map<std::string, long> mults;  // band and multiplier: its points
+  for (const RealQso& q : log) {
+    if (q.dupe) continue;
+    const RealStation& s = *q.station;
+    if (ownPortuguese) r.points += portuguese(s) ? 5 : 1;
+    else if (portuguese(s)) r.points += 10;
+    else r.points += std::string(s.continent) == ownContinent ? 1 : 2;
+    if (portuguese(s)) mults[q.band + " district " + s.state] = 5;
+    else mults[q.band + " country " + s.country] = 1;
+    r.received.push_back({rst(q), portuguese(s) ? s.state : std::to_string(q.serial)});
+  }
+  for (const auto& [m, p] : mults) r.mults += p;
+  r.score = r.points * r.mults;
+  return r;
+}
+std::vector<std::pair<Meaning, std::string>> portugalSends(const RealQso& q) {
+  // A Portuguese station sends its district and no serial; the look-up
+  // fills any other station's country in the exchange box.
+  const bool pt = portuguese(*q.station);
+  auto sends = standardSends(q);
+  if (pt) sends.emplace_back(Meaning::County, q.station->state);
+  for (auto& [m, v] : sends) {
+    if (m == Meaning::Text || m == Meaning::State) v = pt ? q.station->state : "";
+    if (pt && (m == Meaning::Serial || m == Meaning::Number)) v = "";
+  }
+  return sends;
+}
+
+// ---- Michigan QSO Party: https://miqp.org/index.php/rules/ (the sponsor's
+// rules; the scoring as summarised by the sponsor for 2015 at
+// http://lists.contesting.com/pipermail/na-user/2015-April/003260.html):
+// stations outside Michigan work Michigan stations only, a station once per
+// band and mode; phone 1 point, CW 2; multipliers once per mode (not per
+// band): the Michigan counties, and for a Michigan station also the states,
+// the provinces and "DX". Since 2022 the exchange is RST and the location: a
+// Michigan station's county, a W/VE station's state or province, "DX"
+// elsewhere (no QSO number).
+const OwnStation kOwnMI{"K8ZZ", "W", "MI", "MI", "WASH", "EN82", "08", "04", "71"};
+const std::vector<RealStation> kMichiganPool = {
+    {"W8MQP", "W", "NA", "04", "07", "OAKL", ""},  {"K1ABC", "W", "NA", "05", "08", "MA", ""},
+    {"N8XYZ", "W", "NA", "04", "07", "WAYN", ""},  {"VE3AAA", "VE", "NA", "04", "04", "ON", ""},
+    {"DL2XYZ", "DL", "EU", "14", "28", "", ""},    {"K8ABC", "W", "NA", "04", "07", "KENT", ""},
+    {"W9RE", "W", "NA", "04", "08", "IN", ""},     {"KD8AA", "W", "NA", "04", "07", "OAKL", ""},
+    {"W1XX", "W", "NA", "05", "08", "MA", ""},     {"N8BB", "W", "NA", "04", "07", "INGH", ""},
+    {"JA1ABC", "JA", "AS", "25", "45", "", ""},    {"W8CC", "W", "NA", "04", "07", "MARQ", ""},
+    {"K5ZD", "W", "NA", "04", "07", "TX", ""},     {"AC8DD", "W", "NA", "04", "07", "WASH", ""},
+};
+const std::set<std::string> kMichiganCounties = {"OAKL", "WAYN", "KENT", "INGH", "MARQ", "WASH"};
+bool michigan(const RealStation& s) { return kMichiganCounties.count(s.state) > 0; }
+std::string miqpLocation(const RealStation& s) { return s.wve() ? s.state : "DX"; }
+RulesScore miqp(const std::vector<RealQso>& log, bool ownMichigan) {
+  RulesScore r;
+  std::set<std::string> mults;
+  for (const RealQso& q : log) {
+    if (q.dupe) continue;
+    const RealStation& s = *q.station;
+    r.points += q.mode == "CW" ? 2 : 1;
+    if (michigan(s) || ownMichigan) mults.insert(q.mode + " " + miqpLocation(s));
+    r.received.push_back({rst(q), miqpLocation(s)});
+  }
+  r.mults = static_cast<long>(mults.size());
+  r.score = r.points * r.mults;
+  return r;
+}
+std::vector<std::pair<Meaning, std::string>> miqpSends(const RealQso& q) {
+  auto sends = standardSends(q);
+  sends.emplace_back(Meaning::County, miqpLocation(*q.station));
+  for (auto& [m, v] : sends)
+    if (m == Meaning::Text || m == Meaning::State) v = miqpLocation(*q.station);
+  return sends;
+}
+
+// ---- YU DX: the SRJ's rules as published for 2020 at
+// https://nrrlcontest.no/index.php/international/european/229-yu-dx-contest/264-yu-dx-contest.html
+// (the same for 2023 at https://www.on4ya.be/yu-dx-contest-cwssb-8040201510/):
+// CW and SSB, a station once per band and mode; a QSO with a YU/YT station
+// 10 points, with another continent 4, with the own continent 2, with the
+// own country 1 (between two YU/YT stations 1); multipliers per band,
+// whatever the mode: the DXCC countries and, outside Serbia, the YU/YT
+// counties. A YU/YT station sends RS(T) and its county ("SBB"), any other
+// RS(T) and its serial.
+const std::vector<RealStation> kYuDxPool = {
+    {"YU1ABC", "YU", "EU", "15", "28", "SBB", ""}, {"DL2XYZ", "DL", "EU", "14", "28", "", ""},
+    {"G4XYZ", "G", "EU", "14", "27", "", ""},      {"YT2XYZ", "YU", "EU", "15", "28", "SBB", ""},
+    {"JA1ABC", "JA", "AS", "25", "45", "", ""},    {"DK3AB", "DL", "EU", "14", "28", "", ""},
+    {"OK1ABC", "OK", "EU", "15", "28", "", ""},    {"K1ABC", "W", "NA", "05", "08", "MA", ""},
+    {"PA3ABC", "PA", "EU", "14", "27", "", ""},    {"VK2ABC", "VK", "OC", "30", "59", "", ""},
+    {"LU1ABC", "LU", "SA", "13", "14", "", ""},    {"OH2ABC", "OH", "EU", "15", "18", "", ""},
+};
+bool yu(const RealStation& s) { return std::string(s.country) == "YU"; }
+RulesScore yuDx(const std::vector<RealQso>& log, const char* ownContinent, const char* ownCountry) {
+  RulesScore r;
+  std::set<std::string> mults;
+  for (const RealQso& q : log) {
+    if (q.dupe) continue;
+    const RealStation& s = *q.station;
+    if (yu(s)) r.points += std::string(ownCountry) == "YU" ? 1 : 10;
+    else if (std::string(s.country) == ownCountry) r.points += 1;
+    else r.points += std::string(s.continent) == ownContinent ? 2 : 4;
+    mults.insert(q.band + " country " + s.country);
+    if (yu(s) && std::string(ownCountry) != "YU") mults.insert(q.band + " county " + s.state);
+    r.received.push_back({rst(q), yu(s) ? s.state : std::to_string(q.serial)});
+  }
+  r.mults = static_cast<long>(mults.size());
+  r.score = r.points * r.mults;
+  return r;
+}
+
 const std::vector<RealLogRow>& rows() {
   static const std::vector<RealLogRow> r = {
       {"189", "CQ WW RTTY as W1AW", &kOwnW, "https://www.on4ya.be/?p=23296", kHfBands, {"RTY"}, nullptr,
@@ -480,6 +659,26 @@ const std::vector<RealLogRow>& rows() {
       {"13", "IARU HF CW as W1AW", &kOwnW, "https://qrzonline.com/iaru-hf-world-championship-july-13-14-2024",
        kHfBands, {"CW"}, nullptr, standardSends,
        [](const std::vector<RealQso>& log) { return iaru(log, "NA", "08"); }},
+      {"40", "YO DX HF as DL1ABC", &kOwnDL, "http://www.hamradio.ro/media%5Cfiles%5Creg%5CYODX_HF_2008.htm",
+       kHfBands, {"CW", "SSB"}, nullptr, yoDxSends,
+       [](const std::vector<RealQso>& log) { return yoDx(log, "EU", "DL"); }, &kYoDxPool},
+      {"40", "YO DX HF as YO3ZZ", &kOwnYO, "http://www.hamradio.ro/media%5Cfiles%5Creg%5CYODX_HF_2008.htm",
+       kHfBands, {"CW", "SSB"}, [](const RealStation& s) { return !yo(s); }, yoDxSends,
+       [](const std::vector<RealQso>& log) { return yoDx(log, "EU", "YO"); }, &kYoDxPool},
+      {"98", "Portugal Day as DL1ABC", &kOwnDL, "http://www.on4ya.be/?page_id=23677&view=topic&id=95&part=1",
+       kHfBands, {"CW", "SSB"}, nullptr, portugalSends,
+       [](const std::vector<RealQso>& log) { return portugalDay(log, kOwnDL, "EU"); }, &kPortugalPool},
+      {"98", "Portugal Day as CT1ZZ", &kOwnCT, "http://www.on4ya.be/?page_id=23677&view=topic&id=95&part=1",
+       kHfBands, {"CW", "SSB"}, nullptr, portugalSends,
+       [](const std::vector<RealQso>& log) { return portugalDay(log, kOwnCT, "EU"); }, &kPortugalPool},
+      {"94", "Michigan QSO Party as W1AW", &kOwnW, "https://miqp.org/index.php/rules/", kHfBands, {"CW", "SSB"},
+       michigan, miqpSends, [](const std::vector<RealQso>& log) { return miqp(log, false); }, &kMichiganPool},
+      {"52", "YU DX as DL1ABC", &kOwnDL,
+       "https://nrrlcontest.no/index.php/international/european/229-yu-dx-contest/264-yu-dx-contest.html", kHfBands,
+       {"CW", "SSB"}, nullptr, standardSends, [](const std::vector<RealQso>& log) { return yuDx(log, "EU", "DL"); },
+       &kYuDxPool},
+      {"94", "Michigan QSO Party as K8ZZ", &kOwnMI, "https://miqp.org/index.php/rules/", kHfBands, {"CW", "SSB"},
+       nullptr, miqpSends, [](const std::vector<RealQso>& log) { return miqp(log, true); }, &kMichiganPool},
   };
   return r;
 }
@@ -504,7 +703,8 @@ std::string joined(const std::vector<std::string>& v) {
 // Checks a row leaves out, each with its reason: where the program departs
 // from the contest's rules (a fault kept here until the contest's rows are
 // mended: the row then leaves this table), or where the sponsor's file is
-// not a Cabrillo log. `check` is "score" (the window's score and
+// not a Cabrillo log, or where the multiplier list names only some of the
+// multipliers ("list"). `check` is "score" (the window's score and
 // multipliers, CLAIMED-SCORE, the summary sheet, the multiplier list),
 // "lines" (the QSO lines' received items) or "file" (everything the
 // sponsor's file and the summary sheet carry).
@@ -517,6 +717,13 @@ const std::vector<KeptFault> kKeptFaults = {
     {"Sweepstakes CW as W1AW", "score",
      "each QSO counts as a new multiplier, its section worked before or not (41 where the 35 sections give 35)"},
     {"All Asian CW as JA1XYZ", "file", "the sponsor's file is the contest's own e-log, not a Cabrillo log"},
+    {"YU DX as DL1ABC", "file",
+     "the program keeps the rules the SRJ replaced: the ITU zone exchange, points by ITU zone (1, 3, 5), the ITU "
+     "zones and YU prefixes as multipliers"},
+    {"YO DX HF as DL1ABC", "list",
+     "the multiplier list names the DXCC countries; the summary sheet notes the YO counties added to them"},
+    {"YO DX HF as YO3ZZ", "list",
+     "the multiplier list names the DXCC countries; the summary sheet notes the YO counties added to them"},
 };
 bool kept(const RealLogRow& row, const std::string& check) {
   for (const KeptFault& k : kKeptFaults)
@@ -534,8 +741,10 @@ TEST_P(RealLogs, ScoredAndWrittenAsTheRulesGive) {
   const std::vector<RealQso> log = onceEach.count(row.contest) ? onceEachLog(row) : realLog(row);
   ASSERT_GE(log.size(), 40u);
   InMemoryLogger logger;
-  // The IARU points rule runs as the received zone is accepted with Enter.
-  if (std::string(row.contest) == "13") acceptWithEnter(logger.app->main(), {"Exchange"});
+  // The IARU points rule runs as the received zone is accepted with Enter;
+  // the Portugal Day exchange rule marks a Portuguese district there.
+  if (std::string(row.contest) == "13" || std::string(row.contest) == "98")
+    acceptWithEnter(logger.app->main(), {"Exchange"});
   const TypedRealLog typed = typeRealLog(logger, row, log);
   ASSERT_TRUE(typed.notSaved.empty()) << joined(typed.notSaved);
   EXPECT_EQ(typed.dupesSaved, 0) << "a dupe answered with Esc was saved";
@@ -548,7 +757,7 @@ TEST_P(RealLogs, ScoredAndWrittenAsTheRulesGive) {
     EXPECT_EQ(typed.claimed, std::to_string(want.score)) << "CLAIMED-SCORE";
     EXPECT_NE(typed.summary.find(std::to_string(want.score)), std::string::npos) << "the summary sheet:\n"
                                                                                  << typed.summary;
-    if (const std::size_t total = typed.multList.find("Total:"); total != std::string::npos) {
+    if (const std::size_t total = typed.multList.find("Total:"); total != std::string::npos && !kept(row, "list")) {
       const std::string line = typed.multList.substr(total + 6, typed.multList.find('\n', total) - total - 6);
       EXPECT_EQ(digitsOf(line), std::to_string(want.mults)) << "the multiplier list:\n" << typed.multList;
     }
@@ -558,7 +767,12 @@ TEST_P(RealLogs, ScoredAndWrittenAsTheRulesGive) {
   for (std::size_t i = 0; i < want.received.size(); ++i) {
     const std::string call = typed.saved[i].call;
     EXPECT_EQ(joined(asNumbers(receivedItems(typed.qsoLines[i], call))), joined(asNumbers(want.received[i])))
-        << "QSO line: " << joined(typed.qsoLines[i]);
+        << "QSO line: " << joined(typed.qsoLines[i]) << "\nlog line: " << typed.saved[i].line << "\ntyped:" << [&] {
+             std::string t;
+             for (const Typed& v : typed.saved[i].values)
+               if (!v.sent) t += " " + v.box + " (" + v.caption + ") " + v.value;
+             return t;
+           }();
   }
 }
 

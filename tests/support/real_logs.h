@@ -132,6 +132,9 @@ struct RealLogRow {
   std::function<std::vector<std::pair<Meaning, std::string>>(const RealQso& q)> sends;
   // The scorer written from the rules.
   std::function<RulesScore(const std::vector<RealQso>& log)> score;
+  // The stations of the log (kRealStations where none is named): a national
+  // contest's pool holds its host stations and what they send.
+  const std::vector<RealStation>* pool = nullptr;
 };
 
 // The shared shape of a real log: for each band, the stations of its round
@@ -143,7 +146,7 @@ struct RealLogRow {
 // `minimum` QSOs are made (rounds are repeated on the next band if needed).
 inline std::vector<RealQso> realLog(const RealLogRow& row, std::size_t minimum = 40) {
   std::vector<const RealStation*> pool;
-  for (const RealStation& s : kRealStations)
+  for (const RealStation& s : row.pool ? *row.pool : kRealStations)
     if (!row.works || row.works(s)) pool.push_back(&s);
   std::vector<RealQso> log;
   if (pool.empty() || row.bands.empty() || row.modes.empty()) return log;

@@ -389,8 +389,12 @@ TEST_F(CabQsoTest, ExchangeLayouts) {
        qsoLine("CW", {{45, ""}, {49, ""}, {56, "K1ABC"}, {70, ""}, {74, "DX"}})},
       {"203 drops a second !", "203", nullptr, logLine("CW", "K1ABC", {{50, "!"}, {58, "ABC!"}}),
        qsoLine("CW", {{45, ""}, {49, ""}, {56, "K1ABC"}, {70, ""}, {74, "ABC"}})},
+      // A log of the years of the QSO number keeps its serials where the
+      // report now stands: they are written as kept.
       {"94 with DX: DX at 75, line ends", "94", nullptr, logLine("CW", "K8ABC", {{40, "5"}, {45, "WAY"}, {52, "12"}, {58, "DX"}, {76, "9"}}),
-       qsoLine("CW", {{45, "0005"}, {50, "WAY"}, {56, "K8ABC"}, {70, "0012"}, {75, "DX"}})},
+       qsoLine("CW", {{45, "5"}, {50, "WAY"}, {56, "K8ABC"}, {70, "12"}, {75, "DX"}})},
+      {"94 report and location", "94", nullptr, logLine("PH", "K8ABC", {{40, "59"}, {45, "WAY"}, {52, "57"}, {58, "OAKL"}}),
+       qsoLine("PH", {{45, "59"}, {50, "WAY"}, {56, "K8ABC"}, {70, "57"}, {75, "OAKL"}})},
       {"114 from ON!", "114",
        [](CabQsoTest& t) {
          prefix(t, "ON!");
