@@ -240,11 +240,13 @@ std::string rst(const RealQso& q) { return q.mode == "SSB" || q.mode == "PH" ? "
 // gives it): W/VE stations work W/VE stations, each station once in the
 // contest whatever the band; 2 points a QSO; each ARRL/RAC section is a
 // multiplier once; exchange serial, precedence, call, check, section.
+// The check and the section share one box, typed one after the other
+// ("72EMA"): a box takes no blank from the keyboard (Space accepts).
 std::vector<std::pair<Meaning, std::string>> ssSends(const RealQso& q) {
   const std::string nr = std::to_string(q.serial), sec = arrlSection(*q.station);
   return {{Meaning::Serial, nr},          {Meaning::Number, nr},         {Meaning::Precedence, "A"},
           {Meaning::Check, "72"},         {Meaning::State, sec},         {Meaning::SerialPrecedence, nr + "A"},
-          {Meaning::CheckSection, "72 " + sec}, {Meaning::ClassLetter, "A"}, {Meaning::Text, sec}};
+          {Meaning::CheckSection, "72" + sec}, {Meaning::ClassLetter, "A"}, {Meaning::Text, sec}};
 }
 RulesScore sweepstakes(const std::vector<RealQso>& log) {
   RulesScore r;
@@ -504,8 +506,6 @@ struct KeptFault {
 const std::vector<KeptFault> kKeptFaults = {
     {"CQ 160 CW as W1AW", "score",
      "a DX station's CQ zone, which it sends, counts as a multiplier in place of its DXCC/WAE country (44 where 51)"},
-    {"Sweepstakes CW as W1AW", "score",
-     "each QSO counts as a new multiplier, its section worked before or not (41 where the 35 sections give 35)"},
     {"RTTY Roundup as W1AW", "score",
      "most DXCC countries do not count as multipliers (12 where the 8 QTHs and 13 countries give 21)"},
     {"NA Sprint CW as W1AW", "score",
