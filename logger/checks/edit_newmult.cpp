@@ -219,8 +219,10 @@ const PreRow kBeforeScan[] = {
      [](Ctx& c) {
        return isEuropeanQso(c.app.mod<lookup::Lookup>(), colTrim(c.subject(), 27, 12)) ? Next::GoOn : noMultiplier(c);
      }},
-    // "DX" is no multiplier of the California QSO Party, as at the save.
-    {"DX no multiplier", "22", false, [](Ctx& c) { return c.E == "DX" ? noMultiplier(c) : Next::GoOn; }},
+    // The save's exchanges of no multiplier ("DX" in the California QSO
+    // Party, all but the counties outside New Jersey).
+    {"exchange of no multiplier", "22 95", false,
+     [](Ctx& c) { return exchangeNoMultiplier(c.cn(), c.ownState(), c.E) ? noMultiplier(c) : Next::GoOn; }},
     {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},
     {"DX exchange", "33 37 116 133 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
     {"not a square", "50", false, [](Ctx& c) { return c.E.size() != 5 ? noMultiplier(c) : Next::GoOn; }},
