@@ -157,6 +157,9 @@ class EditChecks {
   // The last count a multiplier re-check raised, as text (kept while the
   // editor stays loaded; contest 132 writes it).
   std::string MultText;
+  // Raised each time the multiplier re-check decides a line's mark (a mark
+  // written, taken over or blanked), whatever text the mark then reads.
+  int MarksJudged = 0;
   // The keys numbered by the last general renumbering pass, in the order
   // met, and the same as a set so that a repeat test is one look-up.
   std::vector<std::string> EditMultKeys;

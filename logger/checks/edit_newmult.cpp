@@ -224,8 +224,10 @@ const PreRow kBeforeScan[] = {
      }},
     // Romania is no DXCC multiplier of the YO DX HF Contest, as at the save.
     {"Romania no DXCC multiplier", "40", false, [](Ctx& c) { return c.E == "YO" ? noMultiplier(c) : Next::GoOn; }},
-    // "DX" is no multiplier of the California QSO Party, as at the save.
-    {"DX no multiplier", "22", false, [](Ctx& c) { return c.E == "DX" ? noMultiplier(c) : Next::GoOn; }},
+    // The save's exchanges of no multiplier ("DX" in the California QSO
+    // Party, all but the counties outside New Jersey).
+    {"exchange of no multiplier", "22 95", false,
+     [](Ctx& c) { return exchangeNoMultiplier(c.cn(), c.ownState(), c.E) ? noMultiplier(c) : Next::GoOn; }},
     {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},
     {"DX exchange", "33 37 116 133 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
     {"not a square", "50", false, [](Ctx& c) { return c.E.size() != 5 ? noMultiplier(c) : Next::GoOn; }},
@@ -664,6 +666,7 @@ void EditChecks::recheck(Change change, bool added) {
   std::string& own = st.LogLines[edited];
   const Field blanked = blankedField(cn), written = writtenField(cn);
   auto marked = [&](const std::string& l) { return !colTrim(l, written.from, written.width).empty(); };
+  ++MarksJudged;
   // A line added in front of the first QSO of its multiplier takes that
   // QSO's place: its mark, or none where the save gave that QSO none (a
   // QSO the save does not count).
@@ -689,13 +692,26 @@ void EditChecks::recheck(Change change, bool added) {
       }
     if (!row) return;
     const int bandSlot = st.BandIndex >= 0 && st.BandIndex < static_cast<int>(st.BandMults.size()) ? st.BandIndex : 0;
+    // The mark is numbered as the save numbers the QSO typed in its place:
+    // one more than the marks before it (on its band where the count is the
+    // band's). The running count may already hold the mark the line gave up.
+    auto marksBefore = [&](bool sameBand) {
+      int n = 0;
+      for (int i = 3; i < edited; ++i) {
+        const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+        if (marked(l) && (!sameBand || colTrim(l, 1, 5) == now.band)) ++n;
+      }
+      return n;
+    };
     int shown = 0;
     if (row->count == Count::Total || row->count == Count::Both) {
-      shown = ++st.BandMults[0];
+      ++st.BandMults[0];
+      shown = 1 + marksBefore(false);
       MultText = std::to_string(shown);
     }
     if (row->count == Count::Band || row->count == Count::Both) {
-      shown = ++st.BandMults[static_cast<std::size_t>(bandSlot)];
+      ++st.BandMults[static_cast<std::size_t>(bandSlot)];
+      shown = 1 + marksBefore(true);
       MultText = std::to_string(shown);
     }
     switch (row->text) {

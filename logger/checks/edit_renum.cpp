@@ -132,11 +132,12 @@ bool leftAlone(const std::string& cn, const std::string& l) {
 }
 
 // Lines that are no multiplier whatever their key.
-bool neverMult(const std::string& cn, const std::string& l) {
+bool neverMult(const State& st, const std::string& l) {
+  const std::string& cn = st.ContestNumber;
   if (cn == "17") return col(l, 76, 2) == "DX";
-  // "DX" is no county of the California QSO Party.
-  if (cn == "133" || cn == "37" || cn == "116" || cn == "22") return col(l, 58, 2) == "DX";
-  return false;
+  if (cn == "133" || cn == "37" || cn == "116") return col(l, 58, 2) == "DX";
+  // The save's exchanges of no multiplier.
+  return exchangeNoMultiplier(cn, st.StationSetup[kStationState], colTrim(l, 58, 7));
 }
 
 bool endsInDX(const std::string& l) { return l.size() >= 2 && text::ucase(text::right(l, 2)) == "DX"; }
@@ -221,7 +222,7 @@ void EditChecks::generalPass(const std::string& band) {
   for (int i = 3; i <= last; ++i) {
     std::string& l = st.LogLines[i];
     if (leftAlone(cn, l)) continue;
-    bool repeat = neverMult(cn, l);
+    bool repeat = neverMult(st, l);
     if (!repeat) {
       // The Sprints: a starred location and "DX" are no multiplier.
       if (cn == "139" && (col(l, 58, 1) == "*" || colTrim(l, 58, 6) == "DX")) {

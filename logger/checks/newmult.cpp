@@ -248,10 +248,8 @@ const Row kChain[] = {
      }},
     {"short exchange", "232 247", [](Ctx& c) { return c.ex().size() <= 2 ? Leave : GoOn; }},
     {"DX station as DX", "22", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},
-    // The California QSO Party counts the 58 counties outside California and
-    // the states and Canadian areas inside it: "DX" is a multiplier on
-    // neither side.
-    {"DX no multiplier", "22", [](Ctx& c) { return ucase(trim(c.ex())) == "DX" ? Leave : GoOn; }},
+    {"exchange of no multiplier", "22 95",
+     [](Ctx& c) { return exchangeNoMultiplier(c.cn, c.ownState(), c.ex()) ? Leave : GoOn; }},
     {"DX exchange", "186", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
     {"DX station", "42", [](Ctx& c) { return c.dx() ? Leave : GoOn; }},
     {"DX station as DX", "33 73 243 250", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},
@@ -489,6 +487,30 @@ bool saveSearchHolds(const State& st, const MultSearchEntry& e, const std::strin
   for (const Filter& f : kFilters)
     if (f.active(st) && !f.holds(e, line)) return false;
   return true;
+}
+
+namespace {
+struct NoMultiplierRow {
+  const char* name;
+  ContestSet contests;
+  bool (*holds)(const std::string& ownState, const std::string& exchange);  // the exchange trimmed, upper case
+};
+// The California QSO Party counts the 58 counties outside California and
+// the states and Canadian areas inside it: "DX" is a multiplier on neither
+// side. The New Jersey QSO Party counts the counties, states, provinces and
+// "DX" (once) inside New Jersey, only the 21 counties outside it.
+constexpr NoMultiplierRow kNoMultiplierRows[] = {
+    {"DX no county or state", "22", [](const std::string&, const std::string& x) { return x == "DX"; }},
+    {"outside New Jersey only its counties", "95",
+     [](const std::string& own, const std::string& x) { return own != "NJ" && x.size() <= 2; }},
+};
+}  // namespace
+
+bool exchangeNoMultiplier(const std::string& cn, const std::string& ownState, std::string_view exchange) {
+  const std::string x = ucase(trim(std::string(exchange)));
+  for (const NoMultiplierRow& r : kNoMultiplierRows)
+    if (r.contests.has(cn) && r.holds(trim(ownState), x)) return true;
+  return false;
 }
 
 namespace {

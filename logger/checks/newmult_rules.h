@@ -38,6 +38,15 @@ inline constexpr ContestSet kNoMultiplierAtSave = "57 69 72 83 88 91 97 99 104 2
 // new multiplier writes no text (the count is raised, no mark is written).
 bool saveMarksNoMultiplier(const std::string& cn);
 
+// A received exchange that is no multiplier for the own station in the
+// own state `ownState`, whatever the earlier lines hold: the save gives it
+// no mark, and the log editor's re-check and renumbering give an edited
+// line of it none. The California QSO Party counts "DX" on neither side; a
+// station outside New Jersey counts only the New Jersey counties in the New
+// Jersey QSO Party (a state, a province or "DX" is two letters, a county
+// more).
+bool exchangeNoMultiplier(const std::string& cn, const std::string& ownState, std::string_view exchange);
+
 // The received values that hold no multiplier and that the save keeps as a
 // blank exchange column (227's station that is no member, "-" or "0"); the
 // log editor writes a corrected value of them the same way.

@@ -282,7 +282,9 @@ struct PointsRow {
 // Points of the next QSO by contest and mode: PH, CW, RTY, PSK, DIG, other.
 const std::vector<PointsRow>& pointsRows() {
   static const std::vector<PointsRow> rows = {
-      {"01 23 25 29 38 49 59 94 109 116 158 163 179 201 218 235", "phone 1, CW and digital 2",
+      // The New Jersey QSO Party: CW and digital 2, phone 1
+      // (https://sites.google.com/view/bcrc-k2td/nj-qp/rules).
+      {"01 23 25 29 38 49 59 94 95 109 116 158 163 179 201 218 235", "phone 1, CW and digital 2",
        {{"1", "2", "2", "2", "2", "0"}}},
       {"02", "10m, phone 2, CW 4", {{"2", "4", "0", "0", "0", "0"}}, "10m"},
       {"03", "160m, CW by own country", {{"0", "", "0", "0", "0", "0"}}, "160m"},
@@ -292,7 +294,7 @@ const std::vector<PointsRow>& pointsRows() {
       {"09 206", "no points, reports by mode", {{"0", "0", "0", "0", "0", "0"}}, nullptr, reportsWithTV},
       {"10 197", "RTTY and PSK 1", {{"0", "0", "1", "1", "0", "0"}}, nullptr, rttyPskReport},
       {"12 15 24 183 189", "3 points", {{"3", "3", "3", "3", "3", "3"}}},
-      {"13 14 17 40 47 52 53 57 58 67 70 74 83 89 95 128 194", "1 point", {{"1", "1", "1", "1", "1", "1"}}},
+      {"13 14 17 40 47 52 53 57 58 67 70 74 83 89 128 194", "1 point", {{"1", "1", "1", "1", "1", "1"}}},
       {"18", "phone 1, CW and digital 2 (outside Delaware 10 and 20), digital forced",
        {{"1", "2", "2", "2", "2", "0"}}, nullptr, reportsDigitalForcedOutsideDelaware},
       {"250", "phone 1, CW and digital 2, digital forced", {{"1", "2", "2", "2", "2", "0"}}, nullptr,

@@ -896,6 +896,7 @@ void frmChange::AddQSO() {
   checks.noteEdit(E, "");
   const std::string& next = st.LogLines[static_cast<std::size_t>(E + 1)];
   const std::string addedMark = logline::col(l, 65, 7), nextMark = logline::col(next, 65, 7);
+  const int judged = checks.MarksJudged;
   if (prefixByCall(app)) checks.CkNewPrefix(tCall.text());
   else if (cn != "85") {
     // A value kept as a blank column is judged as typed: the box shows the
@@ -907,7 +908,8 @@ void frmChange::AddQSO() {
   // the QSO it goes in front of. Of the same band, mode and exchange, it is
   // now the first QSO of that multiplier, and the QSO after it gives up the
   // mark, as in a log typed in this order.
-  if (!checks::kMarkNotByExchange.has(cn) && !checks::kNoMarkColumns.has(cn) && !text::trim(nextMark).empty() && addedMark == nextMark &&
+  if (checks.MarksJudged == judged && !checks::kMarkNotByExchange.has(cn) && !checks::kNoMarkColumns.has(cn) &&
+      !text::trim(nextMark).empty() && addedMark == nextMark &&
       logline::col(l, 65, 7) == addedMark && logline::col(next, 65, 7) == nextMark &&
       checks::sameBandModeExchange(l, next))
     logline::setCol(st.LogLines[static_cast<std::size_t>(E + 1)], 65, 7, "");

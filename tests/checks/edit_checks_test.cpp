@@ -185,13 +185,15 @@ TEST_F(EditChecksTest, MultiplierRecheckByContest) {
   EXPECT_EQ(mult(3), "1      ");
   EXPECT_EQ(form().tGrid.text(), "OH");
 
-  // Per band: the count of the main window's band, "-", the edited band.
-  log("08", {q("40m", "ABC"), q("20m", "ABC")}, 4);
+  // Per band: one more than the marks before the line on its band, "-",
+  // the edited band, whatever the running count of the main window's band.
+  log("08", {q("20m", "ABD", "1-20m"), q("40m", "ABC", "1-40m"), q("20m", "ABC"), q("20m", "ABE", "2-20m")}, 5);
   st.BandMults = {};
   st.BandMults[5] = 2;
   recheck("20m", "ABC");
-  EXPECT_EQ(mult(4), "3-20m  ");
-  EXPECT_EQ(st.NewMultText, "3-20m");
+  EXPECT_EQ(mult(5), "2-20m  ");
+  EXPECT_EQ(st.NewMultText, "2-20m");
+  EXPECT_EQ(st.BandMults[5], 3);
   log("08", {q("20m", "ABC"), q("20m", "ABC", "1-20m")}, 4);
   recheck("20m", "ABC");
   EXPECT_EQ(mult(4), "       ");
@@ -224,10 +226,12 @@ TEST_F(EditChecksTest, MultiplierRecheckByContest) {
   recheck("20m", "VE3");
   EXPECT_EQ(marks()[1], "keep");
   // A text longer than its field is written cut to it.
-  log("08", {q("10368", "AB", "keep")}, 3);
-  st.BandMults[5] = 9;
+  std::vector<std::string> nine;
+  for (int i = 1; i <= 9; ++i) nine.push_back(q("10368", "A" + std::to_string(i), std::to_string(i) + "-1036"));
+  nine.push_back(q("10368", "AB", "keep"));
+  log("08", nine, 12);
   recheck("10368", "AB");
-  EXPECT_EQ(mult(3), "10-1036");
+  EXPECT_EQ(mult(12), "10-1036");
   // Contest 132: the count of the main window's band, "-", the band.
   log("132", {q("20m", "A")}, 3);
   st.BandMults[5] = 0;

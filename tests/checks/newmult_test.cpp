@@ -131,6 +131,18 @@ TEST_F(NewMult, Exits) {
       {.what = "163 first DX", .cn = "163", .exchange = "DX", .state = "AR", .text = "mult", .slot0 = 1},
       {.what = "163 DX again", .cn = "163", .exchange = "DX", .earlier = {{.more = {{58, "DX"}, {65, "mult"}}}},
        .state = "AR"},
+      // New Jersey: inside the state "DX" counts once, a state like a
+      // county; outside it only the counties count.
+      {.what = "95 first DX in NJ", .cn = "95", .exchange = "DX", .state = "NJ", .text = "1", .slot0 = 1},
+      {.what = "95 DX again in NJ", .cn = "95", .exchange = "DX", .earlier = {{.more = {{58, "DX"}, {65, "1"}}}},
+       .state = "NJ"},
+      {.what = "95 state in NJ", .cn = "95", .exchange = "OH", .state = "NJ", .text = "1", .slot0 = 1},
+      {.what = "95 DX outside NJ", .cn = "95", .exchange = "DX", .state = "MA"},
+      {.what = "95 DX at a DX station", .cn = "95", .exchange = "DX"},
+      {.what = "95 state outside NJ", .cn = "95", .exchange = "OH", .state = "MA"},
+      {.what = "95 county outside NJ", .cn = "95", .exchange = "MERC", .state = "MA", .text = "1", .slot0 = 1},
+      {.what = "95 county again outside NJ", .cn = "95", .exchange = "MERC",
+       .earlier = {{.band = "40m", .more = {{58, "MERC"}, {65, "1"}}}}, .state = "MA"},
   };
   for (const Case& c : cases) expect(c);
 }

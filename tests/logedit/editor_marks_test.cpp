@@ -419,11 +419,14 @@ TEST_F(EditorMarksTest, ADxExchangePassesTheMarkOn) {
   // The first of three QSOs with the exchange becomes a DX station: its
   // mark passes to the phone QSO where the mode does not count, else to
   // the CW QSO on 40m. Where the save counts "DX" as a multiplier of its
-  // own (94, 95), the DX QSO is the first of it; the California QSO Party
-  // counts no "DX" on either side.
+  // own (94, and 95 in New Jersey, where no renumbering follows: the mark
+  // passed on keeps its text), the DX QSO is the first of it; outside New
+  // Jersey only the counties count; the California QSO Party counts no "DX"
+  // on either side.
   const Case cases[] = {
       {"94", "", "MA", "mult", {"mult", "", "mult"}},  {"113", "", "MA", "mult", {"", "", "mult"}},
-      {"95", "", "MA", "1", {"1", "2", ""}},       {"116", "", "MA", "1", {"", "1", ""}},
+      {"95", "NJ", "MA", "1", {"1", "1", ""}},         {"95", "MA", "MERC", "1", {"", "1", ""}},
+      {"116", "", "MA", "1", {"", "1", ""}},
       {"158", "", "MA", "1", {"", "1", ""}},       {"22", "", "MA", "1", {"", "1", ""}},
       {"22", "CA", "LA", "1", {"", "1", ""}},
   };

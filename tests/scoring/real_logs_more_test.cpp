@@ -326,8 +326,72 @@ LogRow stewPerry() {
           "http://topband.blog.cz/0808/13th-stew-perry-topband-distance-challenge-2008 (rules since 2008)"};
 }
 
+// ---- New Jersey QSO Party: https://sites.google.com/view/bcrc-k2td/nj-qp/rules:
+// a station may be worked on CW, digital and phone on each band; a CW or
+// digital QSO 2 points, a phone QSO 1; a station in New Jersey counts the NJ
+// counties, the states, the Canadian provinces and "DX" once each in the
+// whole log, a station outside New Jersey works New Jersey stations and
+// counts their 21 counties; the score is the QSO points times the
+// multipliers times the power factor (1 at high power). New Jersey stations
+// send their county, others their state, province or "DX".
+
+// A New Jersey station of each county.
+const std::vector<std::pair<const char*, const char*>> kNjStations = {
+    {"W2AA", "ATLA"}, {"W2AB", "BERG"}, {"W2AC", "BURL"}, {"W2AD", "CAMD"}, {"W2AE", "CAPE"}, {"W2AF", "CUMB"},
+    {"W2AG", "ESSE"}, {"W2AH", "GLOU"}, {"W2AI", "HUDS"}, {"W2AJ", "HUNT"}, {"W2AK", "MERC"}, {"W2AL", "MIDD"},
+    {"W2AM", "MONM"}, {"W2AN", "MORR"}, {"W2AO", "OCEA"}, {"W2AP", "PASS"}, {"W2AQ", "SALE"}, {"W2AR", "SOME"},
+    {"W2AS", "SUSS"}, {"W2AT", "UNIO"}, {"W2AU", "WARR"}};
+
+double njScore(const std::vector<Qso>& l) {
+  std::set<std::string> mults;  // "DX" is one value: once in the log
+  for (const Qso& q : l) mults.insert(q.exchange);
+  return sumPoints(l, [](const Qso& q) { return q.mode == "PH" ? 1 : 2; }) * static_cast<double>(mults.size());
+}
+
+const Own kNJ{"K2XYZ", "W", "NJ", "SNJ", "FM29", "B"};
+const Own kMAHigh{"W1AW", "W", "MA", "EMA", "FN42ht", "B"};
+
+// As a station in New Jersey: W/VE stations of several states, a state
+// again on another band and in phone, New Jersey counties, DX stations
+// (those whose prefixes spell a state among them) sending "DX".
+LogRow njInside() {
+  const std::map<std::string, std::string> place{
+      {"K1ABC", "MA"}, {"W2XYZ", "NY"}, {"VE3AB", "ON"}, {"W3ABC", "PA"}, {"W3PP", "PA"}, {"K3XYZ", "PA"},
+      {"N3AB", "PA"},  {"W2AB", "BERG"}, {"W2AK", "MERC"}, {"W2AO", "OCEA"}, {"W2AM", "MONM"}};
+  auto ex = [place](const std::string& c) { return place.count(c) ? place.at(c) : std::string("DX"); };
+  std::vector<Qso> log;
+  add(log, "80m", "CW", {"K1ABC", "W2XYZ", "VE3AB", "G4ABC", "DL1AAA", "W2AK", "W3ABC", "JA1ABC"}, ex);
+  add(log, "80m", "PH", {"K1ABC", "W2XYZ", "W2AK", "F5XYZ", "VE3AB"}, ex);  // again in phone
+  add(log, "40m", "CW", {"K1ABC", "W2AB", "W2AO", "W3PP", "PA3ABC", "ON4AB", "OH2AB", "I2ABC", "K3XYZ"}, ex);
+  add(log, "40m", "PH", {"W2XYZ", "W2AB", "VE3AB", "SP3AB"}, ex);
+  add(log, "20m", "CW", {"N3AB", "W3ABC", "JA1ABC", "VK2AB", "ZS6AB", "LU1AB", "W2AM", "OK1AB"}, ex);
+  add(log, "20m", "PH", {"N3AB", "W2AM", "EA3AB", "K1ABC"}, ex);
+  add(log, "15m", "CW", {"K1ABC", "W2AK", "W3PP", "PY2AB"}, ex);
+  log.push_back({"40m", "CW", "W2AB", "BERG"});  // a true dupe: band and mode again
+  return {"New Jersey QSO Party in New Jersey", "95", "New Jersey QSO Party", kNJ, log, 1, njScore,
+          "https://sites.google.com/view/bcrc-k2td/nj-qp/rules"};
+}
+
+// As a station outside New Jersey: New Jersey stations only, a county again
+// on another band and in phone.
+LogRow njOutside() {
+  const std::map<std::string, std::string> county(kNjStations.begin(), kNjStations.end());
+  auto ex = [county](const std::string& c) { return county.at(c); };
+  std::vector<Qso> log;
+  add(log, "80m", "CW", {"W2AA", "W2AB", "W2AC", "W2AD", "W2AE", "W2AF", "W2AG", "W2AH"}, ex);
+  add(log, "80m", "PH", {"W2AA", "W2AB", "W2AI", "W2AJ"}, ex);  // again in phone
+  add(log, "40m", "CW", {"W2AK", "W2AL", "W2AM", "W2AN", "W2AO", "W2AA", "W2AP", "W2AQ"}, ex);
+  add(log, "40m", "PH", {"W2AR", "W2AS", "W2AK", "W2AL"}, ex);
+  add(log, "20m", "CW", {"W2AA", "W2AB", "W2AC", "W2AK", "W2AL", "W2AM", "W2AR"}, ex);
+  add(log, "20m", "PH", {"W2AC", "W2AD", "W2AE"}, ex);
+  add(log, "15m", "CW", {"W2AF", "W2AG", "W2AH", "W2AI", "W2AJ", "W2AK"}, ex);
+  log.push_back({"40m", "CW", "W2AL", "MIDD"});  // a true dupe: band and mode again
+  return {"New Jersey QSO Party outside New Jersey", "95", "New Jersey QSO Party", kMAHigh, log, 1, njScore,
+          "https://sites.google.com/view/bcrc-k2td/nj-qp/rules"};
+}
+
 std::vector<LogRow> logs() {
-  std::vector<LogRow> rows{russianDX(), helvetia(), wpxRtty(), jidx(), euHf(), stewPerry()};
+  std::vector<LogRow> rows{russianDX(), helvetia(), wpxRtty(), jidx(), euHf(), stewPerry(), njInside(), njOutside()};
   for (LogRow& r : rows) {
     const std::string cn = r.cn;
     // The sponsor's contest name; each Swiss station's canton on its line;
@@ -384,9 +448,18 @@ class RealLogsMore : public ContestsTest {
     m->UTCTime.setText(time);
     m->CallSign.setFocus();
     m->CallSign.setText(q.call);
+    fp.dialogs.boxes.clear();
     int enter = plat::key::Return;
     m->CallSign_KeyPress(enter);
     if (m->CallSign.text().empty()) return false;
+    // A dupe the notice leaves on the line (a station on a county line may
+    // be worked again) is answered with Esc, as its notice asks.
+    for (const auto& b : fp.dialogs.boxes)
+      if (b.title.find("Dup") != std::string::npos) {
+        int esc = plat::key::Escape;
+        m->Form_KeyDown(esc, 0);
+        return false;
+      }
     // JIDX's portable calls are not in the pool: their entity is JA.
     const RealStation* s = findStation(kStations, q.call);
     // Helvetia: a station outside Switzerland's serial goes to the serial

@@ -240,11 +240,13 @@ std::string rst(const RealQso& q) { return q.mode == "SSB" || q.mode == "PH" ? "
 // gives it): W/VE stations work W/VE stations, each station once in the
 // contest whatever the band; 2 points a QSO; each ARRL/RAC section is a
 // multiplier once; exchange serial, precedence, call, check, section.
+// The check and the section share one box, typed one after the other
+// ("72EMA"): a box takes no blank from the keyboard (Space accepts).
 std::vector<std::pair<Meaning, std::string>> ssSends(const RealQso& q) {
   const std::string nr = std::to_string(q.serial), sec = arrlSection(*q.station);
   return {{Meaning::Serial, nr},          {Meaning::Number, nr},         {Meaning::Precedence, "A"},
           {Meaning::Check, "72"},         {Meaning::State, sec},         {Meaning::SerialPrecedence, nr + "A"},
-          {Meaning::CheckSection, "72 " + sec}, {Meaning::ClassLetter, "A"}, {Meaning::Text, sec}};
+          {Meaning::CheckSection, "72" + sec}, {Meaning::ClassLetter, "A"}, {Meaning::Text, sec}};
 }
 RulesScore sweepstakes(const std::vector<RealQso>& log) {
   RulesScore r;
@@ -714,8 +716,6 @@ struct KeptFault {
   const char* why;
 };
 const std::vector<KeptFault> kKeptFaults = {
-    {"Sweepstakes CW as W1AW", "score",
-     "each QSO counts as a new multiplier, its section worked before or not (41 where the 35 sections give 35)"},
     {"All Asian CW as JA1XYZ", "file", "the sponsor's file is the contest's own e-log, not a Cabrillo log"},
     {"YU DX as DL1ABC", "file",
      "the program keeps the rules the SRJ replaced: the ITU zone exchange, points by ITU zone (1, 3, 5), the ITU "
