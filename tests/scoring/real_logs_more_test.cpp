@@ -438,6 +438,18 @@ class RealLogsMore : public ContestsTest {
     app->mod<lookup::Lookup>().takeOwnContinent();
   }
 
+  // Types a whole log with its one dupe; the QSOs saved, in order.
+  std::vector<Qso> typeAll(const LogRow& row, const std::vector<Qso>& log) {
+    int n = 0, refused = 0;
+    std::vector<Qso> saved;
+    for (const Qso& q : log) {
+      if (type(row, q, n++)) saved.push_back(q);
+      else ++refused;
+    }
+    EXPECT_EQ(refused, 1) << "the one dupe refused, and nothing else";
+    return saved;
+  }
+
   // Types one QSO; false when the call was refused as a dupe.
   bool type(const LogRow& row, const Qso& q, int n) {
     m->Band.setText(q.band);
@@ -561,13 +573,7 @@ TEST_F(RealLogsMore, NewEnglandMultipliersOncePerContest126) {
       for (const auto& [call, spc] : stations) log.push_back({band, mode, call, spc});
   log.push_back({"40m", "RTY", "K8ZRT", "OH"});  // a dupe: digital counts as CW, worked in CW on the band
   log.push_back({"15m", "RTY", "K8ZRT", "OH"});  // a new band: saved, 2 points
-  int n = 0, refused = 0;
-  std::vector<Qso> saved;
-  for (const Qso& q : log) {
-    if (type(row, q, n++)) saved.push_back(q);
-    else ++refused;
-  }
-  EXPECT_EQ(refused, 1);
+  const std::vector<Qso> saved = typeAll(row, log);
   ASSERT_GE(saved.size(), 40u);
   double points = 0;
   std::set<std::string> mults;
@@ -598,13 +604,7 @@ TEST_F(RealLogsMore, StPatricksDaySummaryAndWindowScoreAsTheRules265) {
   for (const char* band : {"80m", "40m", "20m"})
     for (const auto& [call, spc] : stations) log.push_back({band, "PSK", call, spc});
   log.push_back({"40m", "PSK", "W2XYZ", "NY"});  // a true dupe: the band again
-  int n = 0, refused = 0;
-  std::vector<Qso> saved;
-  for (const Qso& q : log) {
-    if (type(row, q, n++)) saved.push_back(q);
-    else ++refused;
-  }
-  EXPECT_EQ(refused, 1);
+  const std::vector<Qso> saved = typeAll(row, log);
   ASSERT_GE(saved.size(), 40u);
   std::set<std::string> spcs, countries;
   for (const Qso& q : saved) {
