@@ -100,5 +100,37 @@ TEST_F(OperatorFlow, FromTheSetUpScreenToTwoSavedQSOs) {
   app.reset();  // before fp2 goes
 }
 
+// A new log picked from the contest window is live before its first QSO: a
+// mode chosen then, from the Mode box or by its word in the call box, sets
+// the points of the QSOs to come (the QCWA QSO Party: phone 1, CW 2).
+TEST_F(OperatorFlow, AModeChosenBeforeTheFirstQsoSetsItsPoints) {
+  shell::startLogger(*app);
+  app->installShippedData();
+  app->form<frmSetup>().Combo4.setText("W1AW");
+  app->form<frmSetup>().cmdDone.click();
+  ASSERT_TRUE(app->mainLoaded()) << shownBoxes(fp.dialogs);
+  MainForm& m = app->main();
+  m.Label12.click();
+  auto* cat = app->formIfLoaded<frmContest>();
+  ASSERT_NE(cat, nullptr);
+  fp.dialogs.inputAnswers.push_back(std::string("QCWA QSO Party"));
+  fp.dialogs.inputAnswers.push_back(std::string("0"));  // no chapter number
+  cat->Command10.click();
+  cat->cmdCont.click();
+  ASSERT_EQ(app->st.ContestNumber, "266") << shownBoxes(fp.dialogs);
+  int cw = -1;
+  for (int i = 0; i < m.Mode.listCount(); ++i)
+    if (m.Mode.list(i) == "CW") cw = i;
+  ASSERT_GE(cw, 0);
+  m.Mode.setListIndex(cw);
+  EXPECT_EQ(m.Points.text(), "2");
+  m.CallSign.setFocus();
+  m.CallSign.setText("SSB");
+  int enter = plat::key::Return;
+  m.CallSign_KeyPress(enter);
+  EXPECT_EQ(m.Mode.text(), "SSB");
+  EXPECT_EQ(m.Points.text(), "1");
+}
+
 }  // namespace
 }  // namespace tov::testing

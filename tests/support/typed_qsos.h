@@ -29,6 +29,7 @@
 #include "logger/core/app.h"
 #include "logger/core/bands.h"
 #include "logger/mainform/mainform.h"
+#include "logger/shell/exit.h"
 #include "platform/fake/fake.h"
 #include "tests/support/fresh_logger.h"
 
@@ -468,5 +469,30 @@ class QsoTypist {
  private:
   std::vector<BoxRow> rows_;
 };
+
+// The program left by its exit, started again on the same folder with the
+// station data of `own`, and the log it had open opened from the log-file
+// list, as the operator reopens it.
+inline void reopenAfterRestart(InMemoryLogger& logger, const OwnStation& own) {
+  const std::string logName = logger.app->st.LogFileName;
+  logger.app->mod<shell::Exit>().run();
+  logger.app.reset();
+  logger.app = std::make_unique<App>(logger.fp.platform, logger.dir);
+  App& app = *logger.app;
+  MainForm& m = app.main();
+  setOwnStation(app, own);
+  app.st.StationSetup[19] = "OFF";
+  m.mMan.setChecked(true);
+  m.File1.refresh();
+  for (int i = 0; i < m.File1.listCount(); ++i)
+    if (upperOf(m.File1.list(i)) == upperOf(logName)) {
+      m.File1.setListIndex(i);
+      break;
+    }
+  for (const auto& [name, caption] : kTickedToTypeTheExchange) {
+    plat::Control& box = *m.find(name);
+    if (box.effectivelyVisible() && box.caption() == caption) box.setValue(1);
+  }
+}
 
 }  // namespace tov::testing
