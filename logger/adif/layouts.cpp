@@ -24,7 +24,7 @@ constexpr DispatchRow kDispatch[] = {
     {"163 178 191 192 260", 4},
     {"121 190 208", 5},
     {"24 44 53 86 92 98 119 120 128 131 158 187 193 194 202 211 214 215 216 221 249 251 252 258", 6},
-    {"40 41 43 74 129 138 150 151 228", 7},
+    {"40 41 43 52 74 129 138 150 151 228", 7},
     {"08 114 115 180", 8},
     {"06 22 94 95 113 186", 9},
     {"48", 10},
@@ -163,6 +163,12 @@ std::string precedence04(const LayoutInput& li) {
 
 // 19: state and county joined with one comma.
 std::string cnty19(const LayoutInput& li) { return colsT(li.in.line, 48, 50) + "," + colsT(li.in.line, 52, 71); }
+// 52: the received serial at 76, else a Serbian station's county at 58
+// (SRX_STRING, as it is no number).
+std::string srx52(const LayoutInput& li) {
+  const std::string serial = colsT(li.in.line, 76, 79);
+  return serial.empty() ? colsT(li.in.line, 58, 61) : serial;
+}
 std::string qsl77(const LayoutInput& li) { return mid(li.in.line, 77, 1) == "Y" ? "Y" : "N"; }
 std::string qsl76(const LayoutInput& li) { return mid(li.in.line, 76, 1) == "Y" ? "Y" : "N"; }
 
@@ -218,9 +224,16 @@ constexpr Row kLayout6[] = {
     {"iota", Src::Special, 0, 0, "131", {}, iota131},
 };
 constexpr Row kLayout7[] = {
-    {"stx", Src::Cols, 39, 44, {}, "43"},
+    {"stx", Src::Cols, 39, 44, {}, "43 52"},
     {"stx", Src::Cols, 45, 47, "43"},
-    {"rst_sent", Src::Cols, 45, 47, {}, "43 151"},
+    {"rst_sent", Src::Cols, 45, 47, {}, "43 52 151"},
+    // 52: outside Serbia the serial at 40 and the report at 45; a Serbian
+    // station keeps its report at 40 and its county at 45.
+    {"stx", Src::Cols, 40, 43, "52", {}, nullptr, "YU", false},
+    {"rst_sent", Src::Cols, 45, 47, "52", {}, nullptr, "YU", false},
+    {"rst_sent", Src::Cols, 40, 42, "52", {}, nullptr, "YU"},
+    {"stx", Src::Cols, 45, 48, "52", {}, nullptr, "YU"},
+    {"srx", Src::Special, 0, 0, "52", {}, srx52},
     {"rst_sent", Src::Cols, 40, 42, "43"},
     // A station of 151 in UA, UA9 or UA2 keeps its sent report at 46-48.
     {"rst_sent", Src::Cols, 46, 48, "151", {}, nullptr, "UA UA9 UA2"},

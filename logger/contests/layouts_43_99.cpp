@@ -118,14 +118,14 @@ const Layout kLayouts[] = {
     {"51", [](const Side& s) -> StepList {
        return {text("Points", s.value("1", "2")), text("TXExch", slot(16)), caption("Xchange", "Year")};
      }},
-    {"52", [](const Side& s) -> StepList {
-       return s.pick(join({{call("ShowGridMapLabel"), show("cmdBonus")}, zoneLabels()}),
-                     // The zones label takes the grid-map label's row, as on the new contest.
-                     {show("cmdBonus"), show("mZoneMenu"), loadBonus3(), call("ShowGridMapLabel"), hide("GridMap"),
-                      bold("StatesWorked", false), caption("StatesWorked", bandThen(" Zones")),
-                      caption("CountWorked", "Zones"), show("CountWorked"), fontSize("Grid", 8),
-                      caption("States2Work", "Unique"), top("CountWorked", 1680), show("TXExch"),
-                      caption("Xchange", "ITU Zone"), text("TXExch", ituZone)});
+    // The YU DX Contest: a station outside Serbia sends RS(T) and its serial,
+    // a Serbian (YU/YT) one RS(T) and its county (the SRJ's current rules).
+    // The County box takes the look-up's DXCC prefix, typed over with a
+    // Serbian station's county; the received serial stands in the DX box.
+    {"52", [](const Side&) -> StepList {
+       return {call("SetGridMapLabel"), show("mDXmenu"), caption("Xchange", "County"), show("DXser"),
+               show("DXLabel"), caption("DXLabel", "Serial"), hide("TXExch"), when(isNot(prefixIs({"YU"}))),
+               call("SetupSerialNums"), otherwise(), show("TXExch"), text("TXExch", section), end()};
      }},
     {"53", [](const Side& s) -> StepList {
        return join({{show("mDXmenu")}, serialContest("Serial #"),

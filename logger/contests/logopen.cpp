@@ -632,7 +632,7 @@ void LogOpen::ResetOthers() {
   }
   // Every contest with a bonus file has it read here, so that the reopened
   // log counts what the file holds before the operator opens its window.
-  if (ContestSet("23 25 26 28 30 38 52 60 72 73 75 111 144 218").has(n) || !bonusFileOf(n).empty())
+  if (ContestSet("23 25 26 28 30 38 60 72 73 75 111 144 218").has(n) || !bonusFileOf(n).empty())
     loadBonusForm(3);
   app.mod<keyers::Keyers>().DVKCaptionReset();
   SetupContext ctx(app);

@@ -75,6 +75,7 @@ void Entry::SetNextSerial() {
     if (pfx != "YO") put(countOrOne);
   }
   if (c == "77" && !oneOf(pfx, {"OL", "OK", "OM"})) put(countOrOne);
+  if (c == "52" && pfx != "YU") put(countOrOne);
   if (oneOf(c, {"79", "151", "154"}) && !oneOf(pfx, {"UA9", "UA", "UA2"})) put(countOrOne);
   if (c == "44") put(pfx == "EA" ? count + app.st.StationSetup[7] : count);
   if (c == "202") put(pfx == "OE" ? count + app.st.StationSetup[7] : count);

@@ -95,6 +95,10 @@ const SerialRule kSerialRules[] = {
      [](SerialCtx& c) {
        if (!c.ownIs({"YO"})) c.count();
      }},
+    {"52", "count unless YU",
+     [](SerialCtx& c) {
+       if (!c.ownIs({"YU"})) c.count();
+     }},
     {"79 151 154", "count unless a Russian station",
      [](SerialCtx& c) {
        if (!c.ownIs({"UA", "UA2", "UA9"})) c.count();

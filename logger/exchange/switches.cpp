@@ -29,7 +29,7 @@ constexpr const char* kFourBlanks = "    ";
 // (group A) or with the power multiplier set to 1 first (group B).
 const ContestSet kBonusAsIs("18 26 28 41 54 121 124 158 193 194 199 200 235 249 261 270");
 const ContestSet kBonusFromOne(
-    "23 25 30 32 33 38 52 56 60 72 75 101 102 103 104 108 111 117 125 143 144 146 163 173 178 191 201 207 217 "
+    "23 25 30 32 33 38 56 60 72 75 101 102 103 104 108 111 117 125 143 144 146 163 173 178 191 201 207 217 "
     "218 229 232 244 260 263 265 271");
 
 }  // namespace
@@ -91,10 +91,6 @@ void Exchange::cmdBonusClick() {
     if (!app.formIfLoaded<frmBonus3>()) app.st.PowerMultiplier = 1;
     app.form<frmBonus3>().show();
   }
-  if (cn == "52")
-    app.msgBox(std::string("Post contest , you must manually edit the") + kCRLF +
-               "LOG to include the Yugoslav prefix mults." + kCRLF + "Add an asterisk next to the Yugoslav" + kCRLF +
-               "Call Sign to indicate a multiplier.");
   if (cn == "100") {
     auto& sc = app.mod<scoring::Scoring>();
     // A refused value is asked again, with the text as typed to correct;

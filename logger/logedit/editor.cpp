@@ -64,7 +64,7 @@ constexpr TagRow kTagRows[] = {
     {"year received", "04 161", Pref::Any, "RX year", 76, 4, 76, 4, F::Padded},
     {"power level", "12", Pref::Any, "Pwr Lev", 76, 4, 76, 4, F::Padded},
     {"four-column serial",
-     "39 40 41 44 47 53 58 66 67 74 93 94 95 128 129 131 135 138 145 158 159 184 194 202 214 221", Pref::Any,
+     "39 40 41 44 47 52 53 58 66 67 74 93 94 95 128 129 131 135 138 145 158 159 184 194 202 214 221", Pref::Any,
      "Serial#", 76, 4, 76, 4, F::Padded},
     // The class the line ends with, kept whole as the entry line takes it.
     {"class at the line's end", "140", Pref::Any, "Serial#", 76, 12, 76, 12, F::Padded},
@@ -308,7 +308,7 @@ struct SentSerialRow {
 // save writes there and the writers send from there.
 constexpr SentSerialRow kSentSerialRows[] = {
     {"after the call",
-     "04 06 14 21 22 24 31 38 39 40 41 44 47 49 50 53 57 58 64 67 69 74 77 79 81 86 87 89 92 93 94 98 99 105 113 "
+     "04 06 14 21 22 24 31 38 39 40 41 44 47 49 50 52 53 57 58 64 67 69 74 77 79 81 86 87 89 92 93 94 98 99 105 113 "
      "119 120 128 129 130 131 132 134 135 138 139 145 151 152 153 154 158 159 164 165 166 168 169 176 180 182 184 "
      "187 193 194 198 200 202 205 211 213 214 221 228 237 249 256",
      {40, 5}},

@@ -56,7 +56,7 @@ bool prefixIn(const std::string& p, std::initializer_list<const char*> list) {
   return false;
 }
 
-const std::array<SerialRule, 23> kSerialRules = {{
+const std::array<SerialRule, 24> kSerialRules = {{
     {"14 21 22 31 38 39 49 53 57 58 64 67 69 74 81 87 92 93 94 98 99 105 112 113 119 120 128 129 130 131 134 135 "
      "137 138 139 145 147 150 152 153 158 159 164 165 166 167 168 169 176 180 182 184 187 193 194 198 200 205 211 "
      "213 214 215 219 221 228 235 236 237 241 242 245 249 251 256 267",
@@ -68,6 +68,7 @@ const std::array<SerialRule, 23> kSerialRules = {{
      false},
     {"50", [](const std::string& p, const MainForm&) { return p == "4X"; }, Ser::S, Ser::Keep, false},
     {"40", [](const std::string& p, const MainForm&) { return p == "YO"; }, Ser::S, Ser::Keep, false},
+    {"52", [](const std::string& p, const MainForm&) { return p == "YU"; }, Ser::S, Ser::Keep, false},
     {"136", [](const std::string& p, const MainForm&) { return p == "UR"; }, Ser::S, Ser::Keep, false},
     {"79 151 154", [](const std::string& p, const MainForm&) { return prefixIn(p, {"UA9", "UA", "UA2"}); }, Ser::S,
      Ser::Keep, false},

@@ -274,7 +274,9 @@ std::vector<PlaceRule> commonRules() {
 std::vector<PlaceRule> stateRules() {
   return {
       All("yield", [](PlaceCtx& c) { return c.app.p.doEvents(), Go; }),  // a save or look-up started here finds Busy
-      R({254, 13, 43, 52, 70, 93}, "zone", [](PlaceCtx& c) {
+      // The YU DX points read the worked entity.
+      R({52}, "52 entity", [](PlaceCtx& c) { return c.lk.DXPrefixMark = c.ent, Go; }),
+      R({254, 13, 43, 70, 93}, "zone", [](PlaceCtx& c) {
         c.lk.CallPrefix = c.line.zone;
         if (c.contest == 254) {
           if (trimmed(c.exchange()).empty()) c.setExchange(c.line.zone);
@@ -971,7 +973,7 @@ std::vector<PlaceRule> areaRules() {
       R({112, 137}, "112/137", [](PlaceCtx&) { return Stop; }),
       R({13, 14, 17, 31, 43, 45, 52, 53, 57, 58, 62, 63, 64, 67, 70, 74, 93, 128, 130, 145, 161, 184, 194},
         "final points", [](PlaceCtx& c) { return c.points(), Go; }),
-      R({43, 52, 70}, "zone exchange", [](PlaceCtx& c) { return c.setExchange(c.lk.CallPrefix), Go; }),
+      R({43, 70}, "zone exchange", [](PlaceCtx& c) { return c.setExchange(c.lk.CallPrefix), Go; }),
       R({13}, "13 zone", [](PlaceCtx& c) {
         if (c.exchange().empty()) c.setExchange(c.lk.CallPrefix);
         return Go;

@@ -221,7 +221,7 @@ std::string serialDigits(std::string_view serial, int digits) {
 
 bool isReportContest(std::string_view cn, std::string_view ownPrefix) {
   static constexpr ContestSet kReport =
-      "01 02 03 09 10 11 12 13 15 16 18 20 23 25 26 27 28 29 32 33 34 35 36 42 43 48 51 52 54 55 56 59 60 61 "
+      "01 02 03 09 10 11 12 13 15 16 18 20 23 25 26 27 28 29 32 33 34 35 36 42 43 48 51 54 55 56 59 60 61 "
       "62 63 65 66 68 70 72 73 75 76 83 94 95 96 97 100 101 102 103 104 107 108 109 111 116 122 125 126 127 133 "
       "140 143 146 149 157 162 163 170 172 174 175 178 179 183 185 186 189 191 192 195 197 199 203 204 206 210 "
       "215 216 217 220 223 224 226 227 229 232 234 235 236 238 240 243 246 247 248 250 251 254 258 260 261 262 "
@@ -229,7 +229,7 @@ bool isReportContest(std::string_view cn, std::string_view ownPrefix) {
   if (kReport.has(cn)) return true;
   const double n = val(cn);
   if (n > 99 && n < 105) return true;
-  return cn == "40" && ownPrefix == "YO";
+  return (cn == "40" && ownPrefix == "YO") || (cn == "52" && ownPrefix == "YU");
 }
 
 int numberWidth(int n) {

@@ -203,7 +203,7 @@ const std::vector<SaveRule>& prepareRules() {
         x.m.DXser.setText("");
         return Go;
       }),
-      R("41 44 159 180 185 202", "DX box as extra column", [](SaveCtx& x) { return x.w.ExtraText = x.m.DXser.text(), Go; }),
+      R("41 44 52 159 180 185 202", "DX box as extra column", [](SaveCtx& x) { return x.w.ExtraText = x.m.DXser.text(), Go; }),
       R("02", "DX box of 4 as extra column", [](SaveCtx& x) {
         if (x.m.DXser.text().empty()) return Go;
         x.m.DXser.setText(field(x.m.DXser.text(), 4));
@@ -341,7 +341,8 @@ void Save::Report2temp(std::string& sentExch) {
       "135 137 138 141 145 147 150 151 154 155 158 159 161 164 165 166 167 169 176 177 180 182 184 187 188 193 "
       "194 198 200 202 205 211 214 221 228 229 237 241 242 249 256";
   const std::string c = cn();
-  if (kReportSent.has(c) || (c == "40" && app.st.StationSetup[kStationPrefix] != "YO")) sentExch = mf().Report.text();
+  const std::string& own = app.st.StationSetup[kStationPrefix];
+  if (kReportSent.has(c) || (c == "40" && own != "YO") || (c == "52" && own != "YU")) sentExch = mf().Report.text();
 }
 
 void Save::bandMarkTest(std::string& mark) {

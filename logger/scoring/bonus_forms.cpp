@@ -407,7 +407,6 @@ constexpr BonusContest kBonusContests[] = {
     {"33", "wisbonus.ini", "Bonus Points"},
     {"38", "va_bonus.ini", "Bonus Points"},
     {"41", "HB9mults.ini", "HB9 DXCC mults"},
-    {"52", "yu_dx.ini", "YU prefix mults"},
     {"54", "nh_bonus.ini", "Bonus Points"},
     {"55", "hawaii_bonus.ini", "Bonus Points"},
     {"56", "vt_bonus.ini", "Power Mult."},
@@ -465,7 +464,7 @@ struct MainValueRule {
 void intoBox(frmBonus3& f, State& st) { f.bonusPts.setText(text::formatSingle(st.BonusPoints)); }
 
 constexpr MainValueRule kMainValueRules[] = {
-    {"52 41 219",
+    {"41 219",
      [](frmBonus3& f, State& st, const std::string& c) {
        f.Label1.setCaption(c);
        intoBox(f, st);

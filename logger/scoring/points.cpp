@@ -94,9 +94,19 @@ void sixClub45(Ctx& c) {
   c.set(c.M == c.exchange() ? 1 : 2);
   c.m.Exchange.setText("");
 }
+// A Serbian (YU/YT) station 10 (1 between two Serbian stations), a station
+// of another continent 4, of the own continent 2, of the own country 1 (the
+// SRJ's rules as published for 2020 at
+// https://nrrlcontest.no/index.php/international/european/229-yu-dx-contest/264-yu-dx-contest.html,
+// the same for 2023 at https://www.on4ya.be/yu-dx-contest-cwssb-8040201510/).
+// The worked entity comes from DXPrefixMark, which the look-up sets to the
+// entity prefix of the call in this contest.
 void yuDX52(Ctx& c) {
-  if (c.zone != c.prefix()) return c.set(c.same() ? 3 : 5);
-  c.set(1);
+  std::string worked = c.lk.DXPrefixMark;
+  if (endsWith(worked, "!")) worked.pop_back();
+  if (worked == "YU") return c.set(c.own == "YU" ? 1 : 10);
+  if (worked == c.own) return c.set(1);
+  c.set(c.same() ? 2 : 4);
 }
 void gagarin70(Ctx& c) {
   // Rows: same zone, other zone on the same continent, other zone on another
@@ -316,7 +326,7 @@ const PointsRule kMarkRules[] = {
 const PointsRule kRules[] = {
     {"31 64", "rac-canada", rac},
     {"45", "six-club", sixClub45},
-    {"52", "yu-dx-itu-zone", yuDX52},
+    {"52", "yu-dx", yuDX52},
     {"70", "gagarin-zone-by-band", gagarin70},
     {"13", "iaru-itu-zone", iaru13},
     {"14", "wpx", wpx14},

@@ -23,6 +23,10 @@ namespace tov::scoring {
 // in other contests or on a band the rule gives no points for.
 std::optional<std::string> distancePoints(const std::string& cn, const std::string& ownLocator,
                                           const std::string& worked, const std::string& band);
+// The YU DX Contest's Serbian DXCC multiplier, once per band: the bands of
+// the log with a YU/YT station (its lines mark its county instead).
+int serbianBands(const State& st);
+
 // How many times a multiplier worked on `band` counts in `contest`'s total
 // (1 where the contest does not weight its multipliers by band).
 int bandMultWeight(std::string_view contest, std::string_view band);

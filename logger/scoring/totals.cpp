@@ -486,6 +486,17 @@ int multKindWeight(std::string_view contest, std::string_view line) {
   return 1;
 }
 
+int serbianBands(const State& st) {
+  std::set<std::string_view> bands;
+  for (int i = 3; i <= st.LastLogLine && i < static_cast<int>(st.LogLines.size()); ++i) {
+    const std::string_view call = trimmed(mid(st.LogLines[static_cast<std::size_t>(i)], 27, 12));
+    const bool serbian = call.substr(0, 2) == "YU" || call.substr(0, 2) == "YT" || text::endsWith(call, "/YU") ||
+                         text::endsWith(call, "/YT");
+    if (serbian) bands.insert(bandOf(st.LogLines[static_cast<std::size_t>(i)]));
+  }
+  return static_cast<int>(bands.size());
+}
+
 int bandMultWeight(std::string_view contest, std::string_view band) {
   for (const BandWeightRow& r : kMultWeights) {
     if (!r.contests.has(std::string(contest))) continue;
@@ -744,7 +755,7 @@ void powerLetter(Scoring& s, Tallies& t, double a, double q) {
 }
 
 const ScoreRow kSecondStage[] = {
-    {"power multiplier 0 taken as 1", "261 229 232 219 41 52 67 173 270", true,
+    {"power multiplier 0 taken as 1", "261 229 232 219 41 67 173 270", true,
      [](Scoring& s, Tallies&) { oneForZero(st(s).PowerMultiplier); }},
     {"starred multipliers", "75", false,
      [](Scoring& s, Tallies& t) {
@@ -824,9 +835,11 @@ const ScoreRow kSecondStage[] = {
        t.mults = t.mults + swiss;
        t.claimed = whole(P(t) * M(t));
      }},
-    {"power multiplier as multipliers", "52", false,
+    // The YU DX Contest's Serbian DXCC multiplier, once per band.
+    {"Serbia once per band", "52", false,
      [](Scoring& s, Tallies& t) {
-       t.claimed = whole(P(t) * static_cast<double>(t.mults + st(s).PowerMultiplier));
+       t.mults = t.mults + static_cast<float>(serbianBands(st(s)));
+       t.claimed = whole(P(t) * M(t));
      }},
     {"power letter raises the points", "33", false, [](Scoring& s, Tallies& t) { powerLetter(s, t, 1.5, 2); }},
     {"multiplier caption", "233", true,

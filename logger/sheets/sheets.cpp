@@ -485,7 +485,8 @@ const std::vector<NoteRow>& noteRows() {
          l.blank();
          l.at(5, "Additional mults - 1st W/VE/KL7/KH6 QSOs").thenNum(v.bp()).end();
        }},
-      {"52", nullptr, [](const NoteValues& v, Lines& l) { l.at(29, "+ YU prefixes:").thenNum(v.pm()).end(); }},
+      {"52", nullptr,
+       [](const NoteValues& v, Lines& l) { l.at(26, "+ YU DXCC mults:").thenNum(scoring::serbianBands(v.st)).end(); }},
       {"41", [](const NoteValues& v) { return v.pm() != 0; },
        [](const NoteValues& v, Lines& l) { l.at(26, "+ HB9 DXCC mults:").thenNum(v.pm()).end(); }},
       {"114", [](const NoteValues& v) { return v.st.StationSetup[15] != "ON" && v.sum.SumIncludedMults != 0; },

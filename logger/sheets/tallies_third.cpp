@@ -61,7 +61,7 @@ const std::vector<ScoreRow>& commonRows() {
          return M(s.sum) * P(s.sum) * pm + s.app.mod<scoring::Scoring>().MobileBonus;
        }},
       {"74 194", {}, [](S& s) { return (M(s.sum) + s.app.st.BonusPoints) * P(s.sum); }},
-      {"52", {}, [](S& s) { return (M(s.sum) + s.app.st.PowerMultiplier) * P(s.sum); }},
+      {"52", {}, [](S& s) { return (M(s.sum) + scoring::serbianBands(s.app.st)) * P(s.sum); }},
       {"53", {}, [](S& s) { return (M(s.sum) + s.app.st.BonusPoints) * P(s.sum); }},
       {"83 88 123 141 142 147 255", {}, [](S& s) { return P(s.sum); }},
       {"60 71 111 158 163 244", {},

@@ -168,6 +168,7 @@ bool czech(const Qso& q) { return isWordOf(q.run.ownPrefix, "OK OL OM"); }
 bool hungarian(const Qso& q) { return q.run.ownPrefix == "HA"; }
 bool northAmerican(const Qso& q) { return isWordOf(q.run.ownPrefix, "W VE"); }
 bool belgian(const Qso& q) { return isWordOf(q.run.ownPrefix, "ON ON!"); }
+bool serbian(const Qso& q) { return q.run.ownPrefix == "YU"; }
 
 // The own club number of the box that keeps it; a non-member, who has none,
 // keeps the column with "-" so the sent side stays as long as the received.
@@ -206,6 +207,9 @@ const std::vector<Row> kSentParts = {
     // The report, then the own member number the line keeps ("-" for none).
     {"report and own member number", "199", nullptr, {{45, T(40, 43)}, {49, F(sentExchOrDash)}}},
     {"report first, long serial", "50", nullptr, {{45, kSentX}, {49, T(40, 44)}}},
+    // YU DX: RS(T), then the county of a Serbian station, else the serial.
+    {"report and county", "52", serbian, {{45, T(40, 43)}, {49, kSentX}}},
+    {"report and serial", "52", nullptr, {{45, kSentX}, {49, T(40, 43), "00#"}}},
     {"exchange first, serial as sent", "77", czech, {{45, kSentX}, {49, T(40, 42)}}},
     {"exchange first, blank and serial", "77", nullptr, {{45, kSentX}, {49, T(40, 42), " 00#"}}},
     {"exchange at 44, three-digit serial", "81", nullptr, {{44, kSentX}, {49, T(40, 42), "00#"}}},
@@ -297,6 +301,9 @@ const std::vector<Row> kReceivedParts = {
     {"sent-exchange box, call, serial and exchange", "158", nullptr,
      {{53, K(Kind::TXExch)}, {58, kCall}, {71, kRep}, {75, T(76, 79), "000#"}, {80, kRecX}}},
     {"multiplier, else the field", "164", nullptr, {{56, kCall}, {70, kRep}, {74, F(multiplierElseField)}}, true},
+    // YU DX: the received serial (the DX box's column 76), else the field:
+    // a Serbian station's county, or an older log's zone.
+    {"serial, else the county", "52", nullptr, {{56, kCall}, {70, kRep}, {74, F(multiplierElseField)}}, true},
     {"three-digit report", "168", nullptr, {{56, kCall}, {70, kRep, "00#"}, {74, kRecX}}},
     {"report at 69, exchange at 76", "195", nullptr, {{56, kCall}, {69, T(52, 55)}, {76, kRecX}}, true},
     {"call at 60, sent exchange, DX", "201", nullptr, {{60, kCall}, {73, kSentX}, {84, F(dxElseExchange)}}},

@@ -206,8 +206,10 @@ TEST_F(Layouts43to99Test, HomeCountryAndTheRestReopened) {
       {"W", "CT", "47", {{"Xchange.Caption", "Prov"}, {"TXExch.Visible", "False"}}},
       {"4X", "CT", "50", {{"Xchange.Caption", "Area/Ser#"}, {"TXExch.Text", ""}}},
       {"W", "CT", "50", {{"Xchange.Caption", "Area"}, {"RXSer.Text", "599"}}},
-      // The zones label takes the grid-map label's row, as on the new contest.
-      {"W", "CT", "52", {{"GridMap.Visible", "False"}, {"CountWorked.Top", "1680"}}},
+      // YU DX: a serial and its county over the County box and the DX box; a
+      // Serbian station sends its county.
+      {"W", "CT", "52", {{"Xchange.Caption", "County"}, {"DXLabel.Caption", "Serial"}, {"TXExch.Visible", "False"}}},
+      {"YU", "CT", "52", {{"TXExch.Text", "CT"}, {"TXExch.Visible", "True"}}},
   };
   for (const Case& c : cases) {
     station(c.prefix, c.state);

@@ -66,12 +66,15 @@ TEST_F(EntryControlsTest, BonusButton) {
   m->cmdBonus_Click();
   EXPECT_EQ(files::readLines(dir / "mi_bonus.ini"), std::vector<std::string>{"1"});
 
+  // The YU DX Contest counts its multipliers from the log: no bonus window,
+  // no note to edit the log by hand.
   useContest("52");
   app->st.PowerMultiplier = 3;
+  const std::size_t shown = fp.dialogs.boxes.size();
   m->cmdBonus_Click();
-  EXPECT_EQ(app->st.PowerMultiplier, 1.0f);
-  EXPECT_NE(app->formIfLoaded<frmBonus3>(), nullptr);
-  EXPECT_EQ(fp.dialogs.boxes.back().text.rfind("Post contest , you must manually edit the\r\n", 0), 0u);
+  EXPECT_EQ(app->st.PowerMultiplier, 3.0f);
+  EXPECT_EQ(app->formIfLoaded<frmBonus3>(), nullptr);
+  EXPECT_EQ(fp.dialogs.boxes.size(), shown);
 }
 
 TEST_F(EntryControlsTest, TenTenNumber) {

@@ -260,7 +260,6 @@ TEST_F(BonusFormsTest, PerContestLoadOverEveryContest) {
       {"33", "wisbonus.ini", "Bonus Points", 3, 7},
       {"38", "va_bonus.ini", "Bonus Points", 3, 3},
       {"41", "HB9mults.ini", "HB9 DXCC mults", 3, 3},
-      {"52", "yu_dx.ini", "YU prefix mults", 3, 3},
       {"54", "nh_bonus.ini", "Bonus Points", 3, 3},
       {"55", "hawaii_bonus.ini", "Bonus Points", 3, 3},
       {"56", "vt_bonus.ini", "Power Mult.", 3, 3},
@@ -306,7 +305,9 @@ TEST_F(BonusFormsTest, PerContestLoadOverEveryContest) {
       {"270", "BCQP_bonus.ini", "Bonus Points", 3, 3},
       {"271", "WSJT-Rally-Bonus.ini", "Multi/Bonus", 3, 3},
   };
-  EXPECT_EQ(std::size(rows), 55u);
+  EXPECT_EQ(std::size(rows), 54u);
+  // The YU DX Contest counts its multipliers from the log alone.
+  EXPECT_EQ(bonusFileOf("52"), "");
   for (const Row& r : rows) {
     SCOPED_TRACE(r.contest);
     EXPECT_EQ(bonusFileOf(r.contest), r.file);

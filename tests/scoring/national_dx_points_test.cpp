@@ -15,6 +15,7 @@ namespace {
 inline const OwnStation kOwnRU{"UA3ZZ", "UA", "MO-01", "MO-01", "", "KO85", "29", "16", "71"};
 inline const OwnStation kOwnUR{"UR7ZZ", "UR", "KI", "KI", "", "KO50", "29", "16", "71"};
 inline const OwnStation kOwnLZ{"LZ1ZZ", "LZ", "SF", "SF", "", "KN12", "28", "20", "71"};
+inline const OwnStation kOwnYU{"YU1ZZ", "YU", "", "SBB", "", "KN04", "28", "15", "71"};
 
 // ARI International DX Contest, the ARI's rules as published for 2017 at
 // http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/:
@@ -139,6 +140,17 @@ int miQrpPoints(const Row&, const Station& s, const std::string&, const std::str
   return is(s.country, "K") || is(s.country, "VE") || is(s.country, "KH6") ? 2 : 4;
 }
 
+// YU DX Contest, the SRJ's rules as published for 2020 at
+// https://nrrlcontest.no/index.php/international/european/229-yu-dx-contest/264-yu-dx-contest.html
+// (the same for 2023 at https://www.on4ya.be/yu-dx-contest-cwssb-8040201510/):
+// a QSO with a YU/YT station 10, between two YU/YT stations 1; with another
+// continent 4, the own continent 2, the own country 1.
+int yuPoints(const Row& r, const Station& s, const std::string&, const std::string&) {
+  if (is(s.country, "YU")) return is(r.ownCountry, "YU") ? 1 : 10;
+  if (ownCountry(r, s)) return 1;
+  return sameContinent(r, s) ? 2 : 4;
+}
+
 const Row kRows[] = {
     {"39", "ARI DX from DL", kOwnDE, "DL", "EU",
      "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", kHfBands, kCwSsb, ariPoints, {}},
@@ -166,6 +178,12 @@ const Row kRows[] = {
      {"CW"}, qrpArciPoints, {}},
     {"100", "Michigan QRP from MA", kOwnMA, "K", "NA", "https://www.miqrp.net/contest", kHfBands, {"CW"},
      miQrpPoints, {}},
+    {"52", "YU DX from DL", kOwnDE, "DL", "EU",
+     "https://nrrlcontest.no/index.php/international/european/229-yu-dx-contest/264-yu-dx-contest.html", kHfBands,
+     kCwSsb, yuPoints, {}},
+    {"52", "YU DX from YU", kOwnYU, "YU", "EU",
+     "https://nrrlcontest.no/index.php/international/european/229-yu-dx-contest/264-yu-dx-contest.html", kHfBands,
+     kCwSsb, yuPoints, {}},
 };
 
 TEST(NationalDxPoints, AriDx39) {
@@ -188,6 +206,10 @@ TEST(NationalDxPoints, LzDx43) {
 TEST(NationalDxPoints, HscNonMembersTwo66) { judge(kRows[12]); }
 TEST(NationalDxPoints, QrpArci101) { judge(kRows[13]); }
 TEST(NationalDxPoints, MichiganQrp100) { judge(kRows[14]); }
+TEST(NationalDxPoints, YuDx52) {
+  judge(kRows[15]);
+  judge(kRows[16]);
+}
 
 }  // namespace
 }  // namespace tov::testing::rules_points

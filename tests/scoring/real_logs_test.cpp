@@ -618,6 +618,12 @@ RulesScore yuDx(const std::vector<RealQso>& log, const char* ownContinent, const
   r.score = r.points * r.mults;
   return r;
 }
+// A YU/YT station sends its county, any other its serial.
+std::vector<std::pair<Meaning, std::string>> yuSends(const RealQso& q) {
+  const bool phone = q.mode == "SSB";
+  if (yu(*q.station)) return {{Meaning::Report, phone ? "59" : "599"}, {Meaning::County, q.station->state}};
+  return {{Meaning::Report, phone ? "59" : "599"}, {Meaning::Serial, std::to_string(q.serial)}};
+}
 
 const std::vector<RealLogRow>& rows() {
   static const std::vector<RealLogRow> r = {
@@ -677,7 +683,7 @@ const std::vector<RealLogRow>& rows() {
        michigan, miqpSends, [](const std::vector<RealQso>& log) { return miqp(log, false); }, &kMichiganPool},
       {"52", "YU DX as DL1ABC", &kOwnDL,
        "https://nrrlcontest.no/index.php/international/european/229-yu-dx-contest/264-yu-dx-contest.html", kHfBands,
-       {"CW", "SSB"}, nullptr, standardSends, [](const std::vector<RealQso>& log) { return yuDx(log, "EU", "DL"); },
+       {"CW", "SSB"}, nullptr, yuSends, [](const std::vector<RealQso>& log) { return yuDx(log, "EU", "DL"); },
        &kYuDxPool},
       {"94", "Michigan QSO Party as K8ZZ", &kOwnMI, "https://miqp.org/index.php/rules/", kHfBands, {"CW", "SSB"},
        nullptr, miqpSends, [](const std::vector<RealQso>& log) { return miqp(log, true); }, &kMichiganPool},
@@ -717,9 +723,6 @@ struct KeptFault {
 };
 const std::vector<KeptFault> kKeptFaults = {
     {"All Asian CW as JA1XYZ", "file", "the sponsor's file is the contest's own e-log, not a Cabrillo log"},
-    {"YU DX as DL1ABC", "file",
-     "the program keeps the rules the SRJ replaced: the ITU zone exchange, points by ITU zone (1, 3, 5), the ITU "
-     "zones and YU prefixes as multipliers"},
     {"YO DX HF as DL1ABC", "list",
      "the multiplier list names the DXCC countries; the summary sheet notes the YO counties added to them"},
     {"YO DX HF as YO3ZZ", "list",

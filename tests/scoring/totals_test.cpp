@@ -451,7 +451,9 @@ TEST_F(TotalsTest, ResultingScoreOfEveryContest) {
       {"33", 1.5 * P * M + BP},
       {"36", P * M + 100},
       {"40 136 138 145 165 167 169 192 256 264", P * (M + Tsum)},
-      {"52", P * (M + PM)},
+      // 52: the Serbian DXCC multiplier of the bands a YU/YT station was
+      // worked on (none here), no bonus form.
+      {"52", P * M},
       // 41 outside Switzerland: the Swiss DXCC multiplier of the bands a
       // Swiss station was worked on (none here), not the bonus form's count.
       {"41", P * M},

@@ -70,6 +70,10 @@ const std::vector<Gap> kKept = {
     // A DX station sends its serial in place of the province: the line takes
     // the serial the look-up placed at column 76.
     {"10 197", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station's serial stands in its exchange's place"},
+    // YU DX: a Serbian station sends its county, any other its serial; the
+    // serial, where there is one, stands in the county's place (the box
+    // holds the look-up's DXCC prefix for a station outside Serbia).
+    {"52", "Cabrillo", "received", "Exchange", "", "a station sends its county or its serial, not both"},
     // CQ 160: a DX station sends its CQ zone, written in the place of the
     // country the log keeps as its multiplier.
     {"16", "Cabrillo", "received", "Exchange", "G4XYZ", "a DX station's CQ zone stands in its country's place"},

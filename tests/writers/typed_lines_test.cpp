@@ -16,6 +16,7 @@
 
 #include "contests/contests_fixture.h"
 #include "logger/core/bands.h"
+#include "logger/core/logline.h"
 #include "logger/lookup/lookup.h"
 #include "logger/sheets/writemenu.h"
 #include "support/cabrillo3_checker.h"
@@ -340,6 +341,24 @@ TEST_F(TypedLines, TheJamboreeSerialTakesItsOwnColumns) {
     ASSERT_EQ(line.substr(39, 14), s + "HANK       ");
     EXPECT_EQ(wordsAfterOwnCall(written()), std::vector<std::string>{"HIRAM MA - K8ZRT HANK OH 1234"}) << "older " << serial;
   }
+}
+
+// YU DX: RS(T) and the serial sent from outside Serbia; a Serbian station's
+// county received, any other station's serial. A line of a log of the
+// zone exchange (the zone at 58, no serial at 76) keeps its zone and its
+// report in the file.
+TEST_F(TypedLines, YuDxSendsTheSerialAndReceivesTheCountyOrTheSerial) {
+  open("52");
+  type("YU1ABC", {{"RXSer", "599"}, {"Exchange", "SBB"}});
+  type("DL2XYZ", {{"RXSer", "599"}, {"DXser", "12"}});
+  EXPECT_EQ(wordsAfterOwnCall(written()),
+            (std::vector<std::string>{"599 001 YU1ABC 599 SBB", "599 002 DL2XYZ 599 12"}));
+  std::string& older = app->st.LogLines[3];
+  logline::setCol(older, 40, 4, "599");
+  logline::setCol(older, 45, 3, "08");
+  logline::setCol(older, 58, 6, "28");
+  older.resize(75);
+  EXPECT_EQ(wordsAfterOwnCall(written()).front(), "08 599 YU1ABC 599 28");
 }
 
 }  // namespace
