@@ -222,10 +222,10 @@ const std::vector<Exchange> kExchanges = {
     {"12", "W", "", "rst qth", "rst num|text", "W/VE: report and state or province; DX: report and power"},
     {"12", "DX", "", "rst num|text", "rst qth", "W/VE: report and state or province; DX: report and power"},
     // ---- report and zone, serial or the sponsor's own code
-    {"13 15 43 52 183 264", "", "", "rst zone|qth", "rst zone|qth", "report and zone (society or district) each way"},
+    {"13 15 43 183 264", "", "", "rst zone|qth", "rst zone|qth", "report and zone (society or district) each way"},
     {"14 39 53 67 77 79 81 86 98 128 136 164 169 176 182 194 221 237 248 251", "", "", "rst ser|qth",
      "rst ser|qth|num", "report and serial (or the sponsor's own district code) each way"},
-    {"24 31 40 44 47 50 64 89 138 151 165 166 167 198 202 241 242 256", "", "", "rst ser|qth", "rst ser|qth",
+    {"24 31 40 44 47 50 52 64 89 138 151 165 166 167 198 202 241 242 256", "", "", "rst ser|qth", "rst ser|qth",
      "report and serial, or the region of the sponsor's own stations, each way"},
     {"41", "", "", "rst ser qth", "rst ser qth", "report, serial and canton (\"--\" outside Switzerland) each way"},
     {"112 114 115 131", "", "", "rst ser text", "rst ser text", "report, serial and area, province or island each way"},
