@@ -32,6 +32,9 @@ constexpr FlatRow kFlatPoints[] = {
      "182 184 185 187 188 190 191 193 194 197 198 199 200 202 207 209 210 211 212 213 219 222 223 227 228 229 231 "
      "232 236 238 240 241 242 246 247 249 252 253 254 255 256 257 258 259 260 263 264 265 267 268",
      "1", nullptr},
+    // The 10m NRAU Activity Contest: 1 a QSO, as the entry line's mode rule
+    // gives a new log, until its distance points are built.
+    {"226", "1", nullptr},
     {"04 16 37 93 100 117 142 146 152 153 159 180 217 220 262", "2", nullptr},
     {"12 15 24 39 65 77 79 115 129 131 132 166 178 183 189 192", "3", nullptr},
     // The RSGB 1.8 MHz Contest: 2 points a QSO, the bonuses added at the save
@@ -48,7 +51,7 @@ constexpr FlatRow kFlatPoints[] = {
     {"07 148", "100", nullptr},
     {"08", "100", "CW"},
     {"10", "1", "RTY"},
-    {"88 97 101 102 103 108 143 145 162 215 224 225 226 230 233 237 239 245 248 251 271", kNoPoints, nullptr},
+    {"88 97 101 102 103 108 143 145 162 215 224 225 230 233 237 239 245 248 251 271", kNoPoints, nullptr},
 };
 
 // Contests 99, 104 and 105: one blank, and an empty received report.
@@ -110,7 +113,10 @@ constexpr ModeRow kModePoints[] = {
     {"28", {p("3"), p("3"), p("3"), p("3"), p("3"), p("3")}},
     {"76", {p("2"), p("4"), p("4"), p("4"), p("4"), p("2")}},
     {"144 168 201", {p("1"), p("2"), p("0"), p("2"), p("2"), p("0")}},
-    {"174 261", {p("1"), p("2"), p("0"), p("0"), p("0"), p("0")}},
+    {"261", {p("1"), p("2"), p("0"), p("0"), p("0"), p("0")}},
+    // The Mississippi QSO Party: phone and CW 1, as the entry line's mode
+    // rule gives a new log, so a reopened log scores its QSOs alike.
+    {"174", {p("1"), p("1"), p("0"), p("0"), p("0"), p("0")}},
     // QCWA QSO Party: CW and the digital modes 2, phone 1 (the QCWA's rules,
     // http://www.qcwa.org/2013qso-party.htm).
     {"266", {p("1"), p("2"), p("2"), p("2"), p("2"), p("0")}},
