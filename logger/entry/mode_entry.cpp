@@ -320,7 +320,9 @@ const std::vector<PointsRow>& pointsRows() {
       {"87", "phone 1, CW and digital 2", {{"1", "2", "2", "2", "2", "1"}}, nullptr, report59OrDigital},
       {"97", "points left blank", {{" ", " ", " ", " ", " ", " "}}},
       {"98", "1 point", {{"1", "1", "1", "1", "1", "1"}}},
-      {"111", "phone 2, CW and DIG 3", {{"2", "3", "0", "0", "3", "0"}}},
+      // The Washington Salmon Run: phone 2, CW 4 (https://salmonrun.wwdxc.org/rules/);
+      // a digital QSO keeps the 3 it had, the current rules having no digital mode.
+      {"111", "phone 2, CW 4, DIG 3", {{"2", "4", "0", "0", "3", "0"}}},
       {"112", "CW 25", {{"0", "25", "0", "0", "0", "0"}}},
       {"113", "CW 2, other modes 1", {{"1", "2", "1", "1", "1", "1"}}},
       // The Oklahoma QSO Party: phone 2, CW and every digital mode 3
@@ -534,7 +536,8 @@ void Entry::ModeLostFocus() {
   if (cn() == "111") {
     const std::string t = m.Mode.text();
     if (scoring::isPhoneMode(t)) m.Points.setText("2");
-    else if (t == "CW" || t == "DIG") m.Points.setText("3");
+    else if (t == "CW") m.Points.setText("4");
+    else if (t == "DIG") m.Points.setText("3");
   }
   if (cn() == "124") return keep({"P63", "P31"}, "P31");
   if (cn() == "270") {

@@ -116,7 +116,7 @@ TEST_F(ModeEntry, ChangeAndLeaveRulesKeepTheContestsModes) {
       {"229", "SA", false, "SA", "1"},     {"229", "SA", true, "SA", nullptr},  {"229", "RTY", false, "PH", nullptr},
       {"228", "JA", true, "JA", nullptr},      {"228", "AM", false, "AM", "1"},     {"228", "AM", true, "AM", nullptr},
       {"228", "CW", false, "RTY", "1"},    {"233", "P31", false, "B31", "1"},   {"186", "SSB", false, "PH", "1"},
-      {"122", "AM", false, "AM", nullptr}, {"111", "PSK", false, "DIG", nullptr}, {"111", "CW", true, "CW", "3"},
+      {"122", "AM", false, "AM", nullptr}, {"111", "PSK", false, "DIG", nullptr}, {"111", "CW", true, "CW", "4"},
       {"255", "PH", false, "SSB", nullptr}, {"124", "CW", false, "P31", nullptr}, {"270", "AM", true, "AM", "2"},
   };
   for (const auto& c : cases) {
