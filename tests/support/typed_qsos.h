@@ -361,6 +361,9 @@ class QsoTypist {
     st.ContestName = contestKey(cn);
     if (st.ContestName.empty()) return false;
     fp.dialogs.msgAnswers.clear();
+    // The contest window marks the log live as it opens, before the
+    // operator picks the contest.
+    st.LogLoaded = 1;
     app.mod<contests::Driver>().ContNum(2026);
     if (st.ContestNumber != cn) return false;
     st.LogFileName = "typed.log";
