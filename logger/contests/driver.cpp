@@ -3,6 +3,7 @@
 
 #include "logger/contests/setup_ranges.h"
 #include "logger/core/app.h"
+#include "logger/entry/entry.h"
 #include "logger/save/box_lengths.h"
 #include "logger/sheets/writemenu.h"
 #include "logger/mainform/mainform.h"
@@ -286,7 +287,10 @@ void defaultReportByMode(App& app) {
                   "144 148 160 168 171 173 181 183 209 255 267").has(app.st.ContestNumber) ||
       !f.DefReport.ticked())
     return;
-  std::string r = isWordOf(f.Mode.text(), "CW RTY PSK P63 P31") ? "599" : "59";
+  // The report of the log's mode as a mode change gives it (599 for CW,
+  // Hellschreiber and the digital modes), 59 where the mode names none.
+  std::string r = entry::defaultReport(f.Mode.text());
+  if (r.empty()) r = "59";
   f.DefReport.setCaption(r);
   f.RXSer.setText(r);
   f.Report.setText(r);

@@ -400,13 +400,12 @@ void LogOpen::restoreFromLastLine() {
 
   step([&] {
     f.Mode.setText(rtrim(logline::col(last, 7, 3)));
-    if (f.Mode.text() == "PH") {
-      f.Report.setText("59");
-      f.DefReport.setCaption("59");
-    } else {
-      f.DefReport.setCaption("599");
-      f.Report.setText("599");
-    }
+    // The report of the last QSO's mode, as a mode change gives it (59 for
+    // every voice mode), 599 where the mode names none.
+    std::string r = entry::defaultReport(f.Mode.text());
+    if (r.empty()) r = "599";
+    f.DefReport.setCaption(r);
+    f.Report.setText(r);
   });
   step([&] {
     f.LastQ.setAlignment(plat::Align::Left);

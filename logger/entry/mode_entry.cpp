@@ -429,7 +429,10 @@ void Entry::ModeClick() {
   } else if (modeEarlyRules()) {
     return;
   }
-  if (!ContestSet("01 65 107 109").has(cn())) {
+  // A mode puts its report in the report box, but not in the contests whose
+  // exchange sends none (a grid, or a serial and a location): there the box
+  // stays as the layout left it, so no report is shown that no line sends.
+  if (!ContestSet("01 05 38 65 80 84 106 107 109 209").has(cn())) {
     if (std::string r = defaultReport(m.Mode.text()); !r.empty()) {
       m.Report.setText(r);
       if (m.DefReport.ticked()) m.RXSer.setText(r);

@@ -53,8 +53,12 @@ const std::vector<BoxLengthRow>& boxLengthRows() {
       L("02 10 12 15 39 41 44 52 79 98 154 155 159 162 180 183 185 189 197 202 248", "DXser", 4,
         "the extra column of 4, the line's end"),
       L("40 53 58 67 74 86 89 92 93 114 115 119 120 128 129 131 135 138 158 161 165 166 182 184 194 198 200 205 "
-        "211 214 215 216 220 221 237 249 251 252 256 264",
+        "211 214 220 221 237 249 251 252 256 264",
         "Exchange", 4, "the extra column of 4"),
+      // A member number stays in the exchange column; anything else (a
+      // power) goes to the extra column at the line's end.
+      L("215", "Exchange", 8, "an EPC number of 8 (EPC00001) in the exchange column of 9"),
+      L("216", "Exchange", 6, "an FH number of 6 (FH0001) in the exchange column"),
       L("193", "CN62", 4, "the first 4 characters after the exchange"),
       L("100 101 102 103 108 145 146 191 217 246", "DXser", 5, "after a blank in the extra column of 6"),
       L("169", "Exchange", 5, "the extra column"),

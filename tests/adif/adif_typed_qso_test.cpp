@@ -111,7 +111,7 @@ TEST_F(AdifTypedQso, EachTypedValueInItsField) {
       {"215", "EPC PSK63 QSO Party", "K8ZRT", {{RXSer, "579"}, {Exchange, "612"}},
        {{"RST_SENT", "599"}, {"RST_RCVD", "579"}, {"SRX", "612"}}},
       {"216", "FELD HELL Contest", "G4XYZ", {{RXSer, "579"}, {Exchange, "612"}, {TXExch, "437"}},
-       {{"RST_SENT", "59"}, {"RST_RCVD", "579"}, {"STX", "437"}, {"SRX", "612"}, {"QTH", nullptr}}},
+       {{"RST_SENT", "599"}, {"RST_RCVD", "579"}, {"STX", "437"}, {"SRX", "612"}, {"QTH", nullptr}}},
       {"251", "CDX Independence Day Brazil", "K8ZRT", {{RXSer, "579"}, {Exchange, "437"}},
        {{"RST_SENT", "599"}, {"STX", "1"}, {"SRX", "437"}}},
       // The sent serial and the sent report, each in its field, by the own

@@ -244,6 +244,21 @@ TEST_F(LogOpenTest, ListenerLogRestoresTheSixColumnBand) {
   EXPECT_FALSE(m->pOneCheck.enabled());
 }
 
+// The reopened log offers the report of its last QSO's mode: 59 for every
+// voice mode (a listener's broadcast log is AM), 599 for the others.
+TEST_F(LogOpenTest, ReopenedListenerLogOffersTheReportOfItsLastMode) {
+  const struct {
+    const char* mode;
+    const char* report;
+  } cases[] = {{"AM  ", "59"}, {"FM  ", "59"}, {"PH  ", "59"}, {"CW  ", "599"}, {"RTY ", "599"}};
+  for (const auto& c : cases) {
+    write("l.log", {"2026 Tovrik SWL Logging", "06/27/26       W1AW            85",
+                    std::string("24MHz ") + c.mode + "06/27/26  1800  DL1ABC"});
+    open("l.log");
+    EXPECT_EQ(m->DefReport.caption(), c.report) << c.mode;
+  }
+}
+
 TEST_F(LogOpenTest, BandTalliesCountOnlyMarkedLines) {
   copyFixture("c239.log");
   open("c239.log");

@@ -285,5 +285,24 @@ TEST_F(BoxLengthsEveryContest, TheSaveCutsALongerValueFromTheProgramToItsColumn)
   EXPECT_TRUE(faults.empty()) << faults;
 }
 
+// A club's member number, typed key by key into the exchange box, is taken
+// whole and saved whole: the contests keep it in the exchange column and
+// only a text that is no member number (a power) in the short extra column.
+TEST_F(BoxLengthsEveryContest, AMemberNumberTypedKeyByKeyIsTakenWhole) {
+  const struct {
+    const char* contest;
+    const char* number;
+  } cases[] = {{"215", "EPC00001"}, {"216", "FH0010"}};
+  for (const auto& c : cases) {
+    logger = std::make_unique<InMemoryLogger>();
+    QsoTypist t(*logger->app, logger->fp, kBoxMeanings);
+    ASSERT_TRUE(t.newLog(c.contest, kOwnW)) << c.contest;
+    std::string held;
+    const std::string line = typeQso(t, "K8ZRT", "Exchange", c.number, held);
+    EXPECT_EQ(held, c.number) << c.contest;
+    EXPECT_NE(line.find(std::string(" ") + c.number + " "), std::string::npos) << c.contest << ": " << line;
+  }
+}
+
 }  // namespace
 }  // namespace tov::testing

@@ -312,9 +312,6 @@ inline DupeAnswer typeDupeAndEsc(App& app, plat::fake::FakePlatform& fp, const s
 inline bool startLog(QsoTypist& t, const std::string& cn, const OwnStation& own) {
   if (!t.newLog(cn, own)) return false;
   t.app.mod<lookup::Lookup>().takeOwnContinent();
-  // The contest window's load marks the log live before the operator picks
-  // the contest: a mode chosen before the first QSO sets its points.
-  t.app.st.LogLoaded = 1;
   return true;
 }
 
