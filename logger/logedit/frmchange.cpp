@@ -14,6 +14,7 @@
 #include "logger/logedit/logview.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
+#include "logger/save/dx_numbers.h"
 #include "logger/save/save.h"
 #include "logger/scoring/received_points.h"
 #include "logger/scoring/scoring.h"
@@ -142,6 +143,14 @@ using checks::savedAsBlank;
 // the save keeps the value as a blank column.
 std::string multiplierKept(const std::string& cn, const std::string& value) {
   return savedAsBlank(cn, value) ? "" : value;
+}
+
+// What the save keeps for `typed` in the exchange of `line`, where it is a
+// DX station's number typed over its country (nothing otherwise).
+std::optional<save::DxNumberOverCountry> dxNumberOver(App& app, const std::string& line, const std::string& typed) {
+  const std::string& cn = app.st.ContestNumber;
+  const logedit::Field call = logedit::callField(cn);
+  return save::dxNumberOverCountry(app.mod<lookup::Lookup>(), cn, logline::col(line, call.from, call.width), typed);
 }
 
 // The points the save gives a QSO by a received value one of the editor's
@@ -866,7 +875,15 @@ void frmChange::AddQSO() {
   put(3, {21, 4}, w[3]);
   put(logedit::kSentSerialSlot, logedit::sentSerialField(cn).field, w[logedit::kSentSerialSlot]);
   put(1, logedit::callField(cn), text::rtrim(w[1]));
-  const std::string mult = multiplierKept(cn, text::rtrim(w[2]));
+  std::string mult = multiplierKept(cn, text::rtrim(w[2]));
+  // A DX station's number in the exchange, as the save keeps it: the
+  // country as the exchange, the number in the extra column, unless the DX
+  // tag box gave the extra column its own value.
+  std::optional<save::DxNumberOverCountry> dx;
+  if (e.FieldEntered[1] && e.FieldEntered[2] && !(e.FieldEntered[8] && !text::trim(w[8]).empty())) {
+    dx = save::dxNumberOverCountry(app.mod<lookup::Lookup>(), cn, w[1], mult);
+    if (dx) mult = dx->country;
+  }
   put(2, logedit::multField(cn), mult);
   put(6, logedit::reportField(cn), text::rtrim(w[6]));
   if (cn == "09" || cn == "19") put(10, cn == "09" ? logedit::Field{63, 12} : logedit::Field{52, 24}, text::rtrim(w[10]));
@@ -879,6 +896,7 @@ void frmChange::AddQSO() {
     if (tag.shown) put(8, {tag.writeFrom, tag.writeLen}, text::trim(w[8]));
     putDistancePoints(app, l);
   }
+  if (dx) logedit::putFieldFilled(l, save::kDxNumberColumn, save::kDxNumberWidth, dx->number, true);
   // The blanks a field's padding added past the copied line's end are no
   // part of the line.
   while (l.size() > copiedLength && l.back() == ' ') l.pop_back();
@@ -902,7 +920,10 @@ void frmChange::AddQSO() {
     // A value kept as a blank column is judged as typed: the box shows the
     // blank column.
     const std::string typed = text::trim(w[2]);
-    recheckMultiplier(e.FieldEntered[2] && savedAsBlank(cn, typed) ? typed : text::trim(tGrid.text()), true);
+    recheckMultiplier(dx                                            ? dx->country
+                      : e.FieldEntered[2] && savedAsBlank(cn, typed) ? typed
+                                                                     : text::trim(tGrid.text()),
+                      true);
   }
   // Where no re-check judged it, the added line still carries the mark of
   // the QSO it goes in front of. Of the same band, mode and exchange, it is
@@ -1218,7 +1239,13 @@ void frmChange::tGrid_KeyPress(int& k) {
     return;
   }
   const logedit::Field f = logedit::multField(cn);
-  if (t.empty() || multiplierKept(cn, t) == text::rtrim(logline::col(line(), f.from, f.width))) {
+  // A DX station's number typed over its country, as the save keeps it: the
+  // country stays the multiplier, the number goes to the extra column.
+  const std::optional<save::DxNumberOverCountry> dx = dxNumberOver(app, line(), t);
+  if (dx) t = dx->country;
+  const bool sameMult = multiplierKept(cn, t) == text::rtrim(logline::col(line(), f.from, f.width));
+  const bool sameNumber = !dx || dx->number == logline::colTrim(line(), save::kDxNumberColumn, save::kDxNumberWidth);
+  if (t.empty() || (sameMult && sameNumber)) {
     app.msgBox("No multiplier change made...", plat::mb::OKOnly);
     return;
   }
@@ -1228,6 +1255,16 @@ void frmChange::tGrid_KeyPress(int& k) {
     return;
   }
   checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
+  if (dx) {
+    logedit::putFieldFilled(line(), save::kDxNumberColumn, save::kDxNumberWidth, dx->number, true);
+    e.FieldEntered[2] = true;
+    if (sameMult) {
+      // The number alone changed: the multiplier and its marks stand.
+      edited();
+      ReFill();
+      return;
+    }
+  }
   const std::string kept = multiplierKept(cn, t);
   logedit::putField(line(), f.from, f.width, kept, true);
   e.FieldEntered[2] = true;

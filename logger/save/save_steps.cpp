@@ -10,6 +10,7 @@
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
 #include "logger/scoring/zone_country_qth.h"
+#include "logger/save/dx_numbers.h"
 #include "logger/save/qsoline.h"
 #include "logger/save/save.h"
 #include "logger/save/save_rules.h"
@@ -42,42 +43,6 @@ bool isGreatLakes(std::string_view s) {
 }
 bool isRussian(std::string_view p) { return isOneOf(p, {"UA", "UA2", "UA9"}); }
 std::string locatorCase(const std::string& s) { return ucase(ltrim(left(s, 4))) + lcase(right(s, 2)); }
-
-bool allDigits(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-// What a station outside W and VE sends in place of a state or province,
-// by contest: a CQ zone (1 to 40), a serial (of at most 4 digits, the
-// 5000-QSO limit).
-struct DxNumberRow {
-  const char* name;
-  ContestSet contests;
-  bool (*is)(const std::string&);
-};
-const DxNumberRow kDxNumbers[] = {
-    {"CQ zone", "16",
-     [](const std::string& s) { return allDigits(s) && s.size() <= 2 && std::stoi(s) >= 1 && std::stoi(s) <= 40; }},
-    {"serial", "10", [](const std::string& s) { return allDigits(s) && s.size() <= 4; }},
-};
-// The contests of kDxNumbers.
-constexpr ContestSet kDxNumberContests = "10 16";
-bool isDxNumber(const std::string& cn, const std::string& s) {
-  for (const DxNumberRow& r : kDxNumbers)
-    if (r.contests.has(cn)) return r.is(s);
-  return false;
-}
-// The country of a station outside W and VE as the call's look-up writes it
-// into the exchange (the entity's prefix with its "!" mark, "AK" and "HI"
-// for KL7 and KH6); "" for a W or VE station or a call of no entity.
-std::string dxCountryText(lookup::Lookup& lk, const std::string& call) {
-  const lookup::Resolution r = lk.resolveCall(call, lookup::ResolveOptions::dxPrefix());
-  if (!r.matched()) return "";
-  const std::string& e = r.line->entityPrefix;
-  if (e == "W" || e == "VE") return "";
-  if (e == "KL7") return "AK";
-  if (e == "KH6") return "HI";
-  return e;
-}
 
 // The contests whose typed exchange moves to the extra column (132 and 151
 // only for some own stations).
@@ -566,12 +531,11 @@ const std::vector<SaveRule>& exchangeRules() {
       // exchange takes the country back as the look-up writes it, so that
       // every count of the log reads the country.
       R(kDxNumberContests, "a DX station's number to the extra column, its country as exchange", [](SaveCtx& x) {
-        const std::string number = trim(x.m.Exchange.text());
-        if (!isDxNumber(x.c, number) || !x.w.ExtraText.empty()) return Go;
-        const std::string country = dxCountryText(x.lk, ucase(trim(x.m.CallSign.text())));
-        if (country.empty()) return Go;
-        x.w.ExtraText = number;
-        x.m.Exchange.setText(country);
+        if (!x.w.ExtraText.empty()) return Go;
+        const auto d = dxNumberOverCountry(x.lk, x.c, x.m.CallSign.text(), x.m.Exchange.text());
+        if (!d) return Go;
+        x.w.ExtraText = d->number;
+        x.m.Exchange.setText(d->country);
         return Go;
       }),
       R("202", "Austrian stations hand their exchange over", [](SaveCtx& x) {
