@@ -449,8 +449,10 @@ const std::vector<SaveRule>& exchangeRules() {
       R("215", "EPC members", [](SaveCtx& x) {
         x.w.ExtraText = "   ";
         x.w.SentExchText = x.m.CN62.visible() ? x.m.CN62.text() : x.m.SerialNum.text();
+        // Anything but a member number goes to the extra column of 4 at
+        // the line's end, cut to it.
         if (left(x.m.Exchange.text(), 3) != "EPC") {
-          x.w.ExtraText = x.m.Exchange.text();
+          x.w.ExtraText = left(x.m.Exchange.text(), 4);
           x.m.Exchange.setText(" ");
         }
         return Go;
@@ -458,7 +460,7 @@ const std::vector<SaveRule>& exchangeRules() {
       R("216", "FH members", [](SaveCtx& x) {
         x.w.ExtraText = "   ";
         if (left(x.m.Exchange.text(), 2) != "FH") {
-          x.w.ExtraText = x.m.Exchange.text();
+          x.w.ExtraText = left(x.m.Exchange.text(), 4);
           x.m.Exchange.setText(" ");
         }
         return Go;

@@ -58,6 +58,9 @@ const std::vector<Kept> kKept = {
     {"85", "RXSer", Fault::Glued,
      "the listener line's station, signal and comments fill their columns whole; every reader takes them by column"},
     {"239", "Exchange", Fault::Cut, "the number and its 2-letter code stand apart in their own columns"},
+    {"215 216", "Exchange", Fault::Cut,
+     "the box takes a whole member number (EPC00001, FH0001), kept in the exchange column; any other text (a "
+     "power) goes to the extra column of 4 at the line's end, cut to it"},
     {"239", "TXExch", Fault::Cut, "the number and its 2-letter code stand apart in their own columns"},
     {"83 266", "RXSer", Fault::Moved,
      "the report (266: the year) is written unpadded: a report of 3 (a year of 4) keeps the columns every reader "
