@@ -882,6 +882,7 @@ void frmChange::AddQSO() {
   // The blanks a field's padding added past the copied line's end are no
   // part of the line.
   while (l.size() > copiedLength && l.back() == ' ') l.pop_back();
+  app.mod<checks::EditChecks>().rescoreFirstOfLogBonus(E, "", false);
   cmdAdd.setEnabled(false);
   cmdAccept.setVisible(false);
   Add3.setVisible(false);
@@ -946,6 +947,7 @@ void frmChange::cmdDel_Click() {
         st.BandMults[static_cast<std::size_t>(b)] += 1;
   app.mod<checks::EditChecks>().passBandTag(l);
   app.mod<checks::EditChecks>().judgeLaterFrom(E);
+  app.mod<checks::EditChecks>().rescoreFirstOfLogBonus(E, l, true);
   ed().changed(-1);
   app.beep();
   cmdSave.setEnabled(true);
@@ -1117,7 +1119,9 @@ void frmChange::tCall_KeyPress(int& k) {
     return;
   }
   app.mod<checks::EditChecks>().noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
+  const std::string before = line();
   writeField(1, f.from, f.width, t, true);
+  app.mod<checks::EditChecks>().rescoreFirstOfLogBonus(app.mod<logedit::LogEdit>().EditLineIndex, before, false);
   if (prefixByCall(app)) app.mod<checks::EditChecks>().CkNewPrefix(t);
   ClearInputBoxes();
   ReFill();
@@ -1228,11 +1232,13 @@ void frmChange::tGrid_KeyPress(int& k) {
     return;
   }
   checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
+  const std::string before = line();
   const std::string kept = multiplierKept(cn, t);
   logedit::putField(line(), f.from, f.width, kept, true);
   e.FieldEntered[2] = true;
   putPointsFrom(app, kPointsFromMult, kept, line());
   if (kDistanceByMult.has(cn)) putDistancePoints(app, line());
+  checks.rescoreFirstOfLogBonus(app.mod<logedit::LogEdit>().EditLineIndex, before, false);
   if (recheckMultiplier(t, false)) ReFill();
 }
 
