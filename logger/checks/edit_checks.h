@@ -95,6 +95,13 @@ class EditChecks {
   // line's place) whose mark the save decides by more than their
   // multiplier's earlier holders are judged again.
   void judgeLaterFrom(int from);
+  // The RSGB 1.8 MHz Contest's points, whose bonus goes to the log's first
+  // QSO of each district or entity: after line `at` was corrected from
+  // `before` or added there ("" for `before`), or after `before` was deleted
+  // from there (`gone`), the line and the first later line of each district
+  // and entity it held before and holds now get the points the save gives
+  // them.
+  void rescoreFirstOfLogBonus(int at, const std::string& before, bool gone);
   // Whether `l` carries a multiplier mark in the columns the contest keeps
   // it in (none in the contests that keep no mark there).
   bool carriesMark(const std::string& l) const;

@@ -22,6 +22,7 @@
 #include "logger/logedit/logedit.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/received_points.h"
 #include "platform/text.h"
 
 namespace tov::checks {
@@ -41,16 +42,20 @@ enum class Holder { None, Scan, Prefix, Party, PaList, FirstQso, NoMultiplier };
 
 // The coast-to-coast event (171 under a title ending in "COAST"): the save
 // judges a log's first QSO before the log has its title, so that QSO alone
-// carries the multiplier "1" (columns 65-67) and the point "1" (column 73);
-// a later QSO of no member carries neither (a blank and "0"). The two move
-// with the first place.
+// carries the multiplier "1" (columns 65-67) and the points the entry line
+// offers a log without a title (column 73); a later QSO of no member
+// carries neither (a blank and "0"). The two move with the first place.
+const std::string& firstQsoPoints() {
+  static const std::string points = scoring::fistsOfferedPoints("");
+  return points;
+}
 bool firstQsoMarked(const std::string& l) {
-  return colTrim(l, 65, 3) == "1" && colTrim(l, 73, 1) == "1";
+  return colTrim(l, 65, 3) == "1" && colTrim(l, 73, 1) == firstQsoPoints();
 }
 bool plainLaterQso(const std::string& l) { return colTrim(l, 65, 3).empty() && colTrim(l, 73, 1) == "0"; }
 void firstQsoMark(std::string& l, bool first) {
   logline::setCol(l, 65, 3, first ? "1" : "");
-  logline::setCol(l, 73, 1, first ? "1" : "0");
+  logline::setCol(l, 73, 1, first ? firstQsoPoints() : "0");
 }
 
 // The multiplier field a re-check writes, and the one a hit blanks. 203
@@ -563,6 +568,56 @@ void EditChecks::judgeLater() {
 void EditChecks::judgeLaterFrom(int from) {
   for (const LaterRow& r : kLaterRows)
     if (r.contests.has(app.st.ContestNumber)) r.judge(app, from);
+}
+
+namespace {
+constexpr ContestSet kFirstOfLogBonus = "205";
+}  // namespace
+
+void EditChecks::rescoreFirstOfLogBonus(int at, const std::string& before, bool gone) {
+  State& st = app.st;
+  const std::string& cn = st.ContestNumber;
+  if (!kFirstOfLogBonus.has(cn)) return;
+  auto& lk = app.mod<lookup::Lookup>();
+  const int last = std::min(st.LastLogLine, static_cast<int>(st.LogLines.size()) - 1);
+  const logedit::Field call = logedit::callField(cn), points = logedit::pointsField(cn);
+  auto callOf = [&](const std::string& l) { return colTrim(l, call.from, call.width); };
+  // The exchange as the save's search reads it from a line.
+  auto exOf = [](const std::string& l) { return colTrim(l, 58, 6); };
+  auto rescore = [&](int i) {
+    std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+    const bool bonus = rsgb160Bonus(lk, st, callOf(l), exOf(l), i - 1);
+    logedit::putFieldFilled(l, points.from, points.width, bonus ? kRsgb160BonusPoints : kRsgb160Points, true);
+  };
+  if (!gone && at >= 3 && at <= last) rescore(at);
+  // Only the first later QSO of a district or an entity can gain or lose
+  // the bonus: every one after it has that QSO before it.
+  std::vector<std::string> districts, entities;
+  // Every earlier call holds its entity, whatever its exchange.
+  auto keysOf = [&](const std::string& l) {
+    if (text::trim(l).empty()) return;
+    const std::string ex = exOf(l);
+    entities.push_back(lk.EntityOfCall(text::ucase(callOf(l))));
+    if (ex != "-" && !ex.empty()) districts.push_back(ex);
+  };
+  keysOf(before);
+  if (!gone && at >= 3 && at <= last) keysOf(st.LogLines[static_cast<std::size_t>(at)]);
+  const int from = gone ? at : at + 1;
+  for (const std::string& d : districts)
+    for (int i = std::max(from, 3); i <= last; ++i)
+      if (exOf(st.LogLines[static_cast<std::size_t>(i)]) == d) {
+        rescore(i);
+        break;
+      }
+  for (const std::string& x : entities) {
+    if (x.empty()) continue;
+    for (int i = std::max(from, 3); i <= last; ++i) {
+      const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+      if (exOf(l) != "-" || lk.EntityOfCall(text::ucase(callOf(l))) != x) continue;
+      rescore(i);
+      break;
+    }
+  }
 }
 
 void EditChecks::followMarks() {

@@ -26,8 +26,6 @@ constexpr const char* kSeventhArea = "AZ ID MT NV OR UT WA WY";
 // The DXCC entities of the UK and the Crown Dependencies, whose stations
 // send a district in the RSGB 1.8 MHz Contest.
 constexpr const char* kUkAndCrownDependencies = "G GM GW GI GD GJ GU";
-// A QSO's 2 points and a first district's or entity's bonus of 5.
-constexpr const char* kRsgb160BonusPoints = "7";
 bool starred(std::string_view ex) { return !ex.empty() && ex.front() == '*'; }
 }  // namespace
 
@@ -189,16 +187,20 @@ const Row kChain[] = {
     {"no multiplier here",
      "66 130 142 190 199 206 208 209 210 211 229 230 239 241 242 245 251 257 259 263", [](Ctx&) { return Leave; }},
     {"no district", "129", [](Ctx& c) { return c.ex() == "-" ? Leave : GoOn; }},
-    // The RSGB 1.8 MHz Contest's bonus of 5 for the first QSO with each DXCC
-    // entity outside the UK and Crown Dependencies (RSGB rules,
-    // http://rsgbcc.org/hf/rules/2017/r160m.shtml); a UK station with no
-    // district gives none.
-    {"first entity outside the UK", "205",
+    // The RSGB 1.8 MHz Contest's bonus of 5 for the first QSO with each UK
+    // district and each DXCC entity outside the UK and Crown Dependencies
+    // (RSGB rules, http://rsgbcc.org/hf/rules/2017/r160m.shtml); a UK
+    // station with no district gives none. Its line holds no mark: a
+    // district leaves the multiplier text empty, and a district worked
+    // before the call prefix, as the earlier-line search does.
+    {"first district or entity outside the UK", "205",
      [](Ctx& c) {
-       if (c.ex() != "-") return GoOn;
-       const std::string entity = c.lk.EntityOfCall(ucase(trim(c.m.CallSign.text())));
-       if (!entity.empty() && !isOneOf(entity, kUkAndCrownDependencies) && !c.lk.LogHoldsEntity(entity, c.last()))
-         c.m.Points.setText(kRsgb160BonusPoints);
+       const std::string ex = c.ex();
+       const bool bonus = rsgb160Bonus(c.lk, c.st, c.m.CallSign.text(), ex, c.last());
+       if (bonus) c.m.Points.setText(kRsgb160BonusPoints);
+       if (ex == "-") return Leave;
+       c.st.NewMultText.clear();
+       if (!bonus && !trim(ex).empty()) c.lk.CallPrefix.clear();
        return Leave;
      }},
     {"no district, exchange cleared", "227",
@@ -489,6 +491,19 @@ bool saveSearchHolds(const State& st, const MultSearchEntry& e, const std::strin
   return true;
 }
 
+bool rsgb160Bonus(lookup::Lookup& lk, const State& st, const std::string& call, const std::string& ex, int last) {
+  last = std::min<int>(last, static_cast<int>(st.LogLines.size()) - 1);
+  if (ex == "-") {
+    const std::string entity = lk.EntityOfCall(ucase(trim(call)));
+    return !entity.empty() && !isOneOf(entity, kUkAndCrownDependencies) && !lk.LogHoldsEntity(entity, last);
+  }
+  if (trim(ex).empty()) return false;
+  const MultSearchEntry e{ex, "", "", call, "", "", ""};
+  for (int i = 3; i <= last; ++i)
+    if (saveSearchHolds(st, e, st.LogLines[static_cast<std::size_t>(i)])) return false;
+  return true;
+}
+
 namespace {
 struct NoMultiplierRow {
   const char* name;
@@ -538,10 +553,6 @@ void newMultiplier(Ctx& c, const Entry& e) {
   std::string count;
   if (L1.has(c.cn)) count = std::to_string(++st.BandMults[0]);
   if (isOneOf(c.cn, "79 154 155")) count = "*";
-  if (c.cn == "205") {
-    c.m.Points.setText(kRsgb160BonusPoints);
-    return;
-  }
   const int b = st.BandIndex;
   if (!L2.has(c.cn) && b >= 0 && b < kBandSlots) count = std::to_string(++st.BandMults[b]);
   if (isOneOf(c.cn, "15 110 183 189"))

@@ -81,4 +81,14 @@ bool seventhAreaCounty(std::string_view ex, const std::string& ownState);
 bool seventhAreaNoMultiplier(std::string_view ex, const std::string& ownState, const std::vector<std::string>& lines,
                              int last);
 
+// The RSGB 1.8 MHz Contest: a QSO scores 2 points, and a bonus of 5 when it
+// is the log's first QSO with its district, or, for a station that sends
+// "-" (no district), the log's first with its DXCC entity outside the UK and
+// Crown Dependencies. `ex` is the received exchange as the save compares it,
+// the earlier lines are LogLines 3 .. `last`. The save and the log editor's
+// correction, add and delete judge a QSO by it alike.
+inline constexpr const char* kRsgb160Points = "2";
+inline constexpr const char* kRsgb160BonusPoints = "7";
+bool rsgb160Bonus(lookup::Lookup& lk, const State& st, const std::string& call, const std::string& ex, int last);
+
 }  // namespace tov::checks

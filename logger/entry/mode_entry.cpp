@@ -9,6 +9,7 @@
 #include "logger/entry/mode_rules.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/phone_modes.h"
+#include "logger/scoring/received_points.h"
 #include "platform/text.h"
 
 namespace tov::entry {
@@ -80,7 +81,7 @@ const std::vector<Row>& earlyRules() {
       {"193 238", "1 point, RTY forced", pointsAndMode("1", "RTY")},
       {"214 221 251", "5 points", fixedPoints("5")},
       {"171", "points by the coast in the log's title",
-       [](Ctx& c) { c.points(text::endsWith(text::ucase(c.st.LogLines[1]), "COAST") ? "1" : "2"); }},
+       [](Ctx& c) { c.points(scoring::fistsOfferedPoints(c.st.LogLines[1])); }},
       {"122 186", "phone 1, other modes 2, reports by mode",
        [](Ctx& c) {
          bool ph = c.mode() == "PH";
@@ -199,7 +200,11 @@ const std::vector<Row>& lateRules() {
       {"106 107 130 209", "1 point", fixedPoints("1")},
       {"133", "5 points", fixedPoints("5")},
       {"131 132", "3 points", fixedPoints("3")},
-      {"62 63 80 105 108 136 142 154 155 184", "1 point", fixedPoints("1")},
+      {"62 63 80 105 108 136 154 155 184", "1 point", fixedPoints("1")},
+      // The DIE Contest: an island station scores 2 a QSO, as the received
+      // serial's Enter gives, and no QSO scores 1
+      // (http://www.sk3bg.se/contest/diec.htm).
+      {"142", "2 points", fixedPoints("2")},
       // 66: the HSC CW Contest's non-member points (https://hsc.lima-city.de/en/contests.html).
       {"66 100", "2 points", fixedPoints("2")},
       {"81", "points by band, report by mode",

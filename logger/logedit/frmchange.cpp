@@ -900,6 +900,7 @@ void frmChange::AddQSO() {
   // The blanks a field's padding added past the copied line's end are no
   // part of the line.
   while (l.size() > copiedLength && l.back() == ' ') l.pop_back();
+  app.mod<checks::EditChecks>().rescoreFirstOfLogBonus(E, "", false);
   cmdAdd.setEnabled(false);
   cmdAccept.setVisible(false);
   Add3.setVisible(false);
@@ -967,6 +968,7 @@ void frmChange::cmdDel_Click() {
         st.BandMults[static_cast<std::size_t>(b)] += 1;
   app.mod<checks::EditChecks>().passBandTag(l);
   app.mod<checks::EditChecks>().judgeLaterFrom(E);
+  app.mod<checks::EditChecks>().rescoreFirstOfLogBonus(E, l, true);
   ed().changed(-1);
   app.beep();
   cmdSave.setEnabled(true);
@@ -1138,7 +1140,9 @@ void frmChange::tCall_KeyPress(int& k) {
     return;
   }
   app.mod<checks::EditChecks>().noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
+  const std::string before = line();
   writeField(1, f.from, f.width, t, true);
+  app.mod<checks::EditChecks>().rescoreFirstOfLogBonus(app.mod<logedit::LogEdit>().EditLineIndex, before, false);
   if (prefixByCall(app)) app.mod<checks::EditChecks>().CkNewPrefix(t);
   ClearInputBoxes();
   ReFill();
@@ -1255,6 +1259,7 @@ void frmChange::tGrid_KeyPress(int& k) {
     return;
   }
   checks.noteEdit(app.mod<logedit::LogEdit>().EditLineIndex, line());
+  const std::string before = line();
   if (dx) {
     logedit::putFieldFilled(line(), save::kDxNumberColumn, save::kDxNumberWidth, dx->number, true);
     e.FieldEntered[2] = true;
@@ -1270,6 +1275,7 @@ void frmChange::tGrid_KeyPress(int& k) {
   e.FieldEntered[2] = true;
   putPointsFrom(app, kPointsFromMult, kept, line());
   if (kDistanceByMult.has(cn)) putDistancePoints(app, line());
+  checks.rescoreFirstOfLogBonus(app.mod<logedit::LogEdit>().EditLineIndex, before, false);
   if (recheckMultiplier(t, false)) ReFill();
 }
 

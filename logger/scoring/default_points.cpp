@@ -9,6 +9,7 @@
 #include "logger/core/state.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/phone_modes.h"
+#include "logger/scoring/received_points.h"
 #include "logger/scoring/scoring.h"
 #include "platform/text.h"
 
@@ -27,11 +28,16 @@ struct FlatRow {
 };
 
 constexpr FlatRow kFlatPoints[] = {
-    {"0 11 13 14 17 20 40 42 43 44 45 47 51 52 53 57 58 62 67 69 70 71 72 74 78 80 83 85 86 89 91 92 98 106 107 "
-     "110 114 118 121 123 125 128 130 134 135 136 138 139 147 150 160 161 164 165 167 169 170 172 173 175 176 177 181 "
+    {"0 11 13 14 17 40 42 43 44 45 47 51 52 53 57 58 62 67 70 71 72 74 78 80 83 85 86 89 91 92 98 105 106 107 "
+     "110 114 118 121 123 125 128 130 134 135 136 138 139 150 160 161 164 165 167 169 170 172 173 175 176 177 181 "
      "182 184 185 187 188 190 191 193 194 197 198 199 200 202 207 209 210 211 212 213 219 222 223 227 228 229 231 "
      "232 236 238 240 241 242 246 247 249 252 253 254 255 256 257 258 259 260 263 264 265 267 268",
      "1", nullptr},
+    // The WW Locator, Lario and IARU Region 1 VHF/UHF contests score a QSO by
+    // its distance, which the locator's Enter writes; until then the entry
+    // line offers 0, as its mode rule gives a new log, so a reopened log
+    // offers the same.
+    {"20 69 147", "0", nullptr},
     // The 10m NRAU Activity Contest: 1 a QSO, as the entry line's mode rule
     // gives a new log, until its distance points are built.
     {"226", "1", nullptr},
@@ -54,8 +60,11 @@ constexpr FlatRow kFlatPoints[] = {
     {"88 97 101 102 103 108 143 145 162 215 224 225 230 233 237 239 245 248 251 271", kNoPoints, nullptr},
 };
 
-// Contests 99, 104 and 105: one blank, and an empty received report.
-constexpr ContestSet kBlankAndNoReport = "99 104 105";
+// Contests 99, 104 and 105 start with an empty received report; 99 and 104
+// with one blank for the points, 105 with the 1 point its entry line's mode
+// rule gives a new log (the category's Enter writes the category points).
+constexpr ContestSet kNoReport = "99 104 105";
+constexpr ContestSet kBlankPoints = "99 104";
 
 // ---- points by mode ---------------------------------------------------------
 
@@ -226,7 +235,7 @@ constexpr BandRow kBandPoints[] = {
        // A new log takes its title from the contest name at its first QSO.
        const std::string& stored = c.st.LogLines.size() > 1 ? c.st.LogLines[1] : std::string();
        const std::string title = text::ucase(stored.empty() ? c.st.ContestName : stored);
-       c.points(title.ends_with("COAST") ? "1" : "2");
+       c.points(fistsOfferedPoints(title).c_str());
      }},
     {"151", [](const Ctx& c) {
        const std::string& prefix = c.st.StationSetup[kStationPrefix];
@@ -286,9 +295,9 @@ void Scoring::QSOPoints() {
     m.Points.setText(r.points);
     if (r.mode) m.Mode.setText(r.mode);
   }
-  if (kBlankAndNoReport.has(cn)) {
+  if (kNoReport.has(cn)) {
     named = true;
-    m.Points.setText(" ");
+    if (kBlankPoints.has(cn)) m.Points.setText(" ");
     m.RXSer.setText("");
   }
   for (const ModeRow& r : kModePoints) {

@@ -1,5 +1,7 @@
 #include "logger/scoring/received_points.h"
 
+#include "platform/text.h"
+
 namespace tov::scoring {
 
 std::optional<std::string> hscPoints(const std::string& received) {
@@ -13,6 +15,10 @@ std::string kidsRoundupPoints(const std::string& classLetter, const std::string&
   if (d == "M" || d == "L" || d == "C" || d == "U") return "10";
   if (d == "Y") return "2";
   return "1";
+}
+
+std::string fistsOfferedPoints(const std::string& title) {
+  return text::endsWith(text::ucase(title), "COAST") ? "1" : "2";
 }
 
 }  // namespace tov::scoring

@@ -22,4 +22,10 @@ std::optional<std::string> hscPoints(const std::string& received);
 // whatever its class.
 std::string kidsRoundupPoints(const std::string& classLetter, const std::string& call, const std::string& bonus);
 
+// Contest 171 (the FISTS events): the points the entry line offers a QSO by
+// the log's title `title`: 1 in the coast-to-coast event (a title ending in
+// "COAST"), else 2. A new log's first QSO is saved before the log has its
+// title, so it is offered 2 in every event.
+std::string fistsOfferedPoints(const std::string& title);
+
 }  // namespace tov::scoring
