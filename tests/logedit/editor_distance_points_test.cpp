@@ -25,6 +25,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/sheets/writemenu.h"
+#include "support/editor_logs.h"
 #include "support/file_text.h"
 #include "support/real_logs.h"
 #include "support/typed_qsos.h"
@@ -99,41 +100,15 @@ class EditorDistancePoints : public ::testing::Test {
     const logedit::Field f = logedit::pointsField(app->st.ContestNumber);
     return logline::colTrim(line(qso), f.from, f.width);
   }
-  frmChange& editor() {
-    app->main().ChangeLabel_Click();
-    return app->form<frmChange>();
-  }
-  void saveAndLeave(frmChange& f) {
-    f.cmdSave_Click();
-    f.cmdExit_Click();
-    logger->fp.ws.advance(1000);
-  }
-  void correct(int qso, const char* box, const std::string& value) {
-    frmChange& f = editor();
-    f.QChange.setListIndex(qso);
-    plat::Control& b = f.get(box);
-    b.setText(value);
-    f.keyPress(b, plat::key::Return);
-    saveAndLeave(f);
-  }
+  frmChange& editor() { return openedEditor(*app); }
+  void saveAndLeave(frmChange& f) { testing::saveAndLeave(*logger, f); }
+  void correct(int qso, const char* box, const std::string& value) { correctInEditor(*logger, qso, box, value); }
   // QSO `qso`'s boxes as the editor shows them, with `call` and `locator`
   // for the added QSO and the points box left as the add offers it.
   void addLike(int qso, const std::string& call, const std::string& locator, const std::string& locatorBox = "DXTag") {
-    static const char* const kAddBoxes[] = {"tBand", "tMode", "tDate", "tTime", "tCall", "tRST", "tGrid", "DXTag", "tSent"};
     frmChange& f = editor();
-    f.QChange.setListIndex(qso);
-    std::vector<std::pair<std::string, std::string>> boxes;
-    for (const char* name : kAddBoxes) {
-      const plat::Control& b = f.get(name);
-      if (b.visible() && b.enabled())
-        boxes.emplace_back(name, name == std::string("tCall") ? call : name == locatorBox ? locator : b.text());
-    }
-    f.cmdAdd_Click();
-    for (const auto& [name, value] : boxes) {
-      plat::Control& b = f.get(name);
-      b.setText(value);
-      f.keyPress(b, plat::key::Return);
-    }
+    const auto boxes = typeAddBefore(f, qso, {"tBand", "tMode", "tDate", "tTime", "tCall", "tRST", "tGrid", "DXTag", "tSent"},
+                                     {{"tCall", call}, {locatorBox, locator}});
     pointsOffered = f.get("tPoints").text();
     logger->fp.dialogs.boxes.clear();
     const int before = app->st.LastLogLine;

@@ -15,6 +15,7 @@
 #include "logger/logedit/editor.h"
 #include "logger/logedit/frmchange.h"
 #include "logger/mainform/mainform.h"
+#include "support/editor_logs.h"
 #include "support/typed_qsos.h"
 
 namespace tov::testing {
@@ -63,41 +64,15 @@ class EditorFirstOfLogBonus : public ::testing::Test {
     ASSERT_EQ(app->st.LastLogLine, 6);
     logger->fp.dialogs.msgAnswers.clear();
   }
-  frmChange& editor() {
-    app->main().ChangeLabel_Click();
-    return app->form<frmChange>();
-  }
-  void saveAndLeave(frmChange& f) {
-    f.cmdSave_Click();
-    f.cmdExit_Click();
-    logger->fp.ws.advance(1000);
-  }
-  void correct(int qso, const char* box, const std::string& value) {
-    frmChange& f = editor();
-    f.QChange.setListIndex(qso);
-    plat::Control& b = f.get(box);
-    b.setText(value);
-    f.keyPress(b, plat::key::Return);
-    saveAndLeave(f);
-  }
+  frmChange& editor() { return openedEditor(*app); }
+  void saveAndLeave(frmChange& f) { testing::saveAndLeave(*logger, f); }
+  void correct(int qso, const char* box, const std::string& value) { correctInEditor(*logger, qso, box, value); }
   // A QSO added in front of QSO `qso`, with its boxes as the editor shows
   // them but the call and the district.
   void addBefore(int qso, const std::string& call, const std::string& district) {
-    static const char* const kAddBoxes[] = {"tBand", "tMode", "tDate", "tTime", "tCall", "tRST", "tGrid", "tPoints", "tSent"};
     frmChange& f = editor();
-    f.QChange.setListIndex(qso);
-    std::vector<std::pair<std::string, std::string>> boxes;
-    for (const char* name : kAddBoxes) {
-      const plat::Control& b = f.get(name);
-      if (b.visible() && b.enabled())
-        boxes.emplace_back(name, name == std::string("tCall") ? call : name == std::string("tGrid") ? district : b.text());
-    }
-    f.cmdAdd_Click();
-    for (const auto& [name, value] : boxes) {
-      plat::Control& b = f.get(name);
-      b.setText(value);
-      f.keyPress(b, plat::key::Return);
-    }
+    typeAddBefore(f, qso, {"tBand", "tMode", "tDate", "tTime", "tCall", "tRST", "tGrid", "tPoints", "tSent"},
+                  {{"tCall", call}, {"tGrid", district}});
     f.cmdAccept_Click();
     saveAndLeave(f);
   }

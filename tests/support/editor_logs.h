@@ -42,4 +42,53 @@ inline frmChange* openEditor(EditorLog& log) {
   return &log.app().form<frmChange>();
 }
 
+// The log editor opened on the log, as the "Edit/Change Log" label opens it.
+inline frmChange& openedEditor(App& app) {
+  app.main().ChangeLabel_Click();
+  return app.form<frmChange>();
+}
+
+// "Save Changes" and "Done", then the second the editor's closing waits.
+inline void saveAndLeave(InMemoryLogger& logger, frmChange& f) {
+  f.cmdSave_Click();
+  f.cmdExit_Click();
+  logger.fp.ws.advance(1000);
+}
+
+// QSO `qso` of the list corrected in the editor: `value` and Enter in
+// `box`, then saved.
+inline void correctInEditor(InMemoryLogger& logger, int qso, const char* box, const std::string& value) {
+  frmChange& f = openedEditor(*logger.app);
+  f.QChange.setListIndex(qso);
+  plat::Control& b = f.get(box);
+  b.setText(value);
+  f.keyPress(b, plat::key::Return);
+  saveAndLeave(logger, f);
+}
+
+// A QSO added in front of QSO `qso`: each of `boxes` the editor shows
+// typed with Enter, as QSO `qso` shows it or as `typed` gives it; the add
+// is left to be accepted. Returns what was typed, box by box.
+inline std::vector<std::pair<std::string, std::string>> typeAddBefore(
+    frmChange& f, int qso, const std::vector<const char*>& boxes,
+    const std::vector<std::pair<std::string, std::string>>& typed) {
+  f.QChange.setListIndex(qso);
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const char* name : boxes) {
+    const plat::Control& b = f.get(name);
+    if (!b.visible() || !b.enabled()) continue;
+    std::string v = b.text();
+    for (const auto& [box, value] : typed)
+      if (box == name) v = value;
+    values.emplace_back(name, v);
+  }
+  f.cmdAdd_Click();
+  for (const auto& [name, value] : values) {
+    plat::Control& b = f.get(name);
+    b.setText(value);
+    f.keyPress(b, plat::key::Return);
+  }
+  return values;
+}
+
 }  // namespace tov::testing
