@@ -228,8 +228,9 @@ const Layout kLayouts[] = {
                            {show("mGridMenu"), hide("StatesWorked")})});
      }},
     {"70", [](const Side& s) -> StepList {
+       // A reopened log goes on in its last QSO's mode (CW and phone count).
        return join({s.reopened({hide("mView"), show("mZoneMenu")}), {call("ShowGridMapLabel")}, zoneLabels(),
-                    {call("SetDefaultMode")}});
+                    s.fresh({call("SetDefaultMode")})});
      }},
     {"71", [](const Side& s) -> StepList {
        return join({{call("HideDefReport"), top("GridMap", 1050), show("GridMap"), show("Label17"), show("Heading"),

@@ -566,6 +566,12 @@ void LogOpen::commonTail() {
   // may set the band box to its own band before the last QSO's band is
   // put back.
   step([&] { app.mod<scoring::Scoring>().QSOPoints(); });
+  // The log goes on in its last QSO's mode: a points rule that names the
+  // contest's usual mode does not change the mode of a log worked in another.
+  step([&] {
+    const std::string mode = rtrim(logline::col(last, 7, 3));
+    if (st.LastLogLine >= 3 && !mode.empty() && f.Mode.text() != mode) f.Mode.setText(mode);
+  });
   step([&] { f.AfterTest.setValue(1); });
   st.LogPickedFromList = 0;
   step([&] { f.ChangeLabel.setEnabled(true); });

@@ -600,7 +600,8 @@ const Row kRows[] = {
                        call("SetCountiesLabel"), hide("DXser"), hide("DXLabel")};
      }},
     {"217", [] {
-       return StepList{show("cmdBonus"), caption("Xchange", "Grid"), call("SetDefaultMode"), call("ShowGridsMenu"),
+       // The log goes on in its last QSO's mode, as the opening restored it.
+       return StepList{show("cmdBonus"), caption("Xchange", "Grid"), call("ShowGridsMenu"),
                        show("PACoun"), caption("PACoun", "DXCC"), caption("States2Work", "Unique"),
                        bold("StatesWorked", false), caption("StatesWorked", "40m Loc`s"), show("Points"),
                        show("Label5"), text("TXExch", ownLocator4()), left("Label4", 3280), left("TXExch", 5480),

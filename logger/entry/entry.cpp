@@ -103,8 +103,14 @@ void Entry::StorePreCalls(const plat::Control& callSign) {
 
 void Entry::selectMode(const std::string& mode) {
   MainForm& m = mf();
-  m.Mode.setText(mode);
-  ModeClick();
+  // A voice mode word in a contest without voice modes is refused: the
+  // mode stays as it is.
+  if (voiceModeRefused(cn(), mode)) {
+    app.beep();
+  } else {
+    m.Mode.setText(mode);
+    ModeClick();
+  }
   m.CallSign.setText("");
   m.Worked2.setVisible(false);
   app.st.Call.CallChecked = 0;  // a mode word is no checked call

@@ -34,6 +34,8 @@ bool looksLikeBandWord(std::string_view text);
 std::string defaultReport(std::string_view mode);
 // The 14 codes most contests accept.
 bool inGeneralModeSet(std::string_view mode);
+// True for a voice mode in a contest whose rules allow none.
+bool voiceModeRefused(std::string_view contest, std::string_view mode);
 // The digital sub-modes of contests 228 and 233.
 bool is228SubMode(std::string_view mode);
 bool is233SubMode(std::string_view mode);

@@ -147,8 +147,10 @@ const std::vector<Row>& earlyRules() {
        [](Ctx& c) {
          const std::string v = ByMode{{"2", "3", "3", "3", "3", ""}}.of(c.mode());
          if (!v.empty() && oneOf(c.band(), {"160m", "80m", "40m", "20m", "15m", "10m"})) c.points(v);
+         // Both reports of the mode (59 for a voice mode, 599 for CW and digital).
+         const std::string r = defaultReport(c.m.Mode.text());
+         if (!r.empty()) c.reports(r.c_str());
          c.m.DefReport.setCaption(c.m.Report.text());
-         c.m.RXSer.setText(c.m.Report.text());
        }},
       {"141", "points by VHF band, report by mode",
        [](Ctx& c) {
@@ -357,7 +359,37 @@ std::string openPoints(Ctx& c, std::string_view cn, const std::string& mode) {
   return "0";
 }
 
+// The contests whose rules allow no voice mode: a voice mode word typed in
+// the call field is refused there, and the log stays in the contest's mode.
+struct NoVoiceRow {
+  ContestSet contests;
+  const char* name;  // what the contest allows
+};
+const std::vector<NoVoiceRow>& noVoiceRows() {
+  static const std::vector<NoVoiceRow> rows = {
+      // The ARRL RTTY Roundup: RTTY and the digital modes only
+      // (http://www.arrl.org/contests/forms/rtty.rls.html); the other RTTY
+      // contests and the digital ones likewise.
+      {"10 165 180 197 207 210 211 214 220 221 249 264", "RTTY and digital only"},
+      // The EPC contests are BPSK63 only
+      // (https://www.nj2x.com/2011/12/2st-epc-ukraine-dx-contest-this-weekend.html).
+      {"119 120 121 143 215 237 256", "PSK only"},
+      // The KCJ Top Band Contest (http://www.on4ya.be/kcj-topband-contest-cw-160/),
+      // the WWSA (https://www.edr.dk/wwsa-gacw-contest-rules/) and the All
+      // Austrian 160m Contest: CW only.
+      {"172 183 202", "CW only"},
+  };
+  return rows;
+}
+
 }  // namespace
+
+bool voiceModeRefused(std::string_view contest, std::string_view mode) {
+  if (!scoring::isPhoneMode(mode)) return false;
+  for (const NoVoiceRow& r : noVoiceRows())
+    if (r.contests.has(contest)) return true;
+  return false;
+}
 
 std::string defaultReport(std::string_view mode) {
   if (oneOf(mode, {"PH", "AM", "FM", "SSB", "ATV"})) return "59";
@@ -382,6 +414,7 @@ std::vector<NamedRow> modeRuleRows() {
   for (const Row& r : earlyRules()) out.push_back({"mode: before the reports", r.name, r.contests});
   for (const Row& r : lateRules()) out.push_back({"mode: after the reports", r.name, r.contests});
   for (const PointsRow& r : pointsRows()) out.push_back({"mode: points by mode", r.name, r.contests});
+  for (const NoVoiceRow& r : noVoiceRows()) out.push_back({"mode: voice mode words refused", r.name, r.contests});
   return out;
 }
 
@@ -418,6 +451,11 @@ void Entry::modePointsTable() {
   }
 }
 
+// The contests whose exchange sends no report (a grid, or a serial and a
+// location): there the report box stays as the layout left it, so no report
+// is shown that no line sends.
+constexpr ContestSet kNoReportSent = "01 05 38 65 80 84 106 107 109 209 269";
+
 void Entry::ModeClick() {
   MainForm& m = mf();
   State& st = app.st;
@@ -432,12 +470,18 @@ void Entry::ModeClick() {
     const std::string b = m.Band.text();
     m.Points.setText(b == "80m" || b == "160m" ? "2" : b == "20m" ? "3" : b == "15m" || b == "10m" ? "5" : "1");
   } else if (modeEarlyRules()) {
+    // The points are the row's; the report still follows the mode the row
+    // leaves, as a reopened log of the same mode offers it.
+    if (std::string r = defaultReport(m.Mode.text()); !r.empty() && !kNoReportSent.has(cn())) {
+      m.Report.setText(r);
+      m.DefReport.setCaption(r);
+      if (m.DefReport.ticked()) m.RXSer.setText(r);
+    }
     return;
   }
-  // A mode puts its report in the report box, but not in the contests whose
-  // exchange sends none (a grid, or a serial and a location): there the box
-  // stays as the layout left it, so no report is shown that no line sends.
-  if (!ContestSet("01 05 38 65 80 84 106 107 109 209").has(cn())) {
+  // A mode puts its report in the report box, but not where the exchange
+  // sends none.
+  if (!kNoReportSent.has(cn())) {
     if (std::string r = defaultReport(m.Mode.text()); !r.empty()) {
       m.Report.setText(r);
       if (m.DefReport.ticked()) m.RXSer.setText(r);

@@ -29,8 +29,10 @@ struct ClickCase {
 TEST_F(ModeEntry, ChoiceSetsThePointsAndReports) {
   const ClickCase cases[] = {
       {"222", "20m", "PH", false, "W", "1", nullptr, nullptr, "CW", "20m"},
-      // Hawaii: digital 3 on every band of the contest (the 2024 rules).
-      {"55", "160m", "RTY", false, "W", "3", "57", "57", "RTY", "160m"},
+      // Hawaii: digital 3 on every band of the contest (the 2024 rules),
+      // both reports those of the mode.
+      {"55", "160m", "RTY", false, "W", "3", "599", "599", "RTY", "160m"},
+      {"55", "40m", "PH", false, "W", "2", "59", "59", "PH", "40m"},
       {"55", "50", "CW", false, "W", "7", nullptr, nullptr, "CW", "50"},
       {"61", "80m", "CW", false, "W", "4", "599", nullptr, "CW", "80m"},
       {"61", "160m", "PH", false, "W", "2", nullptr, nullptr, "PH", "160m"},

@@ -113,5 +113,44 @@ INSTANTIATE_TEST_SUITE_P(Contests, ModeSwitchPoints, ::testing::ValuesIn(kRows),
                                   i.param.otherMode + (i.param.by == Switch::ModeBox ? "_ModeBox" : "_CallBox");
                          });
 
+// A voice mode word typed before the first QSO: taken, with the voice
+// report, where the contest's rules allow phone; refused where they allow
+// none, the mode and report left as they were and the call box emptied.
+TEST(VoiceModeWords, TakenWhereTheRulesAllowPhoneRefusedWhereNot) {
+  struct Case {
+    const char* contest;
+    const char* word;
+    bool taken;
+    const char* rules;
+  };
+  const Case kCases[] = {
+      {"42", "PH", true, "North Dakota QSO Party: all modes"},
+      {"146", "PH", true, "http://qrparci.org/contests/138-topbandsprint (SSB, CW or mixed)"},
+      {"164", "SB", true, "REF Contest: CW and SSB weekends"},
+      {"10", "PH", false, "http://www.arrl.org/contests/forms/rtty.rls.html"},
+      {"221", "SB", false, "SARTG WW RTTY"},
+      {"256", "PH", false, "https://www.nj2x.com/2011/12/2st-epc-ukraine-dx-contest-this-weekend.html"},
+      {"183", "PH", false, "https://www.edr.dk/wwsa-gacw-contest-rules/"},
+      {"172", "FM", false, "http://www.on4ya.be/kcj-topband-contest-cw-160/"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.contest) + " " + c.word + " (" + c.rules + ")");
+    InMemoryLogger logger;
+    QsoTypist t(*logger.app, logger.fp, kBoxMeanings);
+    ASSERT_TRUE(startLog(t, c.contest, kOwnW));
+    MainForm& m = logger.app->main();
+    const std::string mode = m.Mode.text(), report = m.Report.text();
+    typeCallBoxWord(*logger.app, c.word);
+    EXPECT_EQ(m.CallSign.text(), "");
+    if (c.taken) {
+      EXPECT_EQ(m.Mode.text(), std::string(c.word) == "SB" ? "SSB" : c.word);
+      EXPECT_EQ(m.Report.text(), "59");
+    } else {
+      EXPECT_EQ(m.Mode.text(), mode);
+      EXPECT_EQ(m.Report.text(), report);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tov::testing
