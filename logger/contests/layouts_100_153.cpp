@@ -381,7 +381,12 @@ const Layout kLayouts[] = {
            join({{call("SetupSerialNums"), call("SetMultsMenu")}, bandMults(bandThen(" Mults")), {show("mDXmenu")},
                  dxccLabel(1680), categories,
                  {text("TXExch", ValueFn([](SetupContext& c) {
-                    const std::string cat = lastLineCols(48, 4)(c);
+                    // The sent report and category stand together from column
+                    // 45 ("599QRO", "59QRO" on phone): the category follows
+                    // the report's digits.
+                    const std::string sent = lastLineCols(45, 7)(c);
+                    const std::size_t at = sent.find_first_not_of("0123456789");
+                    const std::string cat = at == std::string::npos ? std::string() : sent.substr(at);
                     return cat.empty() ? std::string("QRP") : cat;
                   })),
                   reports, text("Report", "599"), text("RXSer", ""), caption("Xchange", "Ser/Cat")}}));
