@@ -229,6 +229,9 @@ constexpr ContestSet kBandTagged = "15 54 79 110 118 154 155 177 183 157";
 // The tag is the call's prefix: a QSO whose call begins with it is of it.
 constexpr ContestSet kPrefixTagged = "177";
 constexpr int kTagCol = 76, kTagLen = 4;
+// The look-up tags only some entities (W, VE, JA, VK): a call correction
+// leaves the tag as it stands.
+constexpr ContestSet kSomeEntitiesTagged = "118";
 
 bool bandTagged(const State& st) {
   const std::string& cn = st.ContestNumber;
@@ -273,7 +276,8 @@ void EditChecks::takeBandTag(int added) {
 bool EditChecks::retagCall(const std::string& oldCall, const std::string& newCall) {
   State& st = app.st;
   const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
-  if (!bandTagged(st) || edited < 3 || edited > st.LastLogLine) return false;
+  if (!bandTagged(st) || kSomeEntitiesTagged.has(st.ContestNumber) || edited < 3 || edited > st.LastLogLine)
+    return false;
   std::string& own = st.LogLines[static_cast<std::size_t>(edited)];
   const std::string was = logline::colTrim(own, kTagCol, kTagLen);
   // The tag is the entity's, or the call's prefix where the contest tags
