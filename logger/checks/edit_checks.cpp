@@ -81,6 +81,11 @@ std::optional<std::string> editPrefix(std::string c, bool& portable) {
 
 }  // namespace
 
+std::string callPrefixOf(const std::string& call) {
+  bool portable = false;
+  return editPrefix(call, portable).value_or("");
+}
+
 void EditChecks::DupeCheck(int& flag, const plat::Control& band, const plat::Control& call) {
   flag = 0;
   auto& st = app.st;
@@ -224,6 +229,9 @@ constexpr ContestSet kBandTagged = "15 54 79 110 118 154 155 177 183 157";
 // The tag is the call's prefix: a QSO whose call begins with it is of it.
 constexpr ContestSet kPrefixTagged = "177";
 constexpr int kTagCol = 76, kTagLen = 4;
+// The look-up tags only some entities (W, VE, JA, VK): a call correction
+// leaves the tag as it stands.
+constexpr ContestSet kSomeEntitiesTagged = "118";
 
 bool bandTagged(const State& st) {
   const std::string& cn = st.ContestNumber;
@@ -264,6 +272,42 @@ void EditChecks::takeBandTag(int added) {
     if (holds(l)) logline::setCol(l, kTagCol, kTagLen, "");
   }
 }
+
+bool EditChecks::retagCall(const std::string& oldCall, const std::string& newCall) {
+  State& st = app.st;
+  const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
+  if (!bandTagged(st) || kSomeEntitiesTagged.has(st.ContestNumber) || edited < 3 || edited > st.LastLogLine)
+    return false;
+  std::string& own = st.LogLines[static_cast<std::size_t>(edited)];
+  const std::string was = logline::colTrim(own, kTagCol, kTagLen);
+  // The tag is the entity's, or the call's prefix where the contest tags
+  // prefixes.
+  auto tagOf = [&](const std::string& call) {
+    return kPrefixTagged.has(st.ContestNumber) ? callPrefixOf(call) : lookedUpEntity(app, call);
+  };
+  const std::string before = tagOf(oldCall), now = tagOf(newCall);
+  if (now.empty() || noBang(now) == noBang(before)) return false;
+  if (!was.empty() && was != before) return false;
+  // No tag: the look-up's is the old entity's only where an earlier QSO of
+  // the band holds it.
+  if (was.empty()) {
+    const std::string band = logline::colTrim(own, 1, 5);
+    bool held = false;
+    for (int i = 3; i < edited && !held; ++i) {
+      const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+      held = logline::colTrim(l, 1, 5) == band && logline::colTrim(l, kTagCol, kTagLen) == before;
+    }
+    if (!held) return false;
+  }
+  const std::string gone = own;
+  if (own.size() < static_cast<std::size_t>(kTagCol - 1)) own = text::padRight(own, kTagCol - 1);
+  logline::setCol(own, kTagCol, kTagLen, now);
+  if (!was.empty()) passBandTag(gone);
+  takeBandTag(edited);
+  return true;
+}
+
+bool EditChecks::keepsBandTags() const { return bandTagged(app.st); }
 
 int EditChecks::passBandTag(const std::string& gone) {
   State& st = app.st;

@@ -59,6 +59,14 @@ inline bool sameBandModeExchange(const std::string& a, const std::string& b) {
          logline::col(a, 58, 7) == logline::col(b, 58, 7);
 }
 
+// The entity prefix ("!" kept) the save's look-up of `call` gives, or ""
+// where the call resolves to none.
+std::string lookedUpEntity(App& app, const std::string& call);
+
+// The prefix of `call` the editor's prefix re-check reads ("PA3" of
+// "PA3ABC", "KH6" of "W1AW/KH6"), or "" when the call is too short to have one.
+std::string callPrefixOf(const std::string& call);
+
 class EditChecks {
  public:
   explicit EditChecks(App& a) : app(a) {}
@@ -91,6 +99,15 @@ class EditChecks {
   // already.
   // Returns the line that took it, or 0.
   int passBandTag(const std::string& gone);
+  // After the edited line's call became `newCall` from `oldCall`: where the
+  // line keeps the tag the look-up gave the old call's entity, or none (an
+  // earlier QSO of that entity on the band holds it), it takes the tag of
+  // the new call's entity as the save would have; the old tag passes on and
+  // the band's later tag of the new entity goes. Returns whether the line
+  // changed. A tag that is no entity of the old call stays as it stands.
+  bool retagCall(const std::string& oldCall, const std::string& newCall);
+  // Whether columns 76-79 keep such a band tag in the current contest.
+  bool keepsBandTags() const;
   // After a deletion: the lines from `from` (the one that took the deleted
   // line's place) whose mark the save decides by more than their
   // multiplier's earlier holders are judged again.

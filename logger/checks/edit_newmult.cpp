@@ -545,9 +545,9 @@ const WithMarkRow kWithMark[] = {
     {"the call prefix of a new grid", "80", 76, 4},
 };
 
-// The entity prefix the save's look-up of the call gives, or "" where the
-// call resolves to none.
-std::string entityPrefix(App& app, const std::string& call) {
+}  // namespace
+
+std::string lookedUpEntity(App& app, const std::string& call) {
   try {
     const lookup::Resolution r = app.mod<lookup::Lookup>().resolveCall(call, lookup::ResolveOptions::dxPrefix());
     return r.matched() ? r.line->entityPrefix : std::string();
@@ -556,8 +556,6 @@ std::string entityPrefix(App& app, const std::string& call) {
     return {};
   }
 }
-
-}  // namespace
 
 void EditChecks::judgeLater() {
   const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
@@ -632,7 +630,7 @@ void EditChecks::followMarks() {
       if (colTrim(l, x.from, x.width).empty()) continue;
       const bool marked = !colTrim(l, mark.from, mark.width).empty();
       if (marked == !colTrim(l, r.from, r.width).empty()) continue;
-      logline::setCol(l, r.from, r.width, marked ? entityPrefix(app, colTrim(l, 27, 12)) : "");
+      logline::setCol(l, r.from, r.width, marked ? lookedUpEntity(app, colTrim(l, 27, 12)) : "");
     }
   }
 }

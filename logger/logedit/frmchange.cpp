@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "logger/checks/edit_checks.h"
 #include "logger/checks/newmult_rules.h"
@@ -132,8 +133,8 @@ bool dxClearsMark(const State& st) {
   return false;
 }
 constexpr ContestSet kDXClearsMarkThenChecks = "37";
-constexpr ContestSet kNoCheckNewMult = "01 07 09 11 91 92 109 148";
-constexpr ContestSet kNoRenumberOnMult = "01 07 09 11 17 18 31 33 77 79 91 92 94 109 113 122 186";
+constexpr ContestSet kNoCheckNewMult = "01 07 09 11 91 109 148";
+constexpr ContestSet kNoRenumberOnMult = "01 07 09 11 17 18 31 33 77 79 91 94 109 113 122 186";
 constexpr ContestSet kFixedReport = "178";              // the report box stays off
 constexpr ContestSet kNoPointsBox = "09 19 85";             // the points box stays hidden
 constexpr ContestSet kPointsInCapitals = "162 203 226";     // the points column is written in capitals
@@ -260,6 +261,135 @@ bool prefixByCall(App& app) {
   const std::string& cn = app.st.ContestNumber;
   return kPrefixMultCalls.has(cn) || (cn == "81" && app.mod<lookup::Lookup>().OwnContinent == "OC");
 }
+
+// What a corrected call brings to the columns where the line keeps what the
+// save's look-up gave the old call: the value the look-up gives the new call,
+// as the save would have written it. Each rule leaves a value the operator
+// typed as it stands, and says what the editor judges again.
+enum class Retaken { Nothing, Written, Multiplier };
+struct LookUpOfCall {
+  const char* name;
+  bool (*applies)(App& app);
+  Retaken (*retake)(App& app, std::string& line, const std::string& oldCall, const std::string& newCall);
+};
+
+// A DX station's country the save keeps as the exchange over the number it
+// sent (dx_numbers.h): the line's number is what the operator typed, and the
+// save's rule for the new call decides again what the exchange and the extra
+// column keep (the number itself as the exchange where the new call is a W
+// or VE station's).
+Retaken retakeDxCountry(App& app, std::string& line, const std::string& oldCall, const std::string& newCall) {
+  const std::string& cn = app.st.ContestNumber;
+  auto& lk = app.mod<lookup::Lookup>();
+  const logedit::Field m = logedit::multField(cn);
+  const std::string exchange = logline::colTrim(line, m.from, m.width);
+  const std::string extra = logline::colTrim(line, save::kDxNumberColumn, save::kDxNumberWidth);
+  std::string typed;
+  if (const auto was = save::dxNumberOverCountry(lk, cn, oldCall, extra); was && was->country == exchange)
+    typed = extra;
+  else if (!save::dxNumberOverCountry(lk, cn, oldCall, exchange))
+    typed = exchange;
+  if (typed.empty()) return Retaken::Nothing;
+  const auto now = save::dxNumberOverCountry(lk, cn, newCall, typed);
+  const std::string mult = now ? now->country : typed;
+  const std::string number = now ? now->number : (typed == extra ? "" : extra);
+  if (mult == exchange && number == extra) return Retaken::Nothing;
+  if (static_cast<int>(mult.size()) > m.width) return Retaken::Nothing;
+  logedit::putField(line, m.from, m.width, mult, true);
+  logedit::putFieldFilled(line, save::kDxNumberColumn, save::kDxNumberWidth, number, true);
+  return mult == exchange ? Retaken::Written : Retaken::Multiplier;
+}
+
+// The contests whose look-up writes the entity without its "!" mark, where
+// no other line of the log shows the form.
+constexpr ContestSet kBareEntity = "80";
+// The contests whose multiplier columns keep the entity as no multiplier
+// the editor judges: the save writes no mark for it.
+constexpr ContestSet kEntityNotJudged = "182";
+
+// The look-up's entity prefix of a DX station, in the form the line keeps
+// it: as the look-up gives it ("PA!"), without its "!" mark, or starred.
+// The columns are the multiplier's, those after it where the save writes a
+// box's text, and the extra column (where it is no band tag). A W or VE
+// station, and KL7 and KH6 with their own exchange, are left as they stand:
+// what the line keeps for them is typed or a form of their own.
+Retaken retakeEntity(App& app, std::string& line, const std::string& oldCall, const std::string& newCall) {
+  const std::string before = checks::lookedUpEntity(app, oldCall), now = checks::lookedUpEntity(app, newCall);
+  auto plain = [](const std::string& e) { return e.empty() || prefixIn(e, {"W", "VE", "KL7", "KH6"}); };
+  if (plain(before) || plain(now) || before == now) return Retaken::Nothing;
+  using Form = std::string (*)(const std::string&);
+  static constexpr Form kForms[] = {
+      [](const std::string& e) { return e; },
+      [](const std::string& e) { return e.back() == '!' ? e.substr(0, e.size() - 1) : e; },
+      [](const std::string& e) { return "*" + e; },
+  };
+  const std::string& cn = app.st.ContestNumber;
+  const logedit::Field mult = logedit::multField(cn);
+  // An entity with no "!" mark reads the same in both first forms: the
+  // form is the one another line of the log keeps for an entity with it.
+  auto formByLog = [&](const logedit::Field& f) -> std::size_t {
+    const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
+    for (int i = 3; i <= app.st.LastLogLine; ++i) {
+      if (i == edited) continue;
+      const std::string& l = app.st.LogLines[static_cast<std::size_t>(i)];
+      const std::string held = logline::colTrim(l, f.from, f.width);
+      if (held.empty()) continue;
+      if (held.back() == '!') return 0;
+      const std::string e = checks::lookedUpEntity(app, logline::call(l));
+      if (e.size() >= 2 && e.back() == '!' && held == kForms[1](e)) return 1;
+    }
+    return kBareEntity.has(cn) ? 1 : 0;
+  };
+  std::vector<logedit::Field> at{mult, {65, 7}};
+  if (!app.mod<checks::EditChecks>().keepsBandTags()) at.push_back({76, 4});
+  Retaken got = Retaken::Nothing;
+  for (const logedit::Field& f : at) {
+    const bool overlaps = f.from < mult.from + mult.width && mult.from < f.from + f.width;
+    if (f.from != mult.from && overlaps) continue;
+    const std::string was = logline::colTrim(line, f.from, f.width);
+    for (std::size_t k = 0; k < std::size(kForms); ++k) {
+      if (was != kForms[k](before)) continue;
+      if (k == 0 && before.back() != '!') k = formByLog(f);
+      const std::string v = kForms[k](now);
+      if (static_cast<int>(v.size()) > f.width) break;
+      // A value the line ends with is written as the save writes it there:
+      // unpadded.
+      const auto start = static_cast<std::size_t>(f.from - 1);
+      if (line.size() < start + static_cast<std::size_t>(f.width)) line = line.substr(0, start) + v;
+      else logedit::putField(line, f.from, f.width, v, true);
+      const bool judged = f.from == mult.from && !kEntityNotJudged.has(cn);
+      got = std::max(got, judged ? Retaken::Multiplier : Retaken::Written);
+      break;
+    }
+  }
+  return got;
+}
+
+// The call's prefix the look-up fills in as the exchange: that of the new
+// call where the line keeps the old call's.
+Retaken retakePrefix(App& app, std::string& line, const std::string& oldCall, const std::string& newCall) {
+  const logedit::Field m = logedit::multField(app.st.ContestNumber);
+  const std::string before = checks::callPrefixOf(oldCall), now = checks::callPrefixOf(newCall);
+  if (before.empty() || now.empty() || before == now || logline::colTrim(line, m.from, m.width) != before ||
+      static_cast<int>(now.size()) > m.width)
+    return Retaken::Nothing;
+  logedit::putField(line, m.from, m.width, now, true);
+  return Retaken::Multiplier;
+}
+// The contests whose look-up writes the call's prefix as the exchange.
+constexpr ContestSet kPrefixExchange = "128 161";
+
+const LookUpOfCall kLookUpOfCall[] = {
+    {"a DX station's country over its number",
+     [](App& app) { return save::kDxNumberContests.has(app.st.ContestNumber); }, retakeDxCountry},
+    {"the entity's tag on its band's first QSO", [](App&) { return true; },
+     [](App& app, std::string&, const std::string& oldCall, const std::string& newCall) {
+       return app.mod<checks::EditChecks>().retagCall(oldCall, newCall) ? Retaken::Written : Retaken::Nothing;
+     }},
+    {"the entity's prefix the look-up fills in", [](App&) { return true; }, retakeEntity},
+    {"the call's prefix the look-up fills in", [](App& app) { return kPrefixExchange.has(app.st.ContestNumber); },
+     retakePrefix},
+};
 
 // A DX tag in the form its columns keep: a locator in its letter cases, a
 // serial with the leading zeros of the save.
@@ -1119,9 +1249,10 @@ void frmChange::tCall_KeyPress(int& k) {
     tCall.setText("");
     return;
   }
+  std::string old;
   if (e.EditorState != 1) {
     const logedit::Field f = logedit::callField(cn);
-    const std::string old = text::rtrim(logline::col(line(), f.from, f.width));
+    old = text::rtrim(logline::col(line(), f.from, f.width));
     if (badLength || t == old) {
       app.msgBox(std::string("No call change made...") + kCRLF + "or call <3 characters!", plat::mb::OKOnly);
       Dupe.setVisible(false);
@@ -1144,8 +1275,23 @@ void frmChange::tCall_KeyPress(int& k) {
   writeField(1, f.from, f.width, t, true);
   app.mod<checks::EditChecks>().rescoreFirstOfLogBonus(app.mod<logedit::LogEdit>().EditLineIndex, before, false);
   if (prefixByCall(app)) app.mod<checks::EditChecks>().CkNewPrefix(t);
+  else takeLookUpOfCall(old, t);
   ClearInputBoxes();
   ReFill();
+}
+
+void frmChange::takeLookUpOfCall(const std::string& oldCall, const std::string& newCall) {
+  Retaken got = Retaken::Nothing;
+  for (const LookUpOfCall& r : kLookUpOfCall)
+    if (r.applies(app)) got = std::max(got, r.retake(app, line(), oldCall, newCall));
+  if (got == Retaken::Nothing) return;
+  edited();
+  if (got != Retaken::Multiplier) return;
+  // The re-check reads the exchange where a correction of it stands: the box.
+  const logedit::Field m = logedit::multField(app.st.ContestNumber);
+  const std::string mult = logline::colTrim(line(), m.from, m.width);
+  tGrid.setText(mult);
+  recheckMultiplier(mult, false);
 }
 
 void frmChange::tRST_KeyPress(int& k) {

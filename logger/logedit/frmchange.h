@@ -133,6 +133,10 @@ class frmChange : public plat::Form {
   // (`added`: the line was just added); false when the list is to stay as
   // it is.
   bool recheckMultiplier(const std::string& t, bool added);
+  // After a change of the chosen line's call from `oldCall`: the columns that
+  // keep what the look-up gave the old call take what it gives `newCall`,
+  // and the line is judged again as after that column's correction.
+  void takeLookUpOfCall(const std::string& oldCall, const std::string& newCall);
 };
 
 }  // namespace tov

@@ -311,5 +311,98 @@ TEST_F(EditorCorrectionsEveryContest, ACorrectedValueLeavesTheSheetsOfTheLogType
 TEST_F(EditorCorrectionsEveryContest, ACorrectedValueLeavesTheSheetsOfTheLogTypedRight137To204) { run(137, 204); }
 TEST_F(EditorCorrectionsEveryContest, ACorrectedValueLeavesTheSheetsOfTheLogTypedRight205To271) { run(205, 271); }
 
+// A call corrected in the editor to the right station of another country:
+// a log of four QSOs (a W station, then the DX station, then a station of
+// the right station's country and one of the wrong call's, each the second
+// of its country) typed with the DX station's call wrong, the call corrected
+// in the editor's call box, "Save Changes" and "Done". The corrected log's
+// lines and sheets are those of the log typed right: the country the look-up
+// gave the wrong call gives way to the right one's, its mark passing to the
+// later QSO of its country, and the later QSO of the right country carrying
+// none. Where the corrected log keeps a difference on purpose, it stands in
+// kKeptCall with the reason; a kept row that no longer matches fails.
+const std::vector<Kept> kKeptCall = {
+    // The wrong call is of the contest's own country, whose stations send
+    // another item in the box (their department for a DX station's serial):
+    // the operator typed another value, which the call leaves as it stands.
+    {"164", "", "", "a home station's box takes another item"},
+};
+
+WorkedStation dxStation(const char* call) {
+  WorkedStation w = kWorkedDX;
+  w.call = call;
+  return w;
+}
+const WorkedStation kRightDX = dxStation("PA3ABC"), kWrongDX = dxStation("F5XYZ"), kLaterRight = dxStation("PD1XYZ"),
+                    kLaterWrong = dxStation("F6ABC");
+
+class EditorCallCorrectionsEveryContest : public ::testing::Test {
+ protected:
+  std::string lost;
+  std::set<const Kept*> used;
+  int corrections = 0;
+
+  void fault(const std::string& cn, const std::string& sheet, const std::string& what) {
+    for (const Kept& k : kKeptCall)
+      if (listHolds(k.contests, cn) && (!*k.sheet || sheet == k.sheet)) {
+        used.insert(&k);
+        return;
+      }
+    lost += cn + " " + what + "\n";
+  }
+
+  static std::string lines(Log& log) {
+    std::string s;
+    for (int i = 3; i <= log.app().st.LastLogLine; ++i) s += log.app().st.LogLines[i] + "\n";
+    return s;
+  }
+
+  void sweep(const std::string& cn, const OwnStation& own) {
+    Log right;
+    if (!typeLog(right, cn, own, {&kWorkedW, &kRightDX, &kLaterRight, &kLaterWrong})) return;
+    for (const TypedQso& q : right.qsos)
+      if (q.line.empty()) return;
+    if (!shownEditor(right)) return;
+    right.app().form<frmChange>().mExitNoSave_Click();
+    right.logger->fp.ws.advance(1000);
+    const Sheets typed = sheetsOf(right);
+    Log log;
+    typeLog(log, cn, own, {&kWorkedW, &kWrongDX, &kLaterRight, &kLaterWrong});
+    frmChange* f = shownEditor(log);
+    if (!f) return;
+    ++corrections;
+    shownBoxes(*f, 1);
+    f->tCall.setText(kRightDX.call);
+    f->keyPress(f->tCall, plat::key::Return);
+    f->cmdSave_Click();
+    f->cmdExit_Click();
+    log.logger->fp.ws.advance(1000);
+    const std::string tag = std::string(own.call) + " " + kWrongDX.call + " -> " + kRightDX.call;
+    if (lines(log) != lines(right))
+      fault(cn, "lines", tag + ": lines " + firstDifference(lines(log), lines(right)));
+    const Sheets corrected = sheetsOf(log);
+    const auto a = corrected.parts(), b = typed.parts();
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (*a[i].second != *b[i].second)
+        fault(cn, a[i].first, tag + ": " + a[i].first + " " + firstDifference(*a[i].second, *b[i].second));
+  }
+};
+
+TEST_F(EditorCallCorrectionsEveryContest, ACorrectedCallLeavesTheLinesAndSheetsOfTheLogTypedRight) {
+  for (int n = 1; n <= 271; ++n) {
+    const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+    for (const OwnStation& own : kOwnStations) {
+      try {
+        sweep(cn, own);
+      } catch (const std::exception& e) {
+        fault(cn, "thrown", std::string(own.call) + ": " + e.what());
+      }
+    }
+  }
+  EXPECT_GT(corrections, 200);
+  EXPECT_TRUE(lost.empty()) << lost;
+  for (const Kept& k : kKeptCall) EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.why;
+}
+
 }  // namespace
 }  // namespace tov::testing

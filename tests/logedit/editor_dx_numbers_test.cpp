@@ -181,5 +181,64 @@ TEST(EditorDxNumbers, ACorrectedOrAddedDxNumberLeavesTheLogTypedRight) {
   }
 }
 
+// A QSO typed with a wrong call, the call corrected in the editor: the line
+// takes what the look-up gives the right call where it kept what it gave the
+// wrong one (the country as the exchange over the number, the country's tag
+// on its band's first QSO) and is judged again, so the log reads as typed
+// right. A station outside W and VE typed with a W call keeps its number as
+// the exchange until the right call gives it its country. Between a W and a
+// DX call the points the look-up gave stand (`points` false): the lines are
+// compared without them, and the multipliers alone.
+struct CallCase {
+  const char* contest;
+  const char* mode;
+  const std::vector<Q>* log;
+  std::size_t changed;
+  const char* typedCall;
+  bool points = true;
+};
+const CallCase kCallCases[] = {
+    {"16", "CW", &kCq160Log, 1, "F5XYZ"},         {"15", "CW", &kCq160Log, 1, "F5XYZ"},
+    {"11", "CW", &kCq160Log, 1, "F5XYZ"},         {"10", "RTY", &kRoundupLog, 1, "F5XYZ"},
+    {"16", "CW", &kCq160Log, 3, "K1ABD", false},  {"10", "RTY", &kRoundupLog, 3, "K1ABD", false},
+    {"16", "CW", &kCq160Log, 2, "F5ZRT", false},
+};
+
+// A line with its points columns blanked.
+std::string withoutPoints(std::string l) {
+  logline::setCol(l, 73, 3, "");
+  return l;
+}
+
+TEST(EditorDxNumbers, ACorrectedCallTakesTheLookUpOfTheRightCall) {
+  for (const CallCase& cc : kCallCases) {
+    SCOPED_TRACE(std::string(cc.contest) + " " + cc.typedCall);
+    const Case c{"call", cc.contest, cc.mode, *cc.log, cc.changed, nullptr, {}};
+    Typed right;
+    typeLog(right, c, c.log, nullptr, false);
+    readBack(right);
+    std::vector<Q> wrong = c.log;
+    wrong[c.changed].call = cc.typedCall;
+    Typed edited;
+    typeLog(edited, c, wrong, nullptr, false);
+    frmChange& f = openedEditor(*edited.logger->app);
+    f.QChange.setListIndex(static_cast<int>(c.changed));
+    f.QChange_Click();
+    f.tCall.setText(c.log[c.changed].call);
+    f.keyPress(f.tCall, plat::key::Return);
+    saveAndLeave(edited, f);
+    readBack(edited);
+    ASSERT_EQ(edited.lines.size(), right.lines.size());
+    for (std::size_t i = 0; i < right.lines.size(); ++i)
+      EXPECT_EQ(withoutPoints(edited.lines[i]), withoutPoints(right.lines[i])) << "QSO " << i;
+    EXPECT_EQ(edited.files.windowMults, right.files.windowMults);
+    if (!cc.points) continue;
+    EXPECT_EQ(edited.lines, right.lines);
+    EXPECT_EQ(edited.files.windowScore, right.files.windowScore);
+    EXPECT_EQ(edited.files.claimed, right.files.claimed);
+    EXPECT_EQ(edited.files.qsoLines, right.files.qsoLines);
+  }
+}
+
 }  // namespace
 }  // namespace tov::testing

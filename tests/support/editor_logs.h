@@ -26,8 +26,9 @@ inline bool typeLog(EditorLog& log, const std::string& cn, const OwnStation& own
   QsoTypist t(log.app(), log.logger->fp, kBoxMeanings);
   if (!t.newLog(cn, own)) return false;
   log.app().st.Bu1FileName = "typed.BU1";  // the editor's safety copy
-  const char* times[] = {"1234", "1236"};
-  for (std::size_t i = 0; i < worked.size(); ++i) log.qsos.push_back(t.type(*worked[i], times[i]));
+  // Two minutes apart from 12:34.
+  for (std::size_t i = 0; i < worked.size(); ++i)
+    log.qsos.push_back(t.type(*worked[i], "12" + std::to_string(34 + 2 * static_cast<int>(i))));
   log.logger->fp.dialogs.msgAnswers.clear();
   return true;
 }
