@@ -17,6 +17,7 @@
 #include "logger/logedit/frmchange.h"
 #include "logger/mainform/mainform.h"
 #include "support/cabrillo3_checker.h"
+#include "support/editor_logs.h"
 #include "support/real_logs.h"
 
 namespace tov::testing {
@@ -112,10 +113,6 @@ void readBack(Typed& out) {
   writeScoreFiles(*out.logger, kOwnW, out.files);
 }
 
-frmChange& openedEditor(App& app) {
-  app.main().ChangeLabel_Click();
-  return app.form<frmChange>();
-}
 
 // What the editor's boxes show for QSO `item`.
 std::vector<std::pair<std::string, std::string>> shownBoxes(frmChange& f, std::size_t item) {
@@ -128,11 +125,7 @@ std::vector<std::pair<std::string, std::string>> shownBoxes(frmChange& f, std::s
   return v;
 }
 
-void saveAndLeave(Typed& log, frmChange& f) {
-  f.cmdSave_Click();
-  f.cmdExit_Click();
-  log.logger->fp.ws.advance(1000);
-}
+void saveAndLeave(Typed& log, frmChange& f) { testing::saveAndLeave(*log.logger, f); }
 
 TEST(EditorDxNumbers, ACorrectedOrAddedDxNumberLeavesTheLogTypedRight) {
   for (const Case& c : kCases) {
