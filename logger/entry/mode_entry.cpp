@@ -460,6 +460,15 @@ void Entry::ModeClick() {
   MainForm& m = mf();
   State& st = app.st;
   if (st.LogLoaded != 1) return;
+  // The mode's report in the report box (and the received one while the
+  // default report is ticked), but not where the exchange sends none.
+  auto putModeReport = [&] {
+    const std::string r = defaultReport(m.Mode.text());
+    if (r.empty() || kNoReportSent.has(cn())) return false;
+    m.Report.setText(r);
+    if (m.DefReport.ticked()) m.RXSer.setText(r);
+    return true;
+  };
   focusIfCan(m.CallSign);
   if (std::string r = defaultReport(m.Mode.text()); !r.empty()) m.DefReport.setCaption(r);
   if (ContestSet("228 233").has(cn())) {
@@ -472,21 +481,10 @@ void Entry::ModeClick() {
   } else if (modeEarlyRules()) {
     // The points are the row's; the report still follows the mode the row
     // leaves, as a reopened log of the same mode offers it.
-    if (std::string r = defaultReport(m.Mode.text()); !r.empty() && !kNoReportSent.has(cn())) {
-      m.Report.setText(r);
-      m.DefReport.setCaption(r);
-      if (m.DefReport.ticked()) m.RXSer.setText(r);
-    }
+    if (putModeReport()) m.DefReport.setCaption(m.Report.text());
     return;
   }
-  // A mode puts its report in the report box, but not where the exchange
-  // sends none.
-  if (!kNoReportSent.has(cn())) {
-    if (std::string r = defaultReport(m.Mode.text()); !r.empty()) {
-      m.Report.setText(r);
-      if (m.DefReport.ticked()) m.RXSer.setText(r);
-    }
-  }
+  putModeReport();
   if (cn() == "05") {
     m.Points.setText(m.Band.text() == "144" ? "2" : "1");
     return;
