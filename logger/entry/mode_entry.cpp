@@ -121,13 +121,19 @@ const std::vector<Row>& earlyRules() {
          if (oneOf(c.mode(), {"PSK", "DIG", "RTY", "CW"})) c.reports("599");
          else if (c.mode() == "PH") c.reports("59");
        }},
-      {"203", "phone 2, CW 3, report by mode",
+      // 7QP: phone 2, CW 3, every digital mode 4 (the sponsor's rules at
+      // 7qp.org as https://contestcalendar.com/contestdetails.php?ref=404
+      // gives them, 2026: "4 points per digital QSO").
+      {"203", "phone 2, CW 3, digital 4, report by mode",
        [](Ctx& c) {
          if (c.mode() == "PH") {
            c.points("2");
            c.report("59");
          } else if (c.mode() == "CW") {
            c.points("3");
+           c.report("599");
+         } else if (oneOf(c.mode(), {"RTY", "PSK", "DIG"})) {
+           c.points("4");
            c.report("599");
          }
        }},

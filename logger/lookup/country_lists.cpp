@@ -24,6 +24,10 @@ constexpr CountryListRow kCountryLists[] = {
     {"136", CountryList::DxccAndWae, "http://urdxc.org/rules.php?english"},
     // WWSA: "je WAZ Zone und je DXCC/WAE/GACW-Gebiet einmal 1 Punkt pro Band".
     {"183", CountryList::DxccAndWae, "http://www.darc.de/?id=10619"},
+    // All Austrian 160m: "each worked OE-District-Code counts 1 point, each
+    // worked DXCC/WAE country counts 1 point" (the rules as posted on the
+    // WWYC list, 2004).
+    {"202", CountryList::DxccAndWae, "http://lists.contesting.com/pipermail/wwyc/2004-November/003085.html"},
     // WAE DX: "For non-European stations the multiplier is the number of
     // countries defined in the WAE Country List" (GM/s, IT, JW/b, TA1, 4U1V
     // among them, IG9 not: it is no European country); a European station

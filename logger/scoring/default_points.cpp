@@ -159,7 +159,10 @@ constexpr ModeRow kModePoints[] = {
     // The Kentucky QSO Party: phone 1, CW and digital (RTTY) 2
     // (https://kyqsoparty.org/rules/).
     {"127", {both("1", "59"), both("2", "599"), both("2", "599"), B, both("2", "599"), B}},
-    {"203", {both("2", "59"), both("3", "599"), B, B, B, B}},
+    // The 7th Call Area QSO Party: phone 2, CW 3, every digital mode 4 ("2
+    // points per SSB QSO 3 points per CW QSO 4 points per digital QSO", the
+    // sponsor's rules at 7qp.org as the contest calendar gives them, 2026).
+    {"203", {both("2", "59"), both("3", "599"), both("4", "599"), both("4", "599"), both("4", "599"), B}},
 };
 
 int modeColumn(std::string_view mode) {

@@ -32,8 +32,10 @@ const ModeRule kModeRules[] = {
     {"RTTY", {}, "RTY", "RY"},
     {"SSB is phone", {}, "SSB", "PH"},
     {"satellite", {}, "SAT", "ST"},
-    {"digital modes as RTTY", "18 23 32 76 111 167 169 201 235 243 250", "PK PS DG", "RY"},
-    {"digital modes as CW", "42 186", "PS PK DG RY", "CW"},
+    // The South Carolina QSO Party's digital modes, RTTY and PSK, stand as
+    // "RY" on each contact (http://scqso.com/rules/, 4.3).
+    {"digital modes as RTTY", "18 23 32 76 111 167 169 186 201 235 243 250", "PK PS DG", "RY"},
+    {"digital modes as CW", "42", "PS PK DG RY", "CW"},
     {"digital modes as CW, PS kept", "34 149", "PK DG RY", "CW"},
 };
 
