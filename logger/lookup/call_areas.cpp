@@ -28,8 +28,20 @@ std::string areaText(const std::string& entity, char digit) {
 
 const CallAreaRow* callAreaRow(const std::string& cn) {
   for (const CallAreaRow& r : kCallAreaMultipliers)
-    if (r.contests.has(cn)) return &r;
+    if (r.use == CallAreaUse::Multiplier && r.contests.has(cn)) return &r;
   return nullptr;
+}
+
+bool betweenCallAreas(const std::string& cn, const std::string& entity, std::string_view ownCall,
+                      std::string_view call) {
+  for (const CallAreaRow& r : kCallAreaMultipliers) {
+    if (r.use != CallAreaUse::Points || !r.contests.has(cn)) continue;
+    if (entity.empty() || !isWordOf(entity, r.entities)) return false;
+    const char own = callAreaDigit(ownCall);
+    const char worked = callAreaDigit(call);
+    return own != '\0' && worked != '\0' && own != worked;
+  }
+  return false;
 }
 
 char callAreaDigit(std::string_view call) {

@@ -1,7 +1,10 @@
-// Call areas as multipliers: the contests whose published rules count the
-// numerical call areas of some countries (W1 .. W0, JA1 .. JA0) instead of
-// the country itself, which countries, and for which own stations. The
-// look-up pre-fills the multiplier box with the area a row gives; the save,
+// Call areas counted as countries: the contests whose published rules count
+// the numerical call areas of some countries (W1 .. W0, JA1 .. JA0) instead
+// of the country itself, which countries, for which own stations, and where
+// they count: as the multiplier, or for the QSO points alone.
+//
+// Where the areas are the multiplier, the look-up pre-fills the multiplier
+// box with the area a row gives; the save,
 // the multiplier decision, the log editor's re-check, the score, the summary
 // and the multiplier list then count the text as it stands in the box, so an
 // area the operator types over the fill counts as typed.
@@ -21,6 +24,12 @@
 
 namespace tov::lookup {
 
+// Where a row's call areas count.
+enum class CallAreaUse {
+  Multiplier,  // the area is the multiplier in place of its country
+  Points,      // a QSO between two areas of one country scores as between countries
+};
+
 struct CallAreaRow {
   const char* name;
   ContestSet contests;
@@ -30,6 +39,7 @@ struct CallAreaRow {
   // The entity prefixes whose call areas count, blank-separated.
   const char* entities;
   const char* rules;  // where the sponsor publishes the rule
+  CallAreaUse use = CallAreaUse::Multiplier;
 };
 
 inline constexpr CallAreaRow kCallAreaMultipliers[] = {
@@ -47,6 +57,15 @@ inline constexpr CallAreaRow kCallAreaMultipliers[] = {
     {"SARTG WW RTTY: call areas of W, VE, JA, VK", "221", "", "W VE JA VK",
      "https://www.contesting.no/2024/08/sartg-ww-rtty-contest/"},
     {"BARTG Sprint: call areas of W, VE, JA, VK", "249", "", "W VE JA VK", "https://darc.de/index.php?id=28325"},
+    // SCC RTTY Championship: "Two (2) QSO points for contacts between
+    // different W, VE, VK, ZL, ZS, JA and PY call areas" (one within the own
+    // call area, as within the own country); the multipliers are the years.
+    // The LU provinces and UA9/UA0 oblasts the rule names as well are not
+    // told by the call's digit, and score as the country.
+    {"SCC RTTY: points between call areas of W, VE, VK, ZL, ZS, JA, PY", "238", "", "W VE VK ZL ZS JA PY",
+     "http://lists.contesting.com/pipermail/cq-contest/2007-July/074837.html (the rules' author quoting them; "
+     "read so at http://lists.contesting.com/pipermail/rtty/2003-August/008264.html)",
+     CallAreaUse::Points},
     {"CCCC PSK31: call areas of W, VE, JA, VK", "120", "", "W VE JA VK",
      "https://www.qsl.net/yt1dz/contests_files/rules/psk.txt"},
     // No published rules found: the call areas of W, VE, JA, VK and TA as
@@ -54,8 +73,15 @@ inline constexpr CallAreaRow kCallAreaMultipliers[] = {
     {"Anatolian PSK31: call areas of W, VE, JA, VK, TA", "119", "", "W VE JA VK TA", ""},
 };
 
-// The row of contest `cn`, nullptr when its rules count no call areas.
+// The row of contest `cn` whose call areas are the multiplier, nullptr when
+// its rules count no call areas as multipliers.
 const CallAreaRow* callAreaRow(const std::string& cn);
+
+// True when contest `cn` scores a QSO between `ownCall` and `call`, both of
+// entity `entity`, as between countries: its rules count the entity's call
+// areas for the points, and the two calls' areas differ.
+bool betweenCallAreas(const std::string& cn, const std::string& entity, std::string_view ownCall,
+                      std::string_view call);
 
 // The call-area digit of `call` (upper case), as the header reads it; '\0'
 // when the call holds none.

@@ -10,6 +10,7 @@
 
 #include "logger/core/app.h"
 #include "logger/core/state.h"
+#include "logger/lookup/call_areas.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/helvetia.h"
@@ -388,7 +389,7 @@ const PointsRule kRules[] = {
     {"210 211", "cq-zone-table", byPrefix<&Scoring::get210Points>},
     {"214", "dl-dx-rtty", byPrefix<&Scoring::get214Points>},
     {"237", "epc-ww-dx", byPrefix<&Scoring::get237Points>},
-    {"238", "scc-rtty", byPrefix<&Scoring::get238Points>},
+    {"238", "scc-rtty", byCall<&Scoring::get238Points>},
     {"248", "un-dx", byPrefix<&Scoring::get248Points>},
     {"256", "epc-ukraine", byCall<&Scoring::get256Points>},
     {"264", "ok-dx-rtty", okRtty264},
@@ -667,10 +668,15 @@ void Scoring::get237Points(const std::string&) {
     if (c.band() == kBands[i]) return c.set(c.other() ? kFar[i] : kNear[i]);
 }
 
-void Scoring::get238Points(const std::string& prefix) {
-  Ctx c = context(app, {});
+void Scoring::get238Points(const std::string& call) {
+  Ctx c = context(app, call);
   if (c.other()) return c.set(3);
-  c.set(prefix != c.own ? 2 : 1);
+  const std::string prefix = c.prefix();
+  if (prefix != c.own) return c.set(2);
+  // Within the own country, a QSO between two of its call areas scores as
+  // one between countries where the rules count the areas so.
+  const bool areas = lookup::betweenCallAreas(app.st.ContestNumber, prefix, app.st.StationSetup[kStationCall], call);
+  c.set(areas ? 2 : 1);
 }
 
 void Scoring::get248Points(const std::string& prefix) {

@@ -124,7 +124,7 @@ class Scoring {
   void get210Points(const std::string& prefix);  // zone points of "anarts_volta.txt"
   void get214Points(const std::string& prefix);
   void get237Points(const std::string& prefix);
-  void get238Points(const std::string& prefix);
+  void get238Points(const std::string& call);
   void get248Points(const std::string& prefix);
   void get256Points(const std::string& call);
   void get264BandPoints();

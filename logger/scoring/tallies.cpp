@@ -452,7 +452,9 @@ Stage Scoring::MicrowaveTally() {
 
 namespace {
 
-enum class Filter { None, YO, Column55Blank, NoLeadingDigit, CQC };
+// OkStation: a station of the Czech Republic (entity OK), counted by an own
+// station outside it.
+enum class Filter { None, YO, Column55Blank, NoLeadingDigit, CQC, OkStation };
 
 // A per-band distinct count: the bands it runs over (0 .. 0: the whole log as
 // one count), the line filter, the value's columns and the slot of the
@@ -472,7 +474,11 @@ const std::array<BandCountRow, 8> kBandCounts = {{
     {"two-letter codes not starting with a digit", "165", 1, 10, Filter::NoLeadingDigit, 76, 2, 0},
     {"five-letter codes not starting with a digit", "167 169", 1, 10, Filter::NoLeadingDigit, 76, 5, 0},
     {"four-letter codes not starting with a digit", "256", 1, 10, Filter::NoLeadingDigit, 76, 4, 0},
-    {"two-letter codes", "264", 1, 10, Filter::None, 76, 2, 0},
+    // OK DX RTTY: "for all stations outside OK/OL: DXCC countries and OK
+    // stations on each band", "for OK/OL stations: DXCC Countries on each
+    // band" (http://www.crk.cz/ENG/DXCONTE): the OK calls worked on each
+    // band beside the countries, the received CQ zone no multiplier.
+    {"OK stations", "264", 1, 10, Filter::OkStation, 27, 12, 0},
     {"club codes on 50 MHz", "192", 10, 10, Filter::CQC, 76, 7, 0},
 }};
 const BandCountRow kWholeLogYO = {"YO codes of the whole log", "138", 0, 0, Filter::YO, 76, 2, 2};
@@ -487,6 +493,7 @@ bool passes(Filter f, std::string_view l) {
       return c.empty() || c[0] < '0' || c[0] > '9';
     }
     case Filter::CQC: return text::lcase(col(l, 76, 3)) == "cqc";
+    case Filter::OkStation: return col(l, 58, 2) == "OK";
   }
   return false;
 }
@@ -501,6 +508,8 @@ void countBandCodes(Scoring& s, const BandCountRow& row) {
   T.distinct.clear();
   T.perBand.fill(0);
   s.MarkBandsUsed();
+  // An OK station counts no OK stations.
+  if (row.filter == Filter::OkStation && st.StationSetup[kStationPrefix] == "OK") return;
   const auto& present = s.app.mod<entry::Entry>().BandsPresent;
   auto count = [&](int b, std::size_t slot) {
     T.distinct.restart();

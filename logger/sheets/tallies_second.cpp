@@ -196,7 +196,15 @@ void Sheets::secondGroupTally() {
       if (cols(l, 58, 2) == "YO" && seen.add(cols(l, 80, 2))) ++sum.SumBandFactor[2];
     }
   }
-  if (kAreaBlock.has(cn)) {
+  // OK DX RTTY: the OK stations worked on each band (by a station outside
+  // OK), as the totals count them.
+  if (cn == "264") {
+    const bool ownOK = st.StationSetup[kStationPrefix] == "OK";
+    perBand(10, [&](std::string_view l, std::string_view& t) {
+      t = cols(l, 27, 12);
+      return !ownOK && cols(l, 58, 2) == "OK";
+    });
+  } else if (kAreaBlock.has(cn)) {
     const int width = cn == "256" ? 4 : (cn == "167" || cn == "169") ? 5 : cn == "192" ? 7 : 2;
     const bool noSerial = cn == "165" || cn == "167" || cn == "169" || cn == "256";
     perBand(10, [&](std::string_view l, std::string_view& t) {

@@ -335,8 +335,11 @@ TEST_F(TalliesTest, PerBandDistinctCodes) {
       {"165",
        {qso("20m", "G1A", {{76, "5A"}}), qso("20m", "G1B", {{76, "GB"}}), qso("50", "G1C", {{76, "GB"}})},
        {{"20m", 1}, {"50", 1}}},
+      // The OK stations worked on each band, not the zones received.
       {"264",
-       {qso("20m", "G1A", {{76, "5A"}}), qso("20m", "G1B", {{76, "GB"}}), qso("50", "G1C", {{76, "GB"}})},
+       {qso("20m", "OK1A", {{58, "OK"}, {76, "15"}}), qso("20m", "OK2B", {{58, "OK"}, {76, "15"}}),
+        qso("20m", "G1C", {{58, "G"}, {76, "14"}}), qso("50", "OK1A", {{58, "OK"}, {76, "15"}}),
+        qso("50", "DL1D", {{58, "DL"}, {76, "14"}})},
        {{"20m", 2}, {"50", 1}}},
       {"167",
        {qso("20m", "G1A", {{76, "ABCDE"}}), qso("20m", "G1B", {{76, "ABCDF"}}), qso("20m", "G1C", {{76, "1ABCD"}})},
@@ -361,6 +364,16 @@ TEST_F(TalliesTest, PerBandDistinctCodes) {
     totals();
     for (const auto& [band, n] : c.counts) EXPECT_EQ(perBand(band), n) << band;
   }
+}
+
+// An OK station's multipliers are the countries on each band alone: the OK
+// stations it works add none.
+TEST_F(TalliesTest, Contest264OkStationsCountOnlyOutsideOk) {
+  contest("264", "20m");
+  app->st.StationSetup[kStationPrefix] = "OK";
+  log({qso("20m", "OK1A", {{58, "OK"}, {76, "15"}}), qso("20m", "OK2B", {{58, "OK"}, {76, "15"}})});
+  totals();
+  EXPECT_EQ(perBand("20m"), 0);
 }
 
 TEST_F(TalliesTest, PerBandBranchFillsBandsOneToThirteen) {
