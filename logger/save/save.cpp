@@ -572,6 +572,11 @@ void Save::ModeDefaultsAfterSave() {
     if (std::string_view(r.name) == "mode defaults again" && applies(r.contests, r.except, c)) r.run(*this, m, "");
 }
 
+// The contests whose line keeps points the save works out from the box
+// (218 doubles a DX station's), not the box's own points: the next QSO's
+// points start from the box, so a reopened log of these keeps the offer.
+constexpr ContestSet kLineKeepsWorkedOutPoints = "81 104 218";
+
 void Save::PointsAsLastSaveLeftThem(const std::string& lastLine) {
   MainForm& m = mf();
   const std::string c = cn();
@@ -580,7 +585,7 @@ void Save::PointsAsLastSaveLeftThem(const std::string& lastLine) {
   const logedit::Field f = logedit::pointsField(c);
   std::string saved = trim(mid(lastLine, f.from, f.width));
   saved = saved.substr(0, saved.find(' '));
-  if (!saved.empty()) m.Points.setText(saved);
+  if (!saved.empty() && !kLineKeepsWorkedOutPoints.has(c)) m.Points.setText(saved);
   for (const ResetRow& r : kResetRows)
     if (r.points && applies(r.contests, r.except, c)) r.run(*this, m, lastLine);
 }

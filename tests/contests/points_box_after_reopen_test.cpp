@@ -33,9 +33,9 @@ const Kept kKept[] = {
     {"11", "the line keeps no points; the reopened log's offer is 1 where the box after the save holds 0"},
     {"215 230 239", "the line keeps its points outside the field the log editor reads them from"},
     {"81 104 218",
-     "the box after the save holds the points typed or offered for the QSO, and the line the points the save "
-     "worked out from them (81 and 104 the other way round, 218 the power factor); which the box should show is "
-     "left to their rules"},
+     "the line keeps points the save works out from the box (218 doubles a DX station's), so the reopened log "
+     "keeps the contest's offer rather than start the next QSO's points from them; which the box should show "
+     "after a save is left to their rules"},
 };
 
 bool kept(const std::string& cn) {
