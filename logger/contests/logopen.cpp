@@ -604,7 +604,13 @@ void LogOpen::commonTail() {
   step([&] { f.LogF.setEnabled(true); });
   step([&] { app.mod<scoring::Scoring>().GetQTotals(); });
   st.LogLoaded = 1;
-  step([&] { app.mod<save::Save>().ModeDefaultsAfterSave(); });
+  // The entry line offers what it offered after the last save: the mode's
+  // defaults where the save runs them again, and the points box as the save
+  // left it.
+  step([&] {
+    if (st.LastLogLine >= 3) app.mod<save::Save>().PointsAsLastSaveLeftThem(st.LogLines[st.LastLogLine]);
+    else app.mod<save::Save>().ModeDefaultsAfterSave();
+  });
   step([&] { f.RealTime.setValue(1); });
   step([&] { f.CallSign.setFocus(); });
 }

@@ -217,6 +217,22 @@ constexpr Rule kGroupC[] = {
 
 // ---- group D: the county hunters ---------------------------------------------
 
+// What the county box wants, said on the Last QSO line when Enter or Space
+// is refused: each contest's county code as its county list writes it.
+constexpr const char* kCountyCode175 = "The county is its abbreviation and state, five characters !! ALBNY";
+constexpr const char* kCountyCode62 = "The county is the state and its abbreviation, five or six characters !! NYALB";
+
+// A county of the wrong length keeps the box and the focus. A state typed
+// alone has just listed its counties, and the Last QSO line counts them:
+// that stays, as the state is how the operator looks a county up.
+Flow refuseCounty(RuleCtx& c, const char* why) {
+  if (c.len() == 2) {
+    c.focusBox();
+    return Flow::End;
+  }
+  return c.refuse(why);
+}
+
 Flow countyHunter175(RuleCtx& c) {
   c.m.PACoun.setCaption("US Co`s");
   const bool haveCall = !c.call().empty();
@@ -225,10 +241,7 @@ Flow countyHunter175(RuleCtx& c) {
     return Flow::Exit;
   }
   if (c.len() == 2) c.countyList(c.t());
-  if (haveCall && c.len() != 5) {
-    c.focusBox();
-    return Flow::End;
-  }
+  if (haveCall && c.len() != 5) return refuseCounty(c, kCountyCode175);
   if (!haveCall) {
     entry::focusIfCan(c.m.CallSign);
     return Flow::End;
@@ -248,10 +261,7 @@ Flow countyHunter62(RuleCtx& c) {
     return Flow::Exit;
   }
   if (c.len() == 2) c.countyList(c.t());
-  if (haveCall && (c.len() < 5 || c.len() > 6)) {
-    c.focusBox();
-    return Flow::End;
-  }
+  if (haveCall && (c.len() < 5 || c.len() > 6)) return refuseCounty(c, kCountyCode62);
   if (!haveCall) {
     entry::focusIfCan(c.m.CallSign);
     return Flow::End;

@@ -9,6 +9,7 @@
 #include "logger/contests/logopen.h"
 #include "logger/core/app.h"
 #include "logger/entry/entry.h"
+#include "logger/logedit/editor.h"
 #include "logger/lookup/lookup.h"
 #include "logger/lists/lists.h"
 #include "logger/save/box_lengths.h"
@@ -99,27 +100,30 @@ const PreSaveRow kPreSaveRows[] = {
 };
 
 // What a save leaves for the next QSO, by contest, in order; a row with
-// `except` is for every contest but its own.
+// `except` is for every contest but its own. A row marked `points` gives the
+// points box the next QSO's offer; where none applies the box keeps the
+// points of the QSO just saved.
 struct ResetRow {
   ContestSet contests;
   bool except;
   const char* name;
   void (*run)(Save&, MainForm&, const std::string& line);
+  bool points = false;
 };
 const ResetRow kResetRows[] = {
     {"01 02 30 38 60 127 168 204 205 251 253", false, "mode defaults again",
-     [](Save&, MainForm& m, const std::string&) { m.Mode_Click(); }},
+     [](Save&, MainForm& m, const std::string&) { m.Mode_Click(); }, true},
     {"06", false, "mode defaults again after no points",
      [](Save&, MainForm& m, const std::string&) {
        if (m.Points.text() == "0") m.Mode_Click();
-     }},
+     }, true},
     {"171 222", false, "sent reports 599",
      [](Save&, MainForm& m, const std::string&) {
        m.SerialNum.setText("599");
        m.CN230.setText("599");
      }},
-    {"43 45 136 170", false, "1 point", [](Save&, MainForm& m, const std::string&) { m.Points.setText("1"); }},
-    {"07", false, "100 points", [](Save&, MainForm& m, const std::string&) { m.Points.setText("100"); }},
+    {"43 45 136 170", false, "1 point", [](Save&, MainForm& m, const std::string&) { m.Points.setText("1"); }, true},
+    {"07", false, "100 points", [](Save&, MainForm& m, const std::string&) { m.Points.setText("100"); }, true},
     {"62", false, "exchange caption and last QSO",
      [](Save&, MainForm& m, const std::string&) {
        m.Xchange.setCaption("StCounty");
@@ -148,7 +152,7 @@ const ResetRow kResetRows[] = {
          s.CountyState = mid(t, pos + 1, 2);
          m.PACoun.setCaption(s.CountyState + " Co`s");
        }
-     }},
+     }, true},
     {"141", false, "serial by band",
      [](Save& s, MainForm& m, const std::string&) {
        State& st = s.app.st;
@@ -171,10 +175,11 @@ const ResetRow kResetRows[] = {
        m.Report.setText(m.Mode.text() == "SSB" || m.Mode.text() == "PH" ? "59" : "599");
        m.SchClass.setText("");
      }},
-    {"271", false, "points emptied", [](Save&, MainForm& m, const std::string&) { m.Points.setText(""); }},
-    {"112", false, "25 points", [](Save&, MainForm& m, const std::string&) { m.Points.setText("25"); }},
+    {"271", false, "points emptied", [](Save&, MainForm& m, const std::string&) { m.Points.setText(""); }, true},
+    {"112", false, "25 points", [](Save&, MainForm& m, const std::string&) { m.Points.setText("25"); }, true},
     {"89 98 123 152 172 173 191 260", false, "1 point",
-     [](Save&, MainForm& m, const std::string&) { m.Points.setText("1"); }},
+     [](Save&, MainForm& m, const std::string&) { m.Points.setText("1"); }, true},
+    {"88 99", false, "points box blank, as the points step leaves it", [](Save&, MainForm& m, const std::string&) { m.Points.setText(" "); }, true},
     {"41 164 165 167 169 256", false, "exchange caption",
      [](Save&, MainForm& m, const std::string&) { m.Xchange.setCaption("RX Exch"); }},
 };
@@ -466,8 +471,11 @@ bool Save::writeQSO(SaveWork& w) {
   // first; a locator that cannot be measured leaves the points typed. A
   // tail line takes its distance points as its tail is built.
   if (const auto d = kTailLineContests.has(c) ? std::nullopt : scoring::savedDistance(app, line);
-      d && !d->points.empty())
+      d && !d->points.empty()) {
     scoring::putSavedDistance(app, line, *d, true);
+    // The points box keeps the points the QSO is saved with.
+    m.Points.setText(trim(d->points));
+  }
   lines.push_back(line);
 
   // A line break or another control character (pasted or set by code) would
@@ -562,6 +570,24 @@ void Save::ModeDefaultsAfterSave() {
   const std::string c = cn();
   for (const ResetRow& r : kResetRows)
     if (std::string_view(r.name) == "mode defaults again" && applies(r.contests, r.except, c)) r.run(*this, m, "");
+}
+
+// The contests whose line keeps points the save works out from the box
+// (218 doubles a DX station's), not the box's own points: the next QSO's
+// points start from the box, so a reopened log of these keeps the offer.
+constexpr ContestSet kLineKeepsWorkedOutPoints = "81 104 218";
+
+void Save::PointsAsLastSaveLeftThem(const std::string& lastLine) {
+  MainForm& m = mf();
+  const std::string c = cn();
+  // The points are the first word of the line's points field; a line that
+  // keeps no points there leaves the contest's offer.
+  const logedit::Field f = logedit::pointsField(c);
+  std::string saved = trim(mid(lastLine, f.from, f.width));
+  saved = saved.substr(0, saved.find(' '));
+  if (!saved.empty() && !kLineKeepsWorkedOutPoints.has(c)) m.Points.setText(saved);
+  for (const ResetRow& r : kResetRows)
+    if (r.points && applies(r.contests, r.except, c)) r.run(*this, m, lastLine);
 }
 
 void Save::ContestResets(const std::string& line) {

@@ -109,6 +109,10 @@ class Save {
   // save runs them again (the sent and received reports of the mode), so that
   // a reopened log offers what the log offered after its last save.
   void ModeDefaultsAfterSave();
+  // The points box of a reopened log as the last save left it: the points of
+  // the QSO on `lastLine`, as the line holds them, then the contest's own
+  // reset of the box where its save has one.
+  void PointsAsLastSaveLeftThem(const std::string& lastLine);
 
  private:
   MainForm& mf();

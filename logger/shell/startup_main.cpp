@@ -271,9 +271,14 @@ void MainStart::applyOptions() {
     keyer.BurstSpeed = text::cInt(text::val(o[18]));
     keyer.setCWSetupText("Label25", o[18]);
   });
-  // p: the printer.
+  // p: the printer. The "Printer" menu follows the switch from the start:
+  // greyed while the switch is off, as every log opening and every click of
+  // the switch leave it, so opening a log never greys a menu that was open.
   quietly([&] {
-    if (o[11] != "Printer On") return;
+    if (o[11] != "Printer On") {
+      m.mPrinter.setEnabled(false);
+      return;
+    }
     m.PrinterSw.setValue(1);
     redUnlessGrey(m.PrinterSw);
   });

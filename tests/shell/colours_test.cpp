@@ -194,8 +194,9 @@ TEST_F(ColoursTest, GreyScreenKeepsTheSwitchCaptionUnpainted) {
 }
 
 TEST_F(ColoursTest, InitialPrinterSetFollowsTheSwitchAndFont) {
-  // A reopened log with the switch off disables an enabled Printer menu.
-  ASSERT_TRUE(m->mPrinter.enabled());
+  // A reopened log with the switch off disables an enabled Printer menu
+  // (the start greys it already; here it is enabled by hand).
+  m->mPrinter.setEnabled(true);
   fp.printer.font = "Arial";
   fp.printer.size = 8;
   m->InitialPrinterSet();
