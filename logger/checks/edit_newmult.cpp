@@ -230,9 +230,9 @@ const PreRow kBeforeScan[] = {
      }},
     // Romania is no DXCC multiplier of the YO DX HF Contest, as at the save.
     {"Romania no DXCC multiplier", "40", false, [](Ctx& c) { return c.E == "YO" ? noMultiplier(c) : Next::GoOn; }},
-    // The save's exchanges of no multiplier ("DX" in the California QSO
-    // Party, all but the counties outside New Jersey).
-    {"exchange of no multiplier", "22 95", false,
+    // The save's exchanges of no multiplier ("DX" in the California and
+    // Kentucky QSO Parties, all but the counties outside New Jersey).
+    {"exchange of no multiplier", "22 95 127", false,
      [](Ctx& c) { return exchangeNoMultiplier(c.cn(), c.ownState(), c.E) ? noMultiplier(c) : Next::GoOn; }},
     {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},
     {"DX exchange", "33 37 116 133 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},

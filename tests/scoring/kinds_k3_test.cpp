@@ -165,7 +165,68 @@ KindsLogRow wag() {
           log, h};
 }
 
-std::vector<KindsLogRow> rows() { return {iaru160(), wag()}; }
+// ---- Kentucky QSO Party, a Kentucky station ------------------------------
+// https://kyqsoparty.org/rules (the 2018 page; those of 2021, 2022 and 2025
+// the same): once per band per mode; "1 point per completed Phone QSO", "2
+// points per completed CW QSO"; "Multipliers are counted ONCE only": for a
+// Kentucky station "Each Kentucky county", "Each USA state including DC",
+// "Each Canadian Province/Territory", while "DX contacts count for QSO points
+// only. Enter DX for the exchange."; "Low Power: 100 watts or less, Power
+// Multiplier = 2"; "total QSO points x total mults x power multiplier".
+const OwnStation kOwnKY{"K4ABC", "W", "KY", "KY", "JEF", "EM78ef", "08", "04", "90"};
+
+// The stations: Kentucky stations with their county in `state`, W/VE
+// stations with their state or province, DX stations (Finland's OH and
+// Belgium's ON among them).
+const std::vector<RealStation> kKentuckyPool = {
+    {"K4AAA", "W", "NA", "", "", "JEF", ""},  {"W4BBB", "W", "NA", "", "", "FAY", ""},
+    {"N4CCC", "W", "NA", "", "", "WAR", ""},  {"K4DDD", "W", "NA", "", "", "JEF", ""},
+    {"K1ABC", "W", "NA", "", "", "MA", ""},   {"W1XX", "W", "NA", "", "", "MA", ""},
+    {"N1DD", "W", "NA", "", "", "MA", ""},    {"K8ZRT", "W", "NA", "", "", "OH", ""},
+    {"W9RE", "W", "NA", "", "", "IN", ""},    {"K5ZD", "W", "NA", "", "", "TX", ""},
+    {"W6YX", "W", "NA", "", "", "CA", ""},    {"VE3AAA", "VE", "NA", "", "", "ON", ""},
+    {"VE7BBB", "VE", "NA", "", "", "BC", ""}, {"PA3ABC", "PA", "EU", "", "", "", ""},
+    {"ON4ABC", "ON", "EU", "", "", "", ""},   {"OH2ABC", "OH", "EU", "", "", "", ""},
+    {"JA1ABC", "JA", "AS", "", "", "", ""},   {"G4XYZ", "G", "EU", "", "", "", ""},
+};
+
+// What a station sends a Kentucky station: its county, state or province,
+// or "DX".
+std::vector<std::pair<Meaning, std::string>> kentuckySends(const RealQso& q) {
+  return sendsLocation(q, q.station->wve() ? q.station->state : "DX");
+}
+
+//   40 m CW: the 18 stations (K1ABC again, a dupe): 18 x 2 = 36 points.
+//   40 m phone: K4AAA W4BBB K8ZRT W9RE VE3AAA PA3ABC ON4ABC JA1ABC: 8.
+//   20 m CW: K1ABC W1XX K5ZD W6YX VE7BBB OH2ABC G4XYZ N4CCC K4DDD: 9 x 2 = 18.
+//   20 m phone: N1DD K8ZRT W6YX VE3AAA VE7BBB PA3ABC OH2ABC JA1ABC: 8.
+//   43 QSOs, 70 points. Multipliers, once: JEF FAY WAR, MA OH IN TX CA,
+//   ON BC: 10 (the five DX stations none). 70 x 10 x 2 = 1,400.
+KindsLogRow kentucky() {
+  std::vector<std::string> all;
+  for (const RealStation& s : kKentuckyPool) all.push_back(s.call);
+  all.insert(all.begin() + 6, "=K1ABC");
+  std::vector<RealQso> log;
+  std::map<std::string, int> serial;
+  const std::vector<Round> rounds = {
+      {"40m", "CW", all},
+      {"40m", "PH", {"K4AAA", "W4BBB", "K8ZRT", "W9RE", "VE3AAA", "PA3ABC", "ON4ABC", "JA1ABC"}},
+      {"20m", "CW", {"K1ABC", "W1XX", "K5ZD", "W6YX", "VE7BBB", "OH2ABC", "G4XYZ", "N4CCC", "K4DDD"}},
+      {"20m", "PH", {"N1DD", "K8ZRT", "W6YX", "VE3AAA", "VE7BBB", "PA3ABC", "OH2ABC", "JA1ABC"}}};
+  for (const Round& r : rounds)
+    for (std::string call : r.calls) {
+      const bool dupe = call.front() == '=';
+      if (dupe) call.erase(0, 1);
+      log.push_back({r.band, r.mode, &poolStation(kKentuckyPool, call), dupe ? serial[call] : ++serial[call], dupe});
+    }
+  const HandCount h{70, 10, 1400, true};
+  return {{"127", "Kentucky as a Kentucky station", &kOwnKY, "https://kyqsoparty.org/rules", {"40m", "20m"},
+           {"CW", "PH"}, nullptr, kentuckySends, [h](const std::vector<RealQso>&) { return byHand(h); },
+           &kKentuckyPool},
+          log, h};
+}
+
+std::vector<KindsLogRow> rows() { return {iaru160(), wag(), kentucky()}; }
 
 std::string joined(const std::vector<std::string>& v) {
   std::string s;
@@ -192,6 +253,19 @@ TEST(KindsK3Logs, EachLogScoresAsItsRulesCountTheCountries) {
     EXPECT_NE(typed.summary.find(std::to_string(r.want.score)), std::string::npos) << "the summary sheet:\n"
                                                                                    << typed.summary;
   }
+}
+
+// The Kentucky log reopens after a restart with the score it was typed to:
+// the reopened log's counties count and its DX stations do not.
+TEST(KindsK3Logs, TheKentuckyScoreStandsAfterARestart) {
+  const KindsLogRow r = kentucky();
+  InMemoryLogger logger;
+  const TypedRealLog typed = typeRealLog(logger, r.row, r.log);
+  ASSERT_EQ(typed.windowScore, "1400");
+  reopenAfterRestart(logger, kOwnKY);
+  MainForm& m = logger.app->main();
+  EXPECT_EQ(digitsOf(m.lblTMults.caption()), "10");
+  EXPECT_EQ(digitsOf(m.lblScore.caption()), "1400");
 }
 
 // The look-up's window names the WAE country in these contests.
