@@ -348,6 +348,16 @@ const ScanRow kScan[] = {
        if (col(s.l, 58, 1) == "*" && !blankAt(s.l, 65)) ++s.stars;
        return s.stars >= 20 ? Scan::Hit : Scan::On;
      }},
+    // A New England station's "DX" in the New England QSO Party holds its
+    // DXCC entity's multiplier, as the save counts it.
+    {"DX entity", "126", false,
+     [](ScanCtx& s) {
+       if (s.p.E != "DX" || !isWordOf(s.c.ownState(), "CT NH ME MA RI VT")) return Scan::On;
+       if (colTrim(s.l, 58, 6) != "DX") return Scan::Pass;
+       auto& lk = s.c.app.mod<lookup::Lookup>();
+       const std::string mine = lk.EntityOfCall(colTrim(s.c.subject(), 27, 12));
+       return lk.EntityOfCall(colTrim(s.l, 27, 12)) == mine ? Scan::On : Scan::Pass;
+     }},
     {"exchange only", kWidthTest, false,
      [](ScanCtx& s) { return colTrim(s.l, 58, s.width) != s.p.E ? Scan::Pass : Scan::On; }},
     // The exchange counts once in the log, as the save counts it.
@@ -633,11 +643,15 @@ void EditChecks::rescoreFirstOfLogBonus(int at, const std::string& before, bool 
 // each band and mode, as the save counts it (the Maine QSO Party's rules,
 // http://www.ws1sm.com/MEQP.html).
 constexpr ContestSet kDxByEntity = "59";
+// The New England QSO Party's New England station counts them once in the
+// contest (https://neqp.org/faq).
+constexpr ContestSet kDxByEntityOnce = "126";
 
 void EditChecks::remarkDxByEntity() {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
-  if (!kDxByEntity.has(cn)) return;
+  const bool once = kDxByEntityOnce.has(cn) && isWordOf(st.StationSetup[kStationState], "CT NH ME MA RI VT");
+  if (!kDxByEntity.has(cn) && !once) return;
   auto& lk = app.mod<lookup::Lookup>();
   const Field mark = writtenField(cn);
   const int last = std::min(st.LastLogLine, static_cast<int>(st.LogLines.size()) - 1);
@@ -649,7 +663,8 @@ void EditChecks::remarkDxByEntity() {
   for (int i = 3; i <= last; ++i) {
     std::string& l = st.LogLines[static_cast<std::size_t>(i)];
     if (colTrim(l, 58, 6) != "DX") continue;
-    const std::string key = colTrim(l, 1, 5) + "|" + colTrim(l, 7, 3) + "|" + lk.EntityOfCall(colTrim(l, 27, 12));
+    const std::string entity = lk.EntityOfCall(colTrim(l, 27, 12));
+    const std::string key = once ? entity : colTrim(l, 1, 5) + "|" + colTrim(l, 7, 3) + "|" + entity;
     const bool first = seen.insert(key).second;
     const bool marked = !colTrim(l, mark.from, mark.width).empty();
     if (first == marked) continue;

@@ -321,6 +321,25 @@ const Row kChain[] = {
      }},
     {"starred outside New England", "126",
      [](Ctx& c) { return c.ex().compare(0, 1, "*") == 0 && !isOneOf(c.ownState(), kNewEngland) ? Leave : GoOn; }},
+    // The New England QSO Party: a New England station counts the
+    // countries once in the contest, while a DX station sends "DX"
+    // (https://neqp.org/faq): a "DX" QSO is new when no earlier "DX" QSO is
+    // of its entity.
+    {"DX station's entity once", "126",
+     [](Ctx& c) {
+       if (!isOneOf(c.ownState(), kNewEngland) || ucase(trim(c.ex())) != "DX") return GoOn;
+       const std::string entity = c.lk.EntityOfCall(ucase(trim(c.m.CallSign.text())));
+       const bool seen = c.any([&](const std::string& l) {
+         return cols(l, 58, 63) == "DX" && c.lk.EntityOfCall(std::string(cols(l, 27, 38))) == entity;
+       });
+       if (seen) {
+         c.st.NewMultText.clear();
+         c.lk.CallPrefix.clear();
+       } else {
+         c.newCount();
+       }
+       return Leave;
+     }},
     {"New England state", "126",
      [](Ctx& c) {
        const std::string ex = c.ex();

@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/scoring.h"
+#include "support/editor_logs.h"
 #include "support/real_logs.h"
 #include "support/typed_qsos.h"
 
@@ -190,8 +193,8 @@ const std::vector<RealStation> kKentuckyPool = {
     {"JA1ABC", "JA", "AS", "", "", "", ""},   {"G4XYZ", "G", "EU", "", "", "", ""},
 };
 
-// What a station sends a Kentucky station: its county, state or province,
-// or "DX".
+// What a station sends a Kentucky or New England station: its county, state
+// or province, or "DX".
 std::vector<std::pair<Meaning, std::string>> kentuckySends(const RealQso& q) {
   return sendsLocation(q, q.station->wve() ? q.station->state : "DX");
 }
@@ -226,7 +229,61 @@ KindsLogRow kentucky() {
           log, h};
 }
 
-std::vector<KindsLogRow> rows() { return {iaru160(), wag(), kentucky()}; }
+// ---- New England QSO Party, a New England station ------------------------
+// https://neqp.org/faq (2024): a New England station counts "Countries"
+// once, beside the states and provinces, while a DX station sends "DX"; a
+// CW QSO counts 2 points, a phone QSO 1. Beside W1AW (Massachusetts): W/VE
+// stations with their state or province in `state`, DX stations of eleven
+// countries (England's G4XYZ and Scotland's GM4ABC two of them; Finland's OH,
+// Belgium's ON, the Netherlands' PA and Portugal's CT spelling a state or
+// province).
+const std::vector<RealStation> kNewEnglandPool = {
+    {"K8ZRT", "W", "NA", "", "", "OH", ""},   {"W9RE", "W", "NA", "", "", "IN", ""},
+    {"K5ZD", "W", "NA", "", "", "TX", ""},    {"W6YX", "W", "NA", "", "", "CA", ""},
+    {"N4CCC", "W", "NA", "", "", "KY", ""},   {"W4BBB", "W", "NA", "", "", "FL", ""},
+    {"W3LPL", "W", "NA", "", "", "PA", ""},   {"VE3AAA", "VE", "NA", "", "", "ON", ""},
+    {"VE7BBB", "VE", "NA", "", "", "BC", ""}, {"VE2CCC", "VE", "NA", "", "", "QC", ""},
+    {"PA3ABC", "PA", "EU", "", "", "", ""},   {"ON4ABC", "ON", "EU", "", "", "", ""},
+    {"OH2ABC", "OH", "EU", "", "", "", ""},   {"OK1ABC", "OK", "EU", "", "", "", ""},
+    {"CT1ABC", "CT", "EU", "", "", "", ""},   {"LA9ABC", "LA", "EU", "", "", "", ""},
+    {"G4XYZ", "G", "EU", "", "", "", ""},     {"GM4ABC", "GM", "EU", "", "", "", ""},
+    {"DL2XYZ", "DL", "EU", "", "", "", ""},   {"JA1ABC", "JA", "AS", "", "", "", ""},
+    {"PY2AB", "PY", "SA", "", "", "", ""},
+};
+
+//   40 m CW: the 21 stations (OH2ABC again, a dupe): 21 x 2 = 42 points.
+//   20 m CW: K8ZRT W6YX VE3AAA PA3ABC OH2ABC G4XYZ DL2XYZ JA1ABC W3LPL
+//     VE2CCC: 10 x 2 = 20.
+//   20 m phone: K5ZD W9RE VE7BBB ON4ABC OK1ABC GM4ABC PY2AB LA9ABC CT1ABC
+//     N4CCC: 10.
+//   41 QSOs, 72 points. Multipliers, once: OH IN TX CA KY FL PA, ON BC QC,
+//   and the countries PA ON OH OK CT LA G GM DL JA PY: 21. 72 x 21 = 1,512.
+KindsLogRow newEngland() {
+  std::vector<std::string> all;
+  for (const RealStation& s : kNewEnglandPool) all.push_back(s.call);
+  all.insert(all.begin() + 14, "=OH2ABC");
+  std::vector<RealQso> log;
+  std::map<std::string, int> serial;
+  const std::vector<Round> rounds = {
+      {"40m", "CW", all},
+      {"20m", "CW",
+       {"K8ZRT", "W6YX", "VE3AAA", "PA3ABC", "OH2ABC", "G4XYZ", "DL2XYZ", "JA1ABC", "W3LPL", "VE2CCC"}},
+      {"20m", "PH",
+       {"K5ZD", "W9RE", "VE7BBB", "ON4ABC", "OK1ABC", "GM4ABC", "PY2AB", "LA9ABC", "CT1ABC", "N4CCC"}}};
+  for (const Round& r : rounds)
+    for (std::string call : r.calls) {
+      const bool dupe = call.front() == '=';
+      if (dupe) call.erase(0, 1);
+      log.push_back(
+          {r.band, r.mode, &poolStation(kNewEnglandPool, call), dupe ? serial[call] : ++serial[call], dupe});
+    }
+  const HandCount h{72, 21, 1512, true};
+  return {{"126", "New England as W1AW", &kOwnW, "https://neqp.org/faq", {"40m", "20m"}, {"CW", "PH"}, nullptr,
+           kentuckySends, [h](const std::vector<RealQso>&) { return byHand(h); }, &kNewEnglandPool},
+          log, h};
+}
+
+std::vector<KindsLogRow> rows() { return {iaru160(), wag(), kentucky(), newEngland()}; }
 
 std::string joined(const std::vector<std::string>& v) {
   std::string s;
@@ -255,17 +312,62 @@ TEST(KindsK3Logs, EachLogScoresAsItsRulesCountTheCountries) {
   }
 }
 
-// The Kentucky log reopens after a restart with the score it was typed to:
-// the reopened log's counties count and its DX stations do not.
-TEST(KindsK3Logs, TheKentuckyScoreStandsAfterARestart) {
-  const KindsLogRow r = kentucky();
-  InMemoryLogger logger;
-  const TypedRealLog typed = typeRealLog(logger, r.row, r.log);
-  ASSERT_EQ(typed.windowScore, "1400");
-  reopenAfterRestart(logger, kOwnKY);
-  MainForm& m = logger.app->main();
-  EXPECT_EQ(digitsOf(m.lblTMults.caption()), "10");
-  EXPECT_EQ(digitsOf(m.lblScore.caption()), "1400");
+// The Kentucky and New England logs reopen after a restart with the score
+// they were typed to: the reopened Kentucky log's counties count and its DX
+// stations do not; the reopened New England log's DX stations count their
+// countries.
+TEST(KindsK3Logs, TheScoreStandsAfterARestart) {
+  for (const KindsLogRow& r : {kentucky(), newEngland()}) {
+    SCOPED_TRACE(r.row.name);
+    InMemoryLogger logger;
+    const TypedRealLog typed = typeRealLog(logger, r.row, r.log);
+    ASSERT_EQ(typed.windowScore, std::to_string(r.want.score));
+    reopenAfterRestart(logger, *r.row.own);
+    MainForm& m = logger.app->main();
+    EXPECT_EQ(digitsOf(m.lblTMults.caption()), std::to_string(r.want.mults));
+    EXPECT_EQ(digitsOf(m.lblScore.caption()), std::to_string(r.want.score));
+  }
+}
+
+// A New England station's "DX" QSOs in the log editor: the first QSO of
+// each country holds its multiplier, so a corrected call moves it. PA3ABC,
+// PA3XYZ (the Netherlands twice) and G4XYZ (England) hold two; PA3ABC
+// corrected to DL2XYZ (Germany) leaves PA3XYZ the first of the Netherlands:
+// three; DL2XYZ corrected to G4ABC makes the first QSO England's, G4XYZ
+// left without: two.
+TEST(KindsK3Logs, ACorrectedDxCallMovesItsCountryInTheEditor) {
+  const auto dx = [](const char* call) {
+    return WorkedStation{call, true, {{Meaning::County, "DX"}, {Meaning::State, "DX"}, {Meaning::Text, "DX"}}};
+  };
+  const WorkedStation pa = dx("PA3ABC"), pa2 = dx("PA3XYZ"), g = dx("G4XYZ");
+  EditorLog log;
+  ASSERT_TRUE(typeLog(log, "126", kOwnW, {&pa, &pa2, &g}));
+  App& app = log.app();
+  const auto marked = [&app] {
+    std::string s;
+    for (int i = 3; i <= app.st.LastLogLine; ++i)
+      s += text::trim(app.st.LogLines[static_cast<std::size_t>(i)].substr(64, 6)).empty() ? '-' : 'M';
+    return s;
+  };
+  const auto mults = [&app] {
+    app.mod<scoring::Scoring>().GetQTotals();
+    return digitsOf(app.main().lblTMults.caption());
+  };
+  ASSERT_EQ(app.st.LastLogLine, 5);
+  EXPECT_EQ(marked(), "M-M");
+  EXPECT_EQ(mults(), "2");
+  struct Step {
+    const char* call;
+    const char* marks;
+    const char* mults;
+  };
+  for (const Step& st : {Step{"DL2XYZ", "MMM", "3"}, Step{"G4ABC", "MM-", "2"}}) {
+    SCOPED_TRACE(st.call);
+    correctInEditor(*log.logger, 0, "tCall", st.call);
+    ASSERT_EQ(text::trim(app.st.LogLines[3].substr(26, 12)), st.call);
+    EXPECT_EQ(marked(), st.marks);
+    EXPECT_EQ(mults(), st.mults);
+  }
 }
 
 // The look-up's window names the WAE country in these contests.
