@@ -230,9 +230,9 @@ const PreRow kBeforeScan[] = {
      }},
     // Romania is no DXCC multiplier of the YO DX HF Contest, as at the save.
     {"Romania no DXCC multiplier", "40", false, [](Ctx& c) { return c.E == "YO" ? noMultiplier(c) : Next::GoOn; }},
-    // The save's exchanges of no multiplier ("DX" in the California QSO
-    // Party, all but the counties outside New Jersey).
-    {"exchange of no multiplier", "22 95", false,
+    // The save's exchanges of no multiplier ("DX" in the California and
+    // Kentucky QSO Parties, all but the counties outside New Jersey).
+    {"exchange of no multiplier", "22 95 127", false,
      [](Ctx& c) { return exchangeNoMultiplier(c.cn(), c.ownState(), c.E) ? noMultiplier(c) : Next::GoOn; }},
     {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},
     {"DX exchange", "33 37 116 133 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
@@ -348,6 +348,16 @@ const ScanRow kScan[] = {
        if (!text::startsWith(s.p.E, "*")) return Scan::On;
        if (col(s.l, 58, 1) == "*" && !blankAt(s.l, 65)) ++s.stars;
        return s.stars >= 20 ? Scan::Hit : Scan::On;
+     }},
+    // A New England station's "DX" in the New England QSO Party holds its
+    // DXCC entity's multiplier, as the save counts it.
+    {"DX entity", "126", false,
+     [](ScanCtx& s) {
+       if (s.p.E != "DX" || !isWordOf(s.c.ownState(), "CT NH ME MA RI VT")) return Scan::On;
+       if (colTrim(s.l, 58, 6) != "DX") return Scan::Pass;
+       auto& lk = s.c.app.mod<lookup::Lookup>();
+       const std::string mine = lk.EntityOfCall(colTrim(s.c.subject(), 27, 12));
+       return lk.EntityOfCall(colTrim(s.l, 27, 12)) == mine ? Scan::On : Scan::Pass;
      }},
     {"exchange only", kWidthTest, false,
      [](ScanCtx& s) { return colTrim(s.l, 58, s.width) != s.p.E ? Scan::Pass : Scan::On; }},
@@ -634,11 +644,15 @@ void EditChecks::rescoreFirstOfLogBonus(int at, const std::string& before, bool 
 // each band and mode, as the save counts it (the Maine QSO Party's rules,
 // http://www.ws1sm.com/MEQP.html).
 constexpr ContestSet kDxByEntity = "59";
+// The New England QSO Party's New England station counts them once in the
+// contest (https://neqp.org/faq).
+constexpr ContestSet kDxByEntityOnce = "126";
 
 void EditChecks::remarkDxByEntity() {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
-  if (!kDxByEntity.has(cn)) return;
+  const bool once = kDxByEntityOnce.has(cn) && isWordOf(st.StationSetup[kStationState], "CT NH ME MA RI VT");
+  if (!kDxByEntity.has(cn) && !once) return;
   auto& lk = app.mod<lookup::Lookup>();
   const Field mark = writtenField(cn);
   const int last = std::min(st.LastLogLine, static_cast<int>(st.LogLines.size()) - 1);
@@ -650,7 +664,8 @@ void EditChecks::remarkDxByEntity() {
   for (int i = 3; i <= last; ++i) {
     std::string& l = st.LogLines[static_cast<std::size_t>(i)];
     if (colTrim(l, 58, 6) != "DX") continue;
-    const std::string key = colTrim(l, 1, 5) + "|" + colTrim(l, 7, 3) + "|" + lk.EntityOfCall(colTrim(l, 27, 12));
+    const std::string entity = lk.EntityOfCall(colTrim(l, 27, 12));
+    const std::string key = once ? entity : colTrim(l, 1, 5) + "|" + colTrim(l, 7, 3) + "|" + entity;
     const bool first = seen.insert(key).second;
     const bool marked = !colTrim(l, mark.from, mark.width).empty();
     if (first == marked) continue;

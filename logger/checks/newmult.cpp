@@ -153,7 +153,7 @@ bool inState(const Ctx& c) {
     const char* cn;
     const char* state;
   };
-  static constexpr P pairs[] = {{"22", "CA"}, {"235", "MT"}, {"73", "AL"}, {"127", "KY"}, {"35", "NV"},
+  static constexpr P pairs[] = {{"22", "CA"}, {"235", "MT"}, {"73", "AL"}, {"35", "NV"},
                                 {"163", "AR"}, {"75", "KS"},  {"34", "GA"}, {"23", "FL"},  {"204", "ID"}};
   for (const P& p : pairs)
     if (c.cn == p.cn) return c.ownState() == p.state;
@@ -250,7 +250,7 @@ const Row kChain[] = {
      }},
     {"short exchange", "232 247", [](Ctx& c) { return c.ex().size() <= 2 ? Leave : GoOn; }},
     {"DX station as DX", "22", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},
-    {"exchange of no multiplier", "22 95",
+    {"exchange of no multiplier", "22 95 127",
      [](Ctx& c) { return exchangeNoMultiplier(c.cn, c.ownState(), c.ex()) ? Leave : GoOn; }},
     // The Maine QSO Party counts the DXCC entities "once on each mode on
     // each of the six contest bands", while a DX station sends "DX"
@@ -288,7 +288,10 @@ const Row kChain[] = {
     {"club station short exchange", "234",
      [](Ctx& c) { return trim(c.m.TXExch.text()).size() == 2 && c.ex().size() < 4 ? Leave : GoOn; }},
     {"DX station's entity", "234", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText(c.m.DXser.text()), GoOn) : GoOn; }},
-    {"in-state county", "22 235 73 127 35 163 75 34 23 204",
+    // An in-state station's county of its own state is no multiplier here.
+    // (The Kentucky QSO Party is not of them: a Kentucky station counts
+    // "Each Kentucky county", https://kyqsoparty.org/rules.)
+    {"in-state county", "22 235 73 35 163 75 34 23 204",
      [](Ctx& c) { return inState(c) && c.st.lookupMark().empty() && c.ex().size() > 2 ? Leave : GoOn; }},
     {"DX or short exchange", "144",
      [](Ctx& c) { return c.lk.CallPrefix == "DX" || c.ex().size() <= 4 ? Leave : GoOn; }},
@@ -318,6 +321,25 @@ const Row kChain[] = {
      }},
     {"starred outside New England", "126",
      [](Ctx& c) { return c.ex().compare(0, 1, "*") == 0 && !isOneOf(c.ownState(), kNewEngland) ? Leave : GoOn; }},
+    // The New England QSO Party: a New England station counts the
+    // countries once in the contest, while a DX station sends "DX"
+    // (https://neqp.org/faq): a "DX" QSO is new when no earlier "DX" QSO is
+    // of its entity.
+    {"DX station's entity once", "126",
+     [](Ctx& c) {
+       if (!isOneOf(c.ownState(), kNewEngland) || ucase(trim(c.ex())) != "DX") return GoOn;
+       const std::string entity = c.lk.EntityOfCall(ucase(trim(c.m.CallSign.text())));
+       const bool seen = c.any([&](const std::string& l) {
+         return cols(l, 58, 63) == "DX" && c.lk.EntityOfCall(std::string(cols(l, 27, 38))) == entity;
+       });
+       if (seen) {
+         c.st.NewMultText.clear();
+         c.lk.CallPrefix.clear();
+       } else {
+         c.newCount();
+       }
+       return Leave;
+     }},
     {"New England state", "126",
      [](Ctx& c) {
        const std::string ex = c.ex();
@@ -553,6 +575,10 @@ constexpr NoMultiplierRow kNoMultiplierRows[] = {
     {"DX no county or state", "22", [](const std::string&, const std::string& x) { return x == "DX"; }},
     {"outside New Jersey only its counties", "95",
      [](const std::string& own, const std::string& x) { return own != "NJ" && x.size() <= 2; }},
+    // Kentucky QSO Party: a Kentucky station counts the counties, states and
+    // provinces; "DX contacts count for QSO points only. Enter DX for the
+    // exchange." (https://kyqsoparty.org/rules, 2018 to 2025).
+    {"DX for QSO points only", "127", [](const std::string&, const std::string& x) { return x == "DX"; }},
 };
 }  // namespace
 

@@ -20,6 +20,12 @@ constexpr CountryListRow kCountryLists[] = {
     {"16", CountryList::DxccAndWae, "http://darc.de/der-club/referate/conteste/darc-contestkalender/regeln/cq-ww-160m-contest"},
     // Croatian CW: "DXCC countries plus WAE list on each band".
     {"53", CountryList::DxccAndWae, "https://9acw.org/index.php/rules/english/116-rules-2016"},
+    // IARU Region 1 160 m: "each worked DXCC/WAE country counts 2 points"
+    // (1996); "One (1) multiplier for each DXCC/WAE country" (1997).
+    {"110", CountryList::DxccAndWae, "http://lists.contesting.com/pipermail/cq-contest/1997-November/011336.html"},
+    // Worked All Germany, a German station: "Each DXCC/WAE country per band
+    // regardless of mode" (the DARC rules as copied in 2019).
+    {"132", CountryList::DxccAndWae, "http://ua9qcq.com/en/contestinfo.php?lang=en&t_id=77&mo=12&Year=2019"},
     // Ukrainian DX: "DXCC and WAE countries plus Ukrainian oblasts on every band".
     {"136", CountryList::DxccAndWae, "http://urdxc.org/rules.php?english"},
     // WWSA: "je WAZ Zone und je DXCC/WAE/GACW-Gebiet einmal 1 Punkt pro Band".
