@@ -527,18 +527,39 @@ void Scoring::get161Points(const std::string& call) {
   c.set(row[col]);
 }
 
+namespace {
+// The REF Contest's points by who works whom, a French station being one of
+// mainland France, Corsica or the overseas departments and territories: the
+// rules of 2025 (https://concours.r-e-f.org/reglements/actuels/reg_cdfhfdx_en_20250315.pdf,
+// as summarised at https://www.contestcalendar.com/contestdetails.php?ref=233):
+// "French: 6 points per QSO with French station same continent, 15 points
+// per QSO with French station on different continent, 1 point per QSO with
+// non-French station same continent, 2 points per QSO with non-French
+// station on different continent; non-French: 1 point per QSO with French
+// station same continent, 3 points per QSO with French station on different
+// continent". A station outside France works French stations only.
+struct FrenchPairPoints {
+  bool ownFrench, workedFrench;
+  int sameContinent, otherContinent;
+};
+constexpr FrenchPairPoints kRefPoints[] = {
+    {true, true, 6, 15},
+    {true, false, 1, 2},
+    {false, true, 1, 3},
+    {false, false, 0, 0},
+};
+bool french164(const std::string& entity) { return entity == "F" || isWordOf(entity, kFrenchOverseas); }
+}  // namespace
+
 void Scoring::get164Points(const std::string& call) {
   Ctx c = context(app, call);
-  c.set(1);
   const std::string& hq = c.lk.settings().hqStation164;
   if (!hq.empty() && call == hq) c.m.Exchange.setText("00");
-  const std::string& p = c.prefix();
-  const bool ownOverseas = isWordOf(c.own, kFrenchOverseas);
-  const bool workedOverseas = isWordOf(p, kFrenchOverseas);
-  if (c.own == "F" && p == "F") return c.set(6);
-  if ((ownOverseas && p == "F") || (c.own == "F" && workedOverseas)) return c.set(15);
-  if (ownOverseas && workedOverseas) return c.set(6);
-  c.set(c.other() ? 3 : 1);
+  const bool ownFrench = french164(c.own);
+  const bool workedFrench = french164(c.prefix());
+  for (const FrenchPairPoints& r : kRefPoints)
+    if (r.ownFrench == ownFrench && r.workedFrench == workedFrench)
+      return c.set(c.same() ? r.sameContinent : r.otherContinent);
 }
 
 void Scoring::get165Points(const std::string& call) {

@@ -1,0 +1,143 @@
+// Points by who works whom, on real-sized logs typed through the entry line
+// as an operator types them on a new log: each log is scored by hand from
+// the sponsor's published rules (the figures and their working stand beside
+// each row), and the window's score, the Cabrillo file's CLAIMED-SCORE and
+// every saved QSO's points must be what the rules give.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/real_logs.h"
+#include "tests/support/typed_qsos.h"
+
+namespace tov::testing {
+namespace {
+
+// ---- REF Contest --------------------------------------------------------------
+// The rules of 2025 (https://concours.r-e-f.org/reglements/actuels/reg_cdfhfdx_en_20250315.pdf,
+// as summarised at https://www.contestcalendar.com/contestdetails.php?ref=233):
+// a French station (mainland France, Corsica, the overseas departments and
+// territories) scores 6 with a French station on its continent, 15 with one
+// on another continent, 1 with a non-French station on its continent and 2
+// with one on another; a non-French station works French stations only, 1
+// point on its continent and 3 on another. Multipliers, once per band: the
+// departments and the overseas prefixes, and for a French station the
+// non-French DXCC countries too. Each station once per band.
+//
+// The French stations send their department (Corsica 2A/2B, overseas their
+// prefix); the others a serial.
+const std::vector<RealStation> kRefStations = {
+    {"F5ABC", "F", "EU", "14", "27", "75", ""},  {"F6XYZ", "F", "EU", "14", "27", "13", ""},
+    {"F8AAA", "F", "EU", "14", "27", "75", ""},  {"FM5AB", "FM", "NA", "08", "11", "FM", ""},
+    {"F4BBB", "F", "EU", "14", "27", "33", ""},  {"TK5AB", "TK", "EU", "15", "28", "2A", ""},
+    {"FR5AB", "FR", "AF", "39", "53", "FR", ""}, {"F1CCC", "F", "EU", "14", "27", "69", ""},
+    {"FG5XY", "FG", "NA", "08", "11", "FG", ""}, {"F2DDD", "F", "EU", "14", "27", "59", ""},
+    {"TK4CD", "TK", "EU", "15", "28", "2B", ""}, {"F3EEE", "F", "EU", "14", "27", "67", ""},
+    {"FY5AB", "FY", "SA", "09", "12", "FY", ""}, {"FK8AB", "FK", "OC", "32", "56", "FK", ""},
+    {"F9FFF", "F", "EU", "14", "27", "06", ""},
+    // Stations outside France.
+    {"DL1AAA", "DL", "EU", "14", "28", "", ""},  {"G4XYZ", "G", "EU", "14", "27", "", ""},
+    {"W1ABC", "W", "NA", "05", "08", "", ""},    {"JA1AAA", "JA", "AS", "25", "45", "", ""},
+    {"PY2AB", "PY", "SA", "11", "15", "", ""},   {"VK2AB", "VK", "OC", "30", "59", "", ""},
+};
+constexpr std::size_t kFrenchStations = 15;  // the first 15 of the pool
+
+std::vector<std::pair<Meaning, std::string>> refSends(const RealQso& q) {
+  auto sends = standardSends(q);
+  const std::string place = q.station->state;
+  for (auto& [m, v] : sends)
+    if (m == Meaning::State || m == Meaning::Text || m == Meaning::PlaceOrSerial || m == Meaning::PlaceOrPrefix)
+      v = place.empty() ? std::to_string(q.serial) : place;
+  return sends;
+}
+
+// The pool's first `n` stations worked once on `band`, in order.
+void workRound(std::vector<RealQso>& log, const std::string& band, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    int serial = 1;
+    for (const RealQso& q : log)
+      if (q.station == &kRefStations[i]) ++serial;
+    log.push_back({band, "CW", &kRefStations[i], serial, false});
+  }
+}
+
+struct PairLogRow {
+  const char* name;
+  const OwnStation* own;
+  std::vector<RealQso> log;
+  std::vector<int> points;  // each saved QSO's points, in order
+  long score;
+};
+
+std::vector<int> repeatPoints(const std::vector<int>& round, std::size_t times, std::size_t tail) {
+  std::vector<int> out;
+  for (std::size_t t = 0; t < times; ++t) out.insert(out.end(), round.begin(), round.end());
+  out.insert(out.end(), round.begin(), round.begin() + static_cast<std::ptrdiff_t>(tail));
+  return out;
+}
+
+const OwnStation kOwnF{"F5XX", "F", "", "DX", "", "JN18du", "27", "14", "75"};
+
+std::vector<PairLogRow> refLogs() {
+  std::vector<PairLogRow> rows;
+  // DL1ABC works the 15 French stations on 20 m and on 40 m, then the first
+  // 11 on 80 m; F6XYZ called again on 40 m is a dupe. 41 QSOs saved.
+  //   A full band: 10 stations in Europe x 1 + FM, FR, FG, FY, FK x 3 = 25.
+  //   80 m: F5ABC F6XYZ F8AAA F4BBB TK5AB F1CCC F2DDD TK4CD x 1 + FM FR FG x 3 = 17.
+  //   Points 25 + 25 + 17 = 67.
+  //   Multipliers a full band: 75 13 FM 33 2A FR 69 FG 59 2B 67 FY FK 06 = 14
+  //   (F8AAA's 75 again); 80 m: 75 13 FM 33 2A FR 69 FG 59 2B = 10.
+  //   Multipliers 14 + 14 + 10 = 38; score 67 x 38 = 2,546.
+  {
+    PairLogRow r{"REF as DL1ABC", &kOwnDL, {}, {}, 2546};
+    workRound(r.log, "20m", kFrenchStations);
+    workRound(r.log, "40m", kFrenchStations);
+    r.log.push_back({"40m", "CW", &kRefStations[1], 2, true});
+    workRound(r.log, "80m", 11);
+    const std::vector<int> round = {1, 1, 1, 3, 1, 1, 3, 1, 3, 1, 1, 1, 3, 3, 1};
+    r.points = repeatPoints(round, 2, 11);
+    rows.push_back(std::move(r));
+  }
+  // F5XX works all 21 stations on 20 m and on 40 m; FM5AB called again on
+  // 40 m is a dupe. 42 QSOs saved.
+  //   A band: 10 French stations in Europe x 6 = 60, FM FR FG FY FK x 15 = 75,
+  //   DL and G x 1 = 2, W JA PY VK x 2 = 8; 145 a band, points 290.
+  //   Multipliers a band: the 14 departments and prefixes and the DXCC
+  //   countries DL G W JA PY VK = 20; 40 in all. Score 290 x 40 = 11,600.
+  {
+    PairLogRow r{"REF as F5XX", &kOwnF, {}, {}, 11600};
+    workRound(r.log, "20m", kRefStations.size());
+    workRound(r.log, "40m", kRefStations.size());
+    r.log.push_back({"40m", "CW", &kRefStations[3], 2, true});
+    const std::vector<int> round = {6, 6, 6, 15, 6, 6, 15, 6, 15, 6, 6, 6, 15, 15, 6, 1, 1, 2, 2, 2, 2};
+    r.points = repeatPoints(round, 2, 0);
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+// The points of a saved log line: its columns 73-75.
+int linePoints(const std::string& line) { return std::stoi(line.substr(72, 3)); }
+
+TEST(KindsK4, RefPointsFollowWhoWorksWhom) {
+  for (const PairLogRow& row : refLogs()) {
+    SCOPED_TRACE(row.name);
+    InMemoryLogger logger;
+    RealLogRow lr{"164", row.name, row.own, "https://www.contestcalendar.com/contestdetails.php?ref=233",
+                  {"20m", "40m", "80m"}, {"CW"}, {}, refSends, {}, &kRefStations};
+    const TypedRealLog out = typeRealLog(logger, lr, row.log);
+    EXPECT_TRUE(out.notSaved.empty()) << out.notSaved.front();
+    EXPECT_EQ(out.dupesSaved, 0);
+    ASSERT_EQ(out.saved.size(), row.points.size());
+    ASSERT_GE(out.saved.size(), 40u);
+    for (std::size_t i = 0; i < out.saved.size(); ++i)
+      EXPECT_EQ(linePoints(out.saved[i].line), row.points[i]) << out.saved[i].line;
+    EXPECT_EQ(out.windowScore, std::to_string(row.score));
+    EXPECT_EQ(out.claimed, std::to_string(row.score));
+    EXPECT_EQ(cabrilloTag(out.cabrillo, "CONTEST"), "REF-CW");
+  }
+}
+
+}  // namespace
+}  // namespace tov::testing
