@@ -287,13 +287,14 @@ void ukrainian136(Ctx& c) {
   c.set(c.other() ? 3 : 2);
 }
 void agb145(Ctx& c) { c.set(c.other() ? 3 : 1); }
-// A station outside Russia: 10 a QSO with Russia. A Russian station: Russia
-// 1 on the own continent and 2 on the other (European and Asiatic Russia),
-// another country 3 on the own continent and 5 elsewhere (the TAG/RCC rules
-// http://rdaward.org/rdac1.htm, as summarised at
-// https://contestcalendar.com/contestdetails.php?ref=94).
+// A station outside Russia: 10 a QSO with Russia ("non-RU: 10 points per
+// QSO with RU station"), nothing with another station outside Russia. A
+// Russian station: Russia 1 on the own continent and 2 on the other
+// (European and Asiatic Russia), another country 3 on the own continent and
+// 5 elsewhere (the TAG/RCC rules http://rdaward.org/rdac1.htm, as summarised
+// at https://contestcalendar.com/contestdetails.php?ref=94, 2025).
 void rda151(Ctx& c) {
-  if (!isWordOf(c.own, "UA UA2 UA9")) return c.set(10);
+  if (!isWordOf(c.own, "UA UA2 UA9")) return c.set(isWordOf(c.prefix(), "UA UA2 UA9") ? 10 : 0);
   if (isWordOf(c.prefix(), "UA UA2 UA9")) return c.set(c.other() ? 2 : 1);
   c.set(c.other() ? 5 : 3);
 }

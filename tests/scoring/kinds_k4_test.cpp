@@ -5,6 +5,7 @@
 // every saved QSO's points must be what the rules give.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,66 @@ TEST(KindsK4, RefPointsFollowWhoWorksWhom) {
     EXPECT_EQ(out.claimed, std::to_string(row.score));
     EXPECT_EQ(cabrilloTag(out.cabrillo, "CONTEST"), "REF-CW");
   }
+}
+
+// ---- Russian District Award Contest ------------------------------------------
+// The TAG/RCC rules (http://rdaward.org/rdac1.htm, 2015; as summarised at
+// https://contestcalendar.com/contestdetails.php?ref=94 for 2025): a station
+// outside Russia scores "10 points per QSO with RU station" and nothing with
+// another station outside Russia; its multipliers "Each RDA district once
+// only". Russian stations send their district.
+const std::vector<RealStation> kRdaStations = {
+    {"UA3AAA", "UA", "EU", "16", "29", "TB02", ""}, {"RA3BBB", "UA", "EU", "16", "29", "MA15", ""},
+    {"RW6CC", "UA", "EU", "16", "29", "KR03", ""},  {"UA9AA", "UA9", "AS", "17", "30", "SV01", ""},
+    {"RA9DD", "UA9", "AS", "18", "31", "NS12", ""}, {"UA0AA", "UA9", "AS", "19", "34", "PK05", ""},
+    {"UA1AB", "UA", "EU", "16", "29", "SP01", ""},  {"R3ZZ", "UA", "EU", "16", "29", "TB02", ""},
+    {"UA2AB", "UA2", "EU", "15", "29", "KA01", ""}, {"RK3EE", "UA", "EU", "16", "29", "MA16", ""},
+    // Outside Russia.
+    {"W1ABC", "W", "NA", "05", "08", "", ""},
+};
+
+// The district goes in the "Dist" box, which takes a number elsewhere.
+std::vector<std::pair<Meaning, std::string>> rdaSends(const RealQso& q) {
+  auto sends = refSends(q);
+  for (auto& [m, v] : sends)
+    if (m == Meaning::Number && *q.station->state) v = q.station->state;
+  return sends;
+}
+
+TEST(KindsK4, RdaOutsideRussiaScoresRussianStationsOnly) {
+  // DL1ABC works the 10 Russian stations on 20, 40, 80 and 15 m; RA3BBB
+  // called again on 40 m is a dupe. 40 QSOs saved.
+  //   Points 40 x 10 = 400.
+  //   Multipliers, once in the contest: TB02 MA15 KR03 SV01 NS12 PK05 SP01
+  //   KA01 MA16 = 9 (R3ZZ's TB02 again). Score 400 x 9 = 3,600.
+  std::vector<RealQso> log;
+  for (const char* band : {"20m", "40m", "80m", "15m"}) {
+    for (std::size_t i = 0; i < 10; ++i) {
+      int serial = 1;
+      for (const RealQso& q : log) serial += q.station == &kRdaStations[i] && !q.dupe;
+      log.push_back({band, "CW", &kRdaStations[i], serial, false});
+    }
+    if (std::string(band) == "40m") log.push_back({band, "CW", &kRdaStations[1], 2, true});
+  }
+  InMemoryLogger logger;
+  RealLogRow lr{"151", "RDA as DL1ABC", &kOwnDL, "https://contestcalendar.com/contestdetails.php?ref=94",
+                {"20m", "40m", "80m", "15m"}, {"CW"}, {}, rdaSends, {}, &kRdaStations};
+  const TypedRealLog out = typeRealLog(logger, lr, log);
+  EXPECT_TRUE(out.notSaved.empty()) << out.notSaved.front();
+  EXPECT_EQ(out.dupesSaved, 0);
+  ASSERT_EQ(out.saved.size(), 40u);
+  for (const TypedQso& q : out.saved) EXPECT_EQ(linePoints(q.line), 10) << q.line;
+  EXPECT_EQ(out.windowScore, "3600");
+  EXPECT_EQ(out.claimed, "3600");
+  EXPECT_EQ(cabrilloTag(out.cabrillo, "CONTEST"), "RDAC");
+
+  // A station outside Russia, W1ABC, then scores nothing.
+  QsoTypist t(*logger.app, logger.fp, kBoxMeanings);
+  const RealQso w{"15m", "CW", &kRdaStations[10], 1, false};
+  std::deque<std::string> values;
+  const TypedQso typed = t.type(workedStation(*w.station, true, rdaSends(w), values), "1300");
+  ASSERT_FALSE(typed.line.empty()) << typed.shown;
+  EXPECT_EQ(linePoints(typed.line), 0) << typed.line;
 }
 
 }  // namespace
