@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "logger/scoring/scoring.h"
+#include "tests/support/editor_logs.h"
 #include "tests/support/real_logs.h"
 #include "tests/support/typed_qsos.h"
 
@@ -198,6 +200,93 @@ TEST(KindsK4, RdaOutsideRussiaScoresRussianStationsOnly) {
   const TypedQso typed = t.type(workedStation(*w.station, true, rdaSends(w), values), "1300");
   ASSERT_FALSE(typed.line.empty()) << typed.shown;
   EXPECT_EQ(linePoints(typed.line), 0) << typed.line;
+}
+
+// ---- All Asian DX, a station outside Asia --------------------------------------
+// The JARL rules (http://www.vkcc.com/2013/08/27/all-asian-ssb-september-7-8th-2013/,
+// 2013, unchanged in https://larc.in/2024/09/06/the-65th-all-asian-dx-contest-2024): a station outside Asia works Asian stations only: 3 points on
+// 160 m, 2 on 80 and 10 m, 1 on the other bands; its multipliers are the
+// Asian prefixes, once per band. A QSO with another station outside Asia
+// scores nothing and gives no multiplier.
+const std::vector<RealStation> kAsianStations = {
+    {"JA1AAA", "JA", "AS", "25", "45", "", ""},  {"BV2AB", "BV", "AS", "24", "44", "", ""},
+    {"W1ABC", "W", "NA", "05", "08", "", ""},    {"UA9AA", "UA9", "AS", "17", "30", "", ""},
+    {"9M2AB", "9M2", "AS", "28", "54", "", ""},  {"G4XYZ", "G", "EU", "14", "27", "", ""},
+    {"JA1BBB", "JA", "AS", "25", "45", "", ""},  {"HS0ZZ", "HS", "AS", "26", "49", "", ""},
+    {"VU2AB", "VU", "AS", "22", "41", "", ""},   {"PY2AB", "PY", "SA", "11", "15", "", ""},
+    {"4X1AB", "4X", "AS", "20", "39", "", ""},   {"A61AB", "A6", "AS", "21", "39", "", ""},
+};
+// The prefix each station gives as a multiplier ("" outside Asia).
+const char* const kAsianPrefixes[] = {"JA1", "BV2", "", "UA9", "9M2", "", "JA1", "HS0", "VU2", "", "4X1", "A61"};
+
+std::string trimmed(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+
+std::vector<std::pair<Meaning, std::string>> ageSends(const RealQso& q) {
+  auto sends = standardSends(q);
+  sends.emplace_back(Meaning::Age, "42");
+  return sends;
+}
+
+TEST(KindsK4, AllAsianOutsideAsiaCountsAsianStationsOnly) {
+  // DL1ABC works the 12 stations on 20, 40, 80, 15 and 10 m; BV2AB called
+  // again on 40 m is a dupe. 60 QSOs saved.
+  //   Points a band: the 9 Asian stations x 1 on 20, 40 and 15 m, x 2 on
+  //   80 and 10 m: 9 + 9 + 18 + 9 + 18 = 63.
+  //   Multipliers a band: JA1 BV2 UA9 9M2 HS0 VU2 4X1 A61 = 8 (JA1BBB's JA1
+  //   again), 40 in all. Score 63 x 40 = 2,520.
+  const std::vector<std::string> bands = {"20m", "40m", "80m", "15m", "10m"};
+  std::vector<RealQso> log;
+  for (const std::string& band : bands) {
+    for (const RealStation& s : kAsianStations) {
+      int serial = 1;
+      for (const RealQso& q : log) serial += q.station == &s && !q.dupe;
+      log.push_back({band, "CW", &s, serial, false});
+    }
+    if (band == "40m") log.push_back({band, "CW", &kAsianStations[1], 2, true});
+  }
+  InMemoryLogger logger;
+  RealLogRow lr{"161", "All Asian as DL1ABC", &kOwnDL,
+                "https://larc.in/2024/09/06/the-65th-all-asian-dx-contest-2024", bands, {"CW"}, {}, ageSends,
+                {}, &kAsianStations};
+  const TypedRealLog out = typeRealLog(logger, lr, log);
+  EXPECT_TRUE(out.notSaved.empty()) << out.notSaved.front();
+  EXPECT_EQ(out.dupesSaved, 0);
+  ASSERT_EQ(out.saved.size(), 60u);
+  for (std::size_t i = 0; i < out.saved.size(); ++i) {
+    const std::string& line = out.saved[i].line;
+    const std::size_t k = i % kAsianStations.size();
+    const bool asian = *kAsianPrefixes[k] != '\0';
+    const std::string band = bands[i / kAsianStations.size()];
+    const int base = band == "80m" || band == "10m" ? 2 : 1;
+    EXPECT_EQ(linePoints(line), asian ? base : 0) << line;
+    // The prefix kept for an Asian station only, and marked as a
+    // multiplier on the band's first QSO with it.
+    EXPECT_EQ(trimmed(line.substr(57, 4)), kAsianPrefixes[k]) << line;
+    const bool first = asian && std::string(kAsianStations[k].call) != "JA1BBB";
+    EXPECT_EQ(trimmed(line.substr(64, 7)).empty(), !first) << line;
+  }
+  EXPECT_EQ(out.windowMults, "40");
+  EXPECT_EQ(out.windowScore, "2520");
+
+  // The log editor: W1ABC's 20 m QSO corrected to 160 m stays without a
+  // multiplier (and without points); JA1BBB's moved there gives JA1 on
+  // 160 m, and its points box corrected to 3: 65 x 41.
+  App& app = *logger.app;
+  app.st.Bu1FileName = "typed.BU1";  // the editor's safety copy
+  logger.fp.dialogs.msgAnswers.clear();
+  correctInEditor(logger, 2, "tBand", "160m");
+  EXPECT_EQ(trimmed(app.st.LogLines[5].substr(64, 7)), "") << app.st.LogLines[5];
+  app.mod<scoring::Scoring>().GetQTotals();
+  EXPECT_EQ(app.st.ClaimedScore, "2520");
+  correctInEditor(logger, 6, "tBand", "160m");
+  correctInEditor(logger, 6, "tPoints", "3");
+  EXPECT_EQ(trimmed(app.st.LogLines[9].substr(64, 7)), "1-160m") << app.st.LogLines[9];
+  app.mod<scoring::Scoring>().GetQTotals();
+  EXPECT_EQ(app.st.ClaimedScore, std::to_string(65 * 41));
 }
 
 }  // namespace
