@@ -1,8 +1,10 @@
-// Points by who works whom, on real-sized logs typed through the entry line
-// as an operator types them on a new log: each log is scored by hand from
-// the sponsor's published rules (the figures and their working stand beside
-// each row), and the window's score, the Cabrillo file's CLAIMED-SCORE and
-// every saved QSO's points must be what the rules give.
+// Points and multipliers by who works whom, on real-sized logs typed through
+// the entry line as an operator types them on a new log: each log is scored
+// by hand from the sponsor's published rules (the figures and their working
+// stand beside each row), and the window's score, the sponsor's file's
+// claimed score where it states one and every saved QSO's points (and, where
+// the rules count a worked station's prefix, its multiplier mark) must be
+// what the rules give.
 #include <gtest/gtest.h>
 
 #include <deque>
