@@ -258,9 +258,16 @@ const PreRow kBeforeScan[] = {
      }},
     {"new prefix, then the scan", "161", false,
      [](Ctx& c) {
+       if (c.ownContinent() == "AS") return Next::GoOn;
+       // A worked station outside Asia gives no multiplier, as at the save:
+       // the line keeps no mark, whatever its band.
+       if (!isAsianCall(c.app.mod<lookup::Lookup>(), colTrim(c.subject(), 27, 12))) {
+         const Field blanked = blankedField(c.cn());
+         if (!c.gone) logline::setCol(c.own, blanked.from, blanked.width, "");
+         return Next::End;
+       }
        // The prefix counts per band, whatever the mode.
-       if (c.ownContinent() != "AS" && !c.gone && c.change != EditChecks::Change::Mode)
-         c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
+       if (!c.gone && c.change != EditChecks::Change::Mode) c.app.mod<EditChecks>().CkNewPrefix(c.f.tCall.text());
        return Next::GoOn;
      }},
 };

@@ -217,6 +217,7 @@ void EditChecks::generalPass(const std::string& band) {
   const bool perBand = !kWholeLog.has(cn);
   const KeyRule rule = keyRule(cn, st.StationSetup[kStationPrefix] == "DL");
   const Mark mark = markOf(cn);
+  const bool outsideAsia = app.mod<lookup::Lookup>().OwnContinent != "AS";
   int n = 0;
   const int last = st.LastLogLine;
   for (int i = 3; i <= last; ++i) {
@@ -226,6 +227,12 @@ void EditChecks::generalPass(const std::string& band) {
     if (!repeat) {
       // The Sprints: a starred location and "DX" are no multiplier.
       if (cn == "139" && (col(l, 58, 1) == "*" || colTrim(l, 58, 6) == "DX")) {
+        logline::setCol(l, 65, 7, "");
+        continue;
+      }
+      // The All Asian DX Contest outside Asia: a line without a prefix (a
+      // station outside Asia) is no multiplier.
+      if (cn == "161" && outsideAsia && blankAt(l, 58)) {
         logline::setCol(l, 65, 7, "");
         continue;
       }

@@ -399,6 +399,12 @@ const Row kChain[] = {
     {"new prefix outside Asia", "161",
      [](Ctx& c) {
        if (c.lk.OwnContinent == "AS") return GoOn;
+       // A worked station outside Asia gives no multiplier.
+       if (!isAsianCall(c.lk, c.m.CallSign.text())) {
+         c.st.NewMultText.clear();
+         c.m.Exchange.setText("");
+         return Leave;
+       }
        c.lk.CkNewPrefix();
        c.m.Exchange.setText(c.st.NewMultText);
        return GoOn;

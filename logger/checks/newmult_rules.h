@@ -29,6 +29,14 @@ inline bool isEuropeanQso(lookup::Lookup& lk, const std::string& call) {
   return r.matched() && r.line->continent == "EU";
 }
 
+// True when `call` is looked up in Asia: outside Asia the All Asian DX
+// Contest counts only an Asian station's prefix, at the save and in the log
+// editor alike.
+inline bool isAsianCall(lookup::Lookup& lk, const std::string& call) {
+  const lookup::Resolution r = lk.resolveCall(call, lookup::ResolveOptions::dxPrefix());
+  return r.matched() && r.line->continent == "AS";
+}
+
 // The contests whose save gives no QSO a multiplier mark: their exchange is
 // no multiplier (a serial, a power, an age, a grid counted elsewhere), or no
 // new-multiplier check runs at their save (223). The log editor's re-check

@@ -288,13 +288,14 @@ void ukrainian136(Ctx& c) {
   c.set(c.other() ? 3 : 2);
 }
 void agb145(Ctx& c) { c.set(c.other() ? 3 : 1); }
-// A station outside Russia: 10 a QSO with Russia. A Russian station: Russia
-// 1 on the own continent and 2 on the other (European and Asiatic Russia),
-// another country 3 on the own continent and 5 elsewhere (the TAG/RCC rules
-// http://rdaward.org/rdac1.htm, as summarised at
-// https://contestcalendar.com/contestdetails.php?ref=94).
+// A station outside Russia: 10 a QSO with Russia ("non-RU: 10 points per
+// QSO with RU station"), nothing with another station outside Russia. A
+// Russian station: Russia 1 on the own continent and 2 on the other
+// (European and Asiatic Russia), another country 3 on the own continent and
+// 5 elsewhere (the TAG/RCC rules http://rdaward.org/rdac1.htm, as summarised
+// at https://contestcalendar.com/contestdetails.php?ref=94, 2025).
 void rda151(Ctx& c) {
-  if (!isWordOf(c.own, "UA UA2 UA9")) return c.set(10);
+  if (!isWordOf(c.own, "UA UA2 UA9")) return c.set(isWordOf(c.prefix(), "UA UA2 UA9") ? 10 : 0);
   if (isWordOf(c.prefix(), "UA UA2 UA9")) return c.set(c.other() ? 2 : 1);
   c.set(c.other() ? 5 : 3);
 }
@@ -528,18 +529,39 @@ void Scoring::get161Points(const std::string& call) {
   c.set(row[col]);
 }
 
+namespace {
+// The REF Contest's points by who works whom, a French station being one of
+// mainland France, Corsica or the overseas departments and territories: the
+// rules of 2025 (https://concours.r-e-f.org/reglements/actuels/reg_cdfhfdx_en_20250315.pdf,
+// as summarised at https://www.contestcalendar.com/contestdetails.php?ref=233):
+// "French: 6 points per QSO with French station same continent, 15 points
+// per QSO with French station on different continent, 1 point per QSO with
+// non-French station same continent, 2 points per QSO with non-French
+// station on different continent; non-French: 1 point per QSO with French
+// station same continent, 3 points per QSO with French station on different
+// continent". A station outside France works French stations only.
+struct FrenchPairPoints {
+  bool ownFrench, workedFrench;
+  int sameContinent, otherContinent;
+};
+constexpr FrenchPairPoints kRefPoints[] = {
+    {true, true, 6, 15},
+    {true, false, 1, 2},
+    {false, true, 1, 3},
+    {false, false, 0, 0},
+};
+bool french164(const std::string& entity) { return entity == "F" || isWordOf(entity, kFrenchOverseas); }
+}  // namespace
+
 void Scoring::get164Points(const std::string& call) {
   Ctx c = context(app, call);
-  c.set(1);
   const std::string& hq = c.lk.settings().hqStation164;
   if (!hq.empty() && call == hq) c.m.Exchange.setText("00");
-  const std::string& p = c.prefix();
-  const bool ownOverseas = isWordOf(c.own, kFrenchOverseas);
-  const bool workedOverseas = isWordOf(p, kFrenchOverseas);
-  if (c.own == "F" && p == "F") return c.set(6);
-  if ((ownOverseas && p == "F") || (c.own == "F" && workedOverseas)) return c.set(15);
-  if (ownOverseas && workedOverseas) return c.set(6);
-  c.set(c.other() ? 3 : 1);
+  const bool ownFrench = french164(c.own);
+  const bool workedFrench = french164(c.prefix());
+  for (const FrenchPairPoints& r : kRefPoints)
+    if (r.ownFrench == ownFrench && r.workedFrench == workedFrench)
+      return c.set(c.same() ? r.sameContinent : r.otherContinent);
 }
 
 void Scoring::get165Points(const std::string& call) {

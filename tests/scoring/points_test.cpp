@@ -247,7 +247,9 @@ TEST_F(PointsTest, HeadquartersStation164FromTheSettings) {
            .exchange = "12", .points = "keep"});
   sc->GetQSOPoints("TM0REF");
   EXPECT_EQ(m->Exchange.text(), "00");
-  EXPECT_EQ(m->Points.text(), "15");
+  // The headquarters station is a French station in Europe: 6 points from
+  // a French station in Europe, as any other.
+  EXPECT_EQ(m->Points.text(), "6");
   prepare({.contest = "164", .own = "F", .ownContinent = "EU", .callContinent = "EU", .callPrefix = "F",
            .exchange = "12", .points = "keep"});
   sc->GetQSOPoints("F5AB");
