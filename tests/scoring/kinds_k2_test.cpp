@@ -113,26 +113,33 @@ HandLogRow marconi() {
           log, {39, 1677, false}};
 }
 
-// The DARC 10m contest as DL1ABC, CW (the 2024 rules: "Each QSO counts one
-// QSO point"; "Each WAE country/DXCC area reached per mode ... results in one
-// multiplier point"; the result "the product of the sum of the QSO points
-// and the sum of the multipliers"; each station once per mode).
-//   41 QSOs (and IT9ABC again, a dupe). Countries: I IT9 TA1 TA IG9 GM/S GM
-//   4U1V OE JW/B JW 9A JA W VE PY ZS VK (18), PA ON OH OK CT LA G GI F EA
-//   SP HA S5 SM OZ LU XE (17): 35. IK8XYZ, IT9XYZ, TA3XYZ, W9RE, PA3XYZ and
-//   OH2XYZ repeat a country.
-//   41 x 35 = 1,435.
+// The DARC 10m contest as DL1ABC, CW then SSB (the 2024 rules: "Each QSO
+// counts one QSO point"; "Each WAE country/DXCC area reached per mode and
+// each DOK reached per mode results in one multiplier point"; the result
+// "the product of the sum of the QSO points and the sum of the
+// multipliers"; each station once per mode).
+//   CW: 22 QSOs. I IT9 TA1 TA IG9 GM/S GM 4U1V OE JW/B 9A JA W VE PY ZS VK
+//       PA ON OH: 20 (IK8XYZ and W9RE repeat a country).
+//   SSB: 20 QSOs (and K1ABC again, a dupe). IT9 I TA1 TA GM/S 4U1V OE W VE
+//       JA OK CT LA G F EA SP HA PA OH: 20, each again on the new mode.
+//   42 x 40 = 1,680. (Counted once on the band: 28.)
 HandLogRow darc10m() {
   auto log = logOf(kPool,
-                   {{"10m", {"I2ABC",  "IK8XYZ", "IT9ABC", "IT9XYZ", "TA1ABC", "TA2ABC", "TA3XYZ", "IG9ABC", "GM3ZET",
-                             "GM4ABC", "4U1VIC", "OE1ABC", "=IT9ABC", "JW0BEA", "JW5ABC", "9A2AB", "JA1ABC", "K1ABC",
-                             "W9RE",   "VE3AAA", "PY2AB",  "ZS6ABC", "VK2ABC", "PA3ABC", "ON4ABC", "OH2ABC", "OK1ABC",
-                             "CT1ABC", "LA9ABC", "G4XYZ",  "MI0ABC", "F5ABC",  "EA3ABC", "SP5ABC", "HA5ABC", "S51ABC",
-                             "SM5ABC", "OZ1ABC", "LU1ABC", "XE1ABC", "PA3XYZ", "OH2XYZ"}}},
+                   {{"10m", {"I2ABC", "IK8XYZ", "IT9ABC", "TA1ABC", "TA2ABC", "IG9ABC", "GM3ZET", "GM4ABC", "4U1VIC",
+                             "OE1ABC", "JW0BEA", "9A2AB", "JA1ABC", "K1ABC", "W9RE", "VE3AAA", "PY2AB", "ZS6ABC",
+                             "VK2ABC", "PA3ABC", "ON4ABC", "OH2ABC"}}},
                    "CW");
-  return {rowOf("92", "DARC 10m as DL1ABC", &kOwnDL, "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules",
-                {"10m"}),
-          log, {35, 1435, true}};
+  auto phone = logOf(kPool,
+                     {{"10m", {"IT9ABC", "I2ABC", "TA1ABC", "TA3XYZ", "GM3ZET", "4U1VIC", "OE1ABC", "K1ABC", "=K1ABC",
+                               "VE3AAA", "JA1ABC", "OK1ABC", "CT1ABC", "LA9ABC", "G4XYZ", "F5ABC", "EA3ABC", "SP5ABC",
+                               "HA5ABC", "PA3XYZ", "OH2XYZ"}}},
+                     "SSB");
+  for (RealQso& q : phone) q.serial += 1;
+  log.insert(log.end(), phone.begin(), phone.end());
+  RealLogRow row = rowOf("92", "DARC 10m as DL1ABC", &kOwnDL,
+                         "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules", {"10m"});
+  row.modes = {"CW", "SSB"};
+  return {row, log, {40, 1680, true}};
 }
 
 // The Yuri Gagarin DX contest as DL1ABC, CW on 80, 40 and 20 m (the 2015
