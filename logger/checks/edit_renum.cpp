@@ -28,7 +28,7 @@ using logline::colTrim;
 // square's length, the continent of the call, the points), which the
 // renumbering's keys cannot tell.
 constexpr ContestSet kNoRenumber =
-    "02 09 14 17 18 50 51 114 19 23 27 31 34 48 64 66 69 72 73 78 79 81 83 87 92 94 99 111 112 113 123 124 130 131 137 141 142 146 "
+    "02 09 14 17 18 50 51 114 19 23 27 31 34 48 64 66 69 72 73 78 79 81 83 87 94 99 111 112 113 123 124 130 131 137 141 142 146 "
     "147 148 150 151 154 155 163 178 185 186 187 188 190 192 195 199 203 204 205 206 208 209 210 211 218 226 227 "
     "232 234 235 236 240 243 244 245 247 250 251 253 255 256 258 261 262 268 270";
 
@@ -56,6 +56,10 @@ const FamilyRow kFamily[] = {
 constexpr ContestSet kWholeLog =
     "04 10 21 22 26 32 33 35 37 38 42 49 56 60 61 62 65 75 76 95 96 115 116 121 122 125 126 127 133 139 144 149 "
     "158 171 172 174 175 181 184 191 197 201 207 224";
+
+// Contests that count each multiplier once per mode on the band: the mode
+// is part of the key.
+constexpr ContestSet kPerMode = "92";
 
 // Contests whose new multiplier is the plain number in columns 65-70.
 constexpr ContestSet kPlainNumber =
@@ -217,6 +221,8 @@ void EditChecks::generalPass(const std::string& band) {
   const bool perBand = !kWholeLog.has(cn);
   const KeyRule rule = keyRule(cn, st.StationSetup[kStationPrefix] == "DL");
   const Mark mark = markOf(cn);
+  const bool perMode = kPerMode.has(cn);
+  auto modeOf = [&](const std::string& l) { return perMode ? colTrim(l, 7, 3) + " " : std::string(); };
   int n = 0;
   const int last = st.LastLogLine;
   for (int i = 3; i <= last; ++i) {
@@ -233,7 +239,7 @@ void EditChecks::generalPass(const std::string& band) {
       if (cn == "164" && blankAt(l, 65)) continue;
       if (perBand && text::trim(col(l, 1, 5)) != band) continue;
       if (cn == "71" && colTrim(l, 58, 6).size() == 1) logline::setCol(l, 65, 7, "");
-      repeat = !keySet_.empty() && (repeatWithoutKey(cn, l) || keySet_.count(read(l, rule.compared)) > 0);
+      repeat = !keySet_.empty() && (repeatWithoutKey(cn, l) || keySet_.count(modeOf(l) + read(l, rule.compared)) > 0);
     }
     if (repeat) {
       logline::setCol(l, mark.from, mark.width, "");
@@ -245,7 +251,7 @@ void EditChecks::generalPass(const std::string& band) {
     auto add = [&](std::string k) {
       if (keySet_.insert(k).second) EditMultKeys.push_back(std::move(k));
     };
-    add(read(l, rule.added));
+    add(modeOf(l) + read(l, rule.added));
     if (cn == "136") add(col(l, 64, 4));
   }
 }

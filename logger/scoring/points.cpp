@@ -345,7 +345,7 @@ const PointsRule kRules[] = {
     {"31 64", "rac-canada", rac},
     {"45", "six-club", sixClub45},
     {"52", "yu-dx", yuDX52},
-    {"70", "gagarin-zone-by-band", gagarin70},
+    {"70", "gagarin-country-by-band", gagarin70},
     {"13", "iaru-itu-zone", iaru13},
     {"14", "wpx", wpx14},
     {"16 224", "cq-160-and-lotw", cq160},
