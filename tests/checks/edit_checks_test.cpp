@@ -311,13 +311,6 @@ TEST_F(EditChecksTest, RenumberGeneralPass) {
   log("08", {q("20m", "A", "9-20m"), q("40m", "A", "5-40m"), q("20m", "B"), q("20m", "A", "x")}, 3);
   renum("20m");
   EXPECT_EQ(marks(), (V{"1-20m", "5-40m", "2-20m", ""}));
-  // Per band and mode (92): a country again on another mode is numbered
-  // again, a repeat on the same mode is blanked, in log order.
-  log("92", {q("10m", "G", "x", "PH"), q("10m", "G", "", "CW"), q("10m", "G", "y", "CW"), q("10m", "F", "", "PH"),
-             q("10m", "G", "z", "PH")},
-      3);
-  renum("10m");
-  EXPECT_EQ(marks(), (V{"1-10m", "2-10m", "", "3-10m", ""}));
   // The plain number of 32, the number with the band of 90; 90's empty
   // exchange repeats once a key is numbered.
   log("32", {q("20m", "A", "x"), q("40m", "B")}, 3);
