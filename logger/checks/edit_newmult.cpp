@@ -314,8 +314,9 @@ constexpr ContestSet kWidthTest =
     "125 126 127 129 139 149 150 151 158 163 168 171 172 174 181 184 191 201 224 243 244 250 253 256 268";
 // The Maine QSO Party counts a multiplier once per band and mode, as the
 // save counts it (http://www.ws1sm.com/MEQP.html), and so does the PACC
-// (https://www.veron.nl/?page_id=49769).
-constexpr ContestSet kBandExchangeNone = "18 31 47 48 59 64 124 131 146 178 186 195 204 240 258 270";
+// (https://www.veron.nl/?page_id=49769); the DARC 10m contest once per mode
+// on its one band.
+constexpr ContestSet kBandExchangeNone = "18 31 47 48 59 64 92 124 131 146 178 186 195 204 240 258 270";
 constexpr ContestSet kModeExchange = "02 23 34 73 94 113 195 204 218";
 constexpr ContestSet kFirstFour = "05 106 213 219 226 269 271";
 // Contests the last general test leaves out: those of the width test but 90,
@@ -324,7 +325,7 @@ constexpr ContestSet kNotGeneral =
     "04 10 16 21 22 25 26 27 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 96 111 115 116 121 122 "
     "125 126 127 129 139 149 150 151 158 163 168 171 172 174 181 184 191 201 224 243 244 250 253 256 268 "
     "144 02 23 34 73 94 113 195 204 218 20 63 196 05 106 213 219 226 269 271 31 64 131 132 175 186 197 207 87 "
-    "185 234 235 262 203";
+    "185 234 235 262 203 92";
 // The earlier lines that hold the multiplier are found by the save's own
 // search.
 constexpr ContestSet kSaveSearch = "203";

@@ -57,6 +57,10 @@ constexpr ContestSet kWholeLog =
     "04 10 21 22 26 32 33 35 37 38 42 49 56 60 61 62 65 75 76 95 96 115 116 121 122 125 126 127 133 139 144 149 "
     "158 171 172 174 175 181 184 191 197 201 207 224";
 
+// Contests that count each multiplier once per mode on the band: the mode
+// is part of the key.
+constexpr ContestSet kPerMode = "92";
+
 // Contests whose new multiplier is the plain number in columns 65-70.
 constexpr ContestSet kPlainNumber =
     "03 04 10 16 21 22 26 32 33 35 37 38 42 49 56 59 60 61 62 65 75 76 95 96 115 116 121 122 125 126 127 133 139 "
@@ -218,6 +222,8 @@ void EditChecks::generalPass(const std::string& band) {
   const KeyRule rule = keyRule(cn, st.StationSetup[kStationPrefix] == "DL");
   const Mark mark = markOf(cn);
   const bool outsideAsia = app.mod<lookup::Lookup>().OwnContinent != "AS";
+  const bool perMode = kPerMode.has(cn);
+  auto modeOf = [&](const std::string& l) { return perMode ? colTrim(l, 7, 3) + " " : std::string(); };
   int n = 0;
   const int last = st.LastLogLine;
   for (int i = 3; i <= last; ++i) {
@@ -240,7 +246,7 @@ void EditChecks::generalPass(const std::string& band) {
       if (cn == "164" && blankAt(l, 65)) continue;
       if (perBand && text::trim(col(l, 1, 5)) != band) continue;
       if (cn == "71" && colTrim(l, 58, 6).size() == 1) logline::setCol(l, 65, 7, "");
-      repeat = !keySet_.empty() && (repeatWithoutKey(cn, l) || keySet_.count(read(l, rule.compared)) > 0);
+      repeat = !keySet_.empty() && (repeatWithoutKey(cn, l) || keySet_.count(modeOf(l) + read(l, rule.compared)) > 0);
     }
     if (repeat) {
       logline::setCol(l, mark.from, mark.width, "");
@@ -252,7 +258,7 @@ void EditChecks::generalPass(const std::string& band) {
     auto add = [&](std::string k) {
       if (keySet_.insert(k).second) EditMultKeys.push_back(std::move(k));
     };
-    add(read(l, rule.added));
+    add(modeOf(l) + read(l, rule.added));
     if (cn == "136") add(col(l, 64, 4));
   }
 }

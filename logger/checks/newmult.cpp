@@ -453,8 +453,10 @@ std::string_view first(std::string_view s, std::size_t n) { return s.substr(0, s
 // the six contest bands" (http://www.ws1sm.com/MEQP.html); the PACC a
 // province once per band in each of CW and SSB ("If this station is a
 // multiplier, it counts as two multipliers one for each mode", the VERON's
-// rules FAQ, https://www.veron.nl/?page_id=49769).
-constexpr ContestSet kPerBandMode = "31 47 48 59 64 124 131 146 178 179 186 195 240 258 261 270";
+// rules FAQ, https://www.veron.nl/?page_id=49769); the DARC 10m contest each
+// country and DOK "reached per mode"
+// (https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules).
+constexpr ContestSet kPerBandMode = "31 47 48 59 64 92 124 131 146 178 179 186 195 240 258 261 270";
 // The exchange-per-log list; 144 compares seven columns in a row of its own.
 constexpr ContestSet kPerLogBut144 =
     "04 10 21 22 25 26 27 28 29 30 32 33 35 36 37 38 42 49 54 60 61 62 65 75 76 95 96 111 115 116 121 122 125 "
@@ -462,7 +464,7 @@ constexpr ContestSet kPerLogBut144 =
     "232 236 243 247 250 253 256 260 262 265";
 constexpr ContestSet kPerBandExclusions =
     "02 04 05 10 18 20 21 22 23 25 26 27 29 30 31 32 33 34 35 36 37 38 42 45 47 48 49 54 56 59 60 61 62 63 64 65 71 "
-    "73 75 76 87 94 95 96 106 111 113 115 116 121 122 124 125 126 127 129 131 132 133 139 144 149 151 158 163 167 "
+    "73 75 76 87 92 94 95 96 106 111 113 115 116 121 122 124 125 126 127 129 131 132 133 139 144 149 151 158 163 167 "
     "168 171 172 174 175 178 179 181 184 185 186 191 195 196 197 201 203 204 205 207 209 213 215 218 219 224 226 "
     "227 231 232 233 234 235 236 240 243 244 247 250 253 256 258 260 261 262 265 266 268 269 270 271";
 

@@ -20,6 +20,14 @@ constexpr CountryListRow kCountryLists[] = {
     {"16", CountryList::DxccAndWae, "http://darc.de/der-club/referate/conteste/darc-contestkalender/regeln/cq-ww-160m-contest"},
     // Croatian CW: "DXCC countries plus WAE list on each band".
     {"53", CountryList::DxccAndWae, "https://9acw.org/index.php/rules/english/116-rules-2016"},
+    // Marconi Memorial HF: "All CQWW countries count 1 multiplier. The same
+    // multipliers can be counted once for band" (the CQ WW list: DXCC and WAE).
+    {"58", CountryList::DxccAndWae, "https://www.ybdxc.net/2012/06/03/the-xvi-marconi-memorial-contest-hf-cw-2012/"},
+    // DARC 10m: "Each WAE country/DXCC area reached per mode ... results in
+    // one multiplier point" (2024).
+    {"92", CountryList::DxccAndWae, "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules"},
+    // IARU Region 1 Field Day: "1 per WAE/DXCC-entity per band" (2013).
+    {"93", CountryList::DxccAndWae, "http://www.handrack.net/contest/canzeige.php?ID=37"},
     // IARU Region 1 160 m: "each worked DXCC/WAE country counts 2 points"
     // (1996); "One (1) multiplier for each DXCC/WAE country" (1997).
     {"110", CountryList::DxccAndWae, "http://lists.contesting.com/pipermail/cq-contest/1997-November/011336.html"},

@@ -277,8 +277,9 @@ std::vector<PlaceRule> stateRules() {
   return {
       All("yield", [](PlaceCtx& c) { return c.app.p.doEvents(), Go; }),  // a save or look-up started here finds Busy
       // The points of these contests read the worked entity: no entry box
-      // holds it (the Six Club's box is the grid, 119's and 120's the serial).
-      R({45, 52, 119, 120}, "worked entity", [](PlaceCtx& c) { return c.lk.DXPrefixMark = c.ent, Go; }),
+      // holds it (the Six Club's box is the grid, 70's the zone, 119's and
+      // 120's the serial).
+      R({45, 52, 70, 119, 120}, "worked entity", [](PlaceCtx& c) { return c.lk.DXPrefixMark = c.ent, Go; }),
       R({254, 13, 43, 70, 93}, "zone", [](PlaceCtx& c) {
         c.lk.CallPrefix = c.line.zone;
         if (c.contest == 254) {

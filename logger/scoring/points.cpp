@@ -111,11 +111,21 @@ void yuDX52(Ctx& c) {
   if (worked == c.own) return c.set(1);
   c.set(c.same() ? 2 : 4);
 }
+// The own country 2, another country of the own continent 3, another
+// continent 4, times 3 on 160 and 80 m and 2 on 40 m (the GC Contest
+// Committee's rules for 2015, http://mailman.qth.net/pipermail/sfdxa/2015-March/011016.html,
+// the same in the 2017 rules as summarised at
+// https://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/yuri-gagarin-dx-contest/):
+// "QSO with own <P-150-C> country count 2 points", whatever the ITU zones.
+// The worked entity comes from DXPrefixMark, which the look-up sets to the
+// entity prefix of the call in this contest.
 void gagarin70(Ctx& c) {
-  // Rows: same zone, other zone on the same continent, other zone on another
+  // Rows: own country, another country on the same continent, another
   // continent; columns: "160m"/"80m", "40m", the other bands.
   static constexpr int table[3][3] = {{6, 4, 2}, {9, 6, 3}, {12, 8, 4}};
-  const int row = c.zone == c.prefix() ? 0 : (c.same() ? 1 : 2);
+  std::string worked = c.lk.DXPrefixMark;
+  if (endsWith(worked, "!")) worked.pop_back();
+  const int row = worked == c.own ? 0 : (c.same() ? 1 : 2);
   const int col = c.bandIs("160m 80m") ? 0 : (c.band() == "40m" ? 1 : 2);
   c.set(table[row][col]);
 }
@@ -337,7 +347,7 @@ const PointsRule kRules[] = {
     {"31 64", "rac-canada", rac},
     {"45", "six-club", sixClub45},
     {"52", "yu-dx", yuDX52},
-    {"70", "gagarin-zone-by-band", gagarin70},
+    {"70", "gagarin-country-by-band", gagarin70},
     {"13", "iaru-itu-zone", iaru13},
     {"14", "wpx", wpx14},
     {"16 224", "cq-160-and-lotw", cq160},

@@ -49,6 +49,11 @@ inline constexpr PowerClassRow kScoreByPowerClass[] = {
     {"01", {{{'A', 2.0f}, {'Q', 2.0f}, {'Q', 5.0f, true}}}, 1.0f, true,
      "http://www.arrl.org/files/file/Field-Day/2016/2016%20Rules.pdf (as quoted at "
      "https://mail.amsat.org/archives/pipermail/amsat-bb/2016-June/059044.html)"},
+    // Maryland-DC QSO Party: "Power Multiplier: QRP: 3x, LP: 2x, HP: 1x",
+    // the score "total QSO points x power mult x category mult x
+    // county/state/province/country mult" plus the bonus points (2024).
+    {"65", {{{'A', 2.0f}, {'Q', 3.0f}}}, 1.0f, false,
+     "https://contestcalendar.com/contestdetails.php?ref=86 (2024; the rules at https://www.w3vpr.org/Maryland-DC_QSO_Party)"},
     // Kentucky QSO Party: "Low Power: 100 watts or less, Power Multiplier =
     // 2", "QRP: 5 watts or less, Power Multiplier = 3", high power 1.
     {"127", {{{'A', 2.0f}, {'Q', 3.0f}}}, 1.0f, false, "https://kyqsoparty.org/rules (2025)"},

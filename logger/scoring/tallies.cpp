@@ -197,7 +197,7 @@ const std::array<AfterRow, 5> kAfterSecondList = {{
 // the first list
 
 const std::array<WidthRow, 3> kFirstListWidths = {{
-    {"two-digit points", "52 78 81", 2},
+    {"two-digit points", "52 70 78 81", 2},
     {"three-digit points", "07 148", 3},
     {"five-digit points", "209 219", 5},
 }};

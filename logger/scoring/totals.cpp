@@ -850,7 +850,7 @@ const ScoreRow kSecondStage[] = {
      }},
     {"points times multipliers plus bonus", "124 26", false,
      [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) + BP(s)); }},
-    {"points times multipliers times power multiplier", "235 260 56 218 23 191 207 201 18 127 95", false,
+    {"points times multipliers times power multiplier", "235 260 56 218 23 191 207 201 18 127 95 65", false,
      [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) * PM(s)); }},
     {"added multipliers and HQ and mobile bonus", "28", false,
      [](Scoring& s, Tallies& t) {
@@ -868,6 +868,11 @@ const ScoreRow kSecondStage[] = {
        if (!text::endsWith(st(s).ContestName, "PSKFEST")) return;
        t.claimed = whole(P(t) * static_cast<double>(t.mults + st(s).BonusPoints));
      }},
+    // HA DX: "Sum of QSO points multiplied by sum of multipliers. If no
+    // Hungarian stations were reached multiply QSO points by one"
+    // (http://www.ha-dx.com/HADX/html/rules_en.html).
+    {"points times multipliers, at least one", "86", false,
+     [](Scoring&, Tallies& t) { t.claimed = whole(P(t) * std::max(M(t), 1.0)); }},
     {"bonus station", "36", false,
      [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) + s.BonusStationPoints); }},
     {"bonus multipliers", "74 194", false,

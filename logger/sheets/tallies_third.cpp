@@ -65,6 +65,8 @@ const std::vector<ScoreRow>& commonRows() {
       {"52", {}, [](S& s) { return (M(s.sum) + scoring::serbianBands(s.app.st)) * P(s.sum); }},
       {"53", {}, [](S& s) { return (M(s.sum) + s.app.st.BonusPoints) * P(s.sum); }},
       {"83 88 123 141 142 147 255", {}, [](S& s) { return P(s.sum); }},
+      // HA DX: the points times one where no Hungarian station was worked.
+      {"86", {}, [](S& s) { return P(s.sum) * std::max<double>(M(s.sum), 1); }},
       {"60 71 111 158 163 244", {},
        [](S& s) {
          const double station = s.app.st.ContestNumber == "60" ? s.app.mod<scoring::Scoring>().BonusStationPoints : 0;
@@ -73,7 +75,7 @@ const std::vector<ScoreRow>& commonRows() {
       {"229 232 270", {}, [](S& s) { return M(s.sum) * P(s.sum) + s.app.st.PowerMultiplier; }},
       {"56 73 235", {}, [](S& s) { return M(s.sum) * P(s.sum) * scoring::scoreFactor(s.app.st); }},
       // The power class's factor where the station data's letter gives it.
-      {"127 95 18", {}, [](S& s) { return M(s.sum) * P(s.sum) * scoring::scoreFactor(s.app.st); }},
+      {"127 95 18 65", {}, [](S& s) { return M(s.sum) * P(s.sum) * scoring::scoreFactor(s.app.st); }},
       {"69", {},
        [](S& s) {
          // No score yet: the points of columns 73-77.

@@ -117,11 +117,20 @@ TEST_F(PointsTest, DispatchMarkGuardAndTables) {
       {.contest = "13", .exchange = "08", .points = "1"},
       {.contest = "13", .exchange = "8", .points = "3"},
       {.contest = "13", .callContinent = "EU", .exchange = "27", .points = "5"},
-      // contest 70: the three-by-three table
-      {.contest = "70", .callPrefix = "08", .band = "160m", .points = "6"},
-      {.contest = "70", .callPrefix = "07", .band = "40m", .points = "6"},
-      {.contest = "70", .callContinent = "EU", .callPrefix = "28", .band = "20m", .points = "4"},
-      {.contest = "70", .callContinent = "EU", .callPrefix = "28", .band = "40M", .points = "4"},
+      // contest 70: the three-by-three table, rows by the worked country
+      // (own, same continent, other continent), columns by the band
+      {.contest = "70", .dxPrefixMark = "W", .band = "160m", .points = "6"},
+      {.contest = "70", .dxPrefixMark = "W!", .band = "80m", .points = "6"},
+      {.contest = "70", .dxPrefixMark = "W", .band = "40m", .points = "4"},
+      {.contest = "70", .dxPrefixMark = "W", .band = "20m", .points = "2"},
+      {.contest = "70", .dxPrefixMark = "VE", .band = "160m", .points = "9"},
+      {.contest = "70", .dxPrefixMark = "VE", .band = "40m", .points = "6"},
+      {.contest = "70", .dxPrefixMark = "VE", .band = "15m", .points = "3"},
+      {.contest = "70", .callContinent = "EU", .dxPrefixMark = "DL", .band = "80m", .points = "12"},
+      {.contest = "70", .callContinent = "EU", .dxPrefixMark = "DL", .band = "40m", .points = "8"},
+      {.contest = "70", .callContinent = "EU", .dxPrefixMark = "DL", .band = "20m", .points = "4"},
+      // the band is read as typed: "40M" is one of the other bands
+      {.contest = "70", .callContinent = "EU", .dxPrefixMark = "DL", .band = "40M", .points = "4"},
       // the "!" dropped in every other contest
       {.contest = "221", .own = "LA", .ownContinent = "EU", .callContinent = "EU", .callPrefix = "LA!",
        .points = "5", .prefixAfter = "LA"},

@@ -441,11 +441,11 @@ TEST_F(TotalsTest, ResultingScoreOfEveryContest) {
       // Where the rules weight the score by the power class, a factor on
       // the bonus form that is no class's factor (Field Day's and
       // Vermont's 3) leaves the station data's low power class: 2 and 1.5;
-      // 95 and 127 have no bonus form: their low power factor is 2.
+      // 65, 95 and 127 have no bonus form: their low power factor is 2.
       {"01", P * 2 + 100},
       {"109", P * 3 + 100},
       {"56", P * M * 1.5},
-      {"95 127", P * M * 2},
+      {"65 95 127", P * M * 2},
       {"06", P * (M + 1) * 2 + 13 + 17},  // QRP only: factor 2
       {"09 19 104 206 222", 0},
       {"10 17 92 135 162 197 202", Q * M},
