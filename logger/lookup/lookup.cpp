@@ -683,11 +683,12 @@ Lookup::LoggedCountries Lookup::loggedCountries() {
   LookedUpWith now;
   now.contest = app.st.ContestNumber;
   try {
-    now.tables[0] = prefixTable().get();
-    now.tables[1] = exceptionTable().get();
-    now.tables[2] = waeTable().get();
-    now.tables[3] = waeExceptionTable().get();
-    now.tables[4] = &settings();
+    now.tables[0] = prefixTable();
+    now.tables[1] = exceptionTable();
+    now.tables[2] = waeTable();
+    now.tables[3] = waeExceptionTable();
+    settings();
+    now.tables[4] = files_->settings.data;
   } catch (...) {
   }
   if (!(now == lineCountriesWith_)) {

@@ -217,10 +217,11 @@ class Lookup {
     bool entityDone = false, continentDone = false;
   };
   std::vector<LineCountry> lineCountries_;
-  // The contest and the tables the kept answers were looked up with.
+  // The contest and the tables the kept answers were looked up with (held,
+  // so that a table read again is never taken for the one it replaced).
   struct LookedUpWith {
     std::string contest;
-    const void* tables[5] = {};
+    std::shared_ptr<const void> tables[5];
     bool operator==(const LookedUpWith&) const = default;
   };
   LookedUpWith lineCountriesWith_;
