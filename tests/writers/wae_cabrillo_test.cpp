@@ -22,11 +22,18 @@
 #include <vector>
 
 #include "support/real_logs.h"
+#include "tovrik_paths.h"
 
 namespace tov::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string joinedLines(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& l : v) s += l + "\n";
+  return s;
+}
 
 // The stations each own station works, the multiplier each counts in its
 // state field.
@@ -128,8 +135,11 @@ TEST(WaeCabrillo, TheSponsorsCabrilloLogStandsBesideTheStfLog) {
     }
     const std::string report = readerReport(typed.cabrillo);
     if (report.empty()) continue;
+    // The robot reads every QSO, the report and serial on each side.
     EXPECT_EQ(report.find("refused"), std::string::npos) << report;
-    EXPECT_NE(report.find("DARC-WAEDC-CW"), std::string::npos) << report;
+    EXPECT_NE(report.find(": ok, " + std::to_string(typed.qsoLines.size()) + " QSO(s)"), std::string::npos) << report;
+    const std::string first = std::string(row.own->call) + " 599 001 | " + typed.saved[0].call + " 599 ";
+    EXPECT_NE(report.find(first), std::string::npos) << first << " in:\n" << report;
   }
 }
 
