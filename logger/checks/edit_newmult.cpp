@@ -23,6 +23,7 @@
 #include "logger/logedit/logedit.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/mults_once.h"
 #include "logger/scoring/received_points.h"
 #include "platform/text.h"
 
@@ -370,7 +371,7 @@ const ScanRow kScan[] = {
     {"exchange only", kWidthTest, false,
      [](ScanCtx& s) { return colTrim(s.l, 58, s.width) != s.p.E ? Scan::Pass : Scan::On; }},
     // The exchange counts once in the log, as the save counts it.
-    {"exchange per log", "175 185 197 207 234 262", false,
+    {"exchange per log", ContestSet("175 185 197 207 234 262") | scoring::kOncePerContest, false,
      [](ScanCtx& s) { return colTrim(s.l, 58, 6) != s.p.E ? Scan::Pass : Scan::On; }},
     // The first three characters of the call count once per band, as the
     // save counts them.
@@ -415,7 +416,7 @@ const ScanRow kScan[] = {
     {"first two characters", "20 63", false, [](ScanCtx& s) { return firstChars(s, 2); }},
     {"first three characters", "196", false, [](ScanCtx& s) { return firstChars(s, 3); }},
     {"first four characters", kFirstFour, false, [](ScanCtx& s) { return firstChars(s, 4); }},
-    {"band and exchange", kNotGeneral, true,
+    {"band and exchange", kNotGeneral | scoring::kOncePerContest, true,
      [](ScanCtx& s) {
        const std::string& cn = s.c.cn();
        if (cn == "254" && col(s.l, 58, 3) == "TRC") return Scan::Pass;
@@ -445,11 +446,13 @@ struct ResultRow {
   Text text;
 };
 const ResultRow kResults[] = {
+    // Counted once in the contest: the log's count.
+    {scoring::kOncePerContest, Count::Total, Text::CountOnly},
     {"01 05 07 08 11 12 13 15 17 20 24 28 39 40 41 43 44 45 46 47 50 51 52 53 55 57 58 63 67 68 70 71 74 80 81 "
      "84 85 86 87 88 89 91 92 93 97 100 101 102 103 105 106 107 108 109 110 114 117 118 119 120 123 128 133 134 "
      "135 136 138 140 143 145 152 153 156 157 159 160 161 162 164 165 166 167 169 170 173 177 179 180 182 183 "
      "189 193 194 196 198 200 202 212 213 214 215 216 217 219 220 221 225 228 229 230 231 233 237 238 239 241 242 "
-     "246 248 249 252 254 255 257 259 260 263 264 265 266 267 269 271 226",
+     "246 248 252 254 255 257 259 260 263 264 265 266 267 269 271 226",
      Count::Band, Text::CountBand},
     {"03 04 10 16 21 22 25 26 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 115 116 121 125 126 127 "
      "129 139 144 149 158 168 171 172 174 175 181 184 191 197 201 207 185 262 203",

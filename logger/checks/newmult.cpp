@@ -13,6 +13,7 @@
 #include "logger/checks/list_files.h"
 #include "logger/checks/newmult_rules.h"
 #include "logger/core/contest_set.h"
+#include "logger/scoring/mults_once.h"
 #include "logger/scoring/zone_country_qth.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -472,7 +473,7 @@ const Filter kFilters[] = {
     {"district", "227", false, nullptr, [](const Entry& e, const std::string& l) { return cols(l, 57, 62) == e.ex; }},
     {"chapter", "266", false, nullptr, [](const Entry& e, const std::string& l) { return cols(l, 57, 62) == e.dxser; }},
     {"oblast", "268", false, nullptr, [](const Entry& e, const std::string& l) { return cols(l, 58, 61) == e.ex; }},
-    {"exchange per log", kPerLogBut144, false, nullptr,
+    {"exchange per log", kPerLogBut144 | scoring::kOncePerContest, false, nullptr,
      [](const Entry& e, const std::string& l) { return cols(l, 58, 63) == e.ex; }},
     {"exchange per log, seven columns", "144", false, nullptr,
      [](const Entry& e, const std::string& l) { return cols(l, 58, 64) == e.ex; }},
@@ -508,7 +509,7 @@ const Filter kFilters[] = {
      [](const Entry& e, const std::string& l) {
        return sameBand(e, l) && asStands(l, 58, 4) == first(e.ex, 4) && asStands(l, 73, 1) == e.points;
      }},
-    {"exchange per band", kPerBandExclusions, true, nullptr,
+    {"exchange per band", kPerBandExclusions | scoring::kOncePerContest, true, nullptr,
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 63) == e.ex; }},
     {"exchange per band", "167", false, nullptr,
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 63) == e.ex; }},
@@ -619,6 +620,13 @@ void dxEntityStarred(Ctx& c) {
 
 void newMultiplier(Ctx& c, const Entry& e) {
   State& st = c.st;
+  // Counted once in the contest: the mark numbers the log's multipliers,
+  // one more than the marked lines before it, whatever their band.
+  if (scoring::kOncePerContest.has(c.cn)) {
+    ++st.BandMults[0];
+    st.NewMultText = std::to_string(1 + c.count([](const std::string& l) { return at(l, 65) != ' '; }));
+    return;
+  }
   std::string count;
   if (L1.has(c.cn)) count = std::to_string(++st.BandMults[0]);
   if (isOneOf(c.cn, "79 154 155")) count = "*";
@@ -642,6 +650,8 @@ std::vector<NamedRow> newMultRuleRows() {
                                                       {"no count-and-band text", L3}, {"mult", L4},
                                                       {"count text", L5}};
   for (const auto& [name, set] : lists) out.push_back({"new multiplier: marking", name, set, false});
+  for (const scoring::OncePerContestRow& r : scoring::kMultipliersOncePerContest)
+    out.push_back({"new multiplier: marking", r.name, r.contests, false});
   return out;
 }
 

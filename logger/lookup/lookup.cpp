@@ -679,6 +679,61 @@ std::string Lookup::EntityOfCall(const std::string& call) {
   }
 }
 
+Lookup::LoggedCountries Lookup::loggedCountries() {
+  LookedUpWith now;
+  now.contest = app.st.ContestNumber;
+  try {
+    now.tables[0] = prefixTable();
+    now.tables[1] = exceptionTable();
+    now.tables[2] = waeTable();
+    now.tables[3] = waeExceptionTable();
+    settings();
+    now.tables[4] = files_->settings.data;
+  } catch (...) {
+  }
+  if (!(now == lineCountriesWith_)) {
+    lineCountries_.clear();
+    lineCountriesWith_ = std::move(now);
+  }
+  // Room for every line up front: the answers stay where they are while a
+  // scan holds views of them.
+  if (lineCountries_.size() < app.st.LogLines.size()) lineCountries_.resize(app.st.LogLines.size());
+  return LoggedCountries(*this);
+}
+
+Lookup::LineCountry& Lookup::lineCountry(int i) {
+  const auto k = static_cast<std::size_t>(i);
+  if (lineCountries_.size() <= k) lineCountries_.resize(k + 1);
+  LineCountry& c = lineCountries_[k];
+  const auto& lines = app.st.LogLines;
+  const std::string call = k < lines.size() ? field(lines[k], 27, 12) : std::string();
+  if (c.call != call) c = LineCountry{call, {}, {}, false, false};
+  return c;
+}
+
+const std::string& Lookup::LoggedCountries::entity(int i) {
+  LineCountry& c = lk_.lineCountry(i);
+  if (!c.entityDone) {
+    c.entity = c.call.empty() ? std::string() : lk_.EntityOfCall(c.call);
+    c.entityDone = true;
+  }
+  return c.entity;
+}
+
+const std::string& Lookup::LoggedCountries::continent(int i) {
+  LineCountry& c = lk_.lineCountry(i);
+  if (!c.continentDone) {
+    c.continent.clear();
+    if (!c.call.empty()) try {
+        const Resolution r = lk_.resolveCall(c.call, ResolveOptions::dxPrefix());
+        if (r.matched()) c.continent = r.line->continent;
+      } catch (...) {
+      }
+    c.continentDone = true;
+  }
+  return c.continent;
+}
+
 bool Lookup::LogHoldsEntity(const std::string& entity, int lastLine) {
   if (entity.empty()) return false;
   try {

@@ -154,6 +154,28 @@ class Lookup {
   // Whether a call of LogLines[3 .. lastLine] resolves to `entity`.
   bool LogHoldsEntity(const std::string& entity, int lastLine);
 
+  // ---- the countries of the logged calls, kept with their lines ----------------
+  // Each log line's call is looked up once and its answer kept beside the
+  // line: a recount of the totals reads it, and looks the call up again
+  // only when the line's call is no longer the one looked up (a save, a
+  // correction in the editor, a reopen, a sort or a merge) or the contest or
+  // a country table changed since. LoggedCountries checks the contest and
+  // the tables once, for the scan over the log that follows.
+  class LoggedCountries {
+   public:
+    // The DXCC entity of LogLines[i]'s call, as EntityOfCall gives it.
+    const std::string& entity(int i);
+    // The continent of LogLines[i]'s call (the country the contest counts),
+    // "" when no line matches or the line holds no call.
+    const std::string& continent(int i);
+
+   private:
+    friend class Lookup;
+    explicit LoggedCountries(Lookup& lk) : lk_(lk) {}
+    Lookup& lk_;
+  };
+  LoggedCountries loggedCountries();
+
   // ---- the own continent (Initialize) ---------------------------
   // OwnContinent := the continent of the table line whose entity prefix
   // (less one "!") equals StationSetup[15] (less one "!"); "EU" for "TO".
@@ -188,6 +210,22 @@ class Lookup {
   };
   ContestCountry contestCountry(std::string_view call, const Resolution& dxcc);
   std::string previousGridSearch_;
+  // What a log line's call was looked up as, for LoggedCountries.
+  struct LineCountry {
+    std::string call;  // the call it was looked up for, trimmed
+    std::string entity, continent;
+    bool entityDone = false, continentDone = false;
+  };
+  std::vector<LineCountry> lineCountries_;
+  // The contest and the tables the kept answers were looked up with (held,
+  // so that a table read again is never taken for the one it replaced).
+  struct LookedUpWith {
+    std::string contest;
+    std::shared_ptr<const void> tables[5];
+    bool operator==(const LookedUpWith&) const = default;
+  };
+  LookedUpWith lineCountriesWith_;
+  LineCountry& lineCountry(int i);
   ResolveConfig config();
   void checkFolder();
   void sayEmptyTableOnce();

@@ -22,6 +22,7 @@
 #include "logger/core/logline.h"
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
+#include "logger/scoring/mults_once.h"
 #include "logger/scoring/scoring.h"
 #include "logger/scoring/zone_country_qth.h"
 #include "platform/files.h"
@@ -547,19 +548,27 @@ void countCallAreas(Scoring& s, const std::vector<int>& bands) {
     const std::string d = col(l, c, 1);
     return d.size() == 1 && d[0] >= '0' && d[0] <= '9';
   };
+  // Where the contest counts its multipliers once, each country's flag
+  // stands on the band of its first call area in the log.
+  const bool once = kOncePerContest.has(st.ContestNumber);
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const int b = bands[static_cast<std::size_t>(i)];
     if (b < 1 || b > 10) continue;
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
-    auto& flags = T.areaFlags[static_cast<std::size_t>(b)];
+    int area = 0;  // the country whose call area the line holds, 0 for none
+    if (col(l, 58, 1) == "W" && digitAt(l, 59)) area = 1;
+    else if (digitAt(l, 60)) {
+      const std::string country = col(l, 58, 2);
+      if (country == "VE") area = 2;
+      else if (country == "JA") area = 3;
+      else if (country == "VK") area = 4;
+      else if (turkey && country == "TA") area = 5;
+    }
+    if (area == 0) continue;
+    const auto a = static_cast<std::size_t>(area);
+    if (once && std::any_of(T.areaFlags.begin(), T.areaFlags.end(), [&](const auto& f) { return f[a] != 0; })) continue;
     // One flag per country on the band, whatever its district.
-    if (col(l, 58, 1) == "W" && digitAt(l, 59)) flags[1] = 1;
-    if (!digitAt(l, 60)) continue;
-    const std::string country = col(l, 58, 2);
-    if (country == "VE") flags[2] = 1;
-    else if (country == "JA") flags[3] = 1;
-    else if (country == "VK") flags[4] = 1;
-    else if (turkey && country == "TA") flags[5] = 1;
+    T.areaFlags[static_cast<std::size_t>(b)][a] = 1;
   }
   for (int b = 1; b <= 10; ++b) {
     const auto k = static_cast<std::size_t>(b);
@@ -623,6 +632,19 @@ Stage Scoring::PerBandTally() {
   const auto& present = app.mod<entry::Entry>().BandsPresent;
   const auto bands = lineBands(st);
   const bool secondMark = kSecondBandMark.has(cn);
+  // Counted once in the contest: a multiplier stands on the band of its
+  // first QSO in the log, whatever marks an older log's lines carry.
+  std::vector<bool> firstOfLog;
+  if (kOncePerContest.has(cn)) {
+    firstOfLog.assign(static_cast<std::size_t>(std::max(st.LastLogLine + 1, 0)), false);
+    T.distinct.restart();
+    for (int i = 3; i <= st.LastLogLine; ++i) {
+      const int b = bands[static_cast<std::size_t>(i)];
+      const std::string x = colTrim(st.LogLines[static_cast<std::size_t>(i)], 58, 6);
+      if (b >= 1 && b <= 13 && present[static_cast<std::size_t>(b)] == 1 && !x.empty())
+        firstOfLog[static_cast<std::size_t>(i)] = T.distinct.add(x);
+    }
+  }
   for (int b = 1; b <= 13; ++b) {
     const auto k = static_cast<std::size_t>(b);
     if (present[k] != 1) continue;
@@ -630,7 +652,7 @@ Stage Scoring::PerBandTally() {
       if (bands[static_cast<std::size_t>(i)] != b) continue;
       const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
       step([&] { addRounded(BandPoints[k], fieldNumber(colTrim(l, 73, 2))); });
-      if (marked(l, 65)) ++st.BandMults[k];
+      if (firstOfLog.empty() ? marked(l, 65) : firstOfLog[static_cast<std::size_t>(i)]) ++st.BandMults[k];
       if (secondMark && marked(l, 76)) ++st.BandMults[k];
       ++st.BandQSOs[k];
     }

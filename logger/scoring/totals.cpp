@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <set>
 
 #include "logger/core/app.h"
@@ -689,19 +690,22 @@ void paParty(Scoring& s, Tallies& t) {
 // resolves a call. The current band's count goes to its multiplier box.
 float dxccPerBand(Scoring& s) {
   State& state = st(s);
-  auto& lk = s.app.mod<lookup::Lookup>();
-  std::set<std::string> seen;
+  lookup::Lookup::LoggedCountries countries = s.app.mod<lookup::Lookup>().loggedCountries();
+  // The entities seen on each band, by the band's text.
+  std::map<std::string_view, std::set<std::string_view>> seen;
+  std::size_t pairs = 0;
   int onBand = 0;
   const int bi = state.BandIndex;
   for (int i = 3; i <= state.LastLogLine && i < static_cast<int>(state.LogLines.size()); ++i) {
     const std::string_view l = state.LogLines[static_cast<std::size_t>(i)];
-    const std::string entity = lk.EntityOfCall(std::string(trimmed(mid(l, 27, 12))));
+    const std::string& entity = countries.entity(i);
     if (entity.empty()) continue;
-    if (!seen.insert(std::string(bandOf(l)) + "|" + entity).second) continue;
+    if (!seen[bandOf(l)].insert(entity).second) continue;
+    ++pairs;
     if (isBand(state, bandOf(l), bi)) ++onBand;
   }
   if (bi >= 0 && bi < kBandSlots) state.BandMults[bi] = onBand;
-  return static_cast<float>(seen.size());
+  return static_cast<float>(pairs);
 }
 
 const ScoreRow kFirstStage[] = {
@@ -788,13 +792,11 @@ const ScoreRow kFirstStage[] = {
 // at most `cap` of them.
 int continentsWorked(Scoring& s, std::size_t cap) {
   const State& state = st(s);
-  auto& lk = s.app.mod<lookup::Lookup>();
-  std::set<std::string> continents;
+  lookup::Lookup::LoggedCountries countries = s.app.mod<lookup::Lookup>().loggedCountries();
+  std::set<std::string_view> continents;
   for (int i = 3; i <= state.LastLogLine && continents.size() < cap; ++i) {
-    const std::string call(trimmed(mid(state.LogLines[static_cast<std::size_t>(i)], 27, 12)));
-    if (call.empty()) continue;
-    const lookup::Resolution r = lk.resolveCall(call, lookup::ResolveOptions::dxPrefix());
-    if (r.matched() && !r.line->continent.empty()) continents.insert(r.line->continent);
+    const std::string& continent = countries.continent(i);
+    if (!continent.empty()) continents.insert(continent);
   }
   return static_cast<int>(continents.size());
 }

@@ -11,6 +11,7 @@
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/mults_once.h"
 #include "logger/scoring/scoring.h"
 #include "logger/scoring/zone_country_qth.h"
 #include "logger/sheets/sheets.h"
@@ -28,7 +29,7 @@ constexpr ContestSet kSecondGroup =
     "108 110 111 113 114 115 117 118 119 120 123 124 125 127 128 129 130 131 132 133 134 135 136 137 138 139 140 "
     "143 144 146 150 151 152 153 154 155 157 158 159 165 167 168 169 170 171 173 174 175 176 177 178 183 184 185 "
     "189 190 191 192 193 194 195 196 197 198 202 203 204 205 207 214 215 216 217 219 221 222 224 227 228 231 232 "
-    "233 234 235 236 237 238 254 255 256 259 260 261 262 263 264 265 266 270 271";
+    "233 234 235 236 237 238 249 254 255 256 259 260 261 262 263 264 265 266 270 271";
 constexpr ContestSet kWidth2 =
     "39 43 53 62 65 78 79 81 98 114 119 120 128 131 136 140 151 154 155 173 175 177 203 204 205 214 221 224 227 228 "
     "254 256";
@@ -40,7 +41,7 @@ constexpr ContestSet kSecondMark76 = "15 79 110 118 154 155 157 177 183 254";
 // its column 76 is the member number.)
 constexpr ContestSet kFirstSeen = "125 143 228 231";
 constexpr ContestSet kAreaBlock = "165 167 169 192 256 264";
-constexpr ContestSet kCallAreaBlock = "119 120 193 214 221";
+constexpr ContestSet kCallAreaBlock = "119 120 193 214 221 249";
 constexpr ContestSet kPowerTimesPoints = "103 108 117 143 146 173 178 191 207 217 263";
 constexpr ContestSet kCountyFactorSum = "40 136 138 165 167 169 192 256 264";
 
@@ -74,6 +75,9 @@ void Sheets::secondGroupTally() {
   // A contest of zones, countries and W/VE QTHs counts each band's
   // multipliers from the lines' values, as the totals do.
   const bool byValue = scoring::kZoneCountryQthContests.has(cn);
+  // Counted once in the contest: each multiplier on the band where the log
+  // first has it (below), whatever marks an older log's lines carry.
+  const bool once = scoring::kOncePerContest.has(cn);
   std::map<int, scoring::BandMults> values;
   // The band pass, bands 1 to 20.
   for (int i = 3; i <= st.LastLogLine; ++i) {
@@ -92,7 +96,7 @@ void Sheets::secondGroupTally() {
     }
     ++st.BandQSOs[bi];
     if (byValue) mults += values[b].add(l);
-    else if (!kOwnMarkColumn.has(cn) && marked(l, 65)) mults += scoring::multKindWeight(cn, l);
+    else if (!kOwnMarkColumn.has(cn) && !once && marked(l, 65)) mults += scoring::multKindWeight(cn, l);
     if ((cn == "203" && marked(l, 68)) || (cn == "144" && marked(l, 66)) || (cn == "190" && marked(l, 58))) ++mults;
     if ((cn == "114" || cn == "150") && marked(l, 81)) sum.SumIncludedMults += 1;
     if (kSecondMark76.has(cn) && marked(l, 76)) ++mults;
@@ -136,6 +140,11 @@ void Sheets::secondGroupTally() {
       if (b >= 1 && b <= 10) ++st.BandMults[static_cast<std::size_t>(b)];
     }
   };
+  if (once)
+    firstSeen([](std::string_view l, std::string_view& t) {
+      t = trimmedCols(l, 58, 6);
+      return !t.empty();
+    });
   if (kFirstSeen.has(cn)) {
     const int width = cn == "228" ? 6 : 4;
     const bool stv = cn == "228";
@@ -214,18 +223,24 @@ void Sheets::secondGroupTally() {
     });
   }
   if (kCallAreaBlock.has(cn)) {
+    // One flag per country whose call areas the band holds; once in the
+    // contest, on the band of the country's first call area in the log.
     std::array<std::array<bool, 6>, 11> flags{};
+    std::array<bool, 6> inLog{};
     for (int i = 3; i <= st.LastLogLine; ++i) {
       const std::string_view l = lineAt(st, i);
       const int b = bandOf(st, l);
       if (b < 1 || b > 10) continue;
-      auto& f = flags[static_cast<std::size_t>(b)];
       const std::string_view c = cols(l, 58, 3);
-      if (c.substr(0, 1) == "W" && isDigit(c, 1)) f[1] = true;
-      if (c.substr(0, 2) == "VE" && isDigit(c, 2)) f[2] = true;
-      if (c.substr(0, 2) == "JA" && isDigit(c, 2)) f[3] = true;
-      if (c.substr(0, 2) == "VK" && isDigit(c, 2)) f[4] = true;
-      if (cn == "119" && c.substr(0, 2) == "TA" && isDigit(c, 2)) f[5] = true;
+      std::size_t area = 0;
+      if (c.substr(0, 1) == "W" && isDigit(c, 1)) area = 1;
+      else if (c.substr(0, 2) == "VE" && isDigit(c, 2)) area = 2;
+      else if (c.substr(0, 2) == "JA" && isDigit(c, 2)) area = 3;
+      else if (c.substr(0, 2) == "VK" && isDigit(c, 2)) area = 4;
+      else if (cn == "119" && c.substr(0, 2) == "TA" && isDigit(c, 2)) area = 5;
+      if (area == 0 || (once && inLog[area])) continue;
+      inLog[area] = true;
+      flags[static_cast<std::size_t>(b)][area] = true;
     }
     for (std::size_t b = 1; b <= 10; ++b) {
       for (std::size_t g = 1; g <= 5; ++g) sum.SumBandExtraMults[b] += flags[b][g] ? 1 : 0;
@@ -264,7 +279,7 @@ void Sheets::secondGroupScore() {
     if (text::val(sc.PowerMultiplierText) == 0) sc.PowerMultiplierText = "1";
     sum.SumAltScore = whole(mp() * text::val(sc.PowerMultiplierText));
   }
-  if (cn == "193") {
+  if (cn == "193" || cn == "249") {
     if (st.BonusPoints == 0) st.BonusPoints = 1;
     TallyScore = whole(mp() * static_cast<double>(st.BonusPoints));
   }

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kSectionPrefixes = "KP4 KL7 KH6 W VE";
-constexpr ContestSet kVersion3 = "02 04 78 107 122 246 247 248 252 260";
+constexpr ContestSet kVersion3 = "02 04 78 107 122 200 246 247 248 252 260";
 
 // The whole-number claim of a score caption: its thousands separators
 // dropped, a fraction rounded to the nearest whole number, a half to the

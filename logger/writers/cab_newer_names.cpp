@@ -43,6 +43,7 @@ constexpr NameRow kNames[] = {
     {"160", "TARA-GRID-DIP", false},
     {"173", "ARCI-NEWCOMERS", false},
     {"178", "EQP", false},
+    {"200", "DARC-WAEDC-", true},
     {"202", "AOEC-160M", false},
     {"208", "QRP-TAC", false},
     {"210", "ANARTS-RTTY", false},
@@ -90,7 +91,7 @@ constexpr NameRow kNames[] = {
     {"270", "BC-QSO-PARTY", false},
     {"271", "WSJT-RALLY", false},
 };
-static_assert(std::size(kNames) == 68);
+static_assert(std::size(kNames) == 69);
 
 bool holds(std::string_view text, std::string_view word, long from = 1) {
   return inStr(ucase(text), ucase(word), from) > 0;

@@ -108,7 +108,7 @@ const LayoutRow kLayouts[] = {
     {"208", &Writers::PrintNameExchange3},
     {"257", &Writers::PrintNameNumber3},
     {"147 107 106 209 213 219 226 245 160 269 271", &Writers::PrintVhfGroup3},
-    {"178 210 220 221 236 270 118 252 253", &Writers::PrintRttyGroup3},
+    {"178 200 210 220 221 236 270 118 252 253", &Writers::PrintRttyGroup3},
     {"211 112 214", &Writers::PrintZoneGroup3},
     {"78", &Writers::PrintMixedMode3},
     {"115", &Writers::PrintSentSection3},

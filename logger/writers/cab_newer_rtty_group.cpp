@@ -1,5 +1,5 @@
 // The newer Cabrillo writer's layouts of the TARA Rumble, EQP, ANARTS,
-// JARTS, SARTG, MDXC, JLRS, ARRL Rookie Roundup and BC QSO Party: one set of
+// JARTS, SARTG, MDXC, JLRS, ARRL Rookie Roundup, BC QSO Party and WAE DX: one set of
 // working values and one mode rule, each contest placing the items its way.
 #include "logger/core/app.h"
 #include "logger/writers/cab_newer.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr Src kS1 = V(Val::S1), kS2 = V(Val::S2), kR1 = V(Val::R1), kR2 = V(Val::R2);
 
-// Tested in order: 253, 118, 178, 220, 221, 252, 236, 270, then 210.
+// Tested in order: 253, 118, 178, 220, 221, 252, 236, 270, 200, then 210.
 const std::vector<Row> kRttyGroup = {
     {"Rookie Roundup", "253", nullptr,
      {{44, K(Kind::NameBox)}, {55, K(Kind::TXExch)}, {59, K(Kind::LYear)}, {62, kCall}, {75, T(40, 49)},
@@ -28,6 +28,8 @@ const std::vector<Row> kRttyGroup = {
      {{45, kS2}, {49, kS1, "0###"}, {56, kCall}, {70, kR1}, {74, kR2, "0###"}}},
     {"MDXC", "236", nullptr, {{45, kS1}, {49, kS2}, {56, kCall}, {70, kR1}, {74, kR2}}},
     {"BC QSO Party", "270", nullptr, {{45, kS1}, {49, kS2}, {56, kCall}, {70, kR1}, {74, kR2}}},
+    // Each way the report and the serial of up to four digits.
+    {"WAE", "200", nullptr, {{45, kS2}, {49, T(40, 43), "00#"}, {56, kCall}, {70, kR1}, {74, T(76, 79), "00#"}}},
     {"ANARTS", "210", nullptr,
      {{44, kS1}, {49, kS2}, {53, C(21, 24)}, {58, kCall}, {69, kR1}, {74, kR2}, {78, T(76, 79)}}},
 };

@@ -149,6 +149,12 @@ void Writers::wASCII_Click() {
 }
 
 namespace {
+// The WAE DX contest's sponsor takes Cabrillo 3.0 logs named DARC-WAEDC-CW,
+// -SSB and -RTTY (the public Cabrillo contest list, as
+// https://www.rubydoc.info/gems/cabrillo/1.0.0/ContestValidators lists it),
+// the QSO line "freq mo date time call rst exch call rst exch" of its
+// template; the STF file is written as before.
+constexpr ContestSet kStfAndCabrillo = "200";
 constexpr ContestSet kOlderWriter = "56 68 218 224 225 230 233 234 235 237 238 243 249 250 256 261 264 265 266";
 constexpr ContestSet kNewerWriter =
     "02 04 12 78 101 102 103 106 107 108 109 112 115 118 122 123 125 129 130 139 144 146 147 160 171 173 178 "
@@ -180,6 +186,8 @@ void Writers::dispatch() {
     }
     if (kSTF.has(cn)) {
       wSTFFile();
+      // The sponsors that take Cabrillo 3.0 besides the STF file get it too.
+      if (kStfAndCabrillo.has(cn)) wASCII3();
       return;
     }
   }

@@ -232,6 +232,7 @@ const std::vector<Exchange> kExchanges = {
     {"129", "", "", "rst ser qth|text", "rst ser qth|text", "report, serial and province (\"-\" outside Belgium) each way"},
     {"158 159", "", "", "rst ser qth|num", "rst ser qth|num", "report, serial and county, state or number each way"},
     {"214 252", "", "", "rst ser", "rst ser", "report and serial each way"},
+    {"200", "", "", "rst ser", "rst ser", "WAE DX: report and serial each way, beside the STF file"},
     {"205", "", "", "rst ser qth", "rst ser qth|num",
      "report, serial and district each way (\"--\" where a station outside the UK&CD sends none)"},
     {"211", "", "", "rst ser zone", "rst ser zone", "report, serial and zone each way"},
@@ -282,7 +283,7 @@ const std::vector<Exchange> kExchanges = {
     {"259", "", "", "text grid", "text grid", "member number and grid each way"},
     // ---- no Cabrillo file
     {"09 19 46 57 58 59 62 66 69 70 74 82 83 85 87 88 90 91 93 96 97 99 100 104 105 110 119 120 121 132 134 135 137 140 142 145 148 150 152 153 154 155 156 161 162 177 180 184 185 187 190 "
-     "191 192 196 200 207 225 233 265",
+     "191 192 196 207 225 233 265",
      "", "", "-", "-", "the contest writes an ASCII, STF or e-log file"},
 };
 

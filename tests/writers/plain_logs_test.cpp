@@ -1,5 +1,6 @@
 // The plain ASCII log, the STF log and the All Asian e-log, on fake services:
 // golden files from the fixture log, then the edge cases of each writer.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -188,7 +189,11 @@ TEST_F(PlainLogsTest, GoldenFiles) {
     const std::string got = slurp(dir / c.file);
     EXPECT_EQ(got, slurp(kWritersDir / "golden" / c.golden)) << c.what;
     ASSERT_FALSE(fp.system.editors.empty()) << c.what;
-    EXPECT_EQ(fp.system.editors.back().second, c.file) << c.what;
+    // The file is opened in the editor (the WAE log's STF file before its
+    // Cabrillo log).
+    EXPECT_TRUE(std::any_of(fp.system.editors.begin(), fp.system.editors.end(),
+                            [&](const auto& e) { return e.second == c.file; }))
+        << c.what;
     EXPECT_FALSE(fs::exists(dir / ("~" + std::string(c.file) + ".part"))) << c.what;
   }
 }
@@ -362,8 +367,11 @@ TEST_F(PlainLogsTest, StfScoreCallBandsAndDates) {
 TEST_F(PlainLogsTest, StfReminder) {
   contest("200", "CW");
   m->wASCII_Click();
-  ASSERT_EQ(boxesTitled(" Reminder to check your log..."), 1);
-  const auto& b = fp.dialogs.boxes.back();
+  // The STF file's reminder, then the Cabrillo log's, each for its header.
+  ASSERT_EQ(boxesTitled(" Reminder to check your log..."), 2);
+  const auto stfBox = std::find_if(fp.dialogs.boxes.begin(), fp.dialogs.boxes.end(),
+                                   [](const auto& x) { return x.title == " Reminder to check your log..."; });
+  const auto& b = *stfBox;
   EXPECT_EQ(b.icon(), plat::mb::Exclamation);
   EXPECT_EQ(b.buttons(), plat::mb::OKOnly);
   EXPECT_EQ(b.text,

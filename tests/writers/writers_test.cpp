@@ -404,7 +404,7 @@ TEST_F(WritersTest, Dispatch) {
       {"02", "2026 x", "Write Cabrillo Log [ ", 0, "wASCII3"},
       {"161", "2026 x", "Write AA E-Log [ ", 0, "wASCII4"},
       {"132", "2026 x", "Write STF Log [ ", 0, "wSTFFile"},
-      {"200", "2026 x", "Write STF Log [ ", 0, "wSTFFile"},
+      {"200", "2026 x", "Write STF Log [ ", 0, "wSTFFile wASCII3"},
       {"01", "2026 Field Day", "Write Log file [ ", plat::mb::Yes, "wASCII3"},
       {"01", "2026 Field Day", "Write Log file [ ", plat::mb::No, "wASCIIFile"},
       {"07", "2026 x", "Write ASCII Log [ ", 0, "wASCIIFile"},
@@ -430,7 +430,15 @@ TEST_F(WritersTest, Dispatch) {
       EXPECT_TRUE(ran.empty()) << c.contest;
       EXPECT_TRUE(fs::exists(dir / "W1XYZ.log")) << c.contest;
     } else {
-      EXPECT_EQ(ran, std::vector<std::string>{c.want}) << c.contest << " " << c.title;
+      // The writers run, in their order.
+      std::vector<std::string> want;
+      for (std::string w, rest = c.want; !rest.empty();) {
+        const std::size_t blank = rest.find(' ');
+        w = rest.substr(0, blank);
+        rest = blank == std::string::npos ? "" : rest.substr(blank + 1);
+        want.push_back(w);
+      }
+      EXPECT_EQ(ran, want) << c.contest << " " << c.title;
       EXPECT_FALSE(fs::exists(dir / "W1XYZ.log")) << c.contest;
     }
     if (std::string(c.contest) == "01") {

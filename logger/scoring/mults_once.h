@@ -1,0 +1,34 @@
+// Multipliers counted once in the contest: the contests whose published
+// rules count each multiplier (a country, a call area) once whatever the
+// band it is worked on. Every place that counts their multipliers reads
+// this one table: the save's new-multiplier mark (the first QSO of each
+// multiplier in the log carries it, numbered by the log's count), the log
+// editor's re-check and renumbering, the call areas of the score, the
+// summary and the multiplier list. A contest without a row counts as its
+// other rows say (most by band).
+#pragma once
+
+#include "logger/core/contest_set.h"
+
+namespace tov::scoring {
+
+struct OncePerContestRow {
+  const char* name;
+  ContestSet contests;
+  const char* rules;  // where the sponsor publishes the rule
+};
+
+inline constexpr OncePerContestRow kMultipliersOncePerContest[] = {
+    // "Alle Multiplikatoren zählen nur einmal im Contest (nicht pro Band)":
+    // the DXCC countries and the call areas of W, VE, VK and JA.
+    {"BARTG Sprint: every multiplier once", "249", "https://darc.de/index.php?id=28325"},
+};
+
+// The contests of the table, as one set for the rows keyed by contest sets.
+inline constexpr ContestSet kOncePerContest = [] {
+  ContestSet s;
+  for (const OncePerContestRow& r : kMultipliersOncePerContest) s = s | r.contests;
+  return s;
+}();
+
+}  // namespace tov::scoring
