@@ -135,6 +135,26 @@ Flow maritimes(Ctx& c) {
   return c.lk.prefixTable()->findEntity(ex) >= 0 ? GoOn : Leave;
 }
 
+// ---- a "DX" QSO's entity ------------------------------------------------------
+
+// A QSO received as "DX" is a new multiplier when no earlier "DX" QSO of the
+// lines `within` takes (the same band and mode, or the whole log) is of its
+// entity; it leaves the chain either way.
+template <class Within>
+Flow dxEntityOnce(Ctx& c, Within within) {
+  const std::string entity = c.lk.EntityOfCall(ucase(trim(c.m.CallSign.text())));
+  const bool seen = c.any([&](const std::string& l) {
+    return within(l) && cols(l, 58, 63) == "DX" && c.lk.EntityOfCall(std::string(cols(l, 27, 38))) == entity;
+  });
+  if (seen) {
+    c.st.NewMultText.clear();
+    c.lk.CallPrefix.clear();
+  } else {
+    c.newCount();
+  }
+  return Leave;
+}
+
 // ---- the New England state of a county exchange --------------------------------
 
 Flow newEnglandState(Ctx& c) {
@@ -260,19 +280,8 @@ const Row kChain[] = {
     {"DX station's entity per band and mode", "59",
      [](Ctx& c) {
        if (ucase(trim(c.ex())) != "DX") return GoOn;
-       const std::string entity = c.lk.EntityOfCall(ucase(trim(c.m.CallSign.text())));
        const std::string band = c.m.Band.text(), mode = c.m.Mode.text();
-       const bool seen = c.any([&](const std::string& l) {
-         return cols(l, 1, 5) == band && cols(l, 7, 9) == mode && cols(l, 58, 63) == "DX" &&
-                c.lk.EntityOfCall(std::string(cols(l, 27, 38))) == entity;
-       });
-       if (seen) {
-         c.st.NewMultText.clear();
-         c.lk.CallPrefix.clear();
-       } else {
-         c.newCount();
-       }
-       return Leave;
+       return dxEntityOnce(c, [&](const std::string& l) { return cols(l, 1, 5) == band && cols(l, 7, 9) == mode; });
      }},
     // The KCJ Top Band Contest: a station outside Japan counts the Japanese
     // prefectures and districts only, not the CQ zone another station
@@ -329,17 +338,7 @@ const Row kChain[] = {
     {"DX station's entity once", "126",
      [](Ctx& c) {
        if (!isOneOf(c.ownState(), kNewEngland) || ucase(trim(c.ex())) != "DX") return GoOn;
-       const std::string entity = c.lk.EntityOfCall(ucase(trim(c.m.CallSign.text())));
-       const bool seen = c.any([&](const std::string& l) {
-         return cols(l, 58, 63) == "DX" && c.lk.EntityOfCall(std::string(cols(l, 27, 38))) == entity;
-       });
-       if (seen) {
-         c.st.NewMultText.clear();
-         c.lk.CallPrefix.clear();
-       } else {
-         c.newCount();
-       }
-       return Leave;
+       return dxEntityOnce(c, [](const std::string&) { return true; });
      }},
     {"New England state", "126",
      [](Ctx& c) {

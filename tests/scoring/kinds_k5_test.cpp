@@ -15,6 +15,7 @@
 
 #include "logger/lookup/lookup.h"
 #include "logger/scoring/scoring.h"
+#include "tests/support/cabrillo_reader.h"
 #include "tests/support/real_logs.h"
 #include "tests/support/typed_qsos.h"
 #include "tovrik_paths.h"
@@ -64,29 +65,6 @@ Scored typeAndScore(const std::string& cn, const std::vector<LogQso>& log, const
   out.claimed = lg.app->st.ClaimedScore;
   out.cabrillo = writtenCabrillo(*lg.app, lg.fp, lg.dir);
   out.header = cabrilloTag(out.cabrillo, "CLAIMED-SCORE");
-  return out;
-}
-
-// What the independent Cabrillo reader makes of `text`: its report ("" when
-// the reader is not at hand).
-std::string readerReport(const std::string& text) {
-  namespace fs = std::filesystem;
-  fs::path reader;
-  for (fs::path up = fs::path(TOVRIK_SOURCE_DIR).parent_path(); reader.empty() && !up.empty(); up = up.parent_path()) {
-    if (fs::exists(up / "shared" / "tools" / "cabrillo-reader" / "read.py"))
-      reader = up / "shared" / "tools" / "cabrillo-reader" / "read.py";
-    if (up == up.root_path()) break;
-  }
-  if (reader.empty()) return "";
-  const fs::path file = fs::temp_directory_path() / ("tov_kinds_" + std::to_string(std::random_device{}()) + ".log");
-  std::ofstream(file, std::ios::binary) << text;
-  std::string out;
-  if (FILE* p = ::popen(("python3 '" + reader.string() + "' '" + file.string() + "' 2>&1").c_str(), "r")) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    ::pclose(p);
-  }
-  fs::remove(file);
   return out;
 }
 
@@ -188,7 +166,7 @@ TEST(KindsK5, SouthCarolinaWritesItsDigitalQsosAsRy) {
   }
   // The independent reader takes every line, each station's county on the
   // worked side.
-  const std::string report = readerReport(s.cabrillo);
+  const std::string report = cabrilloReaderReport(s.cabrillo);
   if (report.empty()) GTEST_SKIP() << "the Cabrillo reader is not at hand";
   EXPECT_NE(report.find("ok, 40 QSO(s)"), std::string::npos) << report;
   EXPECT_EQ(report.find("refused"), std::string::npos) << report;

@@ -22,6 +22,7 @@
 
 #include "logger/lookup/call_areas.h"
 #include "tovrik_paths.h"
+#include "tests/support/cabrillo_reader.h"
 #include "tests/support/real_logs.h"
 #include "tests/support/typed_qsos.h"
 
@@ -182,34 +183,6 @@ const std::vector<RealLogRow>& rows() {
   return r;
 }
 
-// The independent Cabrillo reader's view of `cabrillo`: "ok, N QSO(s)" and
-// each QSO as "own call items | worked call items", or why it refused the
-// file; empty where the reader is not installed beside the checkout.
-std::vector<std::string> readerLines(const std::string& cabrillo) {
-  namespace fs = std::filesystem;
-  fs::path reader;
-  for (fs::path up = fs::path(TOVRIK_SOURCE_DIR).parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
-    if (fs::exists(up / "shared" / "tools" / "cabrillo-reader" / "read.py")) {
-      reader = up / "shared" / "tools" / "cabrillo-reader" / "read.py";
-      break;
-    }
-  if (reader.empty()) return {};
-  const fs::path file = fs::temp_directory_path() / ("tov_kinds_k6_" + std::to_string(::getpid()) + ".log");
-  std::ofstream(file, std::ios::binary) << cabrillo;
-  const std::string cmd = "python3 '" + reader.string() + "' '" + file.string() + "' 2>&1";
-  std::string out;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    ::pclose(p);
-  }
-  fs::remove(file);
-  std::vector<std::string> lines;
-  std::istringstream in(out);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-
 class KindsK6Logs : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(KindsK6Logs, ScoredAndWrittenAsTheRulesGive) {
@@ -243,7 +216,7 @@ TEST_P(KindsK6Logs, ScoredAndWrittenAsTheRulesGive) {
   }
   // The sponsor's robot reads each line with the worked call and the
   // received items on the far side.
-  const std::vector<std::string> read = readerLines(typed.cabrillo);
+  const std::vector<std::string> read = cabrilloReaderLines(typed.cabrillo);
   if (read.empty()) return;
   ASSERT_NE(read[0].find("ok, " + std::to_string(want.received.size()) + " QSO(s)"), std::string::npos)
       << joined(read) << "\n" << typed.cabrillo;

@@ -14,6 +14,7 @@
 
 #include "logger/lookup/call_areas.h"
 #include "logger/scoring/scoring.h"
+#include "support/cabrillo_reader.h"
 #include "support/editor_logs.h"
 #include "support/real_logs.h"
 #include "tovrik_paths.h"
@@ -270,30 +271,6 @@ std::vector<std::pair<Meaning, std::string>> naqpHawaiiSends(const RealQso& q) {
 const RealLogRow kNaqpRow{"17",      "NAQP CW as W1AW with KH6 and KL7", &kOwnW, "https://www.ncjweb.com/NAQP-Rules.pdf",
                           {"80m", "40m", "20m", "15m"}, {"CW"}, nullptr, naqpHawaiiSends, naqpHawaii, &kNaqpPool};
 
-// What the independent Cabrillo reader makes of `text`: its report.
-std::string readerReport(const std::string& text) {
-  namespace fs = std::filesystem;
-  // The reader stands in the shared folder beside the checkout, a level or
-  // two above it.
-  fs::path reader;
-  for (fs::path up = fs::path(TOVRIK_SOURCE_DIR).parent_path(); reader.empty() && !up.empty(); up = up.parent_path()) {
-    if (fs::exists(up / "shared" / "tools" / "cabrillo-reader" / "read.py"))
-      reader = up / "shared" / "tools" / "cabrillo-reader" / "read.py";
-    if (up == up.root_path()) break;
-  }
-  if (reader.empty()) return "";
-  const fs::path file = fs::temp_directory_path() / ("tov_areas_" + std::to_string(std::random_device{}()) + ".log");
-  std::ofstream(file, std::ios::binary) << text;
-  std::string out;
-  if (FILE* p = ::popen(("python3 '" + reader.string() + "' '" + file.string() + "' 2>&1").c_str(), "r")) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    ::pclose(p);
-  }
-  fs::remove(file);
-  return out;
-}
-
 TEST(RealLogsAreas, NaqpWritesHawaiiAndAlaskaAsStates) {
   const std::vector<RealQso> log = realLog(kNaqpRow, 44);
   ASSERT_GE(log.size(), 40u);
@@ -318,7 +295,7 @@ TEST(RealLogsAreas, NaqpWritesHawaiiAndAlaskaAsStates) {
   }
   // The sponsor's robot reads each KH6 and KL7 line with its state on the
   // worked side.
-  const std::string report = readerReport(typed.cabrillo);
+  const std::string report = cabrilloReaderReport(typed.cabrillo);
   if (report.empty()) GTEST_SKIP() << "the Cabrillo reader is not at hand";
   EXPECT_EQ(report.find("refused"), std::string::npos) << report;
   for (const char* worked : {"KH6ABC KEN HI", "KL7XYZ SAM AK"})

@@ -34,6 +34,7 @@
 #include <unistd.h>
 
 #include "logger/scoring/scoring.h"
+#include "support/cabrillo_reader.h"
 #include "support/real_logs.h"
 #include "tovrik_paths.h"
 
@@ -44,34 +45,6 @@ namespace fs = std::filesystem;
 
 const OwnStation kOwnON{"ON4ABC", "ON", "", "AN", "", "JO21ef", "27", "14", "80"};
 const OwnStation kOwnG{"G4ABC", "G", "", "DX", "SY", "IO91ab", "27", "14", "80"};
-
-// The independent reader's view of one Cabrillo file: "ok, N QSO(s)" and
-// each QSO as "own call items | worked call items", or why it refused it.
-std::vector<std::string> readerLines(const std::string& cabrillo) {
-  // shared/ stands beside the checkout (beside a worktree's folder of
-  // worktrees on a developer's machine).
-  fs::path reader;
-  for (fs::path up = fs::path(TOVRIK_SOURCE_DIR).parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
-    if (fs::exists(up / "shared" / "tools" / "cabrillo-reader" / "read.py")) {
-      reader = up / "shared" / "tools" / "cabrillo-reader" / "read.py";
-      break;
-    }
-  if (reader.empty()) return {};
-  const fs::path file = fs::temp_directory_path() / ("tov_sponsor_items_" + std::to_string(::getpid()) + ".log");
-  std::ofstream(file, std::ios::binary) << cabrillo;
-  const std::string cmd = "python3 '" + reader.string() + "' '" + file.string() + "' 2>&1";
-  std::string out;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    ::pclose(p);
-  }
-  fs::remove(file);
-  std::vector<std::string> lines;
-  std::istringstream in(out);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
 
 // One QSO as the rules lay out its line: the worked call and what each side
 // holds after its call.
@@ -90,7 +63,7 @@ std::string threeDigits(int n) {
 // items: the own call and the sent items, then the worked call and the
 // received items. A serial is compared by its value, as a robot compares it.
 void expectReadAsLaidOut(const std::string& cabrillo, const std::string& own, const std::vector<LaidOut>& want) {
-  const std::vector<std::string> said = readerLines(cabrillo);
+  const std::vector<std::string> said = cabrilloReaderLines(cabrillo);
   if (said.empty()) GTEST_SKIP() << "the shared Cabrillo reader is not installed";
   ASSERT_NE(said[0].find(": ok, " + std::to_string(want.size()) + " QSO(s)"), std::string::npos) << said[0];
   ASSERT_EQ(said.size(), want.size() + 1);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cabrillo_reader.h"
 #include "support/real_logs.h"
 #include "tovrik_paths.h"
 
@@ -80,28 +81,6 @@ const RealLogRow kRows[] = {
      {"80m", "40m", "20m", "15m", "10m"}, {"CW"}, nullptr, waeSends, wae, &kEurope},
 };
 
-// What the shared reader says of a Cabrillo text ("" where it is not at
-// hand: it lives beside the project, two folders above the sources).
-std::string readerReport(const std::string& text) {
-  fs::path reader;
-  for (fs::path up = fs::path(TOVRIK_SOURCE_DIR).parent_path(); reader.empty() && !up.empty(); up = up.parent_path()) {
-    if (fs::exists(up / "shared" / "tools" / "cabrillo-reader" / "read.py"))
-      reader = up / "shared" / "tools" / "cabrillo-reader" / "read.py";
-    if (up == up.root_path()) break;
-  }
-  if (reader.empty()) return "";
-  const fs::path file = fs::temp_directory_path() / ("tov_wae_" + std::to_string(std::random_device{}()) + ".log");
-  std::ofstream(file, std::ios::binary) << text;
-  std::string out;
-  if (FILE* p = ::popen(("python3 '" + reader.string() + "' '" + file.string() + "' 2>&1").c_str(), "r")) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    ::pclose(p);
-  }
-  fs::remove(file);
-  return out;
-}
-
 TEST(WaeCabrillo, TheSponsorsCabrilloLogStandsBesideTheStfLog) {
   for (const RealLogRow& row : kRows) {
     SCOPED_TRACE(row.name);
@@ -133,7 +112,7 @@ TEST(WaeCabrillo, TheSponsorsCabrilloLogStandsBesideTheStfLog) {
       EXPECT_EQ(receivedItems(items, typed.saved[i].call)[0], "599");
       EXPECT_EQ(std::stoi(receivedItems(items, typed.saved[i].call)[1]), std::stoi(want.received[i][1]));
     }
-    const std::string report = readerReport(typed.cabrillo);
+    const std::string report = cabrilloReaderReport(typed.cabrillo);
     if (report.empty()) continue;
     // The robot reads every QSO, the report and serial on each side.
     EXPECT_EQ(report.find("refused"), std::string::npos) << report;
