@@ -52,23 +52,6 @@ const std::vector<RealStation> kPool = {
     {"SM5ABC", "SM", "EU", "14", "18", "", ""},   {"OZ1ABC", "OZ", "EU", "14", "18", "", ""},
 };
 
-// The log of `rounds`: each a band and its calls in order; a call marked
-// with a leading "=" is a dupe of that band, answered with Esc.
-std::vector<RealQso> logOf(const std::vector<RealStation>& pool,
-                           const std::vector<std::pair<std::string, std::vector<std::string>>>& rounds,
-                           const std::string& mode) {
-  std::vector<RealQso> log;
-  std::map<std::string, int> serial;
-  for (const auto& [band, calls] : rounds)
-    for (std::string call : calls) {
-      const bool dupe = call.front() == '=';
-      if (dupe) call.erase(0, 1);
-      const RealStation& s = poolStation(pool, call);
-      log.push_back({band, mode, &s, dupe ? serial[call] : ++serial[call], dupe});
-    }
-  return log;
-}
-
 // The hand count of a log: the multipliers and the score.
 struct HandCount {
   long mults, score;
@@ -101,7 +84,7 @@ RealLogRow rowOf(const char* cn, const char* name, const OwnStation* own, const 
 //   43 points x 39 multipliers = 1,677. (By the DXCC list alone the 40 m
 //   band would count 11.)
 HandLogRow marconi() {
-  auto log = logOf(kPool,
+  auto log = roundsLog(kPool,
                    {{"40m", {"9A2AB", "IT9ABC", "I2ABC", "TA1ABC", "TA2ABC", "GM3ZET", "GM4ABC", "4U1VIC", "OE1ABC",
                              "DL2XYZ", "IG9ABC", "JA1ABC", "K1ABC", "PY2AB", "VK2ABC", "JW0BEA", "JW5ABC"}},
                     {"20m", {"9A2AB", "IT9ABC", "I2ABC", "IK8XYZ", "TA1ABC", "TA2ABC", "TA3XYZ", "GM3ZET", "=IT9ABC",
@@ -124,12 +107,12 @@ HandLogRow marconi() {
 //       JA OK CT LA G F EA SP HA PA OH: 20, each again on the new mode.
 //   42 x 40 = 1,680. (Counted once on the band: 28.)
 HandLogRow darc10m() {
-  auto log = logOf(kPool,
+  auto log = roundsLog(kPool,
                    {{"10m", {"I2ABC", "IK8XYZ", "IT9ABC", "TA1ABC", "TA2ABC", "IG9ABC", "GM3ZET", "GM4ABC", "4U1VIC",
                              "OE1ABC", "JW0BEA", "9A2AB", "JA1ABC", "K1ABC", "W9RE", "VE3AAA", "PY2AB", "ZS6ABC",
                              "VK2ABC", "PA3ABC", "ON4ABC", "OH2ABC"}}},
                    "CW");
-  auto phone = logOf(kPool,
+  auto phone = roundsLog(kPool,
                      {{"10m", {"IT9ABC", "I2ABC", "TA1ABC", "TA3XYZ", "GM3ZET", "4U1VIC", "OE1ABC", "K1ABC", "=K1ABC",
                                "VE3AAA", "JA1ABC", "OK1ABC", "CT1ABC", "LA9ABC", "G4XYZ", "F5ABC", "EA3ABC", "SP5ABC",
                                "HA5ABC", "PA3XYZ", "OH2XYZ"}}},
@@ -160,7 +143,7 @@ HandLogRow darc10m() {
 //         PY2AB K1ABC 4 each (20): 34. Zones 27 18 28 07 45 59 15 37 08: 9.
 //   310 points x 32 multipliers = 9,920.
 HandLogRow gagarin() {
-  auto log = logOf(kPool,
+  auto log = roundsLog(kPool,
                    {{"80m", {"PA3ABC", "ON4ABC", "OH2ABC", "OK1ABC", "CT1ABC", "LA9ABC", "G4XYZ", "DL2XYZ", "DL1AAA",
                              "9A2AB", "K1ABC", "K5ZD", "VE3AAA", "JA1ABC", "VK2ABC", "LU1ABC", "ZS6ABC", "PY2AB"}},
                     {"40m", {"PA3ABC", "OH2ABC", "OK1ABC", "CT1ABC", "DL2XYZ", "9A2AB", "=OK1ABC", "K1ABC", "VE3AAA",
@@ -190,11 +173,6 @@ HandLogRow haDx() {
   return r;
 }
 
-std::string joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& t : v) s += (s.empty() ? "" : " ") + t;
-  return s;
-}
 
 TEST(KindsK2Logs, EachLogScoresAsItsRulesCount) {
   for (const HandLogRow& r : {marconi(), darc10m(), gagarin(), haDx()}) {

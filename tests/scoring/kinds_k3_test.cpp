@@ -285,11 +285,6 @@ KindsLogRow newEngland() {
 
 std::vector<KindsLogRow> rows() { return {iaru160(), wag(), kentucky(), newEngland()}; }
 
-std::string joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& t : v) s += (s.empty() ? "" : " ") + t;
-  return s;
-}
 
 TEST(KindsK3Logs, EachLogScoresAsItsRulesCountTheCountries) {
   for (const KindsLogRow& r : rows()) {

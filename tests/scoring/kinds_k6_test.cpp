@@ -29,11 +29,6 @@
 namespace tov::testing {
 namespace {
 
-std::string joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& t : v) s += (s.empty() ? "" : " ") + t;
-  return s;
-}
 
 // The items with their numbers read as numbers ("0001" as "1"): a serial's
 // width is the file's, its value the rules'.

@@ -126,7 +126,7 @@ Typed typeLog(InMemoryLogger& logger, const std::string& cn, const OwnStation& o
   return out;
 }
 
-std::string joined(const std::vector<std::string>& v) {
+std::string eachOnALine(const std::vector<std::string>& v) {
   std::string s;
   for (const auto& x : v) s += x + "\n";
   return s;
@@ -196,7 +196,7 @@ TEST(WorkedEntityPoints, SixClubLocalOneForeignTwoAlaskaAndHawaiiForeign) {
     SCOPED_TRACE(how.name);
     InMemoryLogger logger;
     const Typed typed = typeLog(logger, "45", kOwnK1TTT, log, how);
-    ASSERT_TRUE(typed.notSaved.empty()) << joined(typed.notSaved);
+    ASSERT_TRUE(typed.notSaved.empty()) << eachOnALine(typed.notSaved);
     EXPECT_EQ(typed.dupesSaved, 0);
     ASSERT_EQ(typed.lines.size(), want.points.size());
     for (std::size_t i = 0; i < typed.lines.size(); ++i)
@@ -292,7 +292,7 @@ TEST(WorkedEntityPoints, PskOwnCountryFiveOwnContinentTenOtherFifteen) {
     const long score = pskScore(log, row.taAreas, points);
     InMemoryLogger logger;
     const Typed typed = typeLog(logger, row.contest, kOwnK1TTT, log, Typing{"save key", ""});
-    ASSERT_TRUE(typed.notSaved.empty()) << joined(typed.notSaved);
+    ASSERT_TRUE(typed.notSaved.empty()) << eachOnALine(typed.notSaved);
     EXPECT_EQ(typed.dupesSaved, 0);
     ASSERT_EQ(typed.lines.size(), points.size());
     for (std::size_t i = 0; i < typed.lines.size(); ++i)
@@ -537,7 +537,7 @@ TEST(SavedDistancePoints, RealLogsScoreTheSavedLocatorWithEnterAndWithTheSaveKey
       // The station runs high power: the score takes no power factor.
       const Typed typed =
           typeLog(logger, row.contest, *row.own, log, how, [](App& app) { app.st.StationSetup[kStationPowerLetter] = "B"; });
-      ASSERT_TRUE(typed.notSaved.empty()) << joined(typed.notSaved);
+      ASSERT_TRUE(typed.notSaved.empty()) << eachOnALine(typed.notSaved);
       EXPECT_EQ(typed.dupesSaved, 0);
       ASSERT_EQ(typed.lines.size(), want.size());
       for (std::size_t i = 0; i < typed.lines.size(); ++i)

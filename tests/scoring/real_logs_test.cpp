@@ -698,11 +698,6 @@ std::vector<std::string> asNumbers(std::vector<std::string> items) {
   return items;
 }
 
-std::string joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& t : v) s += (s.empty() ? "" : " ") + t;
-  return s;
-}
 
 // Checks a row leaves out, each with its reason: where the program departs
 // from the contest's rules (a fault kept here until the contest's rows are

@@ -332,11 +332,6 @@ std::vector<std::string> asNumbers(std::vector<std::string> items) {
   return items;
 }
 
-std::string joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& t : v) s += (s.empty() ? "" : " ") + t;
-  return s;
-}
 
 // The contests whose log the program writes as its plain log only (no
 // Cabrillo file): the window and the summary sheet are judged, the file's

@@ -42,22 +42,6 @@ const std::vector<RealStation> kPool = {
     {"JW0BEA", "JW/B", "EU", "40", "18", "", ""}, {"JW5ABC", "JW", "EU", "40", "18", "", ""},
 };
 
-// The log of `rounds`: each a band and its calls in order; a call marked
-// with a leading "=" is a dupe of that band, answered with Esc.
-std::vector<RealQso> logOf(const std::vector<std::pair<std::string, std::vector<std::string>>>& rounds,
-                           const std::string& mode) {
-  std::vector<RealQso> log;
-  std::map<std::string, int> serial;
-  for (const auto& [band, calls] : rounds)
-    for (std::string call : calls) {
-      const bool dupe = call.front() == '=';
-      if (dupe) call.erase(0, 1);
-      const RealStation& s = poolStation(kPool, call);
-      log.push_back({band, mode, &s, dupe ? serial[call] : ++serial[call], dupe});
-    }
-  return log;
-}
-
 // What the hand count gives: the QSO points, the multipliers, the score, and
 // the countries the multiplier list must name or must not.
 struct HandCount {
@@ -96,7 +80,7 @@ WaeLogRow cqww() {
   const std::vector<std::string> all = {"I2ABC",  "IK8XYZ", "IT9ABC", "IT9XYZ", "TA1ABC", "TA2ABC",
                                         "TA3XYZ", "IG9ABC", "GM3ZET", "GM4ABC", "DL1AAA", "JA1ABC",
                                         "K1ABC",  "W9RE",   "VE3AAA", "PY2AB",  "ZS6ABC", "VK2ABC"};
-  auto log = logOf({{"20m", all},
+  auto log = roundsLog(kPool, {{"20m", all},
                     {"40m", {"I2ABC", "IT9ABC", "TA1ABC", "TA2ABC", "IG9ABC", "GM3ZET", "=IT9ABC", "GM4ABC",
                              "DL1AAA", "JA1ABC", "K1ABC", "VE3AAA", "PY2AB"}},
                     {"15m", {"IK8XYZ", "IT9XYZ", "TA1ABC", "TA3XYZ", "JA1ABC", "W9RE", "ZS6ABC", "VK2ABC", "I2ABC",
@@ -121,7 +105,7 @@ WaeLogRow cqww() {
 WaeLogRow arrlDx() {
   const std::vector<std::string> dx = {"I2ABC",  "IK8XYZ", "IT9ABC", "IT9XYZ", "TA1ABC", "TA2ABC", "TA3XYZ", "IG9ABC",
                                        "GM3ZET", "GM4ABC", "DL1AAA", "JA1ABC", "PY2AB",  "ZS6ABC", "VK2ABC"};
-  auto log = logOf({{"20m", dx},
+  auto log = roundsLog(kPool, {{"20m", dx},
                     {"40m", {"I2ABC", "IT9ABC", "TA1ABC", "TA2ABC", "IG9ABC", "GM3ZET", "=IT9ABC", "GM4ABC", "DL1AAA",
                              "JA1ABC", "PY2AB"}},
                     {"15m", {"IK8XYZ", "IT9XYZ", "TA1ABC", "TA3XYZ", "JA1ABC", "ZS6ABC", "VK2ABC", "I2ABC", "IT9ABC"}},
@@ -148,7 +132,7 @@ WaeLogRow arrlDx() {
 //         9A IT9 I TA1 TA IG9 JA W VK: 9.
 //   141 points x 40 multipliers = 5,640.
 WaeLogRow croatian() {
-  auto log = logOf({{"40m", {"9A2AB", "IT9ABC", "I2ABC", "TA1ABC", "TA2ABC", "GM3ZET", "GM4ABC", "4U1VIC", "OE1ABC",
+  auto log = roundsLog(kPool, {{"40m", {"9A2AB", "IT9ABC", "I2ABC", "TA1ABC", "TA2ABC", "GM3ZET", "GM4ABC", "4U1VIC", "OE1ABC",
                              "DL2XYZ", "IG9ABC", "JA1ABC", "K1ABC", "PY2AB", "VK2ABC", "JW0BEA", "JW5ABC"}},
                     {"20m", {"9A2AB", "IT9ABC", "I2ABC", "TA1ABC", "TA2ABC", "GM3ZET", "=IT9ABC", "GM4ABC", "4U1VIC",
                              "OE1ABC", "DL2XYZ", "IG9ABC", "JA1ABC", "K1ABC", "PY2AB"}},
@@ -163,11 +147,6 @@ WaeLogRow croatian() {
 
 std::vector<WaeLogRow> rows() { return {cqww(), arrlDx(), croatian()}; }
 
-std::string joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& t : v) s += (s.empty() ? "" : " ") + t;
-  return s;
-}
 
 // The multiplier list names a country when a line holds it as a word.
 bool names(const std::string& list, const std::string& country) {

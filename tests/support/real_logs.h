@@ -29,6 +29,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -108,6 +109,30 @@ struct RealQso {
   int serial = 0;
   bool dupe = false;
 };
+
+// The log of `rounds` from `pool`: each round a band and its calls in
+// order, in one mode; a call marked with a leading "=" is a dupe of that
+// band, answered with Esc (it keeps the serial of its first QSO).
+inline std::vector<RealQso> roundsLog(const std::vector<RealStation>& pool,
+                                      const std::vector<std::pair<std::string, std::vector<std::string>>>& rounds,
+                                      const std::string& mode) {
+  std::vector<RealQso> log;
+  std::map<std::string, int> serial;
+  for (const auto& [band, calls] : rounds)
+    for (std::string call : calls) {
+      const bool dupe = call.front() == '=';
+      if (dupe) call.erase(0, 1);
+      log.push_back({band, mode, &poolStation(pool, call), dupe ? serial[call] : ++serial[call], dupe});
+    }
+  return log;
+}
+
+// The words of `v` with one blank between them.
+inline std::string joined(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& t : v) s += (s.empty() ? "" : " ") + t;
+  return s;
+}
 
 // What the rules make of a log.
 struct RulesScore {
