@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@
 
 namespace tov::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Tennessee stations and the county each sends.
 const std::vector<RealStation> kTennessee = {
@@ -203,6 +207,37 @@ TEST(KindsTnLogs, ACorrectedCountyMovesItsMultiplierInTheEditor) {
     correctInEditor(logger, s.qso, "tGrid", s.county);
     expectScore(app, s.mults, s.score, "after the correction");
   }
+}
+
+// A log kept while the save marked no county (its multiplier columns 65-71
+// blank) reopens with its lines as they stand; a correction in the log
+// editor then numbers its counties once in the log, as the save now does.
+TEST(KindsTnLogs, AnOlderLogReopensWholeAndTheEditorNumbersItsCounties) {
+  const TnLog t = outsideTennessee();
+  InMemoryLogger logger;
+  const TypedRealLog typed = typeRealLog(logger, t.row, t.log);
+  ASSERT_TRUE(typed.notSaved.empty()) << joined(typed.notSaved);
+  const std::string logName = logger.app->st.LogFileName;
+  const fs::path file = logger.dir / logName;
+  std::string older;
+  {
+    std::istringstream in(slurp(file));
+    int n = 0;
+    for (std::string l; std::getline(in, l); ++n) {
+      if (n >= 2 && l.size() >= 71) l.replace(64, 7, 7, ' ');
+      older += l + "\n";
+    }
+  }
+  std::ofstream(file, std::ios::binary) << older;
+  reopenAfterRestart(logger, kOwnW);
+  App& app = *logger.app;
+  EXPECT_EQ(slurp(file), older) << "the reopening rewrote the log";
+  ASSERT_EQ(app.st.LastLogLine - 2, static_cast<int>(savedCount(t.log)));
+  app.st.Bu1FileName = "typed.BU1";  // the editor's safety copy
+  // K4AAA's first DAVI corrected to LAKE: K4DDD still holds DAVI, W4MMM
+  // LAKE: 10 counties.
+  correctInEditor(logger, 0, "tGrid", "LAKE");
+  expectScore(app, t.mults, t.score, "after a correction in the editor");
 }
 
 }  // namespace
