@@ -55,7 +55,7 @@ const FamilyRow kFamily[] = {
 // Contests that count each multiplier once in the whole log; the others
 // re-mark only the lines of the band.
 constexpr ContestSet kWholeLog = ContestSet(
-    "04 10 21 22 26 32 33 35 37 38 42 49 56 60 61 62 65 75 76 95 96 115 116 121 122 125 126 127 133 139 144 149 "
+    "04 10 21 22 26 28 32 33 35 37 38 42 49 56 60 61 62 65 75 76 95 96 115 116 121 122 125 126 127 133 139 144 149 "
     "158 171 172 174 175 181 184 191 197 201 207 224") |
     scoring::kOncePerContest;
 
@@ -65,7 +65,7 @@ constexpr ContestSet kPerMode = "92";
 
 // Contests whose new multiplier is the plain number in columns 65-70.
 constexpr ContestSet kPlainNumber = ContestSet(
-    "03 04 10 16 21 22 26 32 33 35 37 38 42 49 56 59 60 61 62 65 75 76 95 96 115 116 121 122 125 126 127 133 139 "
+    "03 04 10 16 21 22 26 28 32 33 35 37 38 42 49 56 59 60 61 62 65 75 76 95 96 115 116 121 122 125 126 127 133 139 "
     "149 158 168 172 174 175 181 184 191 197 201 207 224") |
     scoring::kOncePerContest;
 

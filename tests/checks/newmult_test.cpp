@@ -180,7 +180,10 @@ TEST_F(NewMult, FiltersAndOutcomes) {
                    .mark = "DX", .exchangeAfter = "DL*"});
   cases.push_back({.what = "234 DX new", .cn = "234", .exchange = "DL", .dxser = "DL", .mark = "DX", .text = "mult",
                    .slot0 = 1, .exchangeAfter = "DL*"});
-  cases.push_back({.what = "28 new", .cn = "28", .exchange = "ABC", .slot0 = 1, .slotBand = 1});
+  // The Tennessee QSO Party: a county once in the log, numbered.
+  cases.push_back({.what = "28 new", .cn = "28", .exchange = "DAVI", .text = "1", .slot0 = 1});
+  cases.push_back({.what = "28 on another band and mode", .cn = "28", .exchange = "DAVI",
+                   .earlier = {{.band = "40m", .mode = "PH", .more = {{58, "DAVI"}}}}});
   cases.push_back({.what = "per log", .cn = "04", .exchange = "ABC", .earlier = {ex("ABC", "40m")}});
   // The Massachusetts QSO Party: a county once per mode, whatever the band.
   cases.push_back({.what = "27 same mode", .cn = "27", .exchange = "ESSE", .earlier = {ex("ESSE", "40m")}});
@@ -215,13 +218,12 @@ TEST_F(NewMult, OutcomeTable) {
     std::string text;
   };
   const Row rows[] = {
-      {"03 04 10 16 21 22 25 26 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 96 115 116 121 125 126 "
-       "127 129 133 139 144 149 158 168 171 172 174 175 181 185 191 197 201 203 207 224 260 262 265 266",
+      {"03 04 10 16 21 22 25 26 28 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 96 115 116 121 125 "
+       "126 127 129 133 139 144 149 158 168 171 172 174 175 181 185 191 197 201 203 207 224 260 262 265 266",
        true, false, "1"},
       {"73 111 122 151 163 186 227 231 232 234 235 236 244 247 253 256", true, false, "mult"},
       {"124 150 240 243 250 270", true, true, "mult"},
       {"184", true, true, "1"},
-      {"28", true, true, ""},
       {"02 18 23 31 48 64 94 113 131 146 178 179 192 195 204 218 258", false, true, "mult"},
       {"27 34 233 268", false, false, "mult"},
       {"79 154 155", false, false, "*"},
