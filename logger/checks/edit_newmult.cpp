@@ -262,7 +262,7 @@ const PreRow kBeforeScan[] = {
        if (c.ownContinent() == "AS") return Next::GoOn;
        // A worked station outside Asia gives no multiplier, as at the save:
        // the line keeps no mark, whatever its band.
-       if (!isAsianCall(c.app.mod<lookup::Lookup>(), colTrim(c.subject(), 27, 12))) {
+       if (!isCallOnContinent(c.app.mod<lookup::Lookup>(), colTrim(c.subject(), 27, 12), "AS")) {
          const Field blanked = blankedField(c.cn());
          if (!c.gone) logline::setCol(c.own, blanked.from, blanked.width, "");
          return Next::End;
@@ -362,7 +362,7 @@ const ScanRow kScan[] = {
     // DXCC entity's multiplier, as the save counts it.
     {"DX entity", "126", false,
      [](ScanCtx& s) {
-       if (s.p.E != "DX" || !isWordOf(s.c.ownState(), "CT NH ME MA RI VT")) return Scan::On;
+       if (s.p.E != "DX" || !isWordOf(s.c.ownState(), kNewEngland)) return Scan::On;
        if (colTrim(s.l, 58, 6) != "DX") return Scan::Pass;
        auto& lk = s.c.app.mod<lookup::Lookup>();
        const std::string mine = lk.EntityOfCall(colTrim(s.c.subject(), 27, 12));
@@ -662,7 +662,7 @@ constexpr ContestSet kDxByEntityOnce = "126";
 void EditChecks::remarkDxByEntity() {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
-  const bool once = kDxByEntityOnce.has(cn) && isWordOf(st.StationSetup[kStationState], "CT NH ME MA RI VT");
+  const bool once = kDxByEntityOnce.has(cn) && isWordOf(st.StationSetup[kStationState], kNewEngland);
   if (!kDxByEntity.has(cn) && !once) return;
   auto& lk = app.mod<lookup::Lookup>();
   const Field mark = writtenField(cn);

@@ -181,7 +181,6 @@ bool inState(const Ctx& c) {
   return false;
 }
 
-constexpr const char* kNewEngland = "CT NH ME MA RI VT";
 constexpr const char* kZeroLand = "CO IA KS MN MO NE ND SD";
 
 // The rows before the search, in order. A row's function runs only for the
@@ -400,7 +399,7 @@ const Row kChain[] = {
      [](Ctx& c) {
        if (c.lk.OwnContinent == "AS") return GoOn;
        // A worked station outside Asia gives no multiplier.
-       if (!isAsianCall(c.lk, c.m.CallSign.text())) {
+       if (!isCallOnContinent(c.lk, c.m.CallSign.text(), "AS")) {
          c.st.NewMultText.clear();
          c.m.Exchange.setText("");
          return Leave;

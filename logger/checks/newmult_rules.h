@@ -22,20 +22,22 @@ std::vector<NamedRow> newMultRuleRows();
 // the own prefix) and the continent of the prefix-table line the call
 // resolves to are both "EU"
 // (the EU HF Championship counts no other QSO).
-inline bool isEuropeanQso(lookup::Lookup& lk, const std::string& call) {
-  lk.takeOwnContinent();  // the station data may have changed since the start
-  if (lk.OwnContinent != "EU") return false;
+// True when `call` resolves to a prefix-table line on `continent` ("EU",
+// "AS"): outside Asia the All Asian DX Contest counts only an Asian
+// station's prefix, at the save and in the log editor alike.
+inline bool isCallOnContinent(lookup::Lookup& lk, const std::string& call, std::string_view continent) {
   const lookup::Resolution r = lk.resolveCall(call, lookup::ResolveOptions::dxPrefix());
-  return r.matched() && r.line->continent == "EU";
+  return r.matched() && r.line->continent == continent;
 }
 
-// True when `call` is looked up in Asia: outside Asia the All Asian DX
-// Contest counts only an Asian station's prefix, at the save and in the log
-// editor alike.
-inline bool isAsianCall(lookup::Lookup& lk, const std::string& call) {
-  const lookup::Resolution r = lk.resolveCall(call, lookup::ResolveOptions::dxPrefix());
-  return r.matched() && r.line->continent == "AS";
+inline bool isEuropeanQso(lookup::Lookup& lk, const std::string& call) {
+  lk.takeOwnContinent();  // the station data may have changed since the start
+  return lk.OwnContinent == "EU" && isCallOnContinent(lk, call, "EU");
 }
+
+// The states of New England, whose stations count what the New England QSO
+// Party's rules give them.
+inline constexpr const char* kNewEngland = "CT NH ME MA RI VT";
 
 // The contests whose save gives no QSO a multiplier mark: their exchange is
 // no multiplier (a serial, a power, an age, a grid counted elsewhere), or no

@@ -179,7 +179,8 @@ const ResetRow kResetRows[] = {
     {"112", false, "25 points", [](Save&, MainForm& m, const std::string&) { m.Points.setText("25"); }, true},
     {"89 98 123 152 172 173 191 260", false, "1 point",
      [](Save&, MainForm& m, const std::string&) { m.Points.setText("1"); }, true},
-    {"88 99", false, "points box blank, as the points step leaves it", [](Save&, MainForm& m, const std::string&) { m.Points.setText(" "); }, true},
+    {"88 99", false, "points box blank, as the points step leaves it",
+     [](Save&, MainForm& m, const std::string&) { m.Points.setText(" "); }, true},
     {"41 164 165 167 169 256", false, "exchange caption",
      [](Save&, MainForm& m, const std::string&) { m.Xchange.setCaption("RX Exch"); }},
 };

@@ -544,10 +544,6 @@ void countCallAreas(Scoring& s, const std::vector<int>& bands) {
   State& st = s.app.st;
   Tallies& T = s.T;
   const bool turkey = st.ContestNumber == "119";
-  auto digitAt = [](std::string_view l, int c) {
-    const std::string d = col(l, c, 1);
-    return d.size() == 1 && d[0] >= '0' && d[0] <= '9';
-  };
   // Where the contest counts its multipliers once, each country's flag
   // stands on the band of its first call area in the log.
   const bool once = kOncePerContest.has(st.ContestNumber);
@@ -555,15 +551,7 @@ void countCallAreas(Scoring& s, const std::vector<int>& bands) {
     const int b = bands[static_cast<std::size_t>(i)];
     if (b < 1 || b > 10) continue;
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
-    int area = 0;  // the country whose call area the line holds, 0 for none
-    if (col(l, 58, 1) == "W" && digitAt(l, 59)) area = 1;
-    else if (digitAt(l, 60)) {
-      const std::string country = col(l, 58, 2);
-      if (country == "VE") area = 2;
-      else if (country == "JA") area = 3;
-      else if (country == "VK") area = 4;
-      else if (turkey && country == "TA") area = 5;
-    }
+    const int area = callAreaCountry(l, turkey);
     if (area == 0) continue;
     const auto a = static_cast<std::size_t>(area);
     if (once && std::any_of(T.areaFlags.begin(), T.areaFlags.end(), [&](const auto& f) { return f[a] != 0; })) continue;
@@ -579,6 +567,19 @@ void countCallAreas(Scoring& s, const std::vector<int>& bands) {
 }
 
 }  // namespace
+
+int callAreaCountry(std::string_view line, bool turkey) {
+  auto digitAt = [&](std::size_t i) { return line.size() > i && line[i] >= '0' && line[i] <= '9'; };
+  // Column c is line[c - 1].
+  if (line.size() > 57 && line[57] == 'W' && digitAt(58)) return 1;
+  if (!digitAt(59)) return 0;
+  const std::string_view country = line.substr(57, 2);
+  if (country == "VE") return 2;
+  if (country == "JA") return 3;
+  if (country == "VK") return 4;
+  if (turkey && country == "TA") return 5;
+  return 0;
+}
 
 void Scoring::YOCountyCount() { countBandCodesOf(*this); }
 void Scoring::MemberCodeCount() { countBandCodesOf(*this); }

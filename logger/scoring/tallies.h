@@ -93,4 +93,10 @@ FieldDayBonus readFieldDayBonus(const std::vector<std::string>& fileItems);
 // The file itself: created empty when it is missing, then read.
 FieldDayBonus loadFieldDayBonus(const std::filesystem::path& file);
 
+// The country whose call area a log line's multiplier (columns 58 on)
+// holds, numbered as the call-area counts number them: 1 for W and a digit,
+// 2, 3 and 4 for VE, JA and VK and a digit, 5 for TA and a digit where
+// `turkey`; 0 for none.
+int callAreaCountry(std::string_view line, bool turkey);
+
 }  // namespace tov::scoring

@@ -231,13 +231,7 @@ void Sheets::secondGroupTally() {
       const std::string_view l = lineAt(st, i);
       const int b = bandOf(st, l);
       if (b < 1 || b > 10) continue;
-      const std::string_view c = cols(l, 58, 3);
-      std::size_t area = 0;
-      if (c.substr(0, 1) == "W" && isDigit(c, 1)) area = 1;
-      else if (c.substr(0, 2) == "VE" && isDigit(c, 2)) area = 2;
-      else if (c.substr(0, 2) == "JA" && isDigit(c, 2)) area = 3;
-      else if (c.substr(0, 2) == "VK" && isDigit(c, 2)) area = 4;
-      else if (cn == "119" && c.substr(0, 2) == "TA" && isDigit(c, 2)) area = 5;
+      const auto area = static_cast<std::size_t>(scoring::callAreaCountry(l, cn == "119"));
       if (area == 0 || (once && inLog[area])) continue;
       inLog[area] = true;
       flags[static_cast<std::size_t>(b)][area] = true;
