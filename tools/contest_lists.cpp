@@ -82,9 +82,124 @@ const std::vector<CanadianArea> kCq160Areas = {
     {"YT", "Yukon"},                   {"NU", "Nunavut"},
 };
 
+
+// ---- the states-and-provinces lists of the QSO parties and of the 10-metre contest
+//
+// Each list is a row: its file, the contests that read it, where its contest's
+// rules were found and what they say, and the parts it holds (the states, with
+// one left out where the rules leave the own state out; DC where the rules
+// count it; a set of Canadian areas under the codes the rules spell). A line
+// is a states-type line (the code in columns 1-4, the name); a Canadian line
+// ends in " *".
+
+// The 14 Canadian areas of the ARRL 10-Meter Contest under the codes its
+// rules spell (5.2.2 of the rules, below).
+const std::vector<CanadianArea> kTenMeterAreas = {
+    {"NB", "New Brunswick"},      {"NS", "Nova Scotia"},          {"QC", "Quebec"},
+    {"ON", "Ontario"},            {"MB", "Manitoba"},             {"SK", "Saskatchewan"},
+    {"AB", "Alberta"},            {"BC", "British Columbia"},     {"NT", "Northwest Territories"},
+    {"NF", "Newfoundland"},       {"LB", "Labrador"},             {"YT", "Yukon"},
+    {"PE", "Prince Edward Island"}, {"NU", "Nunavut"},
+};
+
+// The 14 Canadian areas of the Iowa QSO Party as its 2009 rules spell them.
+const std::vector<CanadianArea> kIowaAreas = {
+    {"NF", "Newfoundland"},         {"LB", "Labrador"},      {"NB", "New Brunswick"},
+    {"NS", "Nova Scotia"},          {"PEI", "Prince Edward Island"}, {"QC", "Quebec"},
+    {"ON", "Ontario"},              {"MB", "Manitoba"},      {"SK", "Saskatchewan"},
+    {"AB", "Alberta"},              {"BC", "British Columbia"}, {"NWT", "Northwest Territories"},
+    {"YT", "Yukon"},                {"NU", "Nunavut"},
+};
+
+// Which Canadian areas a list holds: none, the 10 provinces and 3
+// territories under their Canada Post codes, or a set of the rules' own.
+enum class Canada { None, Post13, Own };
+
+struct StatesProvinceList {
+  const char* file;
+  const char* contests;  // the contests that read the file
+  const char* source;    // where the contest's rules were found
+  const char* says;      // what they say of the multipliers
+  bool states;           // the 50 states (less `leaveOut`)
+  const char* leaveOut;  // a state the rules leave out, or ""
+  bool dc;
+  Canada canada;
+  const std::vector<CanadianArea>* areas;  // Canada::Own
+};
+
+const std::vector<StatesProvinceList> kStatesProvinceLists = {
+    {"10m-StatesPlus.dat", "02",
+     "www2.arrl.org/contests/rules/1999/rules-10m.html (the ARRL's rules of 1999) and "
+     "www.ol5q.nagano.cz/contest/200014ARRL10M.zip (the ARRL's rules of 2000, a copy of the ARRL's page)",
+     "\"5.2. Multipliers: (per mode, phone and CW). 5.2.1. Fifty US states (plus District of Columbia). "
+     "5.2.2. Canada NB (VE1, 9), NS (VE1), QC (VE2), ON (VE3), MB (VE4), SK (VE5), AB (VE6), BC (VE7), "
+     "NT (VE8), NF (VO1), LB (VO2), YT (VY1), PE (VY2), and NU (VY0).\" The 32 Mexican states, multipliers "
+     "since 2010 (lists.contesting.com/pipermail/na-user/2010-November/003114.html: \"this year's ARRL Ten "
+     "Meter Contest Rules change adding the 32 Mexican States\"), are not in the list: no page found spells "
+     "the codes the rules take for them",
+     true, "", true, Canada::Own, &kTenMeterAreas},
+    {"States+9Prov.dat", "127",
+     "kyqsoparty.org/rules/ (the Kentucky QSO Party's rules of 2022; the 2018 rules say the same)",
+     "\"For Kentucky Station operators ... Each USA state including DC, and each Canadian Province/Territory. "
+     "DX contacts count for QSO points only.\"",
+     true, "", true, Canada::Post13, nullptr},
+    {"states+14Prov.dat", "127 (its states worked report; 243 reads the file too)",
+     "kyqsoparty.org/rules/ (2022)", "as \"States+9Prov.dat\"", true, "", true, Canada::Post13, nullptr},
+    {"RAC9Prov.dat", "127 (243's abbreviation view reads it too)", "kyqsoparty.org/rules/ (2022)",
+     "\"each Canadian Province/Territory\"", false, "", false, Canada::Post13, nullptr},
+    {"OHQP-States.dat", "113",
+     "www.qsl.net/yt1dz/contests_files/htmlrules/qsooh.html (the Ohio QSO Party's rules as copied there; "
+     "the sponsor's page is www.ohqp.org/index.php/rules/)",
+     "\"For Ohio stations multipliers are 49 US states, 13 VE provinces and 88 Ohio counties.\"",
+     true, "OH", false, Canada::None, nullptr},
+    {"States+11Prov.dat", "113", "www.qsl.net/yt1dz/contests_files/htmlrules/qsooh.html",
+     "\"49 US states, 13 VE provinces\"", true, "OH", false, Canada::Post13, nullptr},
+    {"RAC11Prov.dat", "113", "www.qsl.net/yt1dz/contests_files/htmlrules/qsooh.html", "\"13 VE provinces\"",
+     false, "", false, Canada::Post13, nullptr},
+    {"States14Prov.dat", "250",
+     "www.wa0dx.org/iaqsoparty.html (the Iowa QSO Party's rules of 2009, as posted on "
+     "www.eastbaysectionarrl.org/category/contesting/page/3 and "
+     "mailman.qth.net/pipermail/ilqso/2009-July/002550.html; the later rules, w0yl.com/IAQP, point to a "
+     "list of their own that the copies found do not hold)",
+     "\"Iowa Stations: One multiplier for each Iowa county worked, one multiplier for each state (including "
+     "Iowa) or Canadian province worked(NF, LB, NB, NS, PEI, QC, ON, MB, SK, AB, BC, NWT, YT, NU)\"",
+     true, "", false, Canada::Own, &kIowaAreas},
+    {"RAC14Prov.dat", "250", "www.wa0dx.org/iaqsoparty.html (2009)",
+     "\"Canadian province worked(NF, LB, NB, NS, PEI, QC, ON, MB, SK, AB, BC, NWT, YT, NU)\"", false, "", false,
+     Canada::Own, &kIowaAreas},
+    {"StatesProvGQP.dat", "34",
+     "gqp.contesting.com/Rules.htm (the Georgia QSO Party's rules of 2008)",
+     "\"Multipliers Changed-- DC added separate from MD, for 51 US multipliers. VE mults changed to 13, "
+     "matching RAC listing. [AB] [BC] [MB] [NB] [NL] [NT] [NS] [NU] [ON] [PE] [QC] [SK] [YT]\"",
+     true, "", true, Canada::Post13, nullptr},
+};
+
+std::vector<std::string> statesProvinceLines(const StatesProvinceList& l) {
+  std::vector<std::string> out;
+  if (l.states)
+    for (const Place& p : placeTable())
+      if (p.kind == PlaceKind::State && std::string_view(p.code) != l.leaveOut) out.push_back(pad(p.code, 4) + p.name);
+  if (l.dc)
+    for (const Place& p : placeTable())
+      if (p.kind == PlaceKind::District) out.push_back(pad(p.code, 4) + p.name);
+  if (l.canada == Canada::Post13) {
+    const std::vector<std::string> p13 = provincesAndTerritories();
+    out.insert(out.end(), p13.begin(), p13.end());
+  } else if (l.canada == Canada::Own) {
+    for (const CanadianArea& a : *l.areas) out.push_back(pad(a.code, 4) + a.name + " *");
+  }
+  return out;
+}
+
 }  // namespace
 
 const std::vector<SeanetEntity>& seanetEntities() { return kSeanet; }
+
+std::vector<ListSource> statesProvinceListSources() {
+  std::vector<ListSource> out;
+  for (const StatesProvinceList& l : kStatesProvinceLists) out.push_back({l.file, l.contests, l.source, l.says});
+  return out;
+}
 
 std::map<std::string, std::string> generateContestListFiles() {
   std::map<std::string, std::string> files;
@@ -130,6 +245,7 @@ std::map<std::string, std::string> generateContestListFiles() {
   std::vector<std::string> cq160 = contiguous;
   for (const CanadianArea& a : kCq160Areas) cq160.push_back(pad(a.code, 4) + a.name + " *");
   files["statescq.dat"] = joinCrLf(cq160);
+  for (const StatesProvinceList& l : kStatesProvinceLists) files[l.file] = joinCrLf(statesProvinceLines(l));
   return files;
 }
 

@@ -18,6 +18,18 @@ struct SeanetEntity {
 // The SEANET Contest's entities, in the order of the rules.
 const std::vector<SeanetEntity>& seanetEntities();
 
+// Where a list made from a contest's rules comes from: its file, the
+// contests that read it, the rules' address and what they say.
+struct ListSource {
+  const char* file;
+  const char* contests;
+  const char* source;
+  const char* says;
+};
+
+// The states-and-provinces lists of the QSO parties and the 10-metre contest.
+std::vector<ListSource> statesProvinceListSources();
+
 // The files of these lists by name, each the exact bytes to ship (CR LF).
 std::map<std::string, std::string> generateContestListFiles();
 

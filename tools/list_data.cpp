@@ -42,15 +42,13 @@ std::string silentWave(unsigned rate, unsigned samples) {
 
 
 const std::vector<std::string> kEmpty = {
-    // states-type lists of one contest's choosing
-    "statesk.dat",
-    "10m-StatesPlus.dat", "LoTW_SP.dat", "ARRL_RR.dat", "kcj_160m.dat", "nasprint.dat",
-    "nrau.txt", "BCQP-Mults.dat", "BCQP-Districts.dat", "OHQP-States.dat",
-    // lists counting a part of the provinces, or a total the full sets do not give
-    "statesca.dat", "Prov_CA.dat", "States+9Prov.dat", "States+9Prov2.dat", "RAC9Prov.dat",
-    "RAC9Prov2.dat", "States+10Prov.dat", "RAC10Prov.dat", "States+11Prov.dat", "RAC11Prov.dat",
-    "States14Prov.dat", "RAC14Prov.dat", "StatesProvGQP.dat", "COQP_Provinces.dat",
-    "MTQP-StatesProv.dat", "states+14Prov.dat", "StatesProvCOQP.dat",
+    // states-type lists of one contest's choosing whose rules no page found spells
+    "statesk.dat", "LoTW_SP.dat", "ARRL_RR.dat", "kcj_160m.dat", "nasprint.dat", "nrau.txt",
+    "BCQP-Mults.dat", "BCQP-Districts.dat",
+    // lists counting a part of the provinces, or a total the full sets do not give, whose rules no
+    // page found spells (the filled ones are made from their rules in tools/contest_lists.cpp)
+    "statesca.dat", "Prov_CA.dat", "States+9Prov2.dat", "RAC9Prov2.dat", "States+10Prov.dat", "RAC10Prov.dat",
+    "COQP_Provinces.dat", "MTQP-StatesProv.dat", "StatesProvCOQP.dat",
     // county lists
     "greatlks.dat", "us_count.dat", "marac_counties.dat", "neqp_co.txt", "7QP_CO.txt", "ZQP_CO.txt",
     "wisc_ve.dat",

@@ -38,16 +38,21 @@ const StCoRow kStCoRows[] = {
      "Prov_CA.dat"},
     {"23", "   50 States", "states.dat", "   64 States/DC/RAC Provinces", "statesFLQPprov.dat", "   13 RAC Provinces",
      "FLQP-Provinces.dat"},
-    {"218", "   50 States + DC", "states+DC.dat", "   65 States/DC/RAC Provinces", "statesProvGQP.dat",
+    // Colorado reads its own states-and-provinces list, as its To Work and
+    // Worked lists do ("statesProvGQP.dat" is Georgia's).
+    {"218", "   50 States + DC", "states+DC.dat", "   65 States/DC/RAC Provinces", "StatesProvCOQP.dat",
      "   14 RAC Provinces", "COQP_Provinces.dat"},
-    {"127", "   50 States", "states.dat", "   59 States/RAC Provinces", "States+9Prov.dat", "   9 RAC Provinces",
+    // The titles count what the shipped lists hold: Kentucky's states, DC and
+    // the 13 provinces and territories (the New York party shows the same 13).
+    {"127", "   50 States", "states.dat", "   64 States/DC/RAC Provinces", "States+9Prov.dat", "   13 RAC Provinces",
      "RAC9Prov.dat"},
-    {"243", "   50 States", "states.dat", "   59 States/RAC Provinces", "States+9Prov2.dat", "   9 RAC Provinces",
+    {"243", "   50 States", "states.dat", "   59 States/RAC Provinces", "States+9Prov2.dat", "   13 RAC Provinces",
      "RAC9Prov.dat"},
     {"250", "   50 States", "states.dat", "   64 States/RAC Provinces", "States14Prov.dat", "   14 RAC Provinces",
      "RAC14Prov.dat"},
-    {"113", "   49 States", "states.dat", "   60 States/RAC Provinces", "States+11Prov.dat", "   11 RAC Provinces",
-     "RAC11Prov.dat"},
+    // Ohio: the 49 states but Ohio, and with the 13 provinces and territories.
+    {"113", "   49 States", "OHQP-States.dat", "   62 States/RAC Provinces", "States+11Prov.dat",
+     "   13 RAC Provinces", "RAC11Prov.dat"},
     {"56", "   50 States", "states.dat", "   60 States/RAC Provinces", "States+10Prov.dat", "   10 RAC Provinces",
      "RAC10Prov.dat"},
     {"94", "   50 States", "states.dat", "   63 States/RAC Provinces", "States13Prov.dat", "   13 RAC Provinces",

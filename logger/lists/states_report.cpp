@@ -47,7 +47,10 @@ const SettingsRow kSettings[] = {
     {"06", {"Paqpsecs.dat", 3, 58, 65, Rule::General, "  Sections/RAC multipliers  ", "Sections/RAC multipliers  ",
             Page2::Own}},
     {"03 04", {"sections.dat", 3, 58, 65, Rule::General, kHeadV, kHeadP, Page2::None}},
-    {"02 100 101 102 103 108 117 146", {"statesp.dat", 2, 58, 65, Rule::General, kHeadV, kHeadP, Page2::Default}},
+    // The 10-metre contest reads its own multiplier list: DC and its Canadian
+    // areas are multipliers there.
+    {"02", {"10m-StatesPlus.dat", 2, 58, 65, Rule::General, kHeadV, kHeadP, Page2::Default}},
+    {"100 101 102 103 108 117 146", {"statesp.dat", 2, 58, 65, Rule::General, kHeadV, kHeadP, Page2::Default}},
     {"10", {"statesr.dat", 2, 58, 65, Rule::General, kHeadV, kHeadP, Page2::Default}},
     {"12", {"statesdx.dat", 2, 58, 65, Rule::General, kHeadV, kHeadP, Page2::None}},
     {"16", {"statescq.dat", 3, 58, 65, Rule::General, kHeadV, kHeadP, Page2::Default}},

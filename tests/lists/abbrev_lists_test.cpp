@@ -31,15 +31,17 @@ TEST_F(AbbrevListsTest, ListsByContestAndCaption) {
   EXPECT_EQ(m->PACoun.backColor(), plat::colour::red);
   EXPECT_FALSE(m->Counties.visible());
 
-  // The StCo choice: the contest title and the list whole.
+  // The StCo choice: the contest title and the list whole (Ohio's own list
+  // of the 49 states it counts, as its To Work and Worked lists read).
   contest("113");
   listFile("states.dat", {"OH Ohio", "PA Pennsylvania"});
+  listFile("OHQP-States.dat", {"PA Pennsylvania", "MI Michigan"});
   m->StCo.setVisible(true);
   m->StCo.setText("States");
   m->Contest.setText("Ohio QP");
   m->PACoun_Click();
   EXPECT_EQ(m->LastQ.caption(), "          Ohio QP   49 States");
-  EXPECT_EQ(logItems(), (V{"OH Ohio", "PA Pennsylvania"}));
+  EXPECT_EQ(logItems(), (V{"PA Pennsylvania", "MI Michigan"}));
   m->StCo.setVisible(false);
 
   // 215: the members not ending in the own call are counted.

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "support/typed_qsos.h"
 #include "tools/contest_lists.h"
+#include "tools/list_data.h"
 #include "tovrik_paths.h"
 
 namespace tov::testing {
@@ -42,6 +43,70 @@ TEST(ContestLists, CommittedFilesAreWhatTheTablesGive) {
     ASSERT_TRUE(tov::files::readText(kDataDir / name, committed)) << name << " is missing from data/";
     EXPECT_EQ(committed, bytes) << name << " differs: run cmake --build build --target regenerate_lists";
   }
+}
+
+// The states-and-provinces lists made from the contests' rules: each list's
+// size, codes it must and must not hold, and "*" ending exactly its Canadian
+// lines (the states worked report counts those as provinces).
+struct RulesList {
+  const char* file;
+  std::size_t lines;
+  std::vector<std::string> holds;
+  std::vector<std::string> lacks;
+  std::size_t canadian;
+};
+const RulesList kRulesLists[] = {
+    {"10m-StatesPlus.dat", 65, {"AL", "WY", "DC", "NB", "NF", "LB", "NU", "PE"}, {"NL", "MX", "DX"}, 14},
+    {"States+9Prov.dat", 64, {"KY", "DC", "NL", "NU", "YT"}, {"NF", "LB", "DX"}, 13},
+    {"states+14Prov.dat", 64, {"KY", "DC", "NL", "NU"}, {"NF", "LB"}, 13},
+    {"RAC9Prov.dat", 13, {"AB", "NL", "NU", "YT"}, {"NF", "DC"}, 13},
+    {"OHQP-States.dat", 49, {"PA", "MI", "AK", "HI"}, {"OH", "DC", "ON"}, 0},
+    {"States+11Prov.dat", 62, {"PA", "NL", "NU"}, {"OH", "DC"}, 13},
+    {"RAC11Prov.dat", 13, {"NL", "NU", "QC"}, {"OH"}, 13},
+    // Iowa's rules write "PEI" and "NWT", which its lists read three letters wide.
+    {"States14Prov.dat", 64, {"IA", "NF", "LB", "NU", "PEI", "NWT"}, {"NL", "DC", "PE", "NT"}, 14},
+    {"RAC14Prov.dat", 14, {"NF", "LB", "NWT", "YT"}, {"NL", "IA"}, 14},
+    {"StatesProvGQP.dat", 64, {"GA", "MD", "DC", "NL", "NU"}, {"NF", "LB"}, 13},
+};
+
+TEST(ContestLists, RulesStatesProvinceListsHoldTheirRulesSets) {
+  const std::vector<std::string>& empty = tov::tools::emptyListFiles();
+  std::set<std::string> tabled;
+  for (const RulesList& r : kRulesLists) {
+    SCOPED_TRACE(r.file);
+    tabled.insert(r.file);
+    EXPECT_EQ(std::count(empty.begin(), empty.end(), r.file), 0) << "also in the lists shipped empty";
+    const auto lines = dataLines(r.file);
+    EXPECT_EQ(lines.size(), r.lines);
+    std::set<std::string> codes;
+    std::size_t canadian = 0;
+    for (const std::string& l : lines) {
+      ASSERT_GE(l.size(), 5u) << l;
+      const std::string code = trimmed(l.substr(0, 3));
+      // The code in columns 1-3 and blanks up to the name in column 5: a
+      // two-letter code reads the same by widths 2 and 3.
+      EXPECT_TRUE(code.size() == 2 || code.size() == 3) << l;
+      EXPECT_EQ(l.substr(code.size(), 4 - code.size()), std::string(4 - code.size(), ' ')) << l;
+      EXPECT_NE(l[4], ' ') << l;
+      EXPECT_TRUE(codes.insert(code).second) << code << " twice";
+      if (l.back() == '*') ++canadian;
+    }
+    EXPECT_EQ(canadian, r.canadian);
+    // The Canadian lines come last, after the states (and DC).
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].back() == '*', i >= lines.size() - canadian);
+    for (const std::string& c : r.holds) EXPECT_TRUE(codes.count(c)) << c;
+    for (const std::string& c : r.lacks) EXPECT_FALSE(codes.count(c)) << c;
+  }
+  // Each list made from rules is in the table above, and has its source.
+  const auto files = tov::tools::generateContestListFiles();
+  for (const auto& src : tov::tools::statesProvinceListSources()) {
+    EXPECT_TRUE(tabled.count(src.file)) << src.file;
+    EXPECT_TRUE(files.count(src.file)) << src.file;
+    EXPECT_GT(std::string(src.contests).size(), 0u) << src.file;
+    EXPECT_NE(std::string(src.source).find('.'), std::string::npos) << src.file << ": no address";
+    EXPECT_GT(std::string(src.says).size(), 10u) << src.file;
+  }
+  EXPECT_EQ(tov::tools::statesProvinceListSources().size(), std::size(kRulesLists));
 }
 
 // The rules' 41 entities, each once, each an entity prefix of the shipped
