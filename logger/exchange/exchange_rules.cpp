@@ -57,6 +57,17 @@ struct RuleCtx {
   std::string own(int slot) const { return app.st.StationSetup[slot]; }
   std::string& mark() { return app.st.lookupMark(); }
   lookup::Lookup& lk() { return app.mod<lookup::Lookup>(); }
+  // A station the look-up of its call places outside the US and Canada. Its
+  // box holds its country, its serial or "DX", never a state, province or
+  // section spelling, even where the earlier QSO's exchange was recalled
+  // into the box and no look-up ran for the mark (a call the table does not
+  // place, or no call yet, keeps the spelling rows).
+  bool dxStation() {
+    const std::string worked = ucase(trim(call()));
+    if (worked.empty()) return false;
+    const std::string entity = lk().EntityOfCall(worked);
+    return !entity.empty() && !lookup::isUsOrCanadaEntity(entity);
+  }
   void focusBox() { entry::focusIfCan(m.Exchange); }
   // Enter or Space refused: the box keeps its text and the focus, and the
   // Last QSO line says at once what the box wants.
@@ -282,8 +293,12 @@ Flow fourCharLocator(RuleCtx& c) {
   return Flow::Continue;
 }
 
+// The spelling tables rewrite the text of a US or Canadian station only: a
+// DX station's country prefix ("DL", "HA", "CN", "YU", "EP", "ST") is no
+// state, province or section.
 template <void (*Normalise)(std::string&)>
 Flow normaliseWith(RuleCtx& c) {
+  if (c.dxStation()) return Flow::Continue;
   std::string s = c.t();
   Normalise(s);
   if (s != c.t()) c.setT(s);
@@ -291,14 +306,17 @@ Flow normaliseWith(RuleCtx& c) {
 }
 
 Flow stateProvAbbrev(RuleCtx& c) {
+  if (c.dxStation()) return Flow::Continue;
   std::string s = c.t();
   AbbrevStateProv(s, c.cn, c.mark());
   if (s != c.t()) c.setT(s);
   return Flow::Continue;
 }
 
+// A W or VE station's QSO is complete with its state; a DX station goes on
+// to its serial, also when its recalled exchange left the mark unset.
 Flow saveNonDX(RuleCtx& c) {
-  if (!c.mark().empty()) return Flow::Continue;
+  if (!c.mark().empty() || c.dxStation()) return Flow::Continue;
   return c.m.mAuto.checked() ? Flow::SaveNow : Flow::Exit;
 }
 
@@ -310,7 +328,7 @@ Flow checkAndSection(RuleCtx& c) {
     return Flow::End;
   }
   std::string section = s.substr(2);
-  AbbrevStateProv(section, c.cn, c.mark());
+  if (!c.dxStation()) AbbrevStateProv(section, c.cn, c.mark());
   c.setT(s.substr(0, 2) + section);
   return Flow::Continue;
 }

@@ -12,17 +12,23 @@ constexpr CountryListRow kCountryLists[] = {
     // CQ WW DX: "The DXCC entity list, Worked All Europe (WAE) multiplier
     // list plus IG9/IH9, and WAC boundaries are standards" (the rules as
     // quoted on the CQ-Contest list).
-    {"15", CountryList::DxccAndWae, "http://lists.contesting.com/pipermail/cq-contest/2013-June/103266.html"},
+    {"15", CountryList::DxccWaeAndIG9, "http://lists.contesting.com/pipermail/cq-contest/2013-June/103266.html"},
     // CQ WW RTTY: "each DX country on the ARRL and/or WAE country lists on
-    // each band".
-    {"189", CountryList::DxccAndWae, "http://lists.contesting.com/pipermail/rtty/2002-September/005248.html"},
+    // each band" (2002); since then "Identical wording is used for both the
+    // RTTY and CW/SSB rules where the intent is the same", the differences
+    // listed touching no country list (the 2019 rules as announced): the CQ
+    // WW list, IG9/IH9 included.
+    {"189", CountryList::DxccWaeAndIG9, "https://www.kulaidxclub.com/2019/09/cq-world-wide-rtty-dx-contest-2019.html"},
+    // Marconi Memorial HF: "All CQWW countries count 1 multiplier. The same
+    // multipliers can be counted once for band" (the CQ WW list, IG9/IH9
+    // included).
+    {"58", CountryList::DxccWaeAndIG9, "https://www.ybdxc.net/2012/06/03/the-xvi-marconi-memorial-contest-hf-cw-2012/"},
+    // The lists below name DXCC and WAE only: African Italy, in Africa and so
+    // on no WAE list, counts as Italy.
     // CQ 160: "je DXCC/WAE-Land (ohne W/VE)" (2025).
     {"16", CountryList::DxccAndWae, "http://darc.de/der-club/referate/conteste/darc-contestkalender/regeln/cq-ww-160m-contest"},
     // Croatian CW: "DXCC countries plus WAE list on each band".
     {"53", CountryList::DxccAndWae, "https://9acw.org/index.php/rules/english/116-rules-2016"},
-    // Marconi Memorial HF: "All CQWW countries count 1 multiplier. The same
-    // multipliers can be counted once for band" (the CQ WW list: DXCC and WAE).
-    {"58", CountryList::DxccAndWae, "https://www.ybdxc.net/2012/06/03/the-xvi-marconi-memorial-contest-hf-cw-2012/"},
     // DARC 10m: "Each WAE country/DXCC area reached per mode ... results in
     // one multiplier point" (2024).
     {"92", CountryList::DxccAndWae, "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules"},
@@ -93,6 +99,7 @@ const char* countryListName(CountryList list) {
   switch (list) {
     case CountryList::Dxcc: return "DXCC";
     case CountryList::DxccAndWae: return "DXCC and WAE";
+    case CountryList::DxccWaeAndIG9: return "DXCC, WAE and IG9/IH9";
     case CountryList::Wae: return "WAE";
   }
   return "";
@@ -112,7 +119,9 @@ WaeMatch waeCountry(const PrefixTable& wae, const ExceptionTable* waeExceptions,
     return {};
   const std::string entity = noBang(dxcc.line->entityPrefix);
   auto fits = [&](const LineInfo* l) {
-    return l && waeParentOf(*l) == entity && (list != CountryList::Wae || l->continent == "EU");
+    if (!l || waeParentOf(*l) != entity) return false;
+    if (l->continent == "EU") return true;
+    return list == CountryList::DxccWaeAndIG9 && noBang(l->entityPrefix) == "IG9";
   };
   if (waeExceptions) {
     const std::string up = upperOf(call);

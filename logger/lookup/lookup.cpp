@@ -670,6 +670,11 @@ void Lookup::CountLogDXCC(int& result, int lastLine) {
   }
 }
 
+bool isUsOrCanadaEntity(std::string_view entity) {
+  if (!entity.empty() && entity.back() == '!') entity.remove_suffix(1);
+  return entity == "W" || entity == "VE" || entity == "KL7" || entity == "KH6";
+}
+
 std::string Lookup::EntityOfCall(const std::string& call) {
   try {
     const Resolution r = resolveCall(call, ResolveOptions::countLogDXCC());

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logger/lookup/prefix_files.h"
@@ -57,6 +58,11 @@ struct DXMatch {
   const std::string& continent() const { return line->continent; }
   const std::string& zone() const { return line->zone; }  // the ITU zone
 };
+
+// Whether a DXCC entity prefix (a trailing "!" allowed) is of the US or
+// Canada: W, VE, KL7 (Alaska) or KH6 (Hawaii), the stations that send a
+// state, province or section where a DX station sends its country.
+bool isUsOrCanadaEntity(std::string_view entity);
 
 inline constexpr const char* kCallBeepText = "BEEP   Call OK?   No numeral?  points?";
 inline constexpr const char* kNoPrefixPA = "No DXCC prefix found.   Enter it yourself...";

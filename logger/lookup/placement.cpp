@@ -535,6 +535,16 @@ std::vector<PlaceRule> dxRules() {
   };
 }
 
+// The QSO parties where a station outside the US and Canada sends and is
+// logged as "DX", not as its country:
+// - 22, 37, 73, 94, 95, 113, 163 and 232;
+// - 235 Montana: "Non-Montana Stations send signal report and State/Province
+//   or DX" (https://contesting.com/articles/2036, the 2016 rules), "DLs:
+//   RS(T) + DX" (http://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/qso-party-montana/, 2018);
+// - 59 Maine: a station outside Maine sends "its state, province or DX"
+//   (http://www.ws1sm.com/MEQP.html); the save counts a "DX" QSO's entity.
+const ContestSet kDxSendsDx{232, 22, 73, 163, 37, 95, 94, 113, 235, 59};
+
 // State QSO parties and DX contest rules.
 std::vector<PlaceRule> partyRules() {
   auto dxMarks = [](ContestSet cs, const char* label, bool wveEmpty) {
@@ -565,7 +575,7 @@ std::vector<PlaceRule> partyRules() {
           if (c.is("KH6")) return c.setExchange("HI"), Stop;
           if (c.is("KL7")) return c.setExchange("AK"), Stop;
           if (c.isWVE()) return c.setExchange(""), Stop;
-          if (ContestSet{232, 22, 73, 163, 37, 95, 94, 113}.has(c.contest)) return c.setExchange("DX"), Stop;
+          if (kDxSendsDx.has(c.contest)) return c.setExchange("DX"), Stop;
           return Go;
         }),
       R({243, 250}, "243/250", [](PlaceCtx& c) {
@@ -781,6 +791,13 @@ std::vector<PlaceRule> entityRules() {
         c.setExchange("DX");
         if (c.contest != 116) c.setExchange("*" + c.ent);
         akHi(c);
+        return Stop;
+      }),
+      // Kentucky QSO Party: "DX contacts count for QSO points only. Enter DX
+      // for the exchange" (https://kyqsoparty.org/rules/).
+      R({127}, "127 DX", [](PlaceCtx& c) {
+        if (c.isNA()) return Go;
+        c.setExchange("DX");
         return Stop;
       }),
       R({104, 127, 201}, "104/127/201", [](PlaceCtx& c) {

@@ -109,28 +109,33 @@ TEST_F(WaeCountry, EachListGivesItsCountry) {
     const char* call;
     const char* dxcc;      // the DXCC list
     const char* dxccWae;   // DXCC and WAE
+    const char* cq;        // DXCC, WAE and IG9/IH9
     const char* waeOnly;   // the WAE list alone
   };
   const Case cases[] = {
-      {"IT9ABC", "I", "IT9", "IT9"},
-      {"IW9XYZ/P", "I", "IT9", "IT9"},    // a portable suffix
-      {"DL1ABC/IT9", "I", "IT9", "IT9"},  // worked from Sicily
-      {"I1ABC", "I", "I", "I"},
-      {"IK2XYZ", "I", "I", "I"},
-      {"IG9ABC", "I", "IG9", "I"},        // African Italy is on no European list
-      {"IQ1QQ/9", "I", "IT9", "IT9"},     // an exact call of Sicily
-      {"IT9XYZ/I", "I", "I", "I"},        // an exact call the DXCC list gives Italy
-      {"GM3ZZZ", "GM", "GM/S", "GM/S"},   // Shetland has exact calls only
-      {"gm4yyy", "GM", "GM/S", "GM/S"},   // in any case
-      {"GM3ABC", "GM", "GM", "GM"},
-      {"TA1ABC", "TA", "TA1", "TA1"},
-      {"TA2ABC", "TA", "TA", "TA"},
-      {"DL1ABC", "DL", "DL", "DL"},
+      {"IT9ABC", "I", "IT9", "IT9", "IT9"},
+      {"IW9XYZ/P", "I", "IT9", "IT9", "IT9"},    // a portable suffix
+      {"DL1ABC/IT9", "I", "IT9", "IT9", "IT9"},  // worked from Sicily
+      {"I1ABC", "I", "I", "I", "I"},
+      {"IK2XYZ", "I", "I", "I", "I"},
+      // African Italy lies in Africa, on no WAE list: only the CQ contests
+      // name it a country.
+      {"IG9ABC", "I", "I", "IG9", "I"},
+      {"IH9XYZ", "I", "I", "IG9", "I"},
+      {"IQ1QQ/9", "I", "IT9", "IT9", "IT9"},     // an exact call of Sicily
+      {"IT9XYZ/I", "I", "I", "I", "I"},          // an exact call the DXCC list gives Italy
+      {"GM3ZZZ", "GM", "GM/S", "GM/S", "GM/S"},  // Shetland has exact calls only
+      {"gm4yyy", "GM", "GM/S", "GM/S", "GM/S"},  // in any case
+      {"GM3ABC", "GM", "GM", "GM", "GM"},
+      {"TA1ABC", "TA", "TA1", "TA1", "TA1"},
+      {"TA2ABC", "TA", "TA", "TA", "TA"},
+      {"DL1ABC", "DL", "DL", "DL", "DL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
     EXPECT_EQ(countryOf(c.call, L::Dxcc), c.dxcc);
     EXPECT_EQ(countryOf(c.call, L::DxccAndWae), c.dxccWae);
+    EXPECT_EQ(countryOf(c.call, L::DxccWaeAndIG9), c.cq);
     EXPECT_EQ(countryOf(c.call, L::Wae), c.waeOnly);
   }
 }
@@ -158,7 +163,11 @@ TEST(CountryListRows, EachContestHasOneRowWithItsRules) {
     for (std::size_t i = 0; i < n; ++i) held += rows[i].contests.has(cn) ? 1 : 0;
     EXPECT_LE(held, 1) << "contest " << cn << " in two rows";
   }
-  EXPECT_EQ(countryListOf("15"), CountryList::DxccAndWae);
+  // The CQ contests' list names African Italy; the others that count DXCC
+  // and WAE take it as Italy.
+  for (const char* cn : {"15", "189", "58"}) EXPECT_EQ(countryListOf(cn), CountryList::DxccWaeAndIG9) << cn;
+  for (const char* cn : {"16", "53", "92", "93", "110", "132", "136", "183", "202"})
+    EXPECT_EQ(countryListOf(cn), CountryList::DxccAndWae) << cn;
   EXPECT_EQ(countryListOf("12"), CountryList::Dxcc);
   EXPECT_EQ(countryListOf("200"), CountryList::Wae);
   EXPECT_EQ(countryListOf("01"), CountryList::Dxcc);  // no row: DXCC
@@ -186,11 +195,12 @@ TEST(ShippedWaeFiles, TheWaeCountriesOfTheCountryFile) {
   }
   auto countryOf = [&](const std::string& call) {
     const Resolution d = resolve(table, &exc, call, ResolveOptions::dxPrefix());
-    const WaeMatch w = waeCountry(wae, &waeExc, call, d, CountryList::DxccAndWae);
+    const WaeMatch w = waeCountry(wae, &waeExc, call, d, CountryList::DxccWaeAndIG9);
     return w.line ? w.line->entityPrefix : d.matched() ? d.line->entityPrefix : std::string();
   };
   EXPECT_EQ(countryOf("IT9ABC"), "IT9");
   EXPECT_EQ(countryOf("IH9ABC"), "IG9");
+  EXPECT_EQ(countryOf("IO9Y"), "IG9");  // an exact call of African Italy
   EXPECT_EQ(countryOf("TC1ABC"), "TA1");
   EXPECT_EQ(countryOf("TA3ABC"), "TA");
   EXPECT_EQ(countryOf("I2ABC"), "I");

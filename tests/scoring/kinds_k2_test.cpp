@@ -101,11 +101,12 @@ HandLogRow marconi() {
 // each DOK reached per mode results in one multiplier point"; the result
 // "the product of the sum of the QSO points and the sum of the
 // multipliers"; each station once per mode).
-//   CW: 22 QSOs. I IT9 TA1 TA IG9 GM/S GM 4U1V OE JW/B 9A JA W VE PY ZS VK
-//       PA ON OH: 20 (IK8XYZ and W9RE repeat a country).
+//   CW: 22 QSOs. I IT9 TA1 TA GM/S GM 4U1V OE JW/B 9A JA W VE PY ZS VK PA
+//       ON OH: 19 (IK8XYZ, IG9ABC and W9RE repeat a country: African Italy
+//       is on no WAE list and the rules name it nowhere, so it is Italy).
 //   SSB: 20 QSOs (and K1ABC again, a dupe). IT9 I TA1 TA GM/S 4U1V OE W VE
 //       JA OK CT LA G F EA SP HA PA OH: 20, each again on the new mode.
-//   42 x 40 = 1,680. (Counted once on the band: 28.)
+//   42 x 39 = 1,638. (Counted once on the band: 27.)
 HandLogRow darc10m() {
   auto log = roundsLog(kPool,
                    {{"10m", {"I2ABC", "IK8XYZ", "IT9ABC", "TA1ABC", "TA2ABC", "IG9ABC", "GM3ZET", "GM4ABC", "4U1VIC",
@@ -122,7 +123,7 @@ HandLogRow darc10m() {
   RealLogRow row = rowOf("92", "DARC 10m as DL1ABC", &kOwnDL,
                          "https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules", {"10m"});
   row.modes = {"CW", "SSB"};
-  return {row, log, {40, 1680, true}};
+  return {row, log, {39, 1638, true}};
 }
 
 // The Yuri Gagarin DX contest as DL1ABC, CW on 80, 40 and 20 m (the 2015

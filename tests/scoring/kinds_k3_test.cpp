@@ -324,6 +324,31 @@ TEST(KindsK3Logs, TheScoreStandsAfterARestart) {
   }
 }
 
+// The Kentucky log typed as an operator takes the entry line's fill: a DX
+// station's box arrives as "DX" ("DX contacts count for QSO points only.
+// Enter DX for the exchange"), Enter keeps it, and the sponsor's file gives
+// it as the location; the score is the rules' 1,400, not a multiplier a
+// country more.
+TEST(KindsK3Logs, KentuckysDxStationsKeepTheFilledDx) {
+  KindsLogRow r = kentucky();
+  r.row.sends = [](const RealQso& q) { return sendsLocation(q, q.station->wve() ? q.station->state : ""); };
+  InMemoryLogger logger;
+  acceptWithEnter(logger.app->main(), {"Exchange"});
+  const TypedRealLog typed = typeRealLog(logger, r.row, r.log);
+  ASSERT_TRUE(typed.notSaved.empty()) << joined(typed.notSaved);
+  EXPECT_EQ(typed.windowMults, std::to_string(r.want.mults));
+  EXPECT_EQ(typed.windowScore, std::to_string(r.want.score));
+  EXPECT_EQ(typed.claimed, std::to_string(r.want.score));
+  int dx = 0;
+  for (std::size_t i = 0; i < typed.saved.size() && i < typed.qsoLines.size(); ++i) {
+    const RealStation& s = poolStation(kKentuckyPool, typed.saved[i].call);
+    if (s.wve()) continue;
+    ++dx;
+    EXPECT_EQ(receivedItems(typed.qsoLines[i], s.call).back(), "DX") << s.call;
+  }
+  EXPECT_GT(dx, 10);
+}
+
 // A New England station's "DX" QSOs in the log editor: the first QSO of
 // each country holds its multiplier, so a corrected call moves it. PA3ABC,
 // PA3XYZ (the Netherlands twice) and G4XYZ (England) hold two; PA3ABC

@@ -122,15 +122,16 @@ WaeLogRow arrlDx() {
 // The Croatian CW contest as DL1ABC on 40, 20 and 80 m (the 2016 rules: 10
 // points with 9A stations on 1.8/3.5/7 MHz and 6 on 14/21/28 MHz, 6 and 3
 // with another continent, 2 and 1 within the own continent, the own
-// country included; "DXCC countries plus WAE list on each band").
+// country included; "DXCC countries plus WAE list on each band": African
+// Italy, in Africa and on no WAE list, is Italy).
 //   40 m: 17 QSOs: 9A 10; 10 in Europe x 2 = 20; 6 elsewhere x 6 = 36: 66.
-//         9A IT9 I TA1 TA GM/S GM 4U1V OE DL IG9 JA W PY VK JW/B JW: 17.
+//         9A IT9 I TA1 TA GM/S GM 4U1V OE DL JA W PY VK JW/B JW: 16.
 //   20 m: 14 QSOs (and IT9ABC again, a dupe): 9A 6; 8 in Europe x 1; 5
-//         elsewhere x 3 = 15: 29. 9A IT9 I TA1 TA GM/S GM 4U1V OE DL IG9 JA
-//         W PY: 14.
+//         elsewhere x 3 = 15: 29. 9A IT9 I TA1 TA GM/S GM 4U1V OE DL JA W
+//         PY: 13.
 //   80 m: 9 QSOs: 9A 10; 3 in Europe x 2 = 6; 5 elsewhere x 6 = 30: 46.
-//         9A IT9 I TA1 TA IG9 JA W VK: 9.
-//   141 points x 40 multipliers = 5,640.
+//         9A IT9 I TA1 TA JA W VK: 8.
+//   141 points x 37 multipliers = 5,217.
 WaeLogRow croatian() {
   auto log = roundsLog(kPool, {{"40m", {"9A2AB", "IT9ABC", "I2ABC", "TA1ABC", "TA2ABC", "GM3ZET", "GM4ABC", "4U1VIC", "OE1ABC",
                              "DL2XYZ", "IG9ABC", "JA1ABC", "K1ABC", "PY2AB", "VK2ABC", "JW0BEA", "JW5ABC"}},
@@ -138,7 +139,7 @@ WaeLogRow croatian() {
                              "OE1ABC", "DL2XYZ", "IG9ABC", "JA1ABC", "K1ABC", "PY2AB"}},
                     {"80m", {"9A2AB", "IT9ABC", "I2ABC", "TA1ABC", "TA2ABC", "IG9ABC", "JA1ABC", "K1ABC", "VK2ABC"}}},
                    "CW");
-  HandCount h{141, 40, 5640, {"IT9", "TA1", "GM/S", "4U1V", "JW/B"}, {}};
+  HandCount h{141, 37, 5217, {"IT9", "TA1", "GM/S", "4U1V", "JW/B"}, {"IG9"}};
   return {{"53", "Croatian CW as DL1ABC", &kOwnDL, "https://9acw.org/index.php/rules/english/116-rules-2016",
            {"40m", "20m", "80m"}, {"CW"}, nullptr, standardSends,
            [h](const std::vector<RealQso>&) { return byHand(h); }, &kPool},
@@ -200,6 +201,14 @@ TEST(WaeCountriesLogs, TheEntryLineShowsTheCountryOfTheContestsList) {
       {"15", &kOwnW, "TA2ABC", "Turkey"},       {"15", &kOwnW, "I2ABC", "Italy"},
       {"12", &kOwnW, "IT9ABC", "Italy"},        {"12", &kOwnW, "TA1ABC", "Turkey"},
       {"53", &kOwnDL, "GM3ZET", "Shetland Islands"},
+      // African Italy: a country of its own where the CQ contests' list
+      // names it, Italy on the DXCC and WAE lists of the others.
+      {"15", &kOwnW, "IG9ABC", "African Italy"},  {"189", &kOwnW, "IH9XYZ", "African Italy"},
+      {"58", &kOwnDL, "IG9ABC", "African Italy"}, {"16", &kOwnW, "IG9ABC", "Italy"},
+      {"53", &kOwnDL, "IG9ABC", "Italy"},         {"92", &kOwnDL, "IH9XYZ", "Italy"},
+      {"93", &kOwnDL, "IG9ABC", "Italy"},         {"110", &kOwnDL, "IG9ABC", "Italy"},
+      {"132", &kOwnDL, "IG9ABC", "Italy"},        {"136", &kOwnDL, "IG9ABC", "Italy"},
+      {"183", &kOwnDL, "IG9ABC", "Italy"},        {"202", &kOwnDL, "IG9ABC", "Italy"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.cn) + " " + c.call);
