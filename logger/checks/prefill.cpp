@@ -149,7 +149,13 @@ const FillRow kPrefill[] = {
        f.set(f.m.Exchange, f.c(58, 61));
        f.set(f.m.RXSer, f.c(43, 53));
      }},
-    {"127", [](Fill& f) { f.set(f.m.RXSer, f.c(40, 42)); }},
+    // The report is recalled from an earlier QSO of the mode shown only: one
+    // of another mode has the other mode's report ("599" on CW, "59" on
+    // phone), and the box keeps the shown mode's own.
+    {"127",
+     [](Fill& f) {
+       if (f.c(7, 9) == trim(f.m.Mode.text())) f.set(f.m.RXSer, f.c(40, 42));
+     }},
     {"131",
      [](Fill& f) {
        f.set(f.m.DXser, f.c(58, 63));

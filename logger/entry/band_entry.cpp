@@ -152,10 +152,11 @@ void Entry::BandChange() {
   if (t == " ") CheckBandEntry(t);
   SetBandLabels(t);
   if (cn() == "141" && st.LogLoaded == 1) nextSerial141();
-  if (st.LastLogLine > 2 && st.LogLoaded == 1) {
-    app.mod<scoring::Scoring>().QSOPoints();
-    app.mod<scoring::Scoring>().GetQTotals();
-  }
+  // The next QSO's points follow the new band from the first QSO of a log
+  // on: a band word typed before anything is logged changes them as it does
+  // later. The totals wait for a logged QSO.
+  if (st.LogLoaded == 1) app.mod<scoring::Scoring>().QSOPoints();
+  if (st.LastLogLine > 2 && st.LogLoaded == 1) app.mod<scoring::Scoring>().GetQTotals();
 }
 
 void Entry::BandKeyPress(int& KeyAscii) {

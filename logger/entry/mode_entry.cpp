@@ -341,7 +341,9 @@ const std::vector<PointsRow>& pointsRows() {
       {"61", "phone 1, CW and digital 2, double on 80m and 160m", {{"1", "2", "2", "2", "2", "0"}}, nullptr,
        digitalReportLowBandsDouble},
       {"75", "phone 2, CW and digital 3", {{"2", "3", "3", "3", "3", "0"}}, nullptr, phoneOrDigitalReport},
-      {"76", "phone 2, CW and digital 4", {{"2", "4", "4", "4", "4", "2"}}},
+      // The South Dakota QSO Party: phone 1, CW and digital 2
+      // (https://sdqsoparty.com/, 2018 and 2023).
+      {"76", "phone 1, CW and digital 2", {{"1", "2", "2", "2", "2", "1"}}},
       {"82", "5 points", {{"5", "5", "5", "5", "5", "5"}}},
       {"87", "phone 1, CW and digital 2", {{"1", "2", "2", "2", "2", "1"}}, nullptr, report59OrDigital},
       {"97", "points left blank", {{" ", " ", " ", " ", " ", " "}}},

@@ -134,7 +134,11 @@ constexpr ModeRow kModePoints[] = {
     // The Tennessee QSO Party: 3 points a QSO whatever the mode
     // (https://tnqp.org/rules/).
     {"28", {p("3"), p("3"), p("3"), p("3"), p("3"), p("3")}},
-    {"76", {p("2"), p("4"), p("4"), p("4"), p("4"), p("2")}},
+    // The South Dakota QSO Party: phone 1, CW and digital 2 ("Phone contacts
+    // are worth 1 point. CW and digital contacts are worth 2 points",
+    // https://sdqsoparty.com/, 2018 and 2023; the same since 2014,
+    // http://www.kb0wsw.com/SDQP/page_home.html).
+    {"76", {p("1"), p("2"), p("2"), p("2"), p("2"), p("1")}},
     {"144 168 201", {p("1"), p("2"), p("0"), p("2"), p("2"), p("0")}},
     {"261", {p("1"), p("2"), p("0"), p("0"), p("0"), p("0")}},
     // The Mississippi QSO Party: phone and CW 1, as the entry line's mode

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "logger/checks/checks.h"
 #include "logger/core/app.h"
@@ -307,6 +308,34 @@ TEST_F(DupeCheck, PreFill) {
     check("K1ABC");
     EXPECT_EQ(m->Exchange.text(), c.exchange) << c.contest;
     EXPECT_EQ(m->DXser.text(), c.dxser) << c.contest;
+  }
+}
+
+// The Kentucky QSO Party's report box takes the report of an earlier QSO of
+// the call in the mode shown, and keeps its own where the earlier QSOs are
+// of another mode.
+TEST_F(DupeCheck, KentuckyRecallsTheReportOfTheModeShownOnly) {
+  struct Case {
+    std::vector<Q> earlier;
+    const char* mode;    // the entry line's mode at the check
+    const char* report;  // the report box afterwards
+  };
+  const Case cases[] = {
+      {{{.mode = "CW", .call = "K1ABC", .more = {{40, "579"}}}}, "CW", "579"},
+      {{{.mode = "CW", .call = "K1ABC", .more = {{40, "599"}}}}, "PH", "59"},
+      {{{.mode = "PH", .call = "K1ABC", .more = {{40, "59"}}}}, "CW", "599"},
+      {{{.mode = "PH", .call = "K1ABC", .more = {{40, "57"}}}, {.band = "40m", .mode = "CW", .call = "K1ABC", .more = {{40, "599"}}}},
+       "PH", "57"},
+  };
+  for (const auto& c : cases) {
+    log("127", {});
+    for (const Q& q : c.earlier) {
+      app->st.LogLines[++app->st.LastLogLine] = line(q);
+      m->Log.addItem(app->st.LogLines[app->st.LastLogLine]);
+    }
+    m->RXSer.setText(std::string(c.mode) == "CW" ? "599" : "59");  // the mode's own report
+    check("K1ABC", "80m", c.mode);
+    EXPECT_EQ(m->RXSer.text(), c.report) << c.earlier.size() << " earlier, " << c.mode;
   }
 }
 

@@ -160,10 +160,11 @@ int racPoints(const Row&, const Station& s, const std::string&, const std::strin
   return is(s.country, "VE") ? 10 : 2;
 }
 
-// South Dakota QSO Party, https://sdhams.com/south-dakota-qso-party (2013):
-// phone 2, CW and digital 4; once per band and mode.
+// South Dakota QSO Party, https://sdqsoparty.com/ (2023; the same since 2014):
+// "Phone contacts are worth 1 point. CW and digital contacts are worth 2
+// points"; once per band and mode.
 int southDakotaPoints(const Row&, const Station&, const std::string&, const std::string& mode) {
-  return phone(mode) ? 2 : 4;
+  return phone(mode) ? 1 : 2;
 }
 
 // Vermont QSO Party, as summarised at
@@ -221,7 +222,7 @@ const Row kRows[] = {
     {"64", "RAC Canada Day from MA", kOwnMA, "K", "NA",
      "http://www.dxcoffee.com/eng/2017/this-weekend-rac-contest-and-venezuelan-indipendence-contest/",
      {"80m", "40m", "20m", "15m"}, kCwSsb, racPoints, {}},
-    {"76", "South Dakota from MA", kOwnMA, "K", "NA", "https://sdhams.com/south-dakota-qso-party",
+    {"76", "South Dakota from MA", kOwnMA, "K", "NA", "https://sdqsoparty.com/",
      {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, southDakotaPoints, hostCountyStation},
     {"56", "Vermont from MA", kOwnMA, "K", "NA", "https://www.contestcalendar.com/weeklycontdetails.php?ref=0038fqyk",
      {"80m", "40m", "20m", "15m"}, {"CW", "PH", "RTY"}, phoneOneElseTwo, hostCountyStation},

@@ -58,6 +58,10 @@ struct RealStation {
   const char* state;      // a W/VE station's state or province, the district, oblast or
                           // province a host station sends, "" elsewhere
   const char* name;
+  const char* section = "";  // a W/VE station's ARRL or RAC section
+  const char* grid = "";     // its 4-character grid square
+  const char* county = "";   // a QSO party's host station: the county it sends
+  const char* wae = "";      // its WAE country where that is not its DXCC entity ("IT9")
   bool wve() const {
     const std::string c = country;
     return c == "W" || c == "K" || c == "VE";

@@ -83,6 +83,7 @@ struct OwnStation {
   const char* itu;      // slot 9
   const char* cq;       // slot 18
   const char* year;     // slot 16, the year licensed
+  const char* power = "A";  // slot 17, the power letter ("A" low, "Q" QRP, "B" high)
 };
 
 inline const OwnStation kOwnW{"W1AW", "W", "MA", "EMA", "MIDD", "FN42ht", "08", "05", "62"};
@@ -345,7 +346,7 @@ inline void setOwnStation(App& app, const OwnStation& own) {
   s[12] = "SINGLE-OP";
   s[15] = own.prefix;
   s[16] = own.year;
-  s[17] = "A";
+  s[17] = own.power;
   s[18] = own.cq;
   s[21] = "CW";
   s[22] = "MMDDYY";
