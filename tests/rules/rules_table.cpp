@@ -24,14 +24,10 @@ struct Waiting {
   const char* call;
 };
 constexpr Waiting kWaiting[] = {
-    // 02 as K1NEW: a DX station's country recalled at its second QSO is
-    // saved as a state ("DL" as "DE", "HA" as "HI", "CN" as "CT"), and a DX
-    // country whose prefix spells a state or province (ON, OH, CT) counts
-    // as that state's multiplier (37 multipliers where the rules give 42).
+    // 02 as K1NEW: a DX country whose prefix spells a state or province (ON,
+    // OH, CT) counts as that state's multiplier (38 multipliers where the
+    // rules give 42).
     {"02", "K1NEW"},
-    // 127 as KY4ABC: the look-up fills a DX station's Exchange box with its
-    // prefix ("DL", "PA!") where the rules want "DX".
-    {"127", "KY4ABC"},
 };
 
 bool waiting(const Row& row) {
