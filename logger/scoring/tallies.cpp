@@ -355,12 +355,13 @@ Stage Scoring::SecondListTallies() {
   // the lines' values (below), not from the new-multiplier marks.
   const bool marks65 = !kZoneCountryQthContests.has(cn);
   const bool bandMarks = !kNoBandMarks.has(cn);
+  const std::vector<bool> counted = marksCountedOnce(app);
   const auto bi = static_cast<std::size_t>(st.BandIndex);
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
     T.points += number(l, 73, T.fieldWidth);
     if (mark81 && hasText(l, 81, 1)) T.mults += 1;
-    const bool m65 = marks65 && marked(l, 65);
+    const bool m65 = marks65 && marked(l, 65) && counted[static_cast<std::size_t>(i)];
     const bool m76 = mark76 && marked(l, 76);
     if (m65) T.mults += 1;
     if (m76) T.mults += 1;
@@ -567,6 +568,22 @@ void countCallAreas(Scoring& s, const std::vector<int>& bands) {
 }
 
 }  // namespace
+
+std::vector<bool> marksCountedOnce(App& app) {
+  const State& st = app.st;
+  std::vector<bool> counted(static_cast<std::size_t>(std::max(st.LastLogLine, 2) + 1), true);
+  if (!kOncePerContest.has(st.ContestNumber)) return counted;
+  std::unordered_set<std::string> seen;
+  lookup::Lookup::LoggedCountries countries = app.mod<lookup::Lookup>().loggedCountries();
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+    if (!marked(l, 65)) continue;
+    std::string key = colTrim(l, 58, 6);
+    if (key == "DX") key += " " + countries.entity(i);
+    counted[static_cast<std::size_t>(i)] = seen.insert(std::move(key)).second;
+  }
+  return counted;
+}
 
 int callAreaCountry(std::string_view line, bool turkey) {
   auto digitAt = [&](std::size_t i) { return line.size() > i && line[i] >= '0' && line[i] <= '9'; };

@@ -153,6 +153,8 @@ void Sheets::generalBandTally() {
     w = 6;
   }
   app.mod<scoring::Scoring>().MarkBandsUsed();
+  // The marks the totals count (once in the log where the contest counts so).
+  const std::vector<bool> counted = scoring::marksCountedOnce(app);
   bool anyBand = false;
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
@@ -161,7 +163,7 @@ void Sheets::generalBandTally() {
     anyBand = true;
     const auto bi = static_cast<std::size_t>(b);
     sum.SumBandPoints[bi] += whole(value(l, 73, w));
-    if (marked(l, 65)) {
+    if (marked(l, 65) && counted[static_cast<std::size_t>(i)]) {
       if (!kNoBandMults.has(cn)) ++st.BandMults[bi];
       if (cn == "75" && cols(l, 58, 1) == "*") sum.SumDxNoteMults += 1;
       if (cn == "226") st.BonusPoints += 500;
