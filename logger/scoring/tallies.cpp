@@ -22,6 +22,7 @@
 #include "logger/core/logline.h"
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
+#include "logger/scoring/credited_mults.h"
 #include "logger/scoring/mults_once.h"
 #include "logger/scoring/scoring.h"
 #include "logger/scoring/zone_country_qth.h"
@@ -583,6 +584,26 @@ std::vector<bool> marksCountedOnce(App& app) {
     counted[static_cast<std::size_t>(i)] = seen.insert(std::move(key)).second;
   }
   return counted;
+}
+
+int creditedMults(const State& st) {
+  int n = 0;
+  const std::string own = text::trim(st.StationSetup[kStationState]);
+  for (const CreditedMultRow& r : kCreditedMults) {
+    if (!r.contests.has(st.ContestNumber) || own != r.ownState) continue;
+    for (const char* mode : r.modes) {
+      if (!mode) break;
+      bool worked = false, held = false;
+      for (int i = 3; i <= st.LastLogLine && !held; ++i) {
+        const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+        if (colTrim(l, 7, 3) != mode) continue;
+        worked = true;
+        held = marked(l, 65) && colTrim(l, 58, 6) == r.ownState;
+      }
+      if (worked && !held) ++n;
+    }
+  }
+  return n;
 }
 
 int callAreaCountry(std::string_view line, bool turkey) {

@@ -16,6 +16,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/bonus_forms.h"
+#include "logger/scoring/credited_mults.h"
 #include "logger/scoring/helvetia.h"
 #include "logger/scoring/power_class.h"
 #include "logger/scoring/scoring.h"
@@ -740,6 +741,9 @@ const ScoreRow kFirstStage[] = {
        const std::string& sent = s.app.main().TXExch.text();
        if (sent == "VLP" || sent == "LP" || sent == "QRP") t.mults = 2 * t.mults;
      }},
+    // The multipliers the rules credit the own station with unworked.
+    {"own state credited", kCreditedMultContests, false,
+     [](Scoring& s, Tallies& t) { t.mults += static_cast<float>(creditedMults(st(s))); }},
     // A California station's multipliers: "Maximum of 58 Scored Multipliers
     // out of 63 Total Multipliers" (https://cqp.org/Rules.html, 2024).
     {"multipliers at most 58 in California", "22", false,

@@ -6,6 +6,7 @@
 
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
+#include "logger/scoring/credited_mults.h"
 #include "logger/scoring/power_class.h"
 #include "logger/scoring/scoring.h"
 #include "logger/sheets/sheets.h"
@@ -177,11 +178,13 @@ void Sheets::generalBandTally() {
       if (mode == "CW") sum.SumCwFlag = 1;
       if (mode == "PH") sum.SumPhFlag = 1;
     }
-  // The total counts each band's multipliers by the contest's band weight.
+  // The total counts each band's multipliers by the contest's band weight,
+  // and those the rules credit the own station with, as the score does.
   for (std::size_t b = 1; b <= 20; ++b) {
     sum.SumQsoPoints += static_cast<float>(sum.SumBandPoints[b]);
     sum.SumMults += st.BandMults[b] * scoring::bandMultWeight(cn, st.BandNames[b]);
   }
+  sum.SumMults += scoring::creditedMults(st);
 }
 
 void Sheets::thirdAfterFormulas() {
