@@ -271,10 +271,15 @@ void qrpArci(Ctx& c) { c.set(c.other() ? 4 : 2); }
 // http://lists.contesting.com/archives/html/WriteLog/2002-04/msg00144.html).
 // The worked entity comes from DXPrefixMark, which the look-up sets to the
 // entity prefix of the call: the serial box is left for the serial.
-void anatolian(Ctx& c) {
-  if (c.M != "TA" && startsWith(c.call, "YM")) return c.set(200);
+void byEntityAndContinent(Ctx& c) {
   if (c.other()) return c.set(15);
   c.set(c.M != c.lk.DXPrefixMark ? 10 : 5);
+}
+// The Anatolian contest's YM stations score 200 for a station outside
+// Turkey; the CCCC's rules give a YM call no points of its own.
+void anatolian(Ctx& c) {
+  if (c.M != "TA" && startsWith(c.call, "YM")) return c.set(200);
+  byEntityAndContinent(c);
 }
 void scandinavian128(Ctx& c) {
   if (isWordOf(c.own, "JX JW LA LA! OH OH0 OJ0 OX OY OZ SM TF")) return c.set(c.lk.CallContinent != "EU" ? 3 : 2);
@@ -375,7 +380,8 @@ const PointsRule kRules[] = {
     {"93", "r1-field-day", fieldDay93},
     {"98", "portugal-day", portugal98},
     {"146 101 102 117 103", "qrp-arci", qrpArci},
-    {"119 120", "anatolian-and-cccc", anatolian},
+    {"119", "anatolian", anatolian},
+    {"120", "cccc", byEntityAndContinent},
     {"128", "scandinavian", scandinavian128},
     {"130", "lz-open", lzOpen130},
     {"132", "worked-all-germany", wag132},
