@@ -759,18 +759,15 @@ void Scoring::GetHQPoints(const std::string& station, const std::string& band) {
   }
 }
 
+// The Maryland-DC QSO Party scores "3 points per CW QSO, 1 point per phone
+// QSO" (https://contestcalendar.com/contestdetails.php?ref=86, 2024): the
+// class the worked station sends (club, mobile, QRP) no longer adds points.
 void Scoring::SetClassPoints() {
   MainForm& m = app.main();
   const std::string mode = m.Mode.text();
-  const std::string cls = m.RXSer.text();
-  // Each line that holds overwrites the one before.
   std::string points;
   if (isPhoneMode(mode)) points = "1";
   if (isWordOf(mode, "CW RTY ATV")) points = "3";
-  if (cls == "CLB") points = "10";
-  if (cls == "MOB") points = "5";
-  if (cls == "TEC") points = "4";
-  if (cls == "QRP") points = "4";
   if (!points.empty()) m.Points.setText(points);
 }
 

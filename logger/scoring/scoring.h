@@ -137,7 +137,7 @@ class Scoring {
   void get256Points(const std::string& call);
   void get264BandPoints();
   void get268Points(const std::string& call);
-  // The points of contest 65 by mode and received class.
+  // The points of contest 65 by mode.
   void SetClassPoints();
   // The points of a picture-mode QSO; `member` "30" for a club member found.
   void getMSSTVSPoints(const std::string& member);

@@ -6,6 +6,7 @@
 
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
+#include "logger/scoring/category_bonus.h"
 #include "logger/scoring/credited_mults.h"
 #include "logger/scoring/power_class.h"
 #include "logger/scoring/scoring.h"
@@ -76,7 +77,14 @@ const std::vector<ScoreRow>& commonRows() {
       {"229 232 270", {}, [](S& s) { return M(s.sum) * P(s.sum) + s.app.st.PowerMultiplier; }},
       {"56 73 235", {}, [](S& s) { return M(s.sum) * P(s.sum) * scoring::scoreFactor(s.app.st); }},
       // The power class's factor where the station data's letter gives it.
-      {"127 95 18 65", {}, [](S& s) { return M(s.sum) * P(s.sum) * scoring::scoreFactor(s.app.st); }},
+      {"127 95 18", {}, [](S& s) { return M(s.sum) * P(s.sum) * scoring::scoreFactor(s.app.st); }},
+      // The category factor and the log's bonus points, as the score takes them.
+      {"65", {},
+       [](S& s) {
+         const State& st = s.app.st;
+         return M(s.sum) * P(s.sum) * scoring::scoreFactor(st) * scoring::categoryFactor(st) +
+                static_cast<double>(scoring::logBonusPoints(st));
+       }},
       {"69", {},
        [](S& s) {
          // No score yet: the points of columns 73-77.
