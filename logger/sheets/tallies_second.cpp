@@ -107,9 +107,11 @@ void Sheets::secondGroupTally() {
 
   if (cn == "263") {
     // The Jamboree: a QSO without a bonus value scores 1, each distinct bonus
-    // value scores once per band.
+    // value scores once per band. Each band's row shows its points; the
+    // contest counts no multiplier (the member number at 65 is no mark).
     sum.SumBandFactor.fill(0);
     sum.SumQsoPoints = 0;
+    std::array<std::int64_t, 10> plain{};
     std::set<std::pair<std::string, int>> entries;
     for (int i = 3; i <= st.LastLogLine; ++i) {
       const std::string_view l = lineAt(st, i);
@@ -117,11 +119,15 @@ void Sheets::secondGroupTally() {
       if (b < 1 || b > 9) continue;
       const double v = value(l, 65, 5);
       if (v == 0)
-        sum.SumQsoPoints += 1;
+        ++plain[static_cast<std::size_t>(b)];
       else if (entries.emplace(std::string(trimmedCols(l, 65, 5)), b).second)
         sum.SumBandFactor[static_cast<std::size_t>(b)] += whole(v);
     }
-    for (std::size_t b = 1; b <= 9; ++b) sum.SumQsoPoints += static_cast<float>(sum.SumBandFactor[b]);
+    for (std::size_t b = 1; b <= 9; ++b) {
+      sum.SumBandPoints[b] = plain[b] + sum.SumBandFactor[b];
+      st.BandMults[b] = 0;
+      sum.SumQsoPoints += static_cast<float>(sum.SumBandPoints[b]);
+    }
     TallyScore = whole(static_cast<double>(sum.SumQsoPoints) * static_cast<double>(st.PowerMultiplier));
     return;
   }
