@@ -206,7 +206,7 @@ std::string writeLogCaption(const std::string& n, const std::string& call) {
   std::string caption = "Write Cabrillo Log [ " + call + ".log ]";
   if (n == "01") caption = "Write Log file [ " + call + ".log ]";
   double v = text::val(n);
-  if (ContestSet("09 19 46 57 58 59 62 66 69 70 74 82 83 85 87 88 90 91 93 96 97 99 100 104 105 110 119 225 265").has(n) ||
+  if (ContestSet("09 19 46 57 59 62 66 69 70 74 82 83 85 87 88 90 91 93 96 97 99 100 104 105 110 119 225 265").has(n) ||
       n == "230" ||
       ContestSet("120 121 133 134 135 137 140 142 145 148 150 152 153 154 155 156 162 175 177 180 187 188 190 "
                   "191 192 196 207").has(n) ||

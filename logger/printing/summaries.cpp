@@ -14,6 +14,7 @@
 #include "logger/mainform/mainform.h"
 #include "logger/printing/printing.h"
 #include "logger/scoring/power_class.h"
+#include "logger/scoring/scoring.h"
 #include "logger/scoring/tallies.h"
 #include "logger/writers/columns.h"
 #include "platform/dates.h"
@@ -518,32 +519,18 @@ void Printing::printFieldDaySummary() {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
   if (cn != "01" && cn != "109") return;
-  // The claimed score: the points digits times the power multiplier, plus the
-  // ten bonus values (a value that is no number counts 0).
+  // The claimed score the window shows: the points as the score reads them
+  // times the power factor, plus every bonus of the bonus file.
   st.ClaimedScore = "0";
   for (int i = 0; i <= 23; ++i) st.BandQSOs[static_cast<std::size_t>(i)] = st.BandMults[static_cast<std::size_t>(i)] = 0;
-  float points = 0;
-  for (int i = 3; i <= st.LastLogLine; ++i) {
-    const std::string& l = st.LogLines[i];
-    if (l.size() >= 73 && l[72] >= '0' && l[72] <= '9') points += static_cast<float>(l[72] - '0');
-  }
-  scoring::FieldDayBonus bonus;
+  const scoring::PointsField field = scoring::pointsField(cn);
+  double points = 0;
+  for (int i = 3; i <= st.LastLogLine; ++i) points += scoring::fieldNumber(mid(st.LogLines[i], field.col, field.width));
   try {
-    bonus = scoring::loadFieldDayBonus(app.dataFile("FD_bonus.ini"));
+    st.ClaimedScore = std::to_string(scoring::fieldDayScore(app, points));
   } catch (...) {
+    // An unreadable bonus file leaves the score at 0, as the window's does.
   }
-  std::array<double, 11> v{};  // bonus values 1 .. 10: file lines 2 .. 11
-  if (bonus.present) {
-    st.PowerMultiplier = static_cast<float>(val(bonus.items[1]));
-    for (int k = 1; k <= 10; ++k) v[static_cast<std::size_t>(k)] = val(bonus.items[static_cast<std::size_t>(k + 1)]);
-  }
-  if (st.PowerMultiplier == 0) st.PowerMultiplier = 1;
-  // The power class's factor: the bonus window's Power box, else the station
-  // data's power letter.
-  long score = roundHalfEven(static_cast<double>(scoring::scoreFactor(st) * points));
-  score = roundHalfEven(static_cast<double>(score) + v[1] + v[3] + v[2] + v[9] + v[4]);
-  score = roundHalfEven(static_cast<double>(score) + v[8] + v[7] + v[6] + v[5] + v[10]);
-  st.ClaimedScore = std::to_string(score);
 
   const int answer = app.msgBox(
       "The form will be printed, but not filled out. This form\r\n"

@@ -16,6 +16,7 @@
 
 #include "logger/core/contest_set.h"
 #include "logger/core/state.h"
+#include "platform/text.h"
 
 namespace tov::scoring {
 
@@ -124,6 +125,14 @@ inline ScoredPower scoredPower(const State& st) {
 // The power letter of contest `cn`'s score and header.
 inline std::string scoredPowerLetter(const std::string& cn, float entered, const std::string& letter) {
   return scoredPower(cn, entered, letter).letter;
+}
+
+// Contest 100's power multiplier as typed on its bonus form: none typed (or
+// 0) counts 1, as every other contest takes a power multiplier not given,
+// so that the claimed score is never 0 for want of it.
+inline double typedPowerFactor(const std::string& typed) {
+  const double v = text::val(typed);
+  return v == 0 ? 1.0 : v;
 }
 
 // The factor the score takes: the power class's where the contest's rules

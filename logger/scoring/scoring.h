@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,43 @@ void putSavedDistance(App& app, std::string& line, const SavedDistance& d, bool 
 // The YU DX Contest's Serbian DXCC multiplier, once per band: the bands of
 // the log with a YU/YT station (its lines mark its county instead).
 int serbianBands(const State& st);
+// The Helvetia Contest's Swiss DXCC multiplier, once per band: outside
+// Switzerland the bands of the log with a Swiss station; in Switzerland
+// (where every QSO's canton is marked instead) the count entered on the
+// bonus form.
+float swissMults(const State& st);
+
+// Where the score reads a QSO line's points in `contest`: the column and the
+// width its tally takes. Width 0 where the tally counts the points another
+// way (the QSOs, the class of the station, the distances, the member
+// numbers). The summary sheet reads the points of its band rows from the
+// same field, so that its totals are the points the score takes.
+struct PointsField {
+  int col = 73;
+  int width = 3;
+};
+PointsField pointsField(const std::string& contest);
+// The points width of the first-list and second-list tallies.
+int firstListPointsWidth(const std::string& contest);
+int secondListPointsWidth(const std::string& contest);
+
+// The DXCC entities of the log counted once on each band (the HSC CW
+// Contest's multipliers): each band's count, by the band's text, the entity
+// as the log's DXCC count resolves a call.
+std::map<std::string, int> dxccEntitiesByBand(App& app);
+
+// The Field Day score of `points`: the points times the power factor, plus
+// every bonus of "FD_bonus.ini" (whose power multiplier it takes into
+// PowerMultiplier, 0 taken as 1). The window's score and the printed
+// summary both take it.
+long fieldDayScore(App& app, double points);
+// The continents of the log's worked calls, as the prefix table gives them,
+// at most `cap` of them.
+int continentsWorked(App& app, std::size_t cap);
+// The BARTG contests' factor of the score: the continents of the log, at
+// most six; a larger count typed into the bonus window is kept (none typed
+// counts 1). The score multiplies by it and the summary sheet shows it.
+double continentFactor(App& app);
 
 // How many times a multiplier worked on `band` counts in `contest`'s total
 // (1 where the contest does not weight its multipliers by band).

@@ -345,10 +345,13 @@ const std::array<AfterRow, 5> kAfterFirstList = {{
 
 }  // namespace
 
+int secondListPointsWidth(const std::string& cn) { return widthFor(kSecondListWidths, cn, 1); }
+int firstListPointsWidth(const std::string& cn) { return widthFor(kFirstListWidths, cn, 1); }
+
 Stage Scoring::SecondListTallies() {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
-  T.fieldWidth = widthFor(kSecondListWidths, cn, 1);
+  T.fieldWidth = secondListPointsWidth(cn);
   T.points = 0;
   const bool mark81 = kColumn81Mark.has(cn);
   const bool mark76 = kColumn76Mark.has(cn);
@@ -387,7 +390,7 @@ Stage Scoring::FirstListTallies() {
   T.points = 0;
   T.starred = 0;
   T.perBand[2] = 0;
-  T.fieldWidth = widthFor(kFirstListWidths, cn, 1);
+  T.fieldWidth = firstListPointsWidth(cn);
   const bool c07 = cn == "07";
   const bool countMults = !kNoMultCount.has(cn);
   const bool stars = cn == "75";

@@ -383,20 +383,10 @@ constexpr ContestSet kNoBandMults = "66 123 130 141 142 147 230 255";
 Stage Scoring::DefaultTally() {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
-  T.fieldWidth = 3;
-  if (cn == "226") {
-    T.fieldWidth = 6;
-    st.BonusPoints = 0;
-  }
-  if (cn == "245") T.fieldWidth = 6;
-
-  int pCol = 73, pWidth = T.fieldWidth;
-  for (const PointsRow& r : kDefaultPoints)
-    if (r.contests.has(cn)) {
-      pCol = r.col;
-      pWidth = r.width ? r.width : T.fieldWidth;
-      break;
-    }
+  if (cn == "226") st.BonusPoints = 0;
+  const PointsField field = pointsField(cn);
+  T.fieldWidth = field.width;
+  const int pCol = field.width ? field.col : 0, pWidth = field.width;
   const bool countMults = !kNoMultTally.has(cn);
   int mCol = 65, mBonus = 0;
   for (const MultRow& r : kDefaultMults)
@@ -500,6 +490,67 @@ int serbianBands(const State& st) {
   return static_cast<int>(bands.size());
 }
 
+long fieldDayScore(App& app, double points) {
+  State& state = app.st;
+  const FieldDayBonus fd = loadFieldDayBonus(app.dataFile("FD_bonus.ini"));
+  if (fd.present) state.PowerMultiplier = static_cast<float>(text::val(fd.items[1]));
+  if (state.PowerMultiplier == 0) state.PowerMultiplier = 1;
+  // Without the bonus window's Power box the station data's power letter
+  // gives the factor.
+  long claimed = whole(points * static_cast<double>(scoreFactor(state)));
+  // A missing item or one that is no number adds 0.
+  auto group = [&](std::initializer_list<int> items) {
+    double sum = static_cast<double>(claimed);
+    if (fd.present)
+      for (int i : items) sum += text::val(fd.items[static_cast<std::size_t>(i)]);
+    claimed = whole(sum);
+  };
+  group({2, 3, 4, 5, 10, 12});
+  group({6, 7, 8, 9, 11, 13});
+  return claimed;
+}
+
+int continentsWorked(App& app, std::size_t cap) {
+  const State& state = app.st;
+  lookup::Lookup::LoggedCountries countries = app.mod<lookup::Lookup>().loggedCountries();
+  std::set<std::string_view> continents;
+  for (int i = 3; i <= state.LastLogLine && continents.size() < cap; ++i) {
+    const std::string& continent = countries.continent(i);
+    if (!continent.empty()) continents.insert(continent);
+  }
+  return static_cast<int>(continents.size());
+}
+
+double continentFactor(App& app) {
+  const float entered = app.st.BonusPoints;
+  return std::max(entered == 0 ? 1.0 : static_cast<double>(entered), static_cast<double>(continentsWorked(app, 6)));
+}
+
+std::map<std::string, int> dxccEntitiesByBand(App& app) {
+  const State& state = app.st;
+  lookup::Lookup::LoggedCountries countries = app.mod<lookup::Lookup>().loggedCountries();
+  // The entities seen on each band, by the band's text.
+  std::map<std::string_view, std::set<std::string_view>> seen;
+  std::map<std::string, int> counts;
+  for (int i = 3; i <= state.LastLogLine && i < static_cast<int>(state.LogLines.size()); ++i) {
+    const std::string_view l = state.LogLines[static_cast<std::size_t>(i)];
+    const std::string& entity = countries.entity(i);
+    if (entity.empty()) continue;
+    if (seen[bandOf(l)].insert(entity).second) ++counts[std::string(bandOf(l))];
+  }
+  return counts;
+}
+
+float swissMults(const State& state) {
+  if (state.StationSetup[kStationPrefix] == "HB") return state.PowerMultiplier;
+  std::set<std::string_view> bands;
+  for (int i = 3; i <= state.LastLogLine && i < static_cast<int>(state.LogLines.size()); ++i) {
+    const std::string_view l = state.LogLines[static_cast<std::size_t>(i)];
+    if (isSwissCall(trimmed(mid(l, 27, 12)))) bands.insert(bandOf(l));
+  }
+  return static_cast<float>(bands.size());
+}
+
 int bandMultWeight(std::string_view contest, std::string_view band) {
   for (const BandWeightRow& r : kMultWeights) {
     if (!r.contests.has(std::string(contest))) continue;
@@ -513,7 +564,8 @@ Stage Scoring::ListedTally() {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
   T.distinct.clear();
-  T.fieldWidth = kWidthTwo.has(cn) ? 2 : cn == "271" ? 5 : 1;
+  const PointsField field = pointsField(cn);
+  T.fieldWidth = field.width;
 
   // The bonus station of 36 or 60 (a setting; an empty one matches no call).
   std::string bonusStation;
@@ -524,8 +576,8 @@ Stage Scoring::ListedTally() {
     });
   }
   const bool dxBox = kDXBoxCount.has(cn);
-  const int pCol = cn == "139" ? 72 : 73;
-  const int pWidth = cn == "139" ? 1 : T.fieldWidth;
+  const int pCol = field.col;
+  const int pWidth = field.width;
   const int mCol = cn == "144" ? 66 : 65;
   const int bi = st.BandIndex;
 
@@ -552,6 +604,28 @@ Stage Scoring::ListedTally() {
       return r.next;
     }
   return Stage::First;
+}
+
+PointsField pointsField(const std::string& cn) {
+  Stage (Scoring::*branch)() = &Scoring::DefaultTally;
+  for (const DispatchRow& row : kDispatch)
+    if (takes(row, cn)) {
+      branch = row.branch;
+      break;
+    }
+  if (branch == &Scoring::DefaultTally) {
+    for (const PointsRow& r : kDefaultPoints)
+      if (r.contests.has(cn)) return {r.col, r.col ? r.width : 0};
+    return {73, cn == "226" || cn == "245" ? 6 : 3};
+  }
+  // Contest 139 keeps its points one column before the others.
+  if (branch == &Scoring::ListedTally)
+    return cn == "139" ? PointsField{72, 1} : PointsField{73, kWidthTwo.has(cn) ? 2 : cn == "271" ? 5 : 1};
+  if (branch == &Scoring::FirstListTallies) return {73, firstListPointsWidth(cn)};
+  if (branch == &Scoring::SecondListTallies) return {73, secondListPointsWidth(cn)};
+  if (branch == &Scoring::PerBandTally) return {73, 2};
+  if (branch == &Scoring::SingleBandTally) return cn == "145" || cn == "166" ? PointsField{73, 1} : PointsField{73, 0};
+  return {73, 0};
 }
 
 Stage Scoring::SingleBandTally() {
@@ -657,23 +731,7 @@ void setExact(Tallies& t, double exact) {
   t.claimed = whole(exact);
 }
 
-void fieldDay(Scoring& s, Tallies& t) {
-  const FieldDayBonus fd = loadFieldDayBonus(s.app.dataFile("FD_bonus.ini"));
-  if (fd.present) st(s).PowerMultiplier = static_cast<float>(text::val(fd.items[1]));
-  oneForZero(st(s).PowerMultiplier);
-  // Without the bonus window's Power box the station data's power letter
-  // gives the factor.
-  t.claimed = whole(P(t) * PM(s));
-  // A missing item or one that is no number adds 0.
-  auto group = [&](std::initializer_list<int> items) {
-    double sum = static_cast<double>(t.claimed);
-    if (fd.present)
-      for (int i : items) sum += text::val(fd.items[static_cast<std::size_t>(i)]);
-    t.claimed = whole(sum);
-  };
-  group({2, 3, 4, 5, 10, 12});
-  group({6, 7, 8, 9, 11, 13});
-}
+void fieldDay(Scoring& s, Tallies& t) { t.claimed = fieldDayScore(s.app, P(t)); }
 
 void paParty(Scoring& s, Tallies& t) {
   auto& pa = s.app.mod<PABonus>();
@@ -692,21 +750,14 @@ void paParty(Scoring& s, Tallies& t) {
 // resolves a call. The current band's count goes to its multiplier box.
 float dxccPerBand(Scoring& s) {
   State& state = st(s);
-  lookup::Lookup::LoggedCountries countries = s.app.mod<lookup::Lookup>().loggedCountries();
-  // The entities seen on each band, by the band's text.
-  std::map<std::string_view, std::set<std::string_view>> seen;
-  std::size_t pairs = 0;
-  int onBand = 0;
+  const std::map<std::string, int> bands = dxccEntitiesByBand(s.app);
+  int pairs = 0;
+  for (const auto& [band, count] : bands) pairs += count;
   const int bi = state.BandIndex;
-  for (int i = 3; i <= state.LastLogLine && i < static_cast<int>(state.LogLines.size()); ++i) {
-    const std::string_view l = state.LogLines[static_cast<std::size_t>(i)];
-    const std::string& entity = countries.entity(i);
-    if (entity.empty()) continue;
-    if (!seen[bandOf(l)].insert(entity).second) continue;
-    ++pairs;
-    if (isBand(state, bandOf(l), bi)) ++onBand;
+  if (bi >= 0 && bi < kBandSlots) {
+    const auto on = bands.find(state.BandNames[static_cast<std::size_t>(bi)]);
+    state.BandMults[bi] = on == bands.end() ? 0 : on->second;
   }
-  if (bi >= 0 && bi < kBandSlots) state.BandMults[bi] = onBand;
   return static_cast<float>(pairs);
 }
 
@@ -769,7 +820,7 @@ const ScoreRow kFirstStage[] = {
        t.claimed = whole(P(t) * M(t) * factor);
      }},
     {"exact score with the entered power multiplier", "100", false,
-     [](Scoring& s, Tallies& t) { setExact(t, P(t) * M(t) * text::val(s.PowerMultiplierText)); }},
+     [](Scoring& s, Tallies& t) { setExact(t, P(t) * M(t) * typedPowerFactor(s.PowerMultiplierText)); }},
     {"exact score with the power multiplier", "146 143 117 101 102 103 108 173 217", false,
      [](Scoring& s, Tallies& t) {
        oneForZero(st(s).PowerMultiplier);
@@ -792,19 +843,6 @@ const ScoreRow kFirstStage[] = {
      }},
     {"points times multipliers", "113", false, [](Scoring&, Tallies& t) { t.claimed = whole(P(t) * M(t)); }},
 };
-
-// The continents of the log's worked calls, as the prefix table gives them,
-// at most `cap` of them.
-int continentsWorked(Scoring& s, std::size_t cap) {
-  const State& state = st(s);
-  lookup::Lookup::LoggedCountries countries = s.app.mod<lookup::Lookup>().loggedCountries();
-  std::set<std::string_view> continents;
-  for (int i = 3; i <= state.LastLogLine && continents.size() < cap; ++i) {
-    const std::string& continent = countries.continent(i);
-    if (!continent.empty()) continents.insert(continent);
-  }
-  return static_cast<int>(continents.size());
-}
 
 const ScoreRow kSecondStage[] = {
     {"power multiplier 0 taken as 1", "261 229 232 219 41 67 173 270", true,
@@ -847,8 +885,7 @@ const ScoreRow kSecondStage[] = {
     {"bonus as a factor", "193 249", false,
      [](Scoring& s, Tallies& t) {
        oneForZero(st(s).BonusPoints);
-       const double continents = std::max(BP(s), static_cast<double>(continentsWorked(s, 6)));
-       t.claimed = whole(P(t) * M(t) * continents);
+       t.claimed = whole(P(t) * M(t) * continentFactor(s.app));
      }},
     {"power multiplier as the bonus", "261", false,
      [](Scoring& s, Tallies& t) {
@@ -898,15 +935,7 @@ const ScoreRow kSecondStage[] = {
     // marked instead).
     {"Swiss DXCC once per band", "41", false,
      [](Scoring& s, Tallies& t) {
-       const State& state = st(s);
-       float swiss = state.PowerMultiplier;
-       if (state.StationSetup[kStationPrefix] != "HB") {
-         std::set<std::string_view> bands;
-         for (int i = 3; i <= state.LastLogLine; ++i)
-           if (isSwissCall(trimmed(mid(state.LogLines[i], 27, 12)))) bands.insert(bandOf(state.LogLines[i]));
-         swiss = static_cast<float>(bands.size());
-       }
-       t.mults = t.mults + swiss;
+       t.mults = t.mults + swissMults(st(s));
        t.claimed = whole(P(t) * M(t));
      }},
     // The YU DX Contest's Serbian DXCC multiplier, once per band.
@@ -922,7 +951,7 @@ const ScoreRow kSecondStage[] = {
     // https://www.qsl.net/yt1dz/contests_files/rules/anarts.txt).
     {"continents worked as a factor", "210", false,
      [](Scoring& s, Tallies& t) {
-       const int continents = continentsWorked(s, 6);
+       const int continents = continentsWorked(s.app, 6);
        t.claimed = whole(P(t) * M(t) * (continents == 0 ? 1 : continents));
      }},
     {"multiplier caption", "233", true,

@@ -25,7 +25,10 @@ std::string frequencyOf(const std::string& band) {
   return token.empty() ? band : token;
 }
 
+// A digital sub-mode stands as its family (PSK31 as PSK, Hellschreiber as
+// DIG) does.
 std::string modeOf(const std::string& cn, std::string mode) {
+  if (std::string family = writers::digitalFamily(mode); !family.empty()) mode = family;
   if (cn == "188" && (mode == "DIG" || mode == "PSK" || mode == "RTY")) return "RY";
   if (cn == "133" && (mode == "PSK" || mode == "RTY")) return "RY";
   return mode;

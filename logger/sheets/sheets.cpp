@@ -40,6 +40,9 @@ constexpr ContestSet kNoClaimed = "01 30 33 38 60 99 100 104 109 187 190 219";
 constexpr ContestSet kClaimedInclBonus = "01 30 33 38 60 109";
 constexpr ContestSet kNoClosing = "02 03 04 05 07 08 09 10 12 13 14 15 16 19 20 148 189";
 constexpr ContestSet kFieldDay = "01 109";
+// The contests whose band table's last column is the power factor ("Pwr
+// Mult."): each band row and the totals row show the factor the score takes.
+constexpr ContestSet kPowerColumn = "01 72 109";
 // The contests whose sheet scores by its own formula (points times
 // multipliers times the power multiplier for 17, where the main window counts
 // QSOs times multipliers); their exported score stays the main window's.
@@ -412,12 +415,14 @@ void Sheets::writeBandTable(Lines& l) {
         l.at(45, numberText(pts));
       } else if (kTenBandsExtra.has(cn)) {
         l.zoneNum(q).zoneNum(pts).zoneNum(bandMults(b) + static_cast<float>(sum.SumBandExtraMults[bi]));
-      } else if (kFieldDay.has(cn)) {
-        // Field Day's power multiplier stands on every band's row.
-        l.zoneNum(q).zoneNum(pts).zoneNum(static_cast<long>(sum.SumMults));
+      } else if (kPowerColumn.has(cn)) {
+        // The power factor stands on every band's row.
+        l.zoneNum(q).zoneNum(pts).zoneNum(scoring::scoreFactor(st));
       } else {
         l.zoneNum(q).zoneNum(pts).zoneNum(bandMults(b));
-        if (cn == "71" && b >= 20) l.then("X2");
+        // Multipliers the score counts more than once on their band say so.
+        const int weight = cn == "71" && b >= 20 ? 2 : scoring::bandMultWeight(cn, st.BandNames[bi]);
+        if (weight > 1) l.then("X" + std::to_string(weight));
       }
       l.end();
     }
@@ -442,6 +447,8 @@ void Sheets::writeBandTable(Lines& l) {
     l.at(5, "TOTALS").zoneNum(qsos).zoneNum(sum.SumQsoPoints).zoneNum(static_cast<float>(mults) + st.BonusPoints).end();
   } else if (cn == "125" || cn == "162" || cn == "230") {
     // no totals row
+  } else if (kPowerColumn.has(cn)) {
+    l.at(5, "TOTALS").zoneNum(qsos).zoneNum(sum.SumQsoPoints).zoneNum(scoring::scoreFactor(st)).end();
   } else {
     l.at(5, "TOTALS").zoneNum(qsos).zoneNum(sum.SumQsoPoints).zoneNum(mults).end();
   }
@@ -453,11 +460,15 @@ namespace {
 
 // What a bonus or note line reads.
 struct NoteValues {
+  App& app;
   const State& st;
   const SumRecord& sum;
   const scoring::Scoring& sc;
   float bp() const { return st.BonusPoints; }
   float pm() const { return st.PowerMultiplier; }
+  // The power factor the score takes: the power class's where the rules
+  // weight the score by power, else the one entered on the bonus form.
+  float factor() const { return scoring::scoreFactor(st); }
 };
 using NoteWhen = bool (*)(const NoteValues&);
 using NoteWrite = void (*)(const NoteValues&, Lines&);
@@ -471,12 +482,17 @@ std::string digits(std::int64_t n) { return std::to_string(n); }
 
 const std::vector<NoteRow>& noteRows() {
   static const std::vector<NoteRow> rows = {
-      {"23 56 117 143 173 178 207 218 235", nullptr,
-       [](const NoteValues& v, Lines& l) { l.at(27, "Power mult:").thenNum(v.pm()).end(); }},
+      // The contests whose score is multiplied by the power factor say it.
+      {"18 23 56 65 95 117 127 143 173 178 207 218 235", nullptr,
+       [](const NoteValues& v, Lines& l) { l.at(27, "Power mult:").thenNum(v.factor()).end(); }},
       {"260 191", [](const NoteValues& v) { return v.st.ContestNumber != "191" || v.pm() != 1; },
        [](const NoteValues& v, Lines& l) { l.at(18, "Straight Key mult:").thenNum(v.pm()).end(); }},
-      {"193 249", [](const NoteValues& v) { return v.st.ContestNumber != "249" || v.pm() != 1; },
-       [](const NoteValues& v, Lines& l) { l.at(18, "No. of Continents worked:").thenNum(v.pm()).end(); }},
+      // The BARTG contests' factor: the continents the score multiplies by.
+      {"193 249",
+       [](const NoteValues& v) { return v.st.ContestNumber != "249" || scoring::continentFactor(v.app) != 1; },
+       [](const NoteValues& v, Lines& l) {
+         l.at(18, "No. of Continents worked:").thenNum(scoring::continentFactor(v.app)).end();
+       }},
       {"25 33 54", nullptr,
        [](const NoteValues& v, Lines& l) { l.at(27, "Power mult: ").thenNum(v.sum.SumPowerFactor).end(); }},
       {"263", nullptr, [](const NoteValues& v, Lines& l) { l.at(27, "Multiplier: ").thenNum(v.pm()).end(); }},
@@ -491,8 +507,8 @@ const std::vector<NoteRow>& noteRows() {
        }},
       {"52", nullptr,
        [](const NoteValues& v, Lines& l) { l.at(26, "+ YU DXCC mults:").thenNum(scoring::serbianBands(v.st)).end(); }},
-      {"41", [](const NoteValues& v) { return v.pm() != 0; },
-       [](const NoteValues& v, Lines& l) { l.at(26, "+ HB9 DXCC mults:").thenNum(v.pm()).end(); }},
+      {"41", [](const NoteValues& v) { return scoring::swissMults(v.st) != 0; },
+       [](const NoteValues& v, Lines& l) { l.at(26, "+ HB9 DXCC mults:").thenNum(scoring::swissMults(v.st)).end(); }},
       {"114", [](const NoteValues& v) { return v.st.StationSetup[15] != "ON" && v.sum.SumIncludedMults != 0; },
        [](const NoteValues& v, Lines& l) {
          l.blank();
@@ -506,15 +522,17 @@ const std::vector<NoteRow>& noteRows() {
       {"226", nullptr,
        [](const NoteValues& v, Lines& l) { l.at(8, "Bonus points from unique 4-digits:").thenNum(v.bp()).end(); }},
       {"194", nullptr, [](const NoteValues& v, Lines& l) { l.at(26, "+ HK country mults:").thenNum(v.bp()).end(); }},
-      {"30 38 54 101 103 121 144 163 217 244", nullptr,
+      {"30 38 54 121 144 163 244", nullptr,
        [](const NoteValues& v, Lines& l) {
          l.blank();
          l.at(22, "Bonus points:").thenNum(v.bp()).end();
        }},
-      {"102 108 146 201 217", nullptr,
+      // The QRP ARCI contests' power multiplier, by which the score is
+      // multiplied.
+      {"101 102 103 108 146 201 217", nullptr,
        [](const NoteValues& v, Lines& l) {
          l.blank();
-         l.at(22, "Power Multiplier: ").thenNum(v.bp()).end();
+         l.at(22, "Power Multiplier: ").thenNum(v.factor()).end();
        }},
       {"100", nullptr,
        [](const NoteValues& v, Lines& l) {
@@ -576,7 +594,7 @@ const std::vector<NoteRow>& noteRows() {
 }  // namespace
 
 void Sheets::writeNoteLines(Lines& l) {
-  const NoteValues v{app.st, sum, app.mod<scoring::Scoring>()};
+  const NoteValues v{app, app.st, sum, app.mod<scoring::Scoring>()};
   for (const NoteRow& r : noteRows())
     if (r.contests.has(app.st.ContestNumber) && (!r.when || r.when(v))) r.write(v, l);
 }

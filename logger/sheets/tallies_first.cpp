@@ -101,18 +101,15 @@ Sheets::Next Sheets::firstGroup() {
 void Sheets::defaultLineLoop() {
   const State& st = app.st;
   const bool column73Only = kColumn73Only.has(st.ContestNumber);
+  const scoring::PointsField field = scoring::pointsField(st.ContestNumber);
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
     const std::string_view text = cols(l, 58, 3);
     if (text == "ASH") sum.SumBonusMult1 = 1;
     if (text == "LAK") sum.SumBonusMult2 = 1;
     if (text == "FRA") sum.SumBonusMult3 = 1;
-    if (column73Only) {
-      sum.SumQsoPoints += static_cast<float>(value(l, 73, 1));
-    } else {
-      sum.SumQsoPoints += static_cast<float>(value(l, 73, 3));
-      if (marked(l, 65)) ++sum.SumMults;
-    }
+    sum.SumQsoPoints += static_cast<float>(points(l, field, column73Only ? 1 : 3));
+    if (!column73Only && marked(l, 65)) ++sum.SumMults;
   }
 }
 
@@ -188,6 +185,7 @@ void Sheets::vhfBlock() {
   sum.SumQsoPoints = 0;
   sum.SumMults = 0;
   const int width = cn == "156" ? 2 : (cn == "07" || cn == "148") ? 3 : (cn == "88" || cn == "209") ? 5 : 1;
+  const scoring::PointsField field = scoring::pointsField(cn);
   const bool distance = cn == "07" || cn == "148";
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
@@ -195,7 +193,7 @@ void Sheets::vhfBlock() {
     if (b < 10 || b > 23) continue;
     const auto bi = static_cast<std::size_t>(b);
     if (distance) st.BandMults[bi] += static_cast<int>(whole(value(l, 52, 5)));
-    sum.SumBandPoints[bi] += whole(value(l, 73, width));
+    sum.SumBandPoints[bi] += whole(points(l, field, width));
     ++st.BandQSOs[bi];
     if (!distance && cn != "209" && marked(l, 65)) ++st.BandMults[bi];
   }
@@ -271,7 +269,10 @@ void Sheets::singleBandBlock() {
 
 void Sheets::bandModeBlock() {
   float pairs = 0;
-  app.mod<scoring::Scoring>().CountBandModes(pairs);
+  scoring::Scoring& sc = app.mod<scoring::Scoring>();
+  sc.CountBandModes(pairs);
+  // Each QSO is a point, on its band's row too.
+  for (std::size_t b = 1; b <= 20; ++b) sum.SumBandPoints[b] = sc.BandPoints[b];
   sum.SumMults = whole(pairs);
   sum.SumQsoPoints = static_cast<float>(std::max(0, app.st.LastLogLine - 2));
 }
@@ -280,20 +281,16 @@ void Sheets::perBandSubroutine() {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
   if (cn == "230") sum.SumQsoPoints = 0;
+  const scoring::PointsField field = scoring::pointsField(cn);
   app.mod<scoring::Scoring>().MarkBandsUsed();
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
     const int b = bandOf(st, l);
     if (b < 1 || b > 23) continue;
     const auto bi = static_cast<std::size_t>(b);
-    if (cn == "230") {
-      const double psk = value(l, 86, 1);
-      sum.SumQsoPoints += static_cast<float>(psk);
-      sum.SumBandPoints[bi] += whole(psk);
-    } else {
-      sum.SumBandPoints[bi] += whole(value(l, 73, 3));
-    }
-    if (cn == "122") sum.SumQsoPoints += static_cast<float>(value(l, 73, 1));
+    const double p = points(l, field, 3);
+    sum.SumBandPoints[bi] += whole(p);
+    if (cn == "230" || cn == "122") sum.SumQsoPoints += static_cast<float>(p);
     ++st.BandQSOs[bi];
     if (marked(l, 65)) ++st.BandMults[bi];
   }

@@ -12,6 +12,7 @@
 #include "logger/core/contest_set.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/mults_once.h"
+#include "logger/scoring/power_class.h"
 #include "logger/scoring/scoring.h"
 #include "logger/scoring/zone_country_qth.h"
 #include "logger/sheets/sheets.h"
@@ -71,6 +72,8 @@ void Sheets::secondGroupTally() {
   sum.SumMults = 0;
   sc.MarkBandsUsed();
   const int w = kWidth2.has(cn) ? 2 : cn == "259" ? 3 : (cn == "219" || cn == "271") ? 5 : 1;
+  // The points of each line as the score reads them.
+  const scoring::PointsField field = scoring::pointsField(cn);
 
   // A contest of zones, countries and W/VE QTHs counts each band's
   // multipliers from the lines' values, as the totals do.
@@ -86,14 +89,8 @@ void Sheets::secondGroupTally() {
     if (b < 1 || b > 20) continue;
     const auto bi = static_cast<std::size_t>(b);
     int& mults = st.BandMults[bi];
-    if (cn != "215") {
-      double p = value(l, 73, w);
-      if (cn == "139") p += value(l, 72, 1);
-      sum.SumBandPoints[bi] += whole(p);
-    } else {
-      sum.SumBandPoints[bi] += whole(value(l, 76, 1));
-      if (marked(l, 67)) ++mults;
-    }
+    sum.SumBandPoints[bi] += whole(points(l, field, w));
+    if (cn == "215" && marked(l, 67)) ++mults;
     ++st.BandQSOs[bi];
     if (byValue) mults += values[b].add(l);
     else if (!kOwnMarkColumn.has(cn) && !once && marked(l, 65)) mults += scoring::multKindWeight(cn, l);
@@ -110,9 +107,11 @@ void Sheets::secondGroupTally() {
 
   if (cn == "263") {
     // The Jamboree: a QSO without a bonus value scores 1, each distinct bonus
-    // value scores once per band.
+    // value scores once per band. Each band's row shows its points; the
+    // contest counts no multiplier (the member number at 65 is no mark).
     sum.SumBandFactor.fill(0);
     sum.SumQsoPoints = 0;
+    std::array<std::int64_t, 10> plain{};
     std::set<std::pair<std::string, int>> entries;
     for (int i = 3; i <= st.LastLogLine; ++i) {
       const std::string_view l = lineAt(st, i);
@@ -120,11 +119,15 @@ void Sheets::secondGroupTally() {
       if (b < 1 || b > 9) continue;
       const double v = value(l, 65, 5);
       if (v == 0)
-        sum.SumQsoPoints += 1;
+        ++plain[static_cast<std::size_t>(b)];
       else if (entries.emplace(std::string(trimmedCols(l, 65, 5)), b).second)
         sum.SumBandFactor[static_cast<std::size_t>(b)] += whole(v);
     }
-    for (std::size_t b = 1; b <= 9; ++b) sum.SumQsoPoints += static_cast<float>(sum.SumBandFactor[b]);
+    for (std::size_t b = 1; b <= 9; ++b) {
+      sum.SumBandPoints[b] = plain[b] + sum.SumBandFactor[b];
+      st.BandMults[b] = 0;
+      sum.SumQsoPoints += static_cast<float>(sum.SumBandPoints[b]);
+    }
     TallyScore = whole(static_cast<double>(sum.SumQsoPoints) * static_cast<double>(st.PowerMultiplier));
     return;
   }
@@ -159,6 +162,16 @@ void Sheets::secondGroupTally() {
       t = trimmedCols(l, 76, 4);
       return trimmedCols(l, 80, 1) == "-";
     });
+  }
+
+  // The HSC CW Contest's multipliers: the DXCC entities of each band, as
+  // the score counts them.
+  if (cn == "66") {
+    const std::map<std::string, int> entities = scoring::dxccEntitiesByBand(app);
+    for (std::size_t b = 1; b <= 20; ++b) {
+      const auto e = entities.find(st.BandNames[b]);
+      st.BandMults[b] = e == entities.end() ? 0 : e->second;
+    }
   }
 
   for (std::size_t b = 1; b <= 20; ++b) {
@@ -271,11 +284,11 @@ void Sheets::secondGroupScore() {
     TallyScore = whole(static_cast<double>(TallyScore) + static_cast<double>(st.BonusPoints));
   if (cn == "100") {
     if (text::val(sc.PowerMultiplierText) == 0) sc.PowerMultiplierText = "1";
-    sum.SumAltScore = whole(mp() * text::val(sc.PowerMultiplierText));
+    sum.SumAltScore = whole(mp() * scoring::typedPowerFactor(sc.PowerMultiplierText));
   }
   if (cn == "193" || cn == "249") {
     if (st.BonusPoints == 0) st.BonusPoints = 1;
-    TallyScore = whole(mp() * static_cast<double>(st.BonusPoints));
+    TallyScore = whole(mp() * scoring::continentFactor(app));
   }
   // The power-multiplier contests score points times multipliers times the
   // power multiplier, as the main window does.

@@ -161,6 +161,7 @@ void Sheets::generalBandTally() {
   } else if (cn == "141" || cn == "147") {
     w = 6;
   }
+  const scoring::PointsField field = scoring::pointsField(cn);
   app.mod<scoring::Scoring>().MarkBandsUsed();
   // The marks the totals count (once in the log where the contest counts so).
   const std::vector<bool> counted = scoring::marksCountedOnce(app);
@@ -171,7 +172,7 @@ void Sheets::generalBandTally() {
     if (b < 1 || b > 20) continue;
     anyBand = true;
     const auto bi = static_cast<std::size_t>(b);
-    sum.SumBandPoints[bi] += whole(value(l, 73, w));
+    sum.SumBandPoints[bi] += whole(points(l, field, w));
     if (marked(l, 65) && counted[static_cast<std::size_t>(i)]) {
       if (!kNoBandMults.has(cn)) ++st.BandMults[bi];
       if (cn == "75" && cols(l, 58, 1) == "*") sum.SumDxNoteMults += 1;
@@ -207,7 +208,7 @@ void Sheets::thirdAfterFormulas() {
     sum.SumQsoPoints = static_cast<float>(P(sum) * sum.SumPowerFactor);
   }
   if (cn == "23" || cn == "218") TallyScore = whole(M(sum) * P(sum) * scoring::scoreFactor(st));
-  if (cn == "41") TallyScore = whole((M(sum) + st.PowerMultiplier) * P(sum));
+  if (cn == "41") TallyScore = whole((M(sum) + scoring::swissMults(st)) * P(sum));
   if (cn == "25" || cn == "54") {
     sum.SumPowerFactor = scoring::scoreFactor(st);
     sum.SumQsoPoints = static_cast<float>(P(sum) * sum.SumPowerFactor);
@@ -231,7 +232,10 @@ void Sheets::commonScoreStep() {
 
 void Sheets::powerClassText() {
   const State& st = app.st;
-  const std::string& letter = st.StationSetup[17];
+  // The class the score is of: where the contest's rules weight the score
+  // by power, the class whose factor the score takes (Field Day's 5 from the
+  // bonus window is QRP), else the station data's letter.
+  const std::string letter = scoring::scoredPower(st).letter;
   for (const PowerClassRow& r : kPowerClass) {
     if (!r.contests.empty() && !r.contests.has(st.ContestNumber)) continue;
     const char* cell = letter == "A"   ? r.a

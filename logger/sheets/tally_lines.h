@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "logger/core/state.h"
+#include "logger/scoring/scoring.h"
 #include "logger/scoring/tallies.h"
 #include "platform/text.h"
 
@@ -29,6 +30,11 @@ inline std::string_view trimmedCols(std::string_view line, int col, int width) {
 // character that cannot belong to it, no digits reading 0.
 inline double value(std::string_view line, int col, int width) {
   return scoring::fieldNumber(cols(line, col, width));
+}
+// The points of a line: from the field the score reads them from, or from
+// column 73 and `width` characters where the score counts them another way.
+inline double points(std::string_view line, const scoring::PointsField& scored, int width) {
+  return scored.width ? value(line, scored.col, scored.width) : value(line, 73, width);
 }
 // A line has a mark at a column only when it holds a character other than a
 // blank there; a line that ends before the column has none.

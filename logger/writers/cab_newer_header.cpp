@@ -103,6 +103,10 @@ const CategoryRule kCategoryRules[] = {
     {"all bands", "215", nullptr, [](Cat& c) { c.category = "CATEGORY: SOAB"; }},
     {"operator", "260", nullptr, [](Cat& c) { c.category = "CATEGORY-OPERATOR: " + c.text; }},
     {"power word", "171", nullptr, [](Cat& c) { c.category = "CATEGORY: " + c.power; }},
+    // The 2.0 CATEGORY line: operator, band and power (the mode word only
+    // for a single-mode entry of a contest of several modes).
+    {"all bands and power", "220 221", nullptr,
+     [](Cat& c) { c.category = "CATEGORY: " + dropFinal(dropFinal(c.text, "HIGH"), "LOW") + " ALL" + c.power; }},
     {"40 m CW", "223", nullptr, [](Cat& c) { c.category = "CATEGORY: " + c.text + " 40M" + c.power + " CW"; }},
     {"member", "227", nullptr,
      [](Cat& c) { c.category = "CATEGORY: " + c.text + (c.txVisible ? " - KDR member" : ""); }},

@@ -25,6 +25,12 @@ const Row* pick(const std::vector<Row>& rows, const Qso& q) {
 }
 
 std::string convertMode(std::string m, std::initializer_list<ModeRow> rows) {
+  const auto named = [&rows](const std::string& code) {
+    for (const ModeRow& r : rows)
+      if (isWordOfList(code, r.from)) return true;
+    return false;
+  };
+  if (const std::string family = digitalFamily(m); !family.empty() && !named(m) && named(family)) m = family;
   for (const ModeRow& r : rows)
     if (!m.empty() && isWordOfList(m, r.from)) m = r.to;
   return m;

@@ -23,7 +23,7 @@ enum class Val { Sent, Own, Received, SentExch, RecExch, RecName, RecLoc, kCount
 
 // The entry-line boxes and station data of one run.
 struct RunBoxes {
-  std::string txExch, nameBox, cn62;
+  std::string txExch, nameBox, cn62, report;
   std::string ownPrefix, slot7, slot10, dateOrder;
 };
 
@@ -49,7 +49,7 @@ struct Qso {
   std::string date() const;
 };
 
-enum class Kind { Cols, Trimmed, Value, TXExch, TXExchCaps, NameBox, NameBoxTrimmed, CN62, Slot7, Slot10, Text, Fn };
+enum class Kind { Cols, Trimmed, Value, TXExch, TXExchCaps, NameBox, NameBoxTrimmed, CN62, Report, Slot7, Slot10, Text, Fn };
 using TextFn = std::string (*)(Qso&);
 
 struct Src {
@@ -99,7 +99,7 @@ void writeCommon(Qso& q, const std::string& mode);
 // the band rows; a band without a row keeps its text.
 std::string frequencyText(const std::string& line);
 
-// The mode rules: "PSK" to "PK", "DIG" to "DG", "RTY" to "RY", "SSB" to "PH"
+// The mode rules: "PSK" and "DIG" to "DG", "RTY" to "RY", "SSB" to "PH"
 // (standard); "SSB" to "PH" (phone only).
 std::string standardMode(std::string m);
 std::string phoneOnlyMode(std::string m);

@@ -26,7 +26,6 @@ struct ModeRule {
   const char* to;
 };
 const ModeRule kModeRules[] = {
-    {"digital as PSK", "55", "PSK DIG", "PK"},
     {"FM is phone", {}, "FM", "PH"},
     {"digital", {}, "PSK DIG", "DG"},
     {"RTTY", {}, "RTY", "RY"},
@@ -34,12 +33,18 @@ const ModeRule kModeRules[] = {
     {"satellite", {}, "SAT", "ST"},
     // The South Carolina QSO Party's digital modes, RTTY and PSK, stand as
     // "RY" on each contact (http://scqso.com/rules/, 4.3).
-    {"digital modes as RTTY", "18 23 32 76 111 167 169 186 201 235 243 250", "PK PS DG", "RY"},
-    {"digital modes as CW", "42", "PS PK DG RY", "CW"},
-    {"digital modes as CW, PS kept", "34 149", "PK DG RY", "CW"},
+    {"digital modes as RTTY", "18 23 32 76 111 167 169 186 201 235 243 250", "PS DG", "RY"},
+    {"digital modes as CW", "42", "PS DG RY", "CW"},
+    {"digital modes as CW, PS kept", "34 149", "DG RY", "CW"},
 };
 
 std::string modeCode(const std::string& cn, std::string m) {
+  const auto named = [&cn](const std::string& code) {
+    for (const ModeRule& r : kModeRules)
+      if ((r.contests.empty() || r.contests.has(cn)) && isWordOf(code, r.from)) return true;
+    return false;
+  };
+  if (const std::string family = digitalFamily(m); !family.empty() && !named(m) && named(family)) m = family;
   for (const ModeRule& r : kModeRules)
     if ((r.contests.empty() || r.contests.has(cn)) && isWordOf(m, r.from)) m = r.to;
   return m;

@@ -35,6 +35,7 @@ std::string text(Qso& q, const Src& s) {
     case Kind::NameBox: return q.run.nameBox;
     case Kind::NameBoxTrimmed: return trim(q.run.nameBox);
     case Kind::CN62: return q.run.cn62;
+    case Kind::Report: return trim(q.run.report);
     case Kind::Slot7: return q.run.slot7;
     case Kind::Slot10: return q.run.slot10;
     case Kind::Text: return s.text;
@@ -78,7 +79,7 @@ struct LayoutRow {
   void (Writers::*layout)(Qso&);
 };
 const LayoutRow kLayouts[] = {
-    {"report and serial", "24 41 44 47 53 67 74 89 92 93 128 131 159 193 194 237 249", &Writers::PrintSerialQSO},
+    {"report and serial", "24 41 44 47 53 58 67 74 89 92 93 128 131 159 193 194 237 249", &Writers::PrintSerialQSO},
     {"general exchange",
      "03 05 06 07 10 11 13 15 16 18 21 23 26 28 29 30 32 34 35 36 37 38 42 43 45 48 49 50 51 52 54 56 60 61 68 73 "
      "77 81 86 98 111 113 114 116 127 141 164 165 166 197 201 204 205 224 234 238 243 250 256 261 264",
@@ -109,6 +110,7 @@ void Writers::PrintCabQSOs(Out& out, RunContext& ctx) {
   run.txExch = m.TXExch.text();
   run.nameBox = m.NameBox.text();
   run.cn62 = m.CN62.text();
+  run.report = m.Report.text();
   run.ownPrefix = st.StationSetup[15];
   run.slot7 = st.StationSetup[7];
   run.slot10 = st.StationSetup[10];

@@ -113,6 +113,11 @@ const std::vector<Row> kSerialLayouts = {
       {89, F(rcvdDok)}}},
     {"general with the received DOK", "92", nullptr, with(general(77), {{82, F(rcvdGermanDok)}})},
     {"general", "53 93 128", nullptr, general(77)},
+    // The Marconi Memorial's line keeps no sent report (a W station's own
+    // state stands at 45, outside the exchange): the report box's, the
+    // report the operator sends.
+    {"report box and serials", "58", nullptr,
+     {{45, K(Kind::Report)}, {52, kSent, "00#"}, {56, kCall}, {70, kRstRcvd}, {77, kRcvd, "00#"}}},
 };
 
 // The sent field less its last two characters, and those two; a field of
@@ -150,7 +155,9 @@ void Writers::PrintSerialQSO(Qso& q) {
   if (cn != "24") q[Val::Received] = q.trimmed(76, 79);
   else q[Val::Received] = own == "SP" ? q.trimmed(76, 78) : q.trimmed(58, 61);
   if (cn == "89" && q[Val::Received].empty()) q[Val::Received] = q.trimmed(58, 61);
-  const std::string mode = cn == "237" ? std::string("RY") : standardMode(q.cols(7, 9));
+  // The EPC contest is a BPSK contest: each of its QSOs is the format's
+  // digital DG.
+  const std::string mode = cn == "237" ? std::string("DG") : standardMode(q.cols(7, 9));
 
   const Row* row = pick(kSerialLayouts, cn, q);
   if (!row) return;

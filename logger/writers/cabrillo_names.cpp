@@ -65,6 +65,8 @@ constexpr NameRow kNames[] = {
     {"54", "NH-QSO-PARTY", false},
     {"55", "HI-QSO-PARTY", false},
     {"56", "VT-QSO-PARTY", false},
+    // No Cabrillo name is published for the Marconi Memorial: its title's.
+    {"58", "MARCONI-MEMORIAL-CONTEST", false},
     {"60", "WV-QSO-PARTY", false},
     {"61", "AK-QSO-PARTY", false},
     {"63", "TOEC-WW-GRID", false},
@@ -144,7 +146,7 @@ constexpr NameRow kNames[] = {
     {"261", "MQP", false},
     {"264", "OK-RTTY", false},
 };
-static_assert(std::size(kNames) == 126);
+static_assert(std::size(kNames) == 127);
 
 }  // namespace
 

@@ -172,7 +172,15 @@ namespace {
 constexpr std::string_view kOwnDigitalCodes =
     "PSK DIG P31 P63 B31 Q31 B63 Q63 B12 HS DI 441 AMT TH PT AX DO HE JA JB JC JM CO MF RM OL";
 
+constexpr std::string_view kPskSubModes = "P31 P63 B31 Q31 B63 Q63 B12";
+
 }  // namespace
+
+std::string digitalFamily(std::string_view code) {
+  const std::string c = trim(code);
+  if (c == "PSK" || c == "DIG" || !isWordOfList(c, kOwnDigitalCodes)) return {};
+  return isWordOfList(c, kPskSubModes) ? "PSK" : "DIG";
+}
 
 std::string cabrilloQsoMode(std::string_view logged, std::string_view code, std::string_view contest) {
   const std::string m = trim(logged);

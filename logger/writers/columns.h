@@ -132,8 +132,15 @@ std::string cabrilloDate(std::string_view line, std::string_view century, std::s
 // The logger's own codes that the format lacks become its codes: "RTY" RY,
 // every other digital code of the logger ("PSK", "DIG", "P31", ...) DG. Any
 // other code (CW, the format's own codes, a sponsor's code such as PS, PM,
-// TV, ST, "31" or contest 55's PK) stays as the layout gives it.
+// TV, ST or "31") stays as the layout gives it.
 std::string cabrilloQsoMode(std::string_view logged, std::string_view code, std::string_view contest);
+
+// The family of one of the logger's digital sub-modes: "PSK" for the PSK
+// codes (P31, P63, B31, Q31, B63, Q63, B12), "DIG" for every other digital
+// code but PSK and DIG themselves (HS, OL, MF, ...); empty for any other code.
+// A file's mode rows name the families: a sub-mode no row names is written as
+// its family is, so a PSK31 QSO stands on the file as a PSK QSO does.
+std::string digitalFamily(std::string_view code);
 
 // The start of a Cabrillo "QSO: " line: "QSO: ", frequency, mode, date, time
 // (columns 21-24 of the log line) and own call at 1, 6, 12, 15, 26, 31. The

@@ -220,8 +220,10 @@ TEST_F(SummaryTalliesTest, WideCountsAndShortLines) {
   Sheets& s = run("100");
   EXPECT_EQ(s.sum.SumAltScore, 400L * 400 * 9);  // fixed: above 32767
   freshLogger();
+  // The North American Sprint's points stand at column 72 alone, where the
+  // score reads them; column 73 holds none of its points.
   qso("20m", {{72, "11"}});
-  EXPECT_EQ(run("139").sum.SumQsoPoints, 2);
+  EXPECT_EQ(run("139").sum.SumQsoPoints, 1);
   freshLogger();
   qso("20m", {{73, "1"}});  // ends before column 76: no second mark (fixed)
   EXPECT_EQ(run("15").sum.SumMults, 0);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -277,6 +278,20 @@ TEST_F(NewerCabTest, HeaderEdgeCases) {
   app->mod<lookup::Lookup>().OwnContinent = "EU";
   contest("220");
   EXPECT_TRUE(has(header(), "LOCATION: EU"));
+  // The 2.0 CATEGORY line of 220 and 221 names the operator, the band and
+  // the power, whatever power word the category text holds.
+  for (const char* cn : {"220", "221"})
+    for (const auto& [text, letter, want] : {std::tuple{"SINGLE-OP", "A", "CATEGORY: SINGLE-OP ALL LOW"},
+                                             std::tuple{"SINGLE-OP HIGH", "B", "CATEGORY: SINGLE-OP ALL HIGH"},
+                                             std::tuple{"MULTI-ONE", "Q", "CATEGORY: MULTI-ONE ALL QRP"}}) {
+      fresh();
+      st().StationSetup[12] = text;
+      st().StationSetup[17] = letter;
+      contest(cn);
+      const auto lines = header();
+      EXPECT_TRUE(has(lines, want)) << cn << " " << text;
+      EXPECT_EQ(lines[0], "START-OF-LOG: 2.0") << cn;
+    }
   // 247 from a state park.
   fresh();
   station("W1XYZ", "W");

@@ -239,8 +239,11 @@ TEST_F(CabQsoTest, SerialLayouts) {
       {"89 from an EA8 station: serial as sent", "89", [](CabQsoTest& t) { prefix(t, "EA8"); },
        logLine("CW", "EA1ABC", {{40, "7"}, {76, "9"}}),
        qsoLine("CW ", {{45, ""}, {49, "7"}, {56, "EA1ABC"}, {70, ""}, {74, "0009"}})},
-      {"237 writes RY for CW", "237", nullptr, logLine("CW", "K1ABC", {{40, "7"}, {76, "9"}}),
-       qsoLine("RY", {{45, ""}, {49, "0007"}, {56, "K1ABC"}, {70, ""}, {74, "0009"}})},
+      {"237, a BPSK contest, writes DG for each QSO", "237", nullptr, logLine("CW", "K1ABC", {{40, "7"}, {76, "9"}}),
+       qsoLine("DG", {{45, ""}, {49, "0007"}, {56, "K1ABC"}, {70, ""}, {74, "0009"}})},
+      {"58: the report box's report, not the own state at 45", "58", [](CabQsoTest& t) { t.m->Report.setText("589"); },
+       logLine("CW", "I2ABC", {{40, "7"}, {45, "MA"}, {52, "579"}, {58, "I"}, {76, "12"}}),
+       qsoLine("CW ", {{45, "589"}, {52, "007"}, {56, "I2ABC"}, {70, "579"}, {77, "012"}})},
       {"47 from a PA station", "47", [](CabQsoTest& t) { prefix(t, "PA"); }, serial,
        qsoLine("CW ", {{45, "599"}, {51, "12"}, {56, "SP1ABC"}, {70, "579"}, {77, "0034"}})},
       {"47 from another", "47", nullptr, serial,
@@ -340,24 +343,26 @@ TEST_F(CabQsoTest, ExchangeModes) {
     const char* logMode;
     const char* want;
   };
-  const Case cases[] = {{"03", "RTY", "RY"}, {"42", "RTY", "CW"}, {"167", "PSK", "RY"}, {"55", "DIG", "PK"},
+  const Case cases[] = {{"03", "RTY", "RY"}, {"42", "RTY", "CW"}, {"167", "PSK", "RY"}, {"55", "DIG", "DG"},
                         {"05", "DIG", "DG"}, {"03", "FM", "PH"},  {"03", "SAT", "ST"},  {"186", "PSK", "RY"},
                         {"34", "PS", "PS"},  {"34", "RTY", "CW"}, {"03", "P31", "DG"}, {"03", "SSB", "PH"},
                         // Phone QSOs read PH in every layout: the exchange,
                         // name and region layouts alike.
                         {"03", "AM", "PH"},  {"124", "SSB", "PH"}, {"181", "SSB", "PH"}, {"181", "AM", "PH"},
                         {"79", "AM", "PH"},  {"24", "AM", "PH"},
-                        // FM is phone in the constant code of 237 too; the
+                        // FM is phone beside the constant code of 237 too; the
                         // region and name layouts' as-logged digital codes
                         // are the format's RY and DG, 124's own "31" stays.
-                        {"237", "FM", "PH"}, {"237", "CW", "RY"}, {"79", "RTY", "RY"}, {"151", "PSK", "DG"},
+                        {"237", "FM", "PH"}, {"237", "CW", "DG"}, {"79", "RTY", "RY"}, {"151", "PSK", "DG"},
                         {"136", "DIG", "DG"}, {"181", "RTY", "RY"}, {"181", "PSK", "DG"}, {"124", "P31", "31"},
                         {"181", "FM", "FM"},
                         // PSK is DG, but in the contests whose sponsors take
-                        // RY or CW for it, and in 55, whose sponsor's code of
-                        // every digital QSO is PK.
-                        {"03", "PSK", "DG"}, {"24", "PSK", "DG"}, {"17", "PSK", "DG"}, {"55", "PSK", "PK"},
-                        {"18", "PSK", "RY"}, {"42", "PSK", "CW"}, {"34", "PSK", "CW"}};
+                        // RY or CW for it; its sub-modes follow it there, and
+                        // Hellschreiber follows DIG.
+                        {"03", "PSK", "DG"}, {"24", "PSK", "DG"}, {"17", "PSK", "DG"}, {"55", "PSK", "DG"},
+                        {"18", "PSK", "RY"}, {"42", "PSK", "CW"}, {"34", "PSK", "CW"}, {"186", "P31", "RY"},
+                        {"186", "P63", "RY"}, {"186", "HS", "RY"}, {"42", "P63", "CW"}, {"149", "HS", "CW"},
+                        {"237", "P63", "DG"}};
   for (const Case& c : cases) {
     freshLogger();
     st().ContestNumber = c.cn;

@@ -45,8 +45,7 @@ CabrilloException keptForTheSponsors() {
   // The sponsors' own codes of digital, image and satellite QSOs: PSK as PS,
   // or as PM, "31" and "63" by its speed; SSTV as TV, AMTOR as AM, satellite
   // as ST. The logger's own codes (RTY, PSK, DIG, ...) are never on a line:
-  // they are written as RY and DG. Only contest 55's sponsor takes PK, its
-  // code of every digital QSO.
+  // they are written as RY and DG.
   ex.modeCodes = {"PS", "PM", "31", "63", "TV", "AM", "ST"};
   // The contest names the sponsors spell with blanks or small letters.
   ex.contestNames = {"CANADA WINTER", "Wisconsin State QSO Party", "VIRGINIA QSO PARTY", "SPDXContest",
@@ -140,8 +139,7 @@ TEST_P(EveryCabrilloFile, PassesTheCabrilloChecker) {
         menu.mWriteCab_Click();
         for (std::string& t : written()) got.push_back(std::move(t));
       }
-      CabrilloException ex = keptForTheSponsors();
-      if (cn == "55") ex.modeCodes.insert("PK");
+      const CabrilloException ex = keptForTheSponsors();
       for (const std::string& t : got) {
         // No file for a sponsor holds a control character but its line ends.
         const std::size_t bad = t.find_first_of(std::string("\x01\t\x7f", 3));
@@ -175,9 +173,6 @@ TEST_P(EveryCabrilloFile, PassesTheCabrilloChecker) {
         // "SSB" and "FM") read PH, or FM where the layout keeps FM.
         const std::vector<std::string> qsos = qsoLinesOf(t);
         EXPECT_EQ(qsos.size(), 10u) << what;
-        if (cn == "55") {
-          EXPECT_NE(t.find(" PK 2026-"), std::string::npos) << what << ": the sponsor's PK";
-        }
         if (qsos.size() < 7) continue;
         for (std::size_t i : {1u, 2u}) EXPECT_EQ(qsos[i].substr(11, 3), "PH ") << what << ": " << qsos[i];
         const std::string fm = qsos[6].substr(11, 3);

@@ -223,7 +223,7 @@ const std::vector<Exchange> kExchanges = {
     {"12", "DX", "", "rst num|text", "rst qth", "W/VE: report and state or province; DX: report and power"},
     // ---- report and zone, serial or the sponsor's own code
     {"13 15 43 183 264", "", "", "rst zone|qth", "rst zone|qth", "report and zone (society or district) each way"},
-    {"14 39 53 67 77 79 81 86 98 128 136 164 169 176 182 194 221 237 248 251", "", "", "rst ser|qth",
+    {"14 39 53 58 67 77 79 81 86 98 128 136 164 169 176 182 194 221 237 248 251", "", "", "rst ser|qth",
      "rst ser|qth|num", "report and serial (or the sponsor's own district code) each way"},
     {"24 31 40 44 47 50 52 64 89 138 151 165 166 167 198 202 241 242 256", "", "", "rst ser|qth", "rst ser|qth",
      "report and serial, or the region of the sponsor's own stations, each way"},
@@ -282,7 +282,7 @@ const std::vector<Exchange> kExchanges = {
     {"122", "", "", "rst cls qth", "rst cls qth", "report, class and state each way"},
     {"259", "", "", "text grid", "text grid", "member number and grid each way"},
     // ---- no Cabrillo file
-    {"09 19 46 57 58 59 62 66 69 70 74 82 83 85 87 88 90 91 93 96 97 99 100 104 105 110 119 120 121 132 134 135 137 140 142 145 148 150 152 153 154 155 156 161 162 177 180 184 185 187 190 "
+    {"09 19 46 57 59 62 66 69 70 74 82 83 85 87 88 90 91 93 96 97 99 100 104 105 110 119 120 121 132 134 135 137 140 142 145 148 150 152 153 154 155 156 161 162 177 180 184 185 187 190 "
      "191 192 196 207 225 233 265",
      "", "", "-", "-", "the contest writes an ASCII, STF or e-log file"},
 };

@@ -94,7 +94,7 @@ const std::vector<Gap> kKept = {
     // ---- ASCII, STF, All Asian, EDI
     // The plain log writes each log line as the save keeps it; a sent value
     // the save's line has no column for stands in no line of the file.
-    {"58 110 225", "ASCII", "sent", "Report", "", "the log line keeps the own serial and exchange, no sent report"},
+    {"110 225", "ASCII", "sent", "Report", "", "the log line keeps the own serial and exchange, no sent report"},
     {"121 190 207 230 233 265", "ASCII", "sent", "NameBox", "", "the log line keeps no own name"},
     {"121 207", "ASCII", "sent", "TXExch", "", "the log line keeps no sent number or prefix"},
     {"19", "ASCII", "sent", "TXExch", "", "the log line keeps the reports and what was received, no own county"},
