@@ -488,6 +488,9 @@ frmChange::frmChange(App& a) : plat::Form(a.p, "frmChange"), app(a) {
   Activate = [this] { Form_Activate(); };
   Unload = [this] { Form_Unload(); };
   QChange.Click = [this] { QChange_Click(); };
+  QChange.KeyDown = [this](int& k, int shift) { QChange_KeyDown(k, shift); };
+  QChange.KeyPress = [this](int& k) { QChange_KeyPress(k); };
+  QChange.KeyUp = [this](int& k, int shift) { QChange_KeyUp(k, shift); };
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Command3.Click = [this] { Command3_Click(); };
@@ -691,6 +694,8 @@ void frmChange::open() {
     return;
   }
   show();
+  // The list takes the keys at once: the operator walks it to a line.
+  focusTo(QChange);
 }
 
 void frmChange::refill() {
@@ -734,6 +739,7 @@ void frmChange::ClearInputBoxes() {
 void frmChange::ReFill(int) {
   cRefresh_Click();
   Command4.setVisible(true);
+  backToList();
 }
 
 // ---- selection and split ---------------------------------------------------
@@ -745,7 +751,50 @@ void frmChange::focusTo(plat::Control& c) {
   }
 }
 
+// A list box takes its keys as a pick of the line the key moves to, which
+// runs its Click: a key that moves the selection must not open the line
+// (Down would open the next line and take the focus out of the list, so
+// that no line further down could be reached by keys). The moving keys, and
+// Enter and Space on their way to the line they pick, only move the
+// selection; Enter then opens the selected line, and a click of the mouse
+// opens the line clicked.
+namespace {
+bool movesInList(int keyCode) {
+  using namespace plat::key;
+  for (int k : {Up, Down, Left, Right, PageUp, PageDown, Home, End, Return, Space})
+    if (keyCode == k) return true;
+  return false;
+}
+}  // namespace
+
+void frmChange::QChange_KeyDown(int& keyCode, int shift) {
+  if (!(shift & (plat::key::CtrlMask | plat::key::AltMask)) && movesInList(keyCode)) movedByKey_ = true;
+}
+
+void frmChange::QChange_KeyPress(int& keyAscii) {
+  if (keyAscii != kEnter) return;
+  keyAscii = 0;
+  movedByKey_ = false;
+  QChange_Click();
+}
+
+void frmChange::QChange_KeyUp(int&, int) { movedByKey_ = false; }
+
+void frmChange::backToList() {
+  const int idx = app.mod<logedit::LogEdit>().EditLineIndex - 3;
+  if (idx >= 0 && idx < QChange.listCount()) {
+    movedByKey_ = true;
+    QChange.setListIndex(idx);
+    movedByKey_ = false;
+  }
+  focusTo(QChange);
+}
+
 void frmChange::QChange_Click() {
+  if (movedByKey_) {
+    movedByKey_ = false;
+    return;
+  }
   State& st = app.st;
   auto& e = ed();
   auto& le = app.mod<logedit::LogEdit>();
@@ -866,6 +915,7 @@ void frmChange::writeListener(int col, int width, const std::string& t) {
   logedit::putField(line(), col, width, text::left(t, width), true);
   edited();
   cRefresh_Click();
+  backToList();
 }
 
 void frmChange::handOver(int slot, const std::string& v, int acceptUpTo, plat::Control* next) {
@@ -1182,6 +1232,7 @@ void frmChange::cmdDel_Click() {
   cmdDel.setEnabled(false);
   cmdAdd.setEnabled(false);
   cRefresh_Click();
+  backToList();
 }
 
 // ---- the field editors ------------------------------------------------------
