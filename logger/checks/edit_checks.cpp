@@ -229,9 +229,10 @@ constexpr ContestSet kBandTagged = "15 54 79 110 118 154 155 177 183 157";
 // The tag is the call's prefix: a QSO whose call begins with it is of it.
 constexpr ContestSet kPrefixTagged = "177";
 constexpr int kTagCol = 76, kTagLen = 4;
-// The look-up tags only some entities (W, VE, JA, VK): a call correction
-// leaves the tag as it stands.
+// The look-up tags only some entities: those of W, VE, JA and VK with their
+// areas and islands.
 constexpr ContestSet kSomeEntitiesTagged = "118";
+constexpr const char* kTaggedEntities = "W VE JA VK VK0H VK0M VK9 VK9L VK9M VK9N VK9W VK9X";
 
 bool bandTagged(const State& st) {
   const std::string& cn = st.ContestNumber;
@@ -276,18 +277,30 @@ void EditChecks::takeBandTag(int added) {
 bool EditChecks::retagCall(const std::string& oldCall, const std::string& newCall) {
   State& st = app.st;
   const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
-  if (!bandTagged(st) || kSomeEntitiesTagged.has(st.ContestNumber) || edited < 3 || edited > st.LastLogLine)
-    return false;
+  if (!bandTagged(st) || edited < 3 || edited > st.LastLogLine) return false;
   std::string& own = st.LogLines[static_cast<std::size_t>(edited)];
   const std::string was = logline::colTrim(own, kTagCol, kTagLen);
   // The tag is the entity's, or the call's prefix where the contest tags
-  // prefixes.
+  // prefixes; none where the contest tags only some entities and the call's
+  // is not one of them.
+  const bool some = kSomeEntitiesTagged.has(st.ContestNumber);
   auto tagOf = [&](const std::string& call) {
-    return kPrefixTagged.has(st.ContestNumber) ? callPrefixOf(call) : lookedUpEntity(app, call);
+    if (kPrefixTagged.has(st.ContestNumber)) return callPrefixOf(call);
+    std::string e = lookedUpEntity(app, call);
+    return some && !isWordOf(e, kTaggedEntities) ? std::string() : e;
   };
   const std::string before = tagOf(oldCall), now = tagOf(newCall);
-  if (now.empty() || noBang(now) == noBang(before)) return false;
+  if ((now.empty() && !some) || noBang(now) == noBang(before)) return false;
   if (!was.empty() && was != before) return false;
+  // A call of an entity the contest does not tag gives up the tag the old
+  // call's QSO held; an untagged line has none to give up.
+  if (now.empty()) {
+    if (was.empty()) return false;
+    const std::string gone = own;
+    logline::setCol(own, kTagCol, kTagLen, "");
+    passBandTag(gone);
+    return true;
+  }
   // No tag: the look-up's is the old entity's only where an earlier QSO of
   // the band holds it.
   if (was.empty()) {

@@ -243,6 +243,13 @@ const PreRow kBeforeScan[] = {
        const logedit::Field p = logedit::pointsField(c.cn());
        return c.ownPrefix() != "ON" && colTrim(c.subject(), p.from, p.width) == "1" ? noMultiplier(c) : Next::GoOn;
      }},
+    // The SEANET contest: a QSO of no points (a station outside the SEANET
+    // entities, worked from outside them) is no multiplier at the save.
+    {"no points", "182", false,
+     [](Ctx& c) {
+       const logedit::Field p = logedit::pointsField(c.cn());
+       return colTrim(c.subject(), p.from, p.width) == "0" ? noMultiplier(c) : Next::GoOn;
+     }},
     // The look-up marks a station outside North America "DX" at 76-77: it
     // is no multiplier at the save, whatever its exchange.
     {"not a North American multiplier", "17", false,

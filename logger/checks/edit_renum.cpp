@@ -143,6 +143,8 @@ bool neverMult(const State& st, const std::string& l) {
   const std::string& cn = st.ContestNumber;
   if (cn == "17") return col(l, 76, 2) == "DX";
   if (cn == "133" || cn == "37" || cn == "116") return col(l, 58, 2) == "DX";
+  // The SEANET contest: a QSO of no points.
+  if (cn == "182") return colTrim(l, 73, 3) == "0";
   // The save's exchanges of no multiplier.
   return exchangeNoMultiplier(cn, st.StationSetup[kStationState], colTrim(l, 58, 7));
 }

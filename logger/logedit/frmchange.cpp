@@ -10,9 +10,11 @@
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
+#include "logger/logedit/call_lookup.h"
 #include "logger/logedit/editor.h"
 #include "logger/logedit/logedit.h"
 #include "logger/logedit/logview.h"
+#include "logger/lookup/call_areas.h"
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/save/dx_numbers.h"
@@ -227,18 +229,45 @@ bool prefixByCall(App& app) {
 // as the save would have written it. Each rule leaves a value the operator
 // typed as it stands, and says what the editor judges again.
 enum class Retaken { Nothing, Written, Multiplier };
+// The corrected call, and what the save's look-up gives each call for the
+// QSO of the line (call_lookup.h).
+struct CallChange {
+  const std::string& oldCall;
+  const std::string& newCall;
+  logedit::CallLookUp before, now;
+};
 struct LookUpOfCall {
   const char* name;
   bool (*applies)(App& app);
-  Retaken (*retake)(App& app, std::string& line, const std::string& oldCall, const std::string& newCall);
+  Retaken (*retake)(App& app, std::string& line, const CallChange& c);
 };
+
+// Writes `v` over field `f` of `line` as the save writes it: padded to the
+// field where the line goes on past it; where the field ends the line (the
+// save writes it unpadded there, with the blanks of its layout after it),
+// unpadded, followed by the blanks the line had after the old value. False
+// when it does not fit.
+bool putAsSaved(std::string& line, const logedit::Field& f, const std::string& v) {
+  if (static_cast<int>(v.size()) > f.width) return false;
+  const auto start = static_cast<std::size_t>(f.from - 1);
+  if (line.size() > start + static_cast<std::size_t>(f.width)) {
+    logedit::putField(line, f.from, f.width, v, true);
+    return true;
+  }
+  const std::string was = line.size() > start ? line.substr(start) : std::string();
+  const auto end = was.find_last_not_of(' ');
+  const std::string after = end == std::string::npos ? std::string() : was.substr(end + 1);
+  line = text::padRight(line.substr(0, std::min(start, line.size())), static_cast<long>(start)) + v + after;
+  return true;
+}
 
 // A DX station's country the save keeps as the exchange over the number it
 // sent (dx_numbers.h): the line's number is what the operator typed, and the
 // save's rule for the new call decides again what the exchange and the extra
 // column keep (the number itself as the exchange where the new call is a W
 // or VE station's).
-Retaken retakeDxCountry(App& app, std::string& line, const std::string& oldCall, const std::string& newCall) {
+Retaken retakeDxCountry(App& app, std::string& line, const CallChange& c) {
+  const std::string &oldCall = c.oldCall, &newCall = c.newCall;
   const std::string& cn = app.st.ContestNumber;
   auto& lk = app.mod<lookup::Lookup>();
   const logedit::Field m = logedit::multField(cn);
@@ -267,23 +296,33 @@ constexpr ContestSet kBareEntity = "80";
 // the editor judges: the save writes no mark for it.
 constexpr ContestSet kEntityNotJudged = "182";
 
-// The look-up's entity prefix of a DX station, in the form the line keeps
-// it: as the look-up gives it ("PA!"), without its "!" mark, or starred.
-// The columns are the multiplier's, those after it where the save writes a
-// box's text, and the extra column (where it is no band tag). A W or VE
-// station, and KL7 and KH6 with their own exchange, are left as they stand:
-// what the line keeps for them is typed or a form of their own.
-Retaken retakeEntity(App& app, std::string& line, const std::string& oldCall, const std::string& newCall) {
-  const std::string before = checks::lookedUpEntity(app, oldCall), now = checks::lookedUpEntity(app, newCall);
-  auto plain = [](const std::string& e) { return e.empty() || prefixIn(e, {"W", "VE", "KL7", "KH6"}); };
-  if (plain(before) || plain(now) || before == now) return Retaken::Nothing;
+// The look-up's entity prefix of a DX station, or the call area it fills in
+// where the contest counts the entity's call areas ("W1", "JA2"), in the
+// form the line keeps it: as the look-up gives it ("PA!"), without its "!"
+// mark, or starred. The columns are the multiplier's, those after it where
+// the save writes a box's text, and the extra column (where it is no band
+// tag). A W or VE station whose areas do not count, and KL7 and KH6 with
+// their own exchange, are left as they stand: what the line keeps for them
+// is typed or a form of their own.
+Retaken retakeEntity(App& app, std::string& line, const CallChange& c) {
+  const std::string &oldCall = c.oldCall, &newCall = c.newCall;
+  const std::string& cn = app.st.ContestNumber;
+  // The call area where the contest counts the entity's areas ("W1",
+  // "JA2"), else the entity.
+  auto filled = [&](const std::string& call) {
+    const std::string e = checks::lookedUpEntity(app, call);
+    const std::string area = lookup::countedCallArea(cn, app.mod<lookup::Lookup>().OwnContinent, e, call);
+    if (!area.empty()) return area;
+    return e.empty() || prefixIn(e, {"W", "VE", "KL7", "KH6"}) ? std::string() : e;
+  };
+  const std::string before = filled(oldCall), now = filled(newCall);
+  if (before.empty() || now.empty() || before == now) return Retaken::Nothing;
   using Form = std::string (*)(const std::string&);
   static constexpr Form kForms[] = {
       [](const std::string& e) { return e; },
       [](const std::string& e) { return e.back() == '!' ? e.substr(0, e.size() - 1) : e; },
       [](const std::string& e) { return "*" + e; },
   };
-  const std::string& cn = app.st.ContestNumber;
   const logedit::Field mult = logedit::multField(cn);
   // An entity with no "!" mark reads the same in both first forms: the
   // form is the one another line of the log keeps for an entity with it.
@@ -325,30 +364,105 @@ Retaken retakeEntity(App& app, std::string& line, const std::string& oldCall, co
   return got;
 }
 
-// The call's prefix the look-up fills in as the exchange: that of the new
-// call where the line keeps the old call's.
-Retaken retakePrefix(App& app, std::string& line, const std::string& oldCall, const std::string& newCall) {
-  const logedit::Field m = logedit::multField(app.st.ContestNumber);
-  const std::string before = checks::callPrefixOf(oldCall), now = checks::callPrefixOf(newCall);
-  if (before.empty() || now.empty() || before == now || logline::colTrim(line, m.from, m.width) != before ||
+// The call's prefix the save fills in as the exchange: that of the new call
+// where the line keeps the old call's. Where the save's rule gives a call
+// no prefix (a station outside Asia, worked from outside Asia, in the All
+// Asian contest), the column is emptied.
+Retaken retakePrefix(App& app, std::string& line, const CallChange& c) {
+  const std::string& cn = app.st.ContestNumber;
+  auto& lk = app.mod<lookup::Lookup>();
+  const logedit::Field m = logedit::multField(cn);
+  auto prefix = [&](const std::string& call) {
+    if (cn == "161" && lk.OwnContinent != "AS" && !checks::isCallOnContinent(lk, call, "AS")) return std::string();
+    return checks::callPrefixOf(call);
+  };
+  const std::string before = prefix(c.oldCall), now = prefix(c.newCall);
+  if (before.empty() || before == now || logline::colTrim(line, m.from, m.width) != before ||
       static_cast<int>(now.size()) > m.width)
     return Retaken::Nothing;
   logedit::putField(line, m.from, m.width, now, true);
   return Retaken::Multiplier;
 }
-// The contests whose look-up writes the call's prefix as the exchange.
+// The contests whose save writes the call's prefix as the exchange.
 constexpr ContestSet kPrefixExchange = "128 161";
+
+// A box the look-up fills for the call (the call's prefix, its area's
+// digit, the entity's tag): the columns that keep what it filled for the old
+// call take what it fills for the new one. The columns are the multiplier's
+// and the extra column (where it is no band tag).
+Retaken retakeFill(App& app, std::string& line, const CallChange& c) {
+  if (!c.before.done || !c.now.done) return Retaken::Nothing;
+  const logedit::Field mult = logedit::multField(app.st.ContestNumber);
+  std::vector<logedit::Field> at{mult};
+  if (!app.mod<checks::EditChecks>().keepsBandTags()) at.push_back({76, 4});
+  Retaken got = Retaken::Nothing;
+  for (const logedit::Field& f : at) {
+    const std::string held = logline::colTrim(line, f.from, f.width);
+    if (held.empty()) continue;
+    for (const auto& [was, now] : {std::pair{&c.before.exchange, &c.now.exchange}, {&c.before.dxser, &c.now.dxser},
+                                   {&c.before.handed, &c.now.handed}}) {
+      // Where the look-up fills nothing for the new call, the box takes what
+      // the operator types: the line keeps its value.
+      if (held != text::trim(*was) || text::trim(*now) == held || text::trim(*now).empty()) continue;
+      if (!putAsSaved(line, f, text::trim(*now))) break;
+      got = std::max(got, f.from == mult.from ? Retaken::Multiplier : Retaken::Written);
+      break;
+    }
+  }
+  return got;
+}
+
+// The points the save gives a QSO by the two stations' countries, where the
+// line keeps those of the old call's country.
+Retaken retakeCountryPair(App& app, std::string& line, const CallChange& c) {
+  const std::string& cn = app.st.ContestNumber;
+  const std::string& own = app.st.StationSetup[kStationPrefix];
+  auto& lk = app.mod<lookup::Lookup>();
+  const auto before = scoring::countryPairPoints(cn, own, lk.EntityOfCall(c.oldCall));
+  const auto now = scoring::countryPairPoints(cn, own, lk.EntityOfCall(c.newCall));
+  const logedit::Field p = logedit::pointsField(cn);
+  if (!before || !now || *before == *now || logline::colTrim(line, p.from, p.width) != *before) return Retaken::Nothing;
+  return putAsSaved(line, p, *now) ? Retaken::Written : Retaken::Nothing;
+}
+
+// The points the save's look-up gives the call, where the line keeps those
+// it gave the old call. Points the line holds from elsewhere (typed, or
+// given by the exchange) stay.
+Retaken retakePoints(App& app, std::string& line, const CallChange& c) {
+  const logedit::Field p = logedit::pointsField(app.st.ContestNumber);
+  const std::string held = logline::colTrim(line, p.from, p.width);
+  const std::string now = text::trim(c.now.points);
+  if (!c.before.done || !c.now.done || text::trim(c.before.points) != held || now == held) return Retaken::Nothing;
+  // The points box's text as the save writes it: at the line's end as it
+  // stands (with the blank a rule leaves after it), else in its columns.
+  const std::string box = c.now.points.substr(c.now.points.find_first_not_of(' '));
+  return putAsSaved(line, p, text::left(box, p.width)) ? Retaken::Written : Retaken::Nothing;
+}
+
+// The contests whose points the order of the log decides (a bonus for the
+// log's first QSO with each district and entity): the editor rescores them
+// from the log, the look-up's points are not theirs.
+constexpr ContestSet kPointsByTheLogsOrder = "205";
+
+// The contests whose multiplier the worked station's country decides, as
+// well as the exchange: only a QSO between two European stations (51), a
+// European country (114), a SEANET entity (182).
+constexpr ContestSet kMarkByCountry = "51 114 182";
 
 const LookUpOfCall kLookUpOfCall[] = {
     {"a DX station's country over its number",
      [](App& app) { return save::kDxNumberContests.has(app.st.ContestNumber); }, retakeDxCountry},
     {"the entity's tag on its band's first QSO", [](App&) { return true; },
-     [](App& app, std::string&, const std::string& oldCall, const std::string& newCall) {
-       return app.mod<checks::EditChecks>().retagCall(oldCall, newCall) ? Retaken::Written : Retaken::Nothing;
+     [](App& app, std::string&, const CallChange& c) {
+       return app.mod<checks::EditChecks>().retagCall(c.oldCall, c.newCall) ? Retaken::Written : Retaken::Nothing;
      }},
-    {"the entity's prefix the look-up fills in", [](App&) { return true; }, retakeEntity},
-    {"the call's prefix the look-up fills in", [](App& app) { return kPrefixExchange.has(app.st.ContestNumber); },
+    {"the entity's prefix or call area the look-up fills in", [](App&) { return true; }, retakeEntity},
+    {"the call's prefix the save fills in", [](App& app) { return kPrefixExchange.has(app.st.ContestNumber); },
      retakePrefix},
+    {"a box the look-up fills for the call", [](App&) { return true; }, retakeFill},
+    {"the points the look-up gives the call",
+     [](App& app) { return !kPointsByTheLogsOrder.has(app.st.ContestNumber); }, retakePoints},
+    {"the points by the two stations' countries", [](App&) { return true; }, retakeCountryPair},
 };
 
 // A DX tag in the form its columns keep: a locator in its letter cases, a
@@ -374,6 +488,9 @@ frmChange::frmChange(App& a) : plat::Form(a.p, "frmChange"), app(a) {
   Activate = [this] { Form_Activate(); };
   Unload = [this] { Form_Unload(); };
   QChange.Click = [this] { QChange_Click(); };
+  QChange.KeyDown = [this](int& k, int shift) { QChange_KeyDown(k, shift); };
+  QChange.KeyPress = [this](int& k) { QChange_KeyPress(k); };
+  QChange.KeyUp = [this](int& k, int shift) { QChange_KeyUp(k, shift); };
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   Command3.Click = [this] { Command3_Click(); };
@@ -577,6 +694,8 @@ void frmChange::open() {
     return;
   }
   show();
+  // The list takes the keys at once: the operator walks it to a line.
+  focusTo(QChange);
 }
 
 void frmChange::refill() {
@@ -620,6 +739,7 @@ void frmChange::ClearInputBoxes() {
 void frmChange::ReFill(int) {
   cRefresh_Click();
   Command4.setVisible(true);
+  backToList();
 }
 
 // ---- selection and split ---------------------------------------------------
@@ -631,7 +751,50 @@ void frmChange::focusTo(plat::Control& c) {
   }
 }
 
+// A list box takes its keys as a pick of the line the key moves to, which
+// runs its Click: a key that moves the selection must not open the line
+// (Down would open the next line and take the focus out of the list, so
+// that no line further down could be reached by keys). The moving keys, and
+// Enter and Space on their way to the line they pick, only move the
+// selection; Enter then opens the selected line, and a click of the mouse
+// opens the line clicked.
+namespace {
+bool movesInList(int keyCode) {
+  using namespace plat::key;
+  for (int k : {Up, Down, Left, Right, PageUp, PageDown, Home, End, Return, Space})
+    if (keyCode == k) return true;
+  return false;
+}
+}  // namespace
+
+void frmChange::QChange_KeyDown(int& keyCode, int shift) {
+  if (!(shift & (plat::key::CtrlMask | plat::key::AltMask)) && movesInList(keyCode)) movedByKey_ = true;
+}
+
+void frmChange::QChange_KeyPress(int& keyAscii) {
+  if (keyAscii != kEnter) return;
+  keyAscii = 0;
+  movedByKey_ = false;
+  QChange_Click();
+}
+
+void frmChange::QChange_KeyUp(int&, int) { movedByKey_ = false; }
+
+void frmChange::backToList() {
+  const int idx = app.mod<logedit::LogEdit>().EditLineIndex - 3;
+  if (idx >= 0 && idx < QChange.listCount()) {
+    movedByKey_ = true;
+    QChange.setListIndex(idx);
+    movedByKey_ = false;
+  }
+  focusTo(QChange);
+}
+
 void frmChange::QChange_Click() {
+  if (movedByKey_) {
+    movedByKey_ = false;
+    return;
+  }
   State& st = app.st;
   auto& e = ed();
   auto& le = app.mod<logedit::LogEdit>();
@@ -752,6 +915,7 @@ void frmChange::writeListener(int col, int width, const std::string& t) {
   logedit::putField(line(), col, width, text::left(t, width), true);
   edited();
   cRefresh_Click();
+  backToList();
 }
 
 void frmChange::handOver(int slot, const std::string& v, int acceptUpTo, plat::Control* next) {
@@ -1068,6 +1232,7 @@ void frmChange::cmdDel_Click() {
   cmdDel.setEnabled(false);
   cmdAdd.setEnabled(false);
   cRefresh_Click();
+  backToList();
 }
 
 // ---- the field editors ------------------------------------------------------
@@ -1236,18 +1401,36 @@ void frmChange::tCall_KeyPress(int& k) {
   app.mod<checks::EditChecks>().rescoreFirstOfLogBonus(app.mod<logedit::LogEdit>().EditLineIndex, before, false);
   app.mod<checks::EditChecks>().remarkDxByEntity();
   if (prefixByCall(app)) app.mod<checks::EditChecks>().CkNewPrefix(t);
-  else takeLookUpOfCall(old, t);
+  takeLookUpOfCall(old, t);
   ClearInputBoxes();
   ReFill();
 }
 
 void frmChange::takeLookUpOfCall(const std::string& oldCall, const std::string& newCall) {
+  const State& st = app.st;
+  const std::string& l = line();
+  // The look-up of each call runs as it ran when the QSO was typed: on the
+  // QSO's band and mode, with the points the line holds before it, on the
+  // log before the line.
+  const std::string band = logline::colTrim(l, 1, 5), mode = logline::colTrim(l, 7, 4);
+  const std::string held = logline::colTrim(l, logedit::pointsField(st.ContestNumber).from,
+                                            logedit::pointsField(st.ContestNumber).width);
+  const int at = app.mod<logedit::LogEdit>().EditLineIndex;
+  const CallChange change{oldCall, newCall, logedit::lookUpAsTyped(app, oldCall, at, band, mode, held),
+                          logedit::lookUpAsTyped(app, newCall, at, band, mode, held)};
   Retaken got = Retaken::Nothing;
   for (const LookUpOfCall& r : kLookUpOfCall)
-    if (r.applies(app)) got = std::max(got, r.retake(app, line(), oldCall, newCall));
+    if (r.applies(app)) got = std::max(got, r.retake(app, line(), change));
+  // Where the call's country decides whether the QSO counts for a
+  // multiplier, a call of another country is judged again whatever its
+  // columns keep.
+  if (kMarkByCountry.has(st.ContestNumber) &&
+      checks::lookedUpEntity(app, oldCall) != checks::lookedUpEntity(app, newCall))
+    got = Retaken::Multiplier;
   if (got == Retaken::Nothing) return;
   edited();
-  if (got != Retaken::Multiplier) return;
+  // Where the call makes the multiplier, its re-check has judged the line.
+  if (got != Retaken::Multiplier || prefixByCall(app)) return;
   // The re-check reads the exchange where a correction of it stands: the box.
   const logedit::Field m = logedit::multField(app.st.ContestNumber);
   const std::string mult = logline::colTrim(line(), m.from, m.width);

@@ -72,6 +72,11 @@ class frmChange : public plat::Form {
   void Form_Activate();
   void Form_Unload();
   void QChange_Click();
+  // The list by keys: the arrow, page, Home and End keys move the selection
+  // as the list takes them, and Enter opens the selected line.
+  void QChange_KeyDown(int& keyCode, int shift);
+  void QChange_KeyPress(int& keyAscii);
+  void QChange_KeyUp(int& keyCode, int shift);
   void Command1_Click();  // "Search"
   void Command2_Click();  // "Next Call"
   void Command3_Click();  // "Goto last edited line"
@@ -113,6 +118,12 @@ class frmChange : public plat::Form {
   void showAccept(int lastSlot);
   void focusTo(plat::Control& c);
   void selectItem(int index);
+  // The list with the focus, the line just edited selected in it (not
+  // opened): the keys walk on from it.
+  void backToList();
+  // True while a key of the list moves its selection: the selection only
+  // moves, it opens no line.
+  bool movedByKey_ = false;
   void refill();
   // Sets the column captions of the caption rows of one moment (opening,
   // reset or selection), a later row overriding an earlier one.

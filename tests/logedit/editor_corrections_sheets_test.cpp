@@ -305,30 +305,56 @@ TEST_F(EditorCorrectionsEveryContest, ACorrectedValueLeavesTheSheetsOfTheLogType
 TEST_F(EditorCorrectionsEveryContest, ACorrectedValueLeavesTheSheetsOfTheLogTypedRight137To204) { run(137, 204); }
 TEST_F(EditorCorrectionsEveryContest, ACorrectedValueLeavesTheSheetsOfTheLogTypedRight205To271) { run(205, 271); }
 
-// A call corrected in the editor to the right station of another country:
-// a log of four QSOs (a W station, then the DX station, then a station of
-// the right station's country and one of the wrong call's, each the second
-// of its country) typed with the DX station's call wrong, the call corrected
-// in the editor's call box, "Save Changes" and "Done". The corrected log's
-// lines and sheets are those of the log typed right: the country the look-up
-// gave the wrong call gives way to the right one's, its mark passing to the
-// later QSO of its country, and the later QSO of the right country carrying
-// none. Where the corrected log keeps a difference on purpose, it stands in
-// kKeptCall with the reason; a kept row that no longer matches fails.
+// A call corrected in the editor to the right station: a log of four QSOs
+// (a W station, then the corrected station, then a station of the right
+// call's country or call area and one of the wrong call's, each the second
+// of its kind) typed with the one call wrong, the call corrected in the
+// editor's call box, "Save Changes" and "Done". The corrected log's lines
+// and sheets are those of the log typed right: what the save derived from
+// the wrong call (its country, call area, continent, points, the mark) gives
+// way to what it derives from the right one, the mark passing to the later
+// QSO of the wrong kind, and the later QSO of the right kind carrying none.
+// The corrections: to another country of the continent and to one of
+// another continent, to another call area of the United States and of Japan
+// (the call areas some contests count as countries or score between).
+//
+// Where the corrected log keeps a difference on purpose, it stands in
+// kKeptCall with the correction it is kept in (the row's meaning) and the
+// reason; a kept row that no longer matches fails.
 const std::vector<Kept> kKeptCall = {
     // The wrong call is of the contest's own country, whose stations send
     // another item in the box (their department for a DX station's serial):
     // the operator typed another value, which the call leaves as it stands.
-    {"164", "", "", "a home station's box takes another item"},
+    {"164", "another country", "", "a home station's box takes another item"},
+    // The look-up captions the exchange box by the worked station's
+    // continent, so the sweep types a European station another item there
+    // than a station outside Europe: the item typed stays as typed.
+    {"167", "a country of another continent", "lines", "the exchange box asks a European station another item"},
 };
 
-WorkedStation dxStation(const char* call) {
-  WorkedStation w = kWorkedDX;
+WorkedStation station(const WorkedStation& like, const char* call) {
+  WorkedStation w = like;
   w.call = call;
   return w;
 }
-const WorkedStation kRightDX = dxStation("PA3ABC"), kWrongDX = dxStation("F5XYZ"), kLaterRight = dxStation("PD1XYZ"),
-                    kLaterWrong = dxStation("F6ABC");
+
+// One correction: the call typed wrong, the right call, and the later QSOs
+// of the right call's kind and of the wrong one's, each sending what the
+// station it is made from sends.
+struct CallCorrection {
+  const char* what;
+  WorkedStation wrong, right, laterRight, laterWrong;
+};
+const CallCorrection kCallCorrections[] = {
+    {"another country", station(kWorkedDX, "F5XYZ"), station(kWorkedDX, "PA3ABC"), station(kWorkedDX, "PD1XYZ"),
+     station(kWorkedDX, "F6ABC")},
+    {"a country of another continent", station(kWorkedDX, "JA1XYZ"), station(kWorkedDX, "PA3XYZ"),
+     station(kWorkedDX, "PD1ABC"), station(kWorkedDX, "JH1ABC")},
+    {"another US call area", station(kWorkedW, "K1XYZ"), station(kWorkedW, "K2XYZ"), station(kWorkedW, "W2ABC"),
+     station(kWorkedW, "N1ABC")},
+    {"another Japanese call area", station(kWorkedDX, "JA1XYZ"), station(kWorkedDX, "JA2XYZ"),
+     station(kWorkedDX, "JH2ABC"), station(kWorkedDX, "JR1ABC")},
+};
 
 class EditorCallCorrectionsEveryContest : public ::testing::Test {
  protected:
@@ -336,9 +362,9 @@ class EditorCallCorrectionsEveryContest : public ::testing::Test {
   std::set<const Kept*> used;
   int corrections = 0;
 
-  void fault(const std::string& cn, const std::string& sheet, const std::string& what) {
+  void fault(const CallCorrection& c, const std::string& cn, const std::string& sheet, const std::string& what) {
     for (const Kept& k : kKeptCall)
-      if (listHolds(k.contests, cn) && (!*k.sheet || sheet == k.sheet)) {
+      if (k.meaning == std::string(c.what) && listHolds(k.contests, cn) && (!*k.sheet || sheet == k.sheet)) {
         used.insert(&k);
         return;
       }
@@ -351,9 +377,9 @@ class EditorCallCorrectionsEveryContest : public ::testing::Test {
     return s;
   }
 
-  void sweep(const std::string& cn, const OwnStation& own) {
+  void sweep(const std::string& cn, const OwnStation& own, const CallCorrection& c) {
     Log right;
-    if (!typeLog(right, cn, own, {&kWorkedW, &kRightDX, &kLaterRight, &kLaterWrong})) return;
+    if (!typeLog(right, cn, own, {&kWorkedW, &c.right, &c.laterRight, &c.laterWrong})) return;
     for (const TypedQso& q : right.qsos)
       if (q.line.empty()) return;
     if (!shownEditor(right)) return;
@@ -361,42 +387,53 @@ class EditorCallCorrectionsEveryContest : public ::testing::Test {
     right.logger->fp.ws.advance(1000);
     const Sheets typed = sheetsOf(right);
     Log log;
-    typeLog(log, cn, own, {&kWorkedW, &kWrongDX, &kLaterRight, &kLaterWrong});
+    typeLog(log, cn, own, {&kWorkedW, &c.wrong, &c.laterRight, &c.laterWrong});
+    for (const TypedQso& q : log.qsos)
+      if (q.line.empty()) return;
     frmChange* f = shownEditor(log);
     if (!f) return;
     ++corrections;
     shownBoxes(*f, 1);
-    f->tCall.setText(kRightDX.call);
+    f->tCall.setText(c.right.call);
     f->keyPress(f->tCall, plat::key::Return);
     f->cmdSave_Click();
     f->cmdExit_Click();
     log.logger->fp.ws.advance(1000);
-    const std::string tag = std::string(own.call) + " " + kWrongDX.call + " -> " + kRightDX.call;
+    const std::string tag = std::string(own.call) + " " + c.wrong.call + " -> " + c.right.call;
     if (lines(log) != lines(right))
-      fault(cn, "lines", tag + ": lines " + firstDifference(lines(log), lines(right)));
+      fault(c, cn, "lines", tag + ": lines " + firstDifference(lines(log), lines(right)));
     const Sheets corrected = sheetsOf(log);
     const auto a = corrected.parts(), b = typed.parts();
     for (std::size_t i = 0; i < a.size(); ++i)
       if (*a[i].second != *b[i].second)
-        fault(cn, a[i].first, tag + ": " + a[i].first + " " + firstDifference(*a[i].second, *b[i].second));
+        fault(c, cn, a[i].first, tag + ": " + a[i].first + " " + firstDifference(*a[i].second, *b[i].second));
   }
-};
 
-TEST_F(EditorCallCorrectionsEveryContest, ACorrectedCallLeavesTheLinesAndSheetsOfTheLogTypedRight) {
-  for (int n = 1; n <= 271; ++n) {
-    const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-    for (const OwnStation& own : kOwnStations) {
-      try {
-        sweep(cn, own);
-      } catch (const std::exception& e) {
-        fault(cn, "thrown", std::string(own.call) + ": " + e.what());
+  void run(const CallCorrection& c) {
+    for (int n = 1; n <= 271; ++n) {
+      const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+      for (const OwnStation& own : kOwnStations) {
+        try {
+          sweep(cn, own, c);
+        } catch (const std::exception& e) {
+          fault(c, cn, "thrown", std::string(own.call) + ": " + e.what());
+        }
+      }
+    }
+    EXPECT_GT(corrections, 200);
+    EXPECT_TRUE(lost.empty()) << lost;
+    for (const Kept& k : kKeptCall) {
+      if (k.meaning == std::string(c.what)) {
+        EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.why;
       }
     }
   }
-  EXPECT_GT(corrections, 200);
-  EXPECT_TRUE(lost.empty()) << lost;
-  for (const Kept& k : kKeptCall) EXPECT_TRUE(used.count(&k)) << "no longer needed: " << k.contests << " " << k.why;
-}
+};
+
+TEST_F(EditorCallCorrectionsEveryContest, ACallOfAnotherCountryLeavesTheLogTypedRight) { run(kCallCorrections[0]); }
+TEST_F(EditorCallCorrectionsEveryContest, ACallOfAnotherContinentLeavesTheLogTypedRight) { run(kCallCorrections[1]); }
+TEST_F(EditorCallCorrectionsEveryContest, AnotherUSCallAreaLeavesTheLogTypedRight) { run(kCallCorrections[2]); }
+TEST_F(EditorCallCorrectionsEveryContest, AnotherJapaneseCallAreaLeavesTheLogTypedRight) { run(kCallCorrections[3]); }
 
 }  // namespace
 }  // namespace tov::testing

@@ -50,6 +50,10 @@ const std::vector<Kept> kKept = {
     // The listener log's add and the add of 86 are refused: "All entries
     // must be <Entered> !" (a multiplier box that takes no Enter).
     {"86", "tGrid", "the member box takes no change"},
+    // The look-up fills the exchange with the call's WPX prefix; the W
+    // station's prefix the sweep types ("K8") is the one it fills, so a
+    // corrected call brings the prefix the look-up fills for it.
+    {"207", "tCall", "the exchange the look-up fills with the call's prefix follows the corrected call"},
 };
 
 bool covers(const Kept& k, const std::string& cn, const std::string& box) {

@@ -91,7 +91,9 @@ TEST_F(EditorTest, EditsWriteTheirColumns) {
     EXPECT_EQ(app->st.LogLines[3].size(), 90u);
     EXPECT_TRUE(f.cmdSave.enabled());
     EXPECT_FALSE(f.cmdExit.enabled());
-    EXPECT_EQ(f.QChange.listIndex(), -1);
+    // The boxes close; the list keeps the edited line selected.
+    EXPECT_EQ(f.QChange.listIndex(), 0);
+    EXPECT_FALSE(f.cmdDel.enabled());
     f.mExitNoSave_Click();
     EXPECT_EQ(app->st.LogLines[3], l);
   }

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -233,6 +234,81 @@ TEST_F(QtOperator, TheLogEditorOpensCentredWithEveryCaptionWhole) {
     expectCaptionsWhole(e);
     e.mExitNoSave_Click();
   }
+}
+
+// The log editor's list by keys on the window system: the arrow, page and
+// End keys move the selection without opening a line, Enter opens the
+// selected line with no message, and a correction's Enter brings the focus
+// back to the list at the corrected line, from where the keys walk on.
+TEST_F(QtOperator, TheLogEditorsListIsWalkedByKeysAndEnterOpensALine) {
+  tov::App app(*qt, dir);
+  auto& st = app.st;
+  st.DataFolder = dir;
+  st.LogFileName = "test.log";
+  st.Bu1FileName = "test.BU1";
+  st.ContestNumber = "05";
+  st.LogLines[1] = "2026 Test";
+  st.LogLines[2] = "12/15/26  N0CALL         05";
+  auto call = [](int i) {
+    return "K1A" + std::string(i < 100 ? "0" : "") + std::string(i < 10 ? "0" : "") + std::to_string(i);
+  };
+  st.LastLogLine = 2;
+  for (int i = 0; i < 200; ++i) {
+    std::string l = "20m   CW  12/15/26  1200  ";
+    l += call(i);
+    st.LogLines[++st.LastLogLine] = l;
+  }
+  // The message boxes shown, each answered as it comes.
+  std::vector<QString> shown;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* b = qobject_cast<QMessageBox*>(tov::testing::dialogUp())) {
+      shown.push_back(b->text());
+      b->reject();
+    }
+  });
+  watch.start(1);
+  auto& e = app.form<tov::frmChange>();
+  e.open();
+  activate(e);
+  QWidget* list = widget(e.QChange);
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  auto keyTo = [&](int qtKey, const QString& text = {}) {
+    sendKey(QApplication::focusWidget(), qtKey, text);
+    settle();
+  };
+  for (int i = 0; i < 3; ++i) keyTo(Qt::Key_Down);
+  EXPECT_EQ(e.QChange.listIndex(), 3);
+  EXPECT_FALSE(e.tCall.visible());
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  keyTo(Qt::Key_End);
+  EXPECT_EQ(e.QChange.listIndex(), 199);
+  keyTo(Qt::Key_Home);
+  keyTo(Qt::Key_PageDown);
+  const int page = e.QChange.listIndex();
+  EXPECT_GT(page, 5);
+  EXPECT_FALSE(e.tCall.visible());
+  keyTo(Qt::Key_Return, "\r");
+  ASSERT_TRUE(e.tCall.visible());
+  EXPECT_EQ(e.tCall.text(), call(page));
+  EXPECT_TRUE(shown.empty()) << shown.front().toStdString();
+  // The call corrected by keys.
+  e.tCall.setText("");
+  settle();
+  tov::testing::typeText(QApplication::focusWidget(), "K2XYZ");
+  keyTo(Qt::Key_Return, "\r");
+  EXPECT_EQ(st.LogLines[static_cast<std::size_t>(page + 3)].substr(26, 5), "K2XYZ");
+  EXPECT_TRUE(shown.empty()) << shown.front().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  EXPECT_EQ(e.QChange.listIndex(), page);
+  EXPECT_FALSE(e.tCall.visible());
+  keyTo(Qt::Key_Down);
+  keyTo(Qt::Key_Return, "\r");
+  ASSERT_TRUE(e.tCall.visible());
+  EXPECT_EQ(e.tCall.text(), call(page + 1));
+  EXPECT_TRUE(shown.empty()) << shown.front().toStdString();
+  watch.stop();
+  e.mExitNoSave_Click();
 }
 
 TEST_F(QtOperator, TheFocusAHandlerSetsInAClickIsTheLastWord) {
