@@ -531,6 +531,7 @@ struct QtWindowSystem::FormView : View {
     bool busy = false;
   };
   std::map<Control*, std::unique_ptr<TimerSlot>> timers;
+  std::vector<std::unique_ptr<TimerSlot>> retiredTimers;  // of controls destroyed in their own tick
   QEventLoop* modalLoop = nullptr;
   bool alive = true;
   bool inFocusEvent = false;
@@ -1435,6 +1436,16 @@ void QtWindowSystem::controlDestroyed(Control& c) {
     teardown(static_cast<Form&>(c), true);
     return;
   }
+  // A timer has no view: its running count goes with it. One destroyed by
+  // its own tick's handler is kept, stopped, until its form goes.
+  if (c.kind() == Kind::Timer)
+    if (FormView* fv = formViewOf(c.form()))
+      if (auto it = fv->timers.find(&c); it != fv->timers.end()) {
+        it->second->timer.stop();
+        QObject::disconnect(&it->second->timer, nullptr, nullptr, nullptr);
+        if (it->second->busy) fv->retiredTimers.push_back(std::move(it->second));
+        fv->timers.erase(it);
+      }
   View* v = viewOf(c);
   c.view = nullptr;
   if (!v) return;
