@@ -1449,12 +1449,18 @@ void QtWindowSystem::controlDestroyed(Control& c) {
   View* v = viewOf(c);
   c.view = nullptr;
   if (!v) return;
+  // From here on the widget's events reach no control. It leaves the screen
+  // once the handling under way is over: hiding it now could move the focus
+  // or resize the window, and run the handlers of a form whose controls are
+  // being destroyed with it (the window then goes first, and the widget with
+  // it).
   v->ctrl = nullptr;
-  if (v->w) {
-    v->w->hide();
-    v->w->deleteLater();
-  }
-  if (v->action) v->action->setVisible(false);
+  if (QPointer<QWidget> w = v->w)
+    QTimer::singleShot(0, w, [w] {
+      w->hide();
+      w->deleteLater();
+    });
+  if (QPointer<QAction> a = v->action) QTimer::singleShot(0, a, [a] { a->setVisible(false); });
 }
 
 void QtWindowSystem::formLoaded(Form& f) {
