@@ -236,16 +236,7 @@ TEST(KindsTnLogs, AnOlderLogReopensWholeAndTheEditorNumbersItsCounties) {
   app.st.Bu1FileName = "typed.BU1";  // the editor's safety copy
   // K4AAA's first DAVI corrected to LAKE: K4DDD still holds DAVI, W4MMM
   // LAKE: 10 counties.
-  // (The editor's own steps: the fake window system still holds a timer of
-  // the logger shut down at the restart, which correctInEditor's wait would
-  // run.)
-  frmChange& f = openedEditor(app);
-  f.QChange.setListIndex(0);
-  plat::Control& box = f.get("tGrid");
-  box.setText("LAKE");
-  f.keyPress(box, plat::key::Return);
-  f.cmdSave_Click();
-  f.cmdExit_Click();
+  correctInEditor(logger, 0, "tGrid", "LAKE");
   expectScore(app, t.mults, t.score, "after a correction in the editor");
 }
 
