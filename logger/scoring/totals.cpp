@@ -763,8 +763,16 @@ const ScoreRow kFirstStage[] = {
        const int factor = c == "F" ? 3 : c == "Y" ? 2 : c == "H" ? 1 : 0;
        t.claimed = whole(P(t) * M(t) * factor);
      }},
+    // Michigan QRP: "Total points may be multiplied by 1.25 for home brew ...
+    // Multiply by 1.5 for a total homebrew station" (the rules at
+    // https://www.qsl.net/yt1dz/contests_files/htmlrules/miqrp.html, 2000):
+    // with no factor entered the station has none, and the score is the QSO
+    // points times the multipliers, as the summary sheet gives it.
     {"exact score with the entered power multiplier", "100", false,
-     [](Scoring& s, Tallies& t) { setExact(t, P(t) * M(t) * text::val(s.PowerMultiplierText)); }},
+     [](Scoring& s, Tallies& t) {
+       const double entered = text::val(s.PowerMultiplierText);
+       setExact(t, P(t) * M(t) * (entered == 0 ? 1.0 : entered));
+     }},
     {"exact score with the power multiplier", "146 143 117 101 102 103 108 173 217", false,
      [](Scoring& s, Tallies& t) {
        oneForZero(st(s).PowerMultiplier);
