@@ -111,11 +111,16 @@ void Exchange::DXSerKeyPress(int& KeyAscii, bool save) {
     }
   }
   if (kPowerDX.has(cn)) {
+    // The non-member's points the look-up (or the station's earlier line)
+    // gave by continent stand; a member's 5 taken back goes by continent.
+    const std::string before = m.Points.text();
     m.DXBox.setValue(1);
     points("5");
     if (endsWith(ucase(t()), "W")) {
       m.DXBox.setValue(0);
-      points(kNonMemberByContinent.has(cn) && lk.CallContinent != lk.OwnContinent ? "4" : "2");
+      if (!kNonMemberByContinent.has(cn)) points("2");
+      else if (before == "2" || before == "4") m.Points.setText(before);
+      else points(lk.CallContinent != lk.OwnContinent ? "4" : "2");
     }
   }
   if (cn == "271") m.Points.setText(t());

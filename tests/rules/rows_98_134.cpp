@@ -324,10 +324,12 @@ std::string number070(const Station& s) {
   const auto at = k070Numbers.find(s.call);
   return at == k070Numbers.end() ? "0000" : at->second;
 }
-// The exchange of the 2024 rules is the number alone ("K9DWR de K5SP 483").
+// The exchange of the 2024 rules is the number ("K9DWR de K5SP 483"); the
+// entry line asks the name too, which the station gives.
 Sends sends070(const Row&, const Qso& q) {
   const std::string n = number070(*q.station);
-  return {{Meaning::Report, report(q)}, {Meaning::Member, n}, {Meaning::Text, n}, {Meaning::Number, n}};
+  return {{Meaning::Report, report(q)}, {Meaning::Name, q.station->name}, {Meaning::Member, n},
+          {Meaning::Text, n}, {Meaning::Number, n}};
 }
 std::string mult070(const Row&, const Qso& q) { return number070(*q.station); }
 
@@ -375,6 +377,112 @@ const std::vector<Station> kNewEngland = {
 std::string newEnglandMult(const Row&, const Qso& q) {
   return q.station->wve() ? "place " + std::string(q.station->state) : "country " + std::string(q.station->country);
 }
+
+// ---- 112 RSGB Commonwealth Contest -------------------------------------------------------
+// http://www.sk3bg.se/contest/commw.htm (2002): Commonwealth stations work
+// each other, not their own call area; 5 points a QSO and a bonus of 20 for
+// each of the first three QSOs with each Commonwealth call area on each
+// band; no multipliers; the exchange RST and a serial.
+const OwnStation kOwnG{"G3ABC", "G", "", "DX", "", "IO91", "27", "14", "71"};
+const std::vector<Station> kCommonwealth = {
+    {"VE3AAA", "VE", "NA", "04", "04", "ON", "JIM"},  {"VK2ABC", "VK", "OC", "30", "59", "", "BRUCE"},
+    {"ZL1ABC", "ZL", "OC", "32", "60", "", "KIWI"},   {"ZS6ABC", "ZS", "AF", "38", "57", "", "PIET"},
+    {"VE7BBB", "VE", "NA", "03", "02", "BC", "LEE"},  {"VP9ABC", "VP9", "NA", "05", "11", "", "TOM"},
+    {"VU2ABC", "VU", "AS", "22", "41", "", "RAJ"},    {"9H1ABC", "9H", "EU", "15", "28", "", "JOE"},
+    {"VK4XYZ", "VK", "OC", "30", "55", "", "ROD"},    {"5B4ABC", "5B", "AS", "20", "39", "", "ANDY"},
+    {"VE2CCC", "VE", "NA", "02", "04", "QC", "GUY"},  {"ZL2XYZ", "ZL", "OC", "32", "60", "", "IAN"},
+    {"9M2ABC", "9M2", "AS", "28", "54", "", "ALI"},   {"VE6RRR", "VE", "NA", "04", "02", "AB", "ROY"},
+};
+
+// ---- 113 Ohio QSO Party, a station outside Ohio -------------------------------------------
+// https://www.ohqp.org/index.php/rules/ (the current page): "Non-Ohio
+// stations may work only Ohio stations"; "CW and SSB on 160, 80, 40, 20, 15,
+// and 10 meters. Stations may be worked once per mode on each band". Its
+// scoring part was not in the copies read; the rules of 2000
+// (https://www.qsl.net/yt1dz/contests_files/htmlrules/qsooh.html): "Ohio
+// stations exchange RST, serial number, and county. Outside Ohio, exchange
+// RST, serial number, and state or province"; "2 points per CW QSO and 1
+// point per phone QSO"; "Outside of Ohio multipliers are 88 Ohio counties.
+// Multipliers are counted once per mode"; "If power is l00 watts or less
+// multiply by 2" (the own station here runs more: no factor).
+const OwnStation kOwnWHigh{"W1AW", "W", "MA", "EMA", "MIDD", "FN42ht", "08", "05", "62", "B"};
+const std::vector<Station> kOhio = {
+    {"K8AAA", "W", "NA", "04", "08", "OH", "", "OH", "EN80", "FRAN"},
+    {"W8BBB", "W", "NA", "04", "08", "OH", "", "OH", "EN91", "CUYA"},
+    {"N8CCC", "W", "NA", "04", "08", "OH", "", "OH", "EM79", "HAMI"},
+    {"K8DDD", "W", "NA", "04", "08", "OH", "", "OH", "EN91", "SUMM"},
+    {"W8EEE", "W", "NA", "04", "08", "OH", "", "OH", "EN91", "LAKE"},
+    {"N8FFF", "W", "NA", "04", "08", "OH", "", "OH", "EN91", "ASHT"},
+    {"K8GGG", "W", "NA", "04", "08", "OH", "", "OH", "EN80", "FRAN"},
+    {"W8HHH", "W", "NA", "04", "08", "OH", "", "OH", "EN81", "LUCA"},
+    {"N8III", "W", "NA", "04", "08", "OH", "", "OH", "EM79", "MONT"},
+    {"K8JJJ", "W", "NA", "04", "08", "OH", "", "OH", "EN80", "DELA"},
+    {"W8KKK", "W", "NA", "04", "08", "OH", "", "OH", "EN90", "STAR"},
+    {"N8LLL", "W", "NA", "04", "08", "OH", "", "OH", "EN80", "FRAN"},
+};
+// The sponsor's exchange of 2004 (http://dayton.contesting.com/archives/html/CQ-Contest/2004-08/msg00207.html):
+// "Exchange serial number and QTH (OH county ...)".
+std::vector<std::string> serialAndCounty(const Row&, const Qso& q) {
+  return {std::to_string(q.serial), q.station->county};
+}
+
+// ---- 122 School Club Roundup -----------------------------------------------------------
+// http://www.arrl.org/news/view/next-school-club-roundup-set-for-october-21-25
+// (2019): "Stations exchange signal report, category (School, Club, or
+// Individual), and state, province, or DXCC entity. Stations can be worked
+// once per band and mode"; the ARRL's note of 2016
+// (http://www.arrl.org/news/view/school-club-roundup-is-february-8-12-some-rule-changes-are-in-place):
+// "Multipliers continue to count once"; the points and multipliers of the
+// rules as posted in 2011
+// (http://mailman.eng.auburn.edu/pipermail/k4ry/2011-February/000818.html,
+// no later points found): "Count 1 point for each phone QSO and 2 points for
+// each CW QSO"; "Multiplier: [Number of US States plus Canadian Provinces
+// plus DX countries] plus 2x ["C" class QSOs] plus 5x ["S" class QSOs]". The
+// stations of the pool are individuals ("I"), as is the own station.
+Sends scrSends(const Row& row, const Qso& q) {
+  Sends s = spcAndPowerSends(row, q);
+  s.emplace_back(Meaning::ClassLetter, "I");
+  s.emplace_back(Meaning::Class, "I");
+  return s;
+}
+
+// ---- 123 10-10 International QSO parties -----------------------------------------------
+// https://www.qsl.net/yt1dz/contests_files/rules/10-10sum.txt (2000): "Two
+// (2) points per contact with 10-10 number exchange. One (1) point per
+// contact with non-member", "Multiply this result by the number of
+// legitimate prefixes".
+
+// ---- 129 ON Contest, a station outside Belgium --------------------------------------------
+// http://old.uba.be/en/hf/contest-rules/on-contest (2023): the 80 m CW part;
+// "For foreign stations, only QSOs with Belgian stations are valid";
+// "Stations in Belgium: RS(T) + QSO-number from 001 + UBA Section (stations
+// not member of the UBA will give XXX)"; "3 points for each QSO"; "1
+// multiplier for each UBA Section (XXX is also a multiplier)"; "The number
+// of QSO points multiplied with the number of multipliers". A part is one
+// band and one mode, so a station once.
+
+// ---- 130 LZ Open 80 m Contest ----------------------------------------------------------------
+// http://lzopen.com/lzocc80/indexF.htm (2015): 3.5 MHz CW; "the serial Nr of
+// the QSO and the serial Nr of the last corespondent's QSO. RST is not
+// required"; "QSO with the same station is allowed after 29 minutes"
+// (the sweep's log lasts less: a station once); "Each valid QSO counts 1
+// point"; "no multipliers"; "The sum of the QSO points".
+Sends lzOpenSends(const Row&, const Qso& q) {
+  const int at = static_cast<int>(q.station->call[1]) % 40 + q.serial;
+  return {{Meaning::Serial, std::to_string(at + 10)}, {Meaning::Number, std::to_string(at + 3)},
+          {Meaning::Member, std::to_string(at + 3)}, {Meaning::Report, "599"}};
+}
+std::vector<std::string> lzOpenReceived(const Row& row, const Qso& q) {
+  std::vector<std::string> out;
+  for (const auto& [m, v] : lzOpenSends(row, q))
+    if (m == Meaning::Serial || m == Meaning::Number) out.push_back(v);
+  return out;
+}
+
+// ---- 131 RSGB IOTA Contest -------------------------------------------------------------------
+// https://www.rsgbcc.org/hf/rules/2024/riota.shtml (2024): "Each IOTA
+// reference once per band per mode"; the points by island and own island,
+// which the copies read do not hold in full.
 
 // ---- 127 Kentucky QSO Party, a Kentucky station --------------------------------
 // https://www.kyqsoparty.org/rules/ (2018; the 2025 page the same for the
@@ -563,12 +671,63 @@ std::vector<Row> rowsOf98To134() {
        .modes = {"PSK"}, .dupes = Dupes::PerBand, .points = onePoint,
        .mults = {{"state", Scope::Once, spcState}, {"country", Scope::Once, spcCountry}},
        .countries = Countries::Dxcc, .sends = spcAndPowerSends, .pointsText = "1 a QSO",
-       .multsText = "states, provinces and DXCC countries (W and VE too) once", .markedKinds = {"state"}},
+       .multsText = "states, provinces and DXCC countries (W and VE too) once"},
+      {.contest = "112", .name = "Commonwealth as G3ABC", .own = kOwnG, .ownCountry = "G", .ownContinent = "EU",
+       .rules = "http://www.sk3bg.se/contest/commw.htm", .year = 2002, .bands = {"40m", "20m", "15m", "10m"},
+       .modes = {"CW"}, .pool = &kCommonwealth, .dupes = Dupes::PerBand,
+       .points = [](const Row&, const Qso&) { return 5; }, .countries = Countries::None,
+       .received = reportAndSerial, .pointsText = "5 a QSO, 20 bonus for the first three of each call area a band",
+       .multsText = "none (call-area bonus)",
+       .departs = "the bonus needs the Commonwealth call areas, whose list (comwelth.dat) ships empty: no public "
+                  "list was found"},
+      {.contest = "113", .name = "Ohio from W1AW", .own = kOwnWHigh, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.qsl.net/yt1dz/contests_files/htmlrules/qsooh.html", .year = 2000,
+       .bands = {"40m", "20m"}, .modes = {"CW", "PH"}, .pool = &kOhio, .works = hostOnly,
+       .dupes = Dupes::PerBandAndMode, .points = phoneOneCwTwo, .mults = {{"county", Scope::PerMode, hostCounty}},
+       .countries = Countries::None, .power = {1, "x1 over 100 W: the power letter B"}, .sends = locationSends,
+       .received = serialAndCounty, .pointsText = "phone 1, CW 2", .multsText = "Ohio counties per mode"},
+      {.contest = "122", .name = "School Club Roundup as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.arrl.org/news/view/next-school-club-roundup-set-for-october-21-25", .year = 2019,
+       .bands = {"40m", "20m"}, .modes = {"CW", "PH"}, .dupes = Dupes::PerBandAndMode, .points = phoneOneCwTwo,
+       .mults = {{"spc", Scope::Once, [](const Row&, const Qso& q) {
+                    return is(q.station->country, "W") || is(q.station->country, "VE") ? spcKey(*q.station)
+                                                                                     : spcKey(*q.station);
+                  }}},
+       .countries = Countries::Dxcc, .sends = scrSends, .pointsText = "phone 1, CW 2",
+       .multsText = "states, provinces, DX countries once (individuals: no class bonus)"},
+      {.contest = "123", .name = "10-10 as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.qsl.net/yt1dz/contests_files/rules/10-10sum.txt", .year = 2000, .bands = {"10m"},
+       .modes = {"PH", "CW"}, .dupes = Dupes::Once, .points = onePoint,
+       .mults = {{"prefix", Scope::Once, prefixOf}}, .countries = Countries::None,
+       .pointsText = "2 with a 10-10 number, 1 without", .multsText = "prefixes",
+       .departs = "the points by whether a 10-10 number was exchanged and the prefix multipliers come from a "
+                  "2000 text only; the program gives 1 point a QSO and no multipliers, not built"},
+      {.contest = "129", .name = "ON Contest 80 m CW as DL1ABC", .own = kOwnDL, .ownCountry = "DL",
+       .ownContinent = "EU", .rules = "http://old.uba.be/en/hf/contest-rules/on-contest", .year = 2023,
+       .bands = {"80m"}, .modes = {"CW"}, .pool = &kSpring, .dupes = Dupes::Once, .points = threePoints,
+       .mults = {{"section", Scope::Once, hostCounty}}, .countries = Countries::None,
+       .sends = districtOrSerialSends, .received = reportSerialAndDistrict, .pointsText = "3 a QSO",
+       .multsText = "UBA sections and XXX"},
+      {.contest = "130", .name = "LZ Open 80 m as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
+       .rules = "http://lzopen.com/lzocc80/indexF.htm", .year = 2015, .bands = {"80m"}, .modes = {"CW"},
+       .dupes = Dupes::Once, .points = onePoint, .countries = Countries::None, .sends = lzOpenSends,
+       .received = lzOpenReceived, .pointsText = "1 a QSO", .multsText = "none (the points)",
+       .marks = Marks::NotKept},  // the line keeps the correspondent's serial in columns 65-72
+      {.contest = "131", .name = "IOTA as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.rsgbcc.org/hf/rules/2024/riota.shtml", .year = 2024, .bands = {"40m", "20m"},
+       .modes = {"CW", "PH"}, .dupes = Dupes::PerBandAndMode, .points = onePoint, .countries = Countries::None,
+       .sends = [](const Row&, const Qso& q) -> Sends {
+         return {{Meaning::Report, report(q)}, {Meaning::Serial, std::to_string(q.serial)}};
+       },
+       .received = reportAndSerial, .pointsText = "by island (not in the copies read)",
+       .multsText = "IOTA references per band and mode",
+       .departs = "the points table is not in the copies of the rules read, and the IOTA reference lists ship "
+                  "empty"},
       {.contest = "126", .name = "New England as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://neqp.org/faq", .year = 2024, .bands = {"40m", "20m"}, .modes = {"CW", "PH"},
        .pool = &kNewEngland, .dupes = Dupes::PerBandAndMode, .modeGroup = digitalAsCw, .points = phoneOneCwTwo,
        .mults = {{"place", Scope::Once, newEnglandMult}}, .countries = Countries::Dxcc, .sends = locationSends,
-       .received = reportAndLocation, .dx = DxExchange::DX, .pointsText = "phone 1, CW and digital 2",
+       .received = reportAndLocation, .pointsText = "phone 1, CW and digital 2",
        .multsText = "states, provinces, countries (not W/VE) once"},
       {.contest = "127", .name = "Kentucky as KY4ABC", .own = kOwnKY, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://www.kyqsoparty.org/rules/", .year = 2018, .bands = {"80m", "40m", "20m"},
@@ -599,7 +758,8 @@ std::vector<Row> rowsOf98To134() {
       {.contest = "134", .name = "EU Sprint as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
        .rules = "http://www.eu-sprint.com/index.php?page=140&lang=g", .year = 2014, .bands = {"80m", "40m", "20m"},
        .modes = {"CW"}, .pool = &kEuropeans, .dupes = Dupes::PerBand, .points = onePoint, .countries = Countries::None,
-       .pointsText = "1 a QSO", .multsText = "none (the QSOs)"},
+       .pointsText = "1 a QSO", .multsText = "none (the QSOs)",
+       .marks = Marks::NotKept},  // the line keeps the received serial in columns 65-72
   };
 }
 
