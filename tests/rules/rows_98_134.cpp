@@ -308,6 +308,24 @@ std::vector<Station> springStations() {
 }
 const std::vector<Station> kSpring = springStations();
 
+// ---- 120 CCCC PSK31 Contest ---------------------------------------------------------------
+// https://www.qsl.net/yt1dz/contests_files/rules/psk.txt (2000, no later
+// rules found): "Modes: PSK31 (BPSK, QPSK) ONLY"; "RST + QSO number";
+// "QSO with own country, 5 points. QSO with other countries in own continent
+// 10 points. QSO with other continents 15 points. Same station can be worked
+// once on each band"; "Each DXCC country on each band, including first
+// contact with Australia, Canada, Japan and USA. Additionally, each call
+// area in VK, VE, JA and W will count as one (1) multiplier on each band";
+// "Sum of QSO points x sum of multipliers". Its "each call area will count
+// as separate country" under the points is read with the DXCC list: a W
+// station working another W area is in its own country.
+std::string callArea(const Row&, const Qso& q) {
+  const std::string c = q.station->country;
+  if (c != "W" && c != "VE" && c != "JA" && c != "VK") return "";
+  const std::string p = wpxPrefix(q.station->call);
+  return c + p.substr(p.size() - 1);
+}
+
 // ---- 121 070 Club Three Day Weekend ------------------------------------------------
 // https://www.podxs070.com/o7o-club-sponsored-contests/three-day-weekend
 // (2024): "Members send 070 Club Number. Non-members send 0000"; "Work each
@@ -661,6 +679,12 @@ std::vector<Row> rowsOf98To134() {
        .mults = {{"section", Scope::Once, hostCounty}}, .countries = Countries::None,
        .sends = districtOrSerialSends, .received = reportSerialAndDistrict, .pointsText = "3 a QSO",
        .multsText = "UBA sections and XXX", .pointsAt = {72, 4}, .marks = Marks::NotKept},
+      {.contest = "120", .name = "CCCC PSK31 as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.qsl.net/yt1dz/contests_files/rules/psk.txt", .year = 2000, .bands = {"40m", "20m"},
+       .modes = {"PSK"}, .dupes = Dupes::PerBand, .points = byContinent(5, 10, 15),
+       .mults = {{"country", Scope::PerBand, country}, {"area", Scope::PerBand, callArea}},
+       .countries = Countries::Dxcc, .pointsText = "own country 5, own continent 10, other 15",
+       .multsText = "DXCC countries and W/VE/JA/VK call areas per band"},
       {.contest = "121", .name = "070 Three Day Weekend as W1AW", .own = kOwnW, .ownCountry = "W",
        .ownContinent = "NA", .rules = "https://www.podxs070.com/o7o-club-sponsored-contests/three-day-weekend",
        .year = 2024, .bands = {"40m", "20m", "15m"}, .modes = {"PSK"}, .dupes = Dupes::PerBand,
