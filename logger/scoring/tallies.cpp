@@ -136,8 +136,15 @@ constexpr auto anyValue = [](const std::string&, std::string_view) { return true
 // ---------------------------------------------------------------------------
 // the second list
 
-const std::array<WidthRow, 1> kSecondListWidths = {{
+const std::array<WidthRow, 2> kSecondListWidths = {{
     {"two-digit points", "114 79 154 155 151 254 18 177 228", 2},
+    {"four-column points", "115", 4},
+}};
+// The contests whose line keeps its points left of column 73: the UBA Spring
+// Contest's seven-column new-mult mark puts its four-column points at 72
+// (the log editor's column there).
+const std::array<WidthRow, 1> kSecondListPointsColumns = {{
+    {"points at 72", "115", 72},
 }};
 constexpr ContestSet kColumn81Mark = "114 150";
 constexpr ContestSet kColumn76Mark = "183 110 15 79 154 155 157 254";
@@ -346,12 +353,14 @@ const std::array<AfterRow, 5> kAfterFirstList = {{
 }  // namespace
 
 int secondListPointsWidth(const std::string& cn) { return widthFor(kSecondListWidths, cn, 1); }
+int secondListPointsColumn(const std::string& cn) { return widthFor(kSecondListPointsColumns, cn, 73); }
 int firstListPointsWidth(const std::string& cn) { return widthFor(kFirstListWidths, cn, 1); }
 
 Stage Scoring::SecondListTallies() {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
   T.fieldWidth = secondListPointsWidth(cn);
+  const int pointsColumn = secondListPointsColumn(cn);
   T.points = 0;
   const bool mark81 = kColumn81Mark.has(cn);
   const bool mark76 = kColumn76Mark.has(cn);
@@ -363,7 +372,7 @@ Stage Scoring::SecondListTallies() {
   const auto bi = static_cast<std::size_t>(st.BandIndex);
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
-    T.points += number(l, 73, T.fieldWidth);
+    T.points += number(l, pointsColumn, T.fieldWidth);
     if (mark81 && hasText(l, 81, 1)) T.mults += 1;
     const bool m65 = marks65 && marked(l, 65) && counted[static_cast<std::size_t>(i)];
     const bool m76 = mark76 && marked(l, 76);

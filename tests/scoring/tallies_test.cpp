@@ -59,7 +59,7 @@ TEST_F(TalliesTest, SecondListMarksByContest) {
       {"114", 4, 1, 36},  // column 81 and column 65, two-digit points
       {"150", 4, 1, 3},   // column 81 and column 65, one-digit points
       {"183", 4, 2, 3},   // column 76 marks in both counts
-      {"115", 2, 0, 3},   // no marks in the band totals
+      {"115", 2, 0, 36},  // no marks in the band totals; four-column points from column 72
       {"152", 2, 1, 3},   // column 65 only
       {"177", 4, 1, 36},  // column 76 counted once more after the loop
   };
