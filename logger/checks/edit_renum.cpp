@@ -59,9 +59,9 @@ constexpr ContestSet kWholeLog = ContestSet(
     "158 171 172 174 175 181 184 191 197 201 207 224") |
     scoring::kOncePerContest;
 
-// Contests that count each multiplier once per mode on the band: the mode
-// is part of the key.
-constexpr ContestSet kPerMode = "92";
+// Contests that count each multiplier once per mode (on the band, or in
+// the whole log): the mode is part of the key.
+constexpr ContestSet kPerMode = "49 56 92";
 
 // Contests whose new multiplier is the plain number in columns 65-70.
 constexpr ContestSet kPlainNumber = ContestSet(

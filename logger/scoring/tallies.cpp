@@ -631,6 +631,27 @@ int callAreaCountry(std::string_view line, bool turkey) {
   return 0;
 }
 
+int germanyBesidesDoks(const std::vector<std::string>& lines, int last, std::string_view band) {
+  last = std::min(last, static_cast<int>(lines.size()) - 1);
+  std::vector<std::string> dokModes, countryModes;
+  for (int i = 3; i <= last; ++i) {
+    const std::string_view l = lines[static_cast<std::size_t>(i)];
+    if (colTrim(l, 1, 5) != band) continue;
+    const std::string mode = colTrim(l, 7, 3);
+    const std::string x = colTrim(l, 58, 6);
+    const std::string call = colTrim(l, 27, 12);
+    const bool german = call.size() > 1 && call[0] == 'D' && call[1] >= 'A' && call[1] <= 'R';
+    if (x == "DL") countryModes.push_back(mode);
+    else if (german && !x.empty()) dokModes.push_back(mode);
+  }
+  int n = 0;
+  std::sort(dokModes.begin(), dokModes.end());
+  dokModes.erase(std::unique(dokModes.begin(), dokModes.end()), dokModes.end());
+  for (const std::string& m : dokModes)
+    if (std::find(countryModes.begin(), countryModes.end(), m) == countryModes.end()) ++n;
+  return n;
+}
+
 void Scoring::YOCountyCount() { countBandCodesOf(*this); }
 void Scoring::MemberCodeCount() { countBandCodesOf(*this); }
 void Scoring::DistinctCodeGroup() { countBandCodesOf(*this); }
@@ -707,6 +728,7 @@ Stage Scoring::PerBandTally() {
       if (secondMark && marked(l, 76)) ++st.BandMults[k];
       ++st.BandQSOs[k];
     }
+    if (kDokAlsoCountry.has(cn)) st.BandMults[k] += germanyBesidesDoks(st.LogLines, st.LastLogLine, st.BandNames[k]);
   }
   for (int b = 1; b <= 13; ++b) {
     T.points += BandPoints[static_cast<std::size_t>(b)];

@@ -169,6 +169,8 @@ TEST_F(NewMult, FiltersAndOutcomes) {
   cases.push_back({.what = "87 first three", .cn = "87", .exchange = "X", .earlier = {{.call = "K1AXY"}}});
   cases.push_back({.what = "87 other call", .cn = "87", .exchange = "X", .earlier = {{.call = "K2AXY"}},
                    .text = "1-20m", .slotBand = 1});
+  cases.push_back({.what = "87 other mode", .cn = "87", .exchange = "X", .earlier = {{.mode = "PH", .call = "K1AXY"}},
+                   .text = "1-20m", .slotBand = 1});
   cases.push_back({.what = "132 first letter", .cn = "132", .exchange = "B22", .earlier = {ex("B01")}});
   cases.push_back({.what = "132 in Germany", .cn = "132", .exchange = "B22", .earlier = {ex("B01")}, .prefix = "DL",
                    .text = "1-20m", .slotBand = 1});

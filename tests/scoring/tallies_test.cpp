@@ -402,6 +402,39 @@ TEST_F(TalliesTest, PerBandBranchFillsBandsOneToThirteen) {
   EXPECT_EQ(app->st.ClaimedScore, "16");  // 8 points x 2 districts
 }
 
+// 92: a German station's line holds its DOK (or NM) where others hold their
+// country; Germany counts besides, once in each mode, unless a line of that
+// mode holds DL itself.
+TEST_F(TalliesTest, Contest92CountsGermanyBesidesTheDoks) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    float mults;
+  };
+  const Case cases[] = {
+      {"a DOK on each mode: Germany on each",
+       {qso("10m", "DL1A", {{58, "B36"}, {65, "1"}}), qso("10m", "G4A", {{58, "G"}, {65, "2"}}),
+        qso("10m", "DK1A", {{58, "B36"}, {65, "3"}}, "PH")},
+       5},
+      {"NM alone: Germany, no DOK", {qso("10m", "DL1A", {{58, "NM"}}), qso("10m", "G4A", {{58, "G"}, {65, "1"}})}, 2},
+      {"DL held by a line of the mode",
+       {qso("10m", "DL1A", {{58, "DL"}, {65, "1"}}), qso("10m", "DK1A", {{58, "C12"}, {65, "2"}})},
+       2},
+      {"a DL line of the other mode",
+       {qso("10m", "DL1A", {{58, "DL"}, {65, "1"}}, "PH"), qso("10m", "DK1A", {{58, "C12"}, {65, "2"}})},
+       3},
+      {"a call outside Germany is no German station", {qso("10m", "OE1A", {{58, "OE"}, {65, "1"}})}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    contest("92", "10m");
+    log(c.lines);
+    totals();
+    EXPECT_EQ(s->T.mults, c.mults);
+  }
+}
+
 TEST_F(TalliesTest, CallAreaCountOneFlagPerCountryAndBand) {
   const std::vector<std::string> areas = {"W1", "W9", "VE3"};
   std::vector<std::string> lines;
