@@ -280,7 +280,9 @@ std::string emeMult(const Row&, const Qso& q) {
 // VE left out), "Count only once (not once per band)"; a station once per
 // band; W/VE stations send RST and state or province, DX stations RST and a
 // serial. A DX station's serial is typed into the box the look-up filled
-// with its country, and into the "DX sn" box where the line has one.
+// with its country, and into the "DX sn" box where the line has one (the
+// row says nothing of the first box's fill: the look-up shows the country
+// there, the multiplier the QSO counts).
 Sends roundupSends(const Row& row, const Qso& q) {
   const Station& s = *q.station;
   Sends out = withPlace(standardExchange(row, q), s.wve() ? s.state : std::to_string(q.serial));
@@ -346,7 +348,8 @@ std::string cq160Mult(const Row& row, const Qso& q) {
 // x 2, on 1.8 MHz x 4"; "Multipliers: First two characters of WWL - World
 // Field on each band separately (regardless mode)"; "sum of points x sum of
 // multipliers". The text leaves a distance short of a whole 500 km open:
-// here each 500 km begun counts one point (a QSO in the own square none).
+// here each 500 km begun counts one point, the first 500 km (a QSO within
+// the own square too) one point.
 double squareCentreKm(const std::string& a, const std::string& b) {
   auto centre = [](const std::string& l, double& lat, double& lon) {
     lon = (std::toupper(static_cast<unsigned char>(l[0])) - 'A') * 20.0 + (l[2] - '0') * 2.0 + 1.0 - 180.0;
@@ -361,7 +364,7 @@ double squareCentreKm(const std::string& a, const std::string& b) {
   return 6371.0 * std::acos(std::min(1.0, std::max(-1.0, c)));
 }
 int wwlPoints(const Row& row, const Qso& q) {
-  const int base = static_cast<int>(std::ceil(squareCentreKm(row.own.grid, q.station->grid) / 500.0 - 1e-9));
+  const int base = static_cast<int>(std::floor(squareCentreKm(row.own.grid, q.station->grid) / 500.0)) + 1;
   if (q.band == "160m") return base * 4;
   return q.band == "80m" ? base * 2 : base;
 }
@@ -906,7 +909,7 @@ std::vector<Row> rowsOf01To47() {
        .rules = "http://darc.de/der-club/referate/conteste/darc-contestkalender/regeln/arrlrttyrup", .year = 2025,
        .bands = {"80m", "40m", "20m", "15m"}, .modes = {"RTY"}, .dupes = Dupes::PerBand, .points = onePoint,
        .mults = {{"place", Scope::Once, roundupMult}}, .countries = Countries::Dxcc, .sends = roundupSends,
-       .received = roundupReceived, .dx = DxExchange::Serial, .pointsText = "1 a QSO",
+       .received = roundupReceived, .pointsText = "1 a QSO",
        .multsText = "states, VE areas, DXCC countries once"},
       {.contest = "13", .name = "IARU HF as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://qrzonline.com/iaru-hf-world-championship-july-13-14-2024", .year = 2024, .bands = kHf,
