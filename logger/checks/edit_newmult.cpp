@@ -317,7 +317,7 @@ constexpr ContestSet kWidthTest =
 // save counts it (http://www.ws1sm.com/MEQP.html), and so does the PACC
 // (https://www.veron.nl/?page_id=49769); the DARC 10m contest once per mode
 // on its one band.
-constexpr ContestSet kBandExchangeNone = "18 31 47 48 59 64 92 124 131 146 178 186 195 204 240 258 270";
+constexpr ContestSet kBandExchangeNone = "31 47 48 59 64 92 124 131 146 178 186 195 204 240 258 270";
 constexpr ContestSet kModeExchange = "02 23 34 73 94 113 195 204 218";
 constexpr ContestSet kFirstFour = "05 106 213 219 226 269 271";
 // Contests the last general test leaves out: those of the width test but 90,

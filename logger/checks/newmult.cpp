@@ -108,6 +108,9 @@ std::string_view cols(std::string_view line, int from, int to) {
 }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isOneOf(const std::string& s, std::string_view words) { return isWordOf(s, words); }
+// A Delaware county as a Delaware station logs it: the current codes, the
+// older ones and the spellings cut to them.
+bool isDelawareCounty(const std::string& ex) { return isOneOf(ex, "NDE KDE SDE NEW KEN SUS NEWC KENT SUSS"); }
 
 struct Row {
   const char* name;
@@ -230,11 +233,16 @@ const Row kChain[] = {
        return Leave;
      }},
     {"blank exchange", "215 216", [](Ctx& c) { return trim(c.ex()).empty() ? Leave : GoOn; }},
+    // The Delaware QSO Party: "Delaware stations may contact other Delaware
+    // stations but contacts only count for QSO point credit"; its counties
+    // are New Castle (NDE), Kent (KDE) and Sussex (SDE)
+    // (https://www.fsarc.org/qsoparty/rules-2022.htm). The older codes NEW,
+    // KEN and SUS, and the spellings cut to them, are Delaware counties too.
     {"in-state Delaware county", "18",
      [](Ctx& c) {
        const std::string ex = c.ex();
-       if (c.ownState() != "DE" || !isOneOf(ex, "KEN KENT SUS SUSS NEW NEWC")) return GoOn;
-       c.m.Exchange.setText(ex.substr(0, 3));
+       if (c.ownState() != "DE" || !isDelawareCounty(ex)) return GoOn;
+       if (isOneOf(ex, "KENT SUSS NEWC")) c.m.Exchange.setText(ex.substr(0, 3));
        return Leave;
      }},
     {"Coast to Coast event", "171",
@@ -281,6 +289,15 @@ const Row kChain[] = {
        if (ucase(trim(c.ex())) != "DX") return GoOn;
        const std::string band = c.m.Band.text(), mode = c.m.Mode.text();
        return dxEntityOnce(c, [&](const std::string& l) { return cols(l, 1, 5) == band && cols(l, 7, 9) == mode; });
+     }},
+    // A Delaware station counts the DXCC countries once, while a station
+    // outside the US and Canada sends "DX"
+    // (https://www.fsarc.org/qsoparty/rules-2022.htm): a "DX" QSO is new
+    // when no earlier "DX" QSO of the log is of its entity.
+    {"DX station's entity once in Delaware", "18",
+     [](Ctx& c) {
+       if (c.ownState() != "DE" || ucase(trim(c.ex())) != "DX") return GoOn;
+       return dxEntityOnce(c, [](const std::string&) { return true; });
      }},
     // The KCJ Top Band Contest: a station outside Japan counts the Japanese
     // prefectures and districts only, not the CQ zone another station
@@ -481,7 +498,7 @@ const Filter kFilters[] = {
        if (!x.empty() && x.back() == '*') x.remove_suffix(1);
        return x == e.ex;
      }},
-    {"exchange per band and mode", kPerBandMode | ContestSet("18"), false, nullptr,
+    {"exchange per band and mode", kPerBandMode, false, nullptr,
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
     // The later filters.
     {"exchange per band and mode outside Arizona", "244", false,

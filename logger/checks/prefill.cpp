@@ -6,6 +6,7 @@
 #include "logger/core/contest_set.h"
 #include "logger/checks/checks.h"
 #include "logger/core/guard.h"
+#include "logger/entry/entry.h"
 #include "logger/exchange/exchange.h"
 #include "logger/lookup/call_areas.h"
 #include "platform/text.h"
@@ -149,12 +150,12 @@ const FillRow kPrefill[] = {
        f.set(f.m.Exchange, f.c(58, 61));
        f.set(f.m.RXSer, f.c(43, 53));
      }},
-    // The report is recalled from an earlier QSO of the mode shown only: one
-    // of another mode has the other mode's report ("599" on CW, "59" on
-    // phone), and the box keeps the shown mode's own.
+    // The report of an earlier QSO in a mode of the same report (599 for CW
+    // and the digital modes, 59 for phone): a station worked again in the
+    // other mode keeps the report the entry line gives that mode.
     {"127",
      [](Fill& f) {
-       if (f.c(7, 9) == trim(f.m.Mode.text())) f.set(f.m.RXSer, f.c(40, 42));
+       if (entry::defaultReport(f.c(7, 9)) == entry::defaultReport(f.m.Mode.text())) f.set(f.m.RXSer, f.c(40, 42));
      }},
     {"131",
      [](Fill& f) {

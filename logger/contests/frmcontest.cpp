@@ -193,6 +193,12 @@ void frmContest::Command10_Click() {
 }
 
 void frmContest::Form_KeyPress(int& KeyAscii) {
+  // Esc closes the window as its close box does: no contest is set up.
+  if (KeyAscii == plat::key::Escape) {
+    KeyAscii = 0;
+    unload(plat::UnloadMode::CloseBox);
+    return;
+  }
   // Every entry from index 1 whose first character is the typed one is
   // selected in turn; the key itself goes on to the focused control.
   for (int i : cat::firstLetterMatches(KeyAscii)) Contest.setListIndex(i);

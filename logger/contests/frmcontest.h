@@ -3,7 +3,7 @@
 // contest key in ContestName, "Continue" runs the set-up driver and closes
 // the window. Loading it starts a new log in memory.
 //
-// Closing it with its close box puts back the ContestName and the title-box
+// Closing it with its close box or Esc puts back the ContestName and the title-box
 // text it found at its load, so that the key of an entry merely selected
 // never meets the number and layout of the previous contest; QSOs are held
 // back (Driver::mayLogQSO) until a contest is set up or a log is opened.

@@ -298,10 +298,8 @@ bool LogOpen::chooseAndRefuse() {
 
   // The ASCII or Cabrillo file written for the sponsor is no log.
   if (ucase(st.StationSetup[1] + ".LOG") == ucase(st.LogFileName)) {
+    refusedLayout("This is your ASCII/Cabrillo E-Mail file... Select another file!");
     step([&] {
-      f.Contest.setText(kSelectContest);
-      f.LastQ.setVisible(true);
-      f.LastQ.setCaption("This is your ASCII/Cabrillo E-Mail file... Select another file!");
       app.beep();
       f.Log.addItem("");
       f.Log.addItem("      After E-mailing this file to the sponsor, you can trash it!");
@@ -309,6 +307,13 @@ bool LogOpen::chooseAndRefuse() {
       f.Log.addItem("         Or leave it, as it will be overwritten next time.");
       f.Label15.setCaption("0");
     });
+    // No log of that name is open: its name is the sponsor's file's, and a
+    // QSO typed now must not be appended to that file.
+    st.LogFileName.clear();
+    chosen_.clear();
+    st.Bu1FileName.clear();
+    st.BakFileName.clear();
+    step([&] { f.F_name.setCaption("Enter new file"); });
     return false;
   }
   return true;
@@ -321,6 +326,9 @@ void LogOpen::refusedLayout(const std::string& lastQ) {
     f.LastQ.setVisible(true);
     f.LastQ.setCaption(lastQ);
   });
+  // The window shows the default layout of no contest: nothing is saved
+  // until a contest is set up or a log is opened.
+  app.mod<Driver>().awaitingContest = true;
 }
 
 bool LogOpen::readLog() {

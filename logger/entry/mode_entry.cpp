@@ -202,7 +202,11 @@ const std::vector<Row>& lateRules() {
          c.m.RXSer.setText("");
        }},
       {"85 86", "points left as they are", [](Ctx&) {}},
-      {"65 77 79", "3 points", fixedPoints("3")},
+      {"77 79", "3 points", fixedPoints("3")},
+      // The Maryland-DC QSO Party: "3 points per CW QSO, 1 point per phone
+      // QSO", whatever the class the worked station sends
+      // (https://contestcalendar.com/contestdetails.php?ref=86, 2024).
+      {"65", "phone 1, CW 3", [](Ctx& c) { c.points(scoring::isPhoneMode(c.mode()) ? "1" : "3"); }},
       {"51 92", "1 point", fixedPoints("1")},
       {"31 64", "10 points", fixedPoints("10")},
       {"106 107 130 209", "1 point", fixedPoints("1")},

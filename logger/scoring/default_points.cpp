@@ -42,7 +42,7 @@ constexpr FlatRow kFlatPoints[] = {
     // gives a new log, until its distance points are built.
     {"226", "1", nullptr},
     {"04 16 93 100 117 142 146 152 153 159 180 217 220 262", "2", nullptr},
-    {"12 15 24 39 65 77 79 115 129 131 132 166 178 183 189 192", "3", nullptr},
+    {"12 15 24 39 77 79 115 129 131 132 166 178 183 189 192", "3", nullptr},
     // The RSGB 1.8 MHz Contest: 2 points a QSO, the bonuses added at the save
     // (RSGB rules, http://rsgbcc.org/hf/rules/2017/r160m.shtml).
     {"205", "2", nullptr},
@@ -95,6 +95,9 @@ struct ModeRow {
 
 constexpr ModeRow kModePoints[] = {
     {"23 25 49 63 73 87 94", {p("1"), p("2"), p("2"), p("2"), p("1"), p("1")}},
+    // The Maryland-DC QSO Party: "3 points per CW QSO, 1 point per phone
+    // QSO" (https://contestcalendar.com/contestdetails.php?ref=86, 2024).
+    {"65", {p("1"), p("3"), p("3"), p("3"), p("3"), p("3")}},
     // Field Day, Montana and Iowa: phone 1, CW and every digital mode (RTTY
     // included) 2 (the ARRL's rules, as
     // https://caarc.ca/news/counting-your-qso-score quotes those of 2020; the

@@ -22,6 +22,12 @@ inline constexpr OncePerContestRow kMultipliersOncePerContest[] = {
     // "Alle Multiplikatoren zählen nur einmal im Contest (nicht pro Band)":
     // the DXCC countries and the call areas of W, VE, VK and JA.
     {"BARTG Sprint: every multiplier once", "249", "https://darc.de/index.php?id=28325"},
+    // Outside Delaware the multipliers are "Delaware counties, New Castle
+    // (NDE), Kent (KDE), and Sussex (SDE)", inside it "states, Canadian
+    // provinces, and DXCC countries"; the score is "the total of QSO points
+    // X location multipliers", none of them by band or mode (the 2010 text,
+    // http://www.fsarc.org/qsoparty/qsohome.htm: "Delaware Counties (3)").
+    {"Delaware QSO Party: every multiplier once", "18", "https://www.fsarc.org/qsoparty/rules-2022.htm"},
 };
 
 // The contests of the table, as one set for the rows keyed by contest sets.

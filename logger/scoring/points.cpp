@@ -271,10 +271,15 @@ void qrpArci(Ctx& c) { c.set(c.other() ? 4 : 2); }
 // http://lists.contesting.com/archives/html/WriteLog/2002-04/msg00144.html).
 // The worked entity comes from DXPrefixMark, which the look-up sets to the
 // entity prefix of the call: the serial box is left for the serial.
-void anatolian(Ctx& c) {
-  if (c.M != "TA" && startsWith(c.call, "YM")) return c.set(200);
+void byEntityAndContinent(Ctx& c) {
   if (c.other()) return c.set(15);
   c.set(c.M != c.lk.DXPrefixMark ? 10 : 5);
+}
+// The Anatolian contest's YM stations score 200 for a station outside
+// Turkey; the CCCC's rules give a YM call no points of its own.
+void anatolian(Ctx& c) {
+  if (c.M != "TA" && startsWith(c.call, "YM")) return c.set(200);
+  byEntityAndContinent(c);
 }
 void scandinavian128(Ctx& c) {
   if (isWordOf(c.own, "JX JW LA LA! OH OH0 OJ0 OX OY OZ SM TF")) return c.set(c.lk.CallContinent != "EU" ? 3 : 2);
@@ -375,7 +380,8 @@ const PointsRule kRules[] = {
     {"93", "r1-field-day", fieldDay93},
     {"98", "portugal-day", portugal98},
     {"146 101 102 117 103", "qrp-arci", qrpArci},
-    {"119 120", "anatolian-and-cccc", anatolian},
+    {"119", "anatolian", anatolian},
+    {"120", "cccc", byEntityAndContinent},
     {"128", "scandinavian", scandinavian128},
     {"130", "lz-open", lzOpen130},
     {"132", "worked-all-germany", wag132},
@@ -753,18 +759,15 @@ void Scoring::GetHQPoints(const std::string& station, const std::string& band) {
   }
 }
 
+// The Maryland-DC QSO Party scores "3 points per CW QSO, 1 point per phone
+// QSO" (https://contestcalendar.com/contestdetails.php?ref=86, 2024): the
+// class the worked station sends (club, mobile, QRP) no longer adds points.
 void Scoring::SetClassPoints() {
   MainForm& m = app.main();
   const std::string mode = m.Mode.text();
-  const std::string cls = m.RXSer.text();
-  // Each line that holds overwrites the one before.
   std::string points;
   if (isPhoneMode(mode)) points = "1";
   if (isWordOf(mode, "CW RTY ATV")) points = "3";
-  if (cls == "CLB") points = "10";
-  if (cls == "MOB") points = "5";
-  if (cls == "TEC") points = "4";
-  if (cls == "QRP") points = "4";
   if (!points.empty()) m.Points.setText(points);
 }
 

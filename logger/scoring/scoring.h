@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "logger/core/state.h"
 #include "logger/scoring/tallies.h"
@@ -55,6 +56,13 @@ int bandMultWeight(std::string_view contest, std::string_view band);
 // The multiplier points a marked log line counts in `contest` by the kind of
 // multiplier it holds (1 where the contest counts every kind alike).
 int multKindWeight(std::string_view contest, std::string_view line);
+// The marked QSO lines that count where the contest counts each multiplier
+// once in the log (the table of mults_once.h) and its lines carry their
+// marks in column 65: the first marked line of each multiplier, whatever
+// marks an older log's lines carry (one a band and mode, say). A "DX"
+// exchange stands for its call's DXCC entity. Indexed by log line; every
+// line counts (all true) in the other contests.
+std::vector<bool> marksCountedOnce(App& app);
 
 class Scoring {
  public:
@@ -129,7 +137,7 @@ class Scoring {
   void get256Points(const std::string& call);
   void get264BandPoints();
   void get268Points(const std::string& call);
-  // The points of contest 65 by mode and received class.
+  // The points of contest 65 by mode.
   void SetClassPoints();
   // The points of a picture-mode QSO; `member` "30" for a club member found.
   void getMSSTVSPoints(const std::string& member);

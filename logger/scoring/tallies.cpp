@@ -22,6 +22,7 @@
 #include "logger/core/logline.h"
 #include "logger/entry/entry.h"
 #include "logger/lookup/lookup.h"
+#include "logger/scoring/credited_mults.h"
 #include "logger/scoring/mults_once.h"
 #include "logger/scoring/scoring.h"
 #include "logger/scoring/zone_country_qth.h"
@@ -355,12 +356,13 @@ Stage Scoring::SecondListTallies() {
   // the lines' values (below), not from the new-multiplier marks.
   const bool marks65 = !kZoneCountryQthContests.has(cn);
   const bool bandMarks = !kNoBandMarks.has(cn);
+  const std::vector<bool> counted = marksCountedOnce(app);
   const auto bi = static_cast<std::size_t>(st.BandIndex);
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
     T.points += number(l, 73, T.fieldWidth);
     if (mark81 && hasText(l, 81, 1)) T.mults += 1;
-    const bool m65 = marks65 && marked(l, 65);
+    const bool m65 = marks65 && marked(l, 65) && counted[static_cast<std::size_t>(i)];
     const bool m76 = mark76 && marked(l, 76);
     if (m65) T.mults += 1;
     if (m76) T.mults += 1;
@@ -567,6 +569,42 @@ void countCallAreas(Scoring& s, const std::vector<int>& bands) {
 }
 
 }  // namespace
+
+std::vector<bool> marksCountedOnce(App& app) {
+  const State& st = app.st;
+  std::vector<bool> counted(static_cast<std::size_t>(std::max(st.LastLogLine, 2) + 1), true);
+  if (!kOncePerContest.has(st.ContestNumber)) return counted;
+  std::unordered_set<std::string> seen;
+  lookup::Lookup::LoggedCountries countries = app.mod<lookup::Lookup>().loggedCountries();
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+    if (!marked(l, 65)) continue;
+    std::string key = colTrim(l, 58, 6);
+    if (key == "DX") key += " " + countries.entity(i);
+    counted[static_cast<std::size_t>(i)] = seen.insert(std::move(key)).second;
+  }
+  return counted;
+}
+
+int creditedMults(const State& st) {
+  int n = 0;
+  const std::string own = text::trim(st.StationSetup[kStationState]);
+  for (const CreditedMultRow& r : kCreditedMults) {
+    if (!r.contests.has(st.ContestNumber) || own != r.ownState) continue;
+    for (const char* mode : r.modes) {
+      if (!mode) break;
+      bool worked = false, held = false;
+      for (int i = 3; i <= st.LastLogLine && !held; ++i) {
+        const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+        if (colTrim(l, 7, 3) != mode) continue;
+        worked = true;
+        held = marked(l, 65) && colTrim(l, 58, 6) == r.ownState;
+      }
+      if (worked && !held) ++n;
+    }
+  }
+  return n;
+}
 
 int callAreaCountry(std::string_view line, bool turkey) {
   auto digitAt = [&](std::size_t i) { return line.size() > i && line[i] >= '0' && line[i] <= '9'; };

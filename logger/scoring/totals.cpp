@@ -16,6 +16,8 @@
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/bonus_forms.h"
+#include "logger/scoring/category_bonus.h"
+#include "logger/scoring/credited_mults.h"
 #include "logger/scoring/helvetia.h"
 #include "logger/scoring/power_class.h"
 #include "logger/scoring/scoring.h"
@@ -740,6 +742,9 @@ const ScoreRow kFirstStage[] = {
        const std::string& sent = s.app.main().TXExch.text();
        if (sent == "VLP" || sent == "LP" || sent == "QRP") t.mults = 2 * t.mults;
      }},
+    // The multipliers the rules credit the own station with unworked.
+    {"own state credited", kCreditedMultContests, false,
+     [](Scoring& s, Tallies& t) { t.mults += static_cast<float>(creditedMults(st(s))); }},
     // A California station's multipliers: "Maximum of 58 Scored Multipliers
     // out of 63 Total Multipliers" (https://cqp.org/Rules.html, 2024).
     {"multipliers at most 58 in California", "22", false,
@@ -852,8 +857,16 @@ const ScoreRow kSecondStage[] = {
      }},
     {"points times multipliers plus bonus", "124 26", false,
      [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) + BP(s)); }},
-    {"points times multipliers times power multiplier", "235 260 56 218 23 191 207 201 18 127 95 65", false,
+    {"points times multipliers times power multiplier", "235 260 56 218 23 191 207 201 18 127 95", false,
      [](Scoring& s, Tallies& t) { t.claimed = whole(P(t) * M(t) * PM(s)); }},
+    // The Maryland-DC QSO Party: "(total QSO points x power mult x category
+    // mult x county/state/province/country mult) + bonus points"
+    // (https://contestcalendar.com/contestdetails.php?ref=86, 2024).
+    {"points times multipliers, power and category, plus bonus", "65", false,
+     [](Scoring& s, Tallies& t) {
+       t.claimed = whole(P(t) * M(t) * PM(s) * static_cast<double>(categoryFactor(st(s))) +
+                         static_cast<double>(logBonusPoints(st(s))));
+     }},
     {"added multipliers and HQ and mobile bonus", "28", false,
      [](Scoring& s, Tallies& t) {
        const float m = t.mults + static_cast<float>(s.AddedBonusPoints);

@@ -6,6 +6,8 @@
 
 #include "logger/core/app.h"
 #include "logger/core/contest_set.h"
+#include "logger/scoring/category_bonus.h"
+#include "logger/scoring/credited_mults.h"
 #include "logger/scoring/power_class.h"
 #include "logger/scoring/scoring.h"
 #include "logger/sheets/sheets.h"
@@ -75,7 +77,14 @@ const std::vector<ScoreRow>& commonRows() {
       {"229 232 270", {}, [](S& s) { return M(s.sum) * P(s.sum) + s.app.st.PowerMultiplier; }},
       {"56 73 235", {}, [](S& s) { return M(s.sum) * P(s.sum) * scoring::scoreFactor(s.app.st); }},
       // The power class's factor where the station data's letter gives it.
-      {"127 95 18 65", {}, [](S& s) { return M(s.sum) * P(s.sum) * scoring::scoreFactor(s.app.st); }},
+      {"127 95 18", {}, [](S& s) { return M(s.sum) * P(s.sum) * scoring::scoreFactor(s.app.st); }},
+      // The category factor and the log's bonus points, as the score takes them.
+      {"65", {},
+       [](S& s) {
+         const State& st = s.app.st;
+         return M(s.sum) * P(s.sum) * scoring::scoreFactor(st) * scoring::categoryFactor(st) +
+                static_cast<double>(scoring::logBonusPoints(st));
+       }},
       {"69", {},
        [](S& s) {
          // No score yet: the points of columns 73-77.
@@ -153,6 +162,8 @@ void Sheets::generalBandTally() {
     w = 6;
   }
   app.mod<scoring::Scoring>().MarkBandsUsed();
+  // The marks the totals count (once in the log where the contest counts so).
+  const std::vector<bool> counted = scoring::marksCountedOnce(app);
   bool anyBand = false;
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
@@ -161,7 +172,7 @@ void Sheets::generalBandTally() {
     anyBand = true;
     const auto bi = static_cast<std::size_t>(b);
     sum.SumBandPoints[bi] += whole(value(l, 73, w));
-    if (marked(l, 65)) {
+    if (marked(l, 65) && counted[static_cast<std::size_t>(i)]) {
       if (!kNoBandMults.has(cn)) ++st.BandMults[bi];
       if (cn == "75" && cols(l, 58, 1) == "*") sum.SumDxNoteMults += 1;
       if (cn == "226") st.BonusPoints += 500;
@@ -175,11 +186,13 @@ void Sheets::generalBandTally() {
       if (mode == "CW") sum.SumCwFlag = 1;
       if (mode == "PH") sum.SumPhFlag = 1;
     }
-  // The total counts each band's multipliers by the contest's band weight.
+  // The total counts each band's multipliers by the contest's band weight,
+  // and those the rules credit the own station with, as the score does.
   for (std::size_t b = 1; b <= 20; ++b) {
     sum.SumQsoPoints += static_cast<float>(sum.SumBandPoints[b]);
     sum.SumMults += st.BandMults[b] * scoring::bandMultWeight(cn, st.BandNames[b]);
   }
+  sum.SumMults += scoring::creditedMults(st);
 }
 
 void Sheets::thirdAfterFormulas() {

@@ -37,10 +37,38 @@ std::string claimFromCaption(const std::string& caption, char thousands, char de
 // ---- the category lines -----------------------------------------------------------
 
 struct Cat {
-  std::string cn, text, letter, power, tx, cabName;
+  std::string cn, text, letter, power, tx, cabName, logMode;
   bool txVisible = false;
-  std::string category, powerLine, transmitter, station, assisted, band;
+  std::string category, powerLine, transmitter, station, assisted, band, mode;
 };
+
+// The Cabrillo mode category of the log's QSOs: the mode of them all, MIXED
+// when they are of more than one mode or the station has more than one
+// operator (a multi-operator entry is mixed only); the mode box's for a log
+// without QSOs.
+std::string logModeCategory(const State& st, const std::string& category, const std::string& boxMode) {
+  struct Family {
+    const char* modes;
+    const char* value;
+  };
+  static constexpr Family kFamilies[] = {
+      {"CW", "CW"}, {"PH SSB AM FM", "SSB"}, {"RTY", "RTTY"}, {"PSK DIG P31 P63 HS", "DIGI"}};
+  auto valueOf = [](const std::string& mode) -> std::string {
+    for (const Family& f : kFamilies)
+      if (isWordOfList(mode, f.modes)) return f.value;
+    return {};
+  };
+  if (ucase(left(category, 4)) == "MULT") return "MIXED";
+  std::string seen;
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string v = valueOf(trim(mid(st.LogLines[static_cast<std::size_t>(i)], 7, 3)));
+    if (v.empty()) continue;
+    if (!seen.empty() && v != seen) return "MIXED";
+    seen = v;
+  }
+  if (seen.empty()) seen = valueOf(boxMode);
+  return seen.empty() ? "MIXED" : seen;
+}
 
 bool arrlGroup(const Cat& c) { return startsWith(c.cabName, "ARRL") || contestIs(c.cn, "01 02 04 78"); }
 bool statePark(const Cat& c) { return c.cn == "247" && c.tx.size() > 2; }
@@ -55,6 +83,10 @@ struct CategoryRule {
 };
 const CategoryRule kCategoryRules[] = {
     {"state park", {}, statePark, [](Cat& c) { c.category = "CATEGORY: " + c.text + " STATE PARK" + c.power; }},
+    // The ARRL 10-Meter Contest's single operators enter Mixed Mode, Phone
+    // only or CW only, its multi-operator stations mixed mode only
+    // (http://www.arrl.org/contests/rules/2009/10-meters.html, rule 3).
+    {"mode category", "02", nullptr, [](Cat& c) { c.mode = "CATEGORY-MODE: " + c.logMode; }},
     {"the ARRL lines", {}, arrlGroup,
      [](Cat& c) {
        c.category = "CATEGORY-OPERATOR: " + dropFinal(dropFinal(c.text, "HIGH"), "LOW");
@@ -123,6 +155,7 @@ std::vector<std::string> Writers::newerCategoryLines(const RunContext& ctx, cons
   c.tx = ctx.txExch;
   c.txVisible = app.main().TXExch.visible();
   c.cabName = name;
+  c.logMode = logModeCategory(app.st, ctx.category, ctx.mode);
   c.band = "CATEGORY-BAND: ";
   c.category = "CATEGORY: " + c.text;
   const std::string up = ucase(c.text);
@@ -135,6 +168,7 @@ std::vector<std::string> Writers::newerCategoryLines(const RunContext& ctx, cons
   for (const std::string* l : {&c.powerLine, &c.transmitter, &c.station, &c.assisted})
     if (!l->empty()) built.push_back(*l);
   if (ctx.value < 200 && !contestIs(c.cn, "01 122")) built.push_back(c.band);
+  if (!c.mode.empty()) built.push_back(c.mode);
   std::vector<std::string> lines = cabrilloCategoryLines(built, kVersion3.has(c.cn));
   // Field Day's class is the sponsor's own tag, right after the category;
   // a Cabrillo 3.0 robot refuses a log with a tag it does not know, and
@@ -187,6 +221,7 @@ void Writers::newerCabrilloHeader(Out& out, RunContext& ctx, const std::string& 
     if (!classLine.empty() && (power ? startsWith(l, "CATEGORY-POWER:") : first)) r.push_back(classLine);
   }
   if (cn == "171") r.push_back("X-FISTS-NUMBER: ");
+  if (newerNameTakesMode(cn)) noteLogOfModes(r);
   for (const char* l : {"", "If anything in the header isn`t correct, change it.",
                         "Verify that the file is in the correct format per",
                         "the current rules. Use Google to find the contest",

@@ -146,6 +146,12 @@ bool byColumn(const std::string& box, const Fixed (&rows)[N], std::string& name)
 
 }  // namespace
 
+bool Writers::newerNameTakesMode(const std::string& cn) const {
+  for (const NameRow& r : kNames)
+    if (r.contest == cn) return r.withMode;
+  return false;
+}
+
 std::string Writers::newerCabrilloName(const std::string& mode) const {
   const State& st = app.st;
   const std::string& cn = st.ContestNumber;

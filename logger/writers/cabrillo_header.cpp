@@ -3,6 +3,7 @@
 // category lines and the Helvetia band table.
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <stdexcept>
 
 #include "logger/core/app.h"
@@ -224,22 +225,28 @@ std::vector<std::string> Writers::categoryLines(const RunContext& ctx) {
   return cabrilloCategoryLines(built, !kVersion2.has(cn));
 }
 
-std::string Writers::logModeWord(const std::string& boxWord) const {
+std::vector<Writers::ModeFamily> Writers::logModeFamilies() const {
   const State& st = app.st;
   struct Family {
     const char* modes;  // the log's mode texts
     const char* word;
-    long qsos;
   };
-  Family families[] = {{"CW", "CW", 0}, {"PH SSB FM AM", "SSB", 0}, {"RTY PSK DIG P31 P63 HS", "RTTY", 0}};
+  static constexpr Family kFamilies[] = {{"CW", "CW"}, {"PH SSB FM AM", "SSB"}, {"RTY PSK DIG P31 P63 HS", "RTTY"}};
+  std::vector<ModeFamily> out;
+  for (const Family& f : kFamilies) out.push_back({f.word, 0});
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string m = trim(mid(st.LogLines[static_cast<std::size_t>(i)], 7, 3));
-    for (Family& f : families)
-      if (isWordOfList(m, f.modes)) ++f.qsos;
+    for (std::size_t k = 0; k < std::size(kFamilies); ++k)
+      if (isWordOfList(m, kFamilies[k].modes)) ++out[k].qsos;
   }
-  const Family* most = nullptr;
+  return out;
+}
+
+std::string Writers::logModeWord(const std::string& boxWord) const {
+  const std::vector<ModeFamily> families = logModeFamilies();
+  const ModeFamily* most = nullptr;
   bool tie = false;
-  for (const Family& f : families) {
+  for (const ModeFamily& f : families) {
     if (most && f.qsos == most->qsos) tie = true;
     if (!most || f.qsos > most->qsos) {
       most = &f;
@@ -248,6 +255,21 @@ std::string Writers::logModeWord(const std::string& boxWord) const {
   }
   if (most->qsos == 0 || tie) return boxWord;
   return most->word;
+}
+
+void Writers::noteLogOfModes(std::vector<std::string>& reminder) const {
+  std::string counts;
+  int families = 0;
+  for (const ModeFamily& f : logModeFamilies()) {
+    if (f.qsos == 0) continue;
+    ++families;
+    counts += (counts.empty() ? "" : ", ") + f.word + " " + std::to_string(f.qsos);
+  }
+  if (families < 2) return;
+  for (const std::string& l : {std::string(), "Note: this log holds QSOs of more than one mode (" + counts + ").",
+                               std::string("Each mode is a contest of its own, and the CONTEST"),
+                               std::string("line names one of them: check the mode of each QSO.")})
+    reminder.push_back(l);
 }
 
 // ---- the operator text, the island and section names ------------------------------------
@@ -403,6 +425,7 @@ void Writers::cabrilloHeader(Out& out, RunContext& ctx) {
   for (const std::string& l : cats)
     if (later(l)) r.push_back(l);
   if (cn == "131" && !ctx.txExch.empty()) r.push_back("IOTA-ISLAND-NAME: " + island);
+  if (olderNameTakesMode(cn)) noteLogOfModes(r);
   for (const char* l : {"", "If any part of the header is wrong, then change it.",
                         "Verify the file is in the correct format", "per the current contest rules."})
     r.push_back(l);

@@ -176,6 +176,12 @@ std::string cabrilloWordOf(const std::string& title) {
   return word;
 }
 
+bool Writers::olderNameTakesMode(const std::string& cn) const {
+  for (const NameRow& r : kNames)
+    if (r.contest == cn) return r.withMode;
+  return false;
+}
+
 void Writers::getCabrilloName(std::string& name, std::string& mode) const {
   if (mode == "RTY") mode = "RTTY";
   const std::string& cn = app.st.ContestNumber;

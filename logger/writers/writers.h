@@ -128,6 +128,20 @@ class Writers {
   // or "RTTY" for the mode family of every QSO, or of most QSOs; `boxWord`
   // (the Mode box's word) on a tie or when no QSO has a family.
   std::string logModeWord(const std::string& boxWord) const;
+  // The log's QSOs by mode family ("CW", "SSB", "RTTY"), in that order.
+  struct ModeFamily {
+    std::string word;
+    long qsos = 0;
+  };
+  std::vector<ModeFamily> logModeFamilies() const;
+  // For a contest whose Cabrillo name carries the mode: the reminder's note
+  // that the log holds QSOs of more than one mode family (nothing when it
+  // holds one).
+  void noteLogOfModes(std::vector<std::string>& reminder) const;
+  // Whether the contest's Cabrillo name (older and newer writer) carries
+  // the log's mode word.
+  bool olderNameTakesMode(const std::string& cn) const;
+  bool newerNameTakesMode(const std::string& cn) const;
   void getIOTA(std::string& name);
   void getSezioni(std::string& name);
   // The operator text of the OPERATORS line.

@@ -111,6 +111,7 @@ TEST_F(NewMult, Exits) {
       {.what = "150 other call repeats", .cn = "150", .exchange = "MA", .earlier = {ex("MA")}},
       {.what = "227 zero", .cn = "227", .exchange = "0", .exchangeAfter = ""},
       {.what = "18 in-state county", .cn = "18", .exchange = "KENT", .state = "DE", .exchangeAfter = "KEN"},
+      {.what = "18 in-state county, the current code", .cn = "18", .exchange = "SDE", .state = "DE"},
       {.what = "203 ten starred", .cn = "203", .exchange = "*AB", .earlier = starred(10), .state = "AZ"},
       {.what = "203 nine starred", .cn = "203", .exchange = "*AB", .earlier = starred(9), .state = "AZ", .text = "1",
        .slot0 = 1},
@@ -218,13 +219,13 @@ TEST_F(NewMult, OutcomeTable) {
     std::string text;
   };
   const Row rows[] = {
-      {"03 04 10 16 21 22 25 26 28 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 96 115 116 121 125 "
-       "126 127 129 133 139 144 149 158 168 171 172 174 175 181 185 191 197 201 203 207 224 260 262 265 266",
+      {"03 04 10 16 18 21 22 25 26 28 29 30 32 33 35 36 37 38 42 49 54 56 59 60 61 62 65 75 76 95 96 115 116 121 "
+       "125 126 127 129 133 139 144 149 158 168 171 172 174 175 181 185 191 197 201 203 207 224 260 262 265 266",
        true, false, "1"},
       {"73 111 122 151 163 186 227 231 232 234 235 236 244 247 253 256", true, false, "mult"},
       {"124 150 240 243 250 270", true, true, "mult"},
       {"184", true, true, "1"},
-      {"02 18 23 31 48 64 94 113 131 146 178 179 192 195 204 218 258", false, true, "mult"},
+      {"02 23 31 48 64 94 113 131 146 178 179 192 195 204 218 258", false, true, "mult"},
       {"27 34 233 268", false, false, "mult"},
       {"79 154 155", false, false, "*"},
       {"15 110 183 189", false, true, "1-20m"},

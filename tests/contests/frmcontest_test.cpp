@@ -1,5 +1,5 @@
 // The catalogue window: opening from the main window, selection, the search,
-// the first-letter jump, "Continue" and the close box.
+// the first-letter jump, "Continue", and the close box and Esc.
 #include <gtest/gtest.h>
 
 #include "contests/contests_fixture.h"
@@ -146,15 +146,33 @@ TEST_F(CatalogueWindowTest, ReportsOf107And219AfterTheWindowCloses) {
   }
 }
 
-TEST_F(CatalogueWindowTest, CloseBoxRestoresThePreviousKeyAndTitle) {
-  select("IOTA Contest");
-  EXPECT_EQ(app->st.ContestName, "2026 IOTA Contest");
-  w->unload(plat::UnloadMode::CloseBox);
-  EXPECT_EQ(app->st.ContestName, "2026 ARRL Field Day");
-  EXPECT_EQ(m->Contest.text(), "2026 ARRL Field Day");
-  EXPECT_EQ(app->st.ContestNumber, "01");
-  EXPECT_EQ(app->st.LastLogLine, 0);  // the log in memory stays empty
-  EXPECT_FALSE(driver().mayLogQSO());
+// The close box and Esc, wherever the focus is, close the window alike: no
+// contest is set up and the key and title found at the load come back.
+TEST_F(CatalogueWindowTest, CloseBoxAndEscRestoreThePreviousKeyAndTitle) {
+  enum class Way { CloseBox, EscOnTheList, EscOnContinue };
+  for (Way way : {Way::CloseBox, Way::EscOnTheList, Way::EscOnContinue}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    if (!w) {
+      m->Label12_Click();
+      w = app->formIfLoaded<frmContest>();
+      ASSERT_NE(w, nullptr);
+    }
+    select("IOTA Contest");
+    EXPECT_EQ(app->st.ContestName, "2026 IOTA Contest");
+    if (way == Way::CloseBox) {
+      w->unload(plat::UnloadMode::CloseBox);
+    } else {
+      plat::Control& focused = way == Way::EscOnTheList ? static_cast<plat::Control&>(w->Contest) : w->cmdCont;
+      EXPECT_EQ(w->keyPress(focused, plat::key::Escape), 0);
+    }
+    EXPECT_EQ(app->formIfLoaded<frmContest>(), nullptr);
+    w = nullptr;
+    EXPECT_EQ(app->st.ContestName, "2026 ARRL Field Day");
+    EXPECT_EQ(m->Contest.text(), "2026 ARRL Field Day");
+    EXPECT_EQ(app->st.ContestNumber, "01");
+    EXPECT_EQ(app->st.LastLogLine, 0);  // the log in memory stays empty
+    EXPECT_FALSE(driver().mayLogQSO());
+  }
   driver().noteLogOpened();
   EXPECT_TRUE(driver().mayLogQSO());
 }

@@ -38,14 +38,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What each received box takes: the shared meanings, but a bonus box is
-// left alone (bonus values are not typed here).
-const std::vector<BoxRow> kRestartMeanings = [] {
-  std::vector<BoxRow> rows = kBoxMeanings;
-  for (BoxRow& r : rows)
-    if (std::string_view(r.caption) == "Bonus") r.meaning = Meaning::LookUp;
-  return rows;
-}();
+// What each received box takes: the shared meanings, a bonus value in a
+// bonus box among them (a log with bonus values reopens as the one typed).
+const std::vector<BoxRow>& kRestartMeanings = kBoxMeanings;
 
 // The four worked stations: a W station, a DX station, then one more of each.
 WorkedStation renamed(const WorkedStation& w, const char* call) {
@@ -296,8 +291,9 @@ std::string firstDifference(const std::string& a, const std::string& b) {
                            shortText(d.b) + "]";
 }
 
-// The sweep in the set-up's mode, and with "PH" typed in the call box before
-// the first QSO, as an operator starts a phone log.
+// The sweep in the set-up's mode, and with "PH" or "CW" typed in the call
+// box before the first QSO, as an operator starts a phone or a CW log: the
+// default report of each mode comes back with the reopened log.
 class RestartInMode : public RestartEveryContest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RestartInMode, ARestartChangesNothingLogged) {
@@ -368,7 +364,7 @@ TEST_P(RestartInMode, ARestartChangesNothingLogged) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RestartInMode, ::testing::Values("", "PH"),
+INSTANTIATE_TEST_SUITE_P(Modes, RestartInMode, ::testing::Values("", "PH", "CW"),
                          [](const ::testing::TestParamInfo<const char*>& p) {
                            return std::string(*p.param ? p.param : "SetUpsMode");
                          });

@@ -369,7 +369,7 @@ TEST_F(ExchangeRulesTest, GroupE) {
       {"189", "123", "123", nullptr, nullptr, "", true},
       {"254", "5", "05", "1", nullptr, "", false},
       {"13", "iaru", "IARU", "1", nullptr, "", false},
-      {"65", "md", "MD", "5", nullptr, "", false, [this] {
+      {"65", "md", "MD", "3", nullptr, "", false, [this] {
          m->Mode.setText("CW");
          m->RXSer.setText("MOB");
        }},

@@ -1,6 +1,6 @@
 // The Qt window system as the operator meets it: whole windows, the focus a
 // handler sets, Enter on buttons, the catalogue's first state and lists that
-// take single edits.
+// take single edits, and Esc in the catalogue.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 
+#include "logger/contests/driver.h"
 #include "logger/contests/frmcontest.h"
 #include "logger/logedit/frmchange.h"
 #include "logger/core/app.h"
@@ -375,6 +376,43 @@ TEST_F(QtOperator, TheCatalogueOpensWithNothingSelectedAndAPickGoesToContinue) {
   EXPECT_EQ(cat.Contest.listIndex(), row);
   EXPECT_EQ(cat.activeControl(), &cat.cmdCont);
   EXPECT_TRUE(widget(cat.cmdCont)->hasFocus());
+}
+
+// Esc closes the catalogue from its list or its buttons, as its close box
+// does: the window goes, and the pick made in it sets up no contest.
+TEST_F(QtOperator, EscClosesTheCatalogueWithoutAContest) {
+  for (const char* focus : {"list", "Continue"}) {
+    SCOPED_TRACE(focus);
+    tov::App app(*qt, dir);
+    auto& m = app.main();
+    m.show();
+    settle();
+    m.Label12_Click();
+    settle();
+    auto* cat = app.formIfLoaded<tov::frmContest>();
+    ASSERT_NE(cat, nullptr);
+    activate(*cat);
+    const std::string nameBefore = app.st.ContestName, numberBefore = app.st.ContestNumber;
+    auto* list = widget<QListWidget>(cat->Contest);
+    int row = -1;
+    for (int i = 0; i < cat->Contest.listCount() && row < 0; ++i)
+      if (cat->Contest.list(i).find("CQ World-Wide DX") != std::string::npos) row = i;
+    ASSERT_GE(row, 0);
+    list->scrollToItem(list->item(row));
+    settle();
+    clickRow(list, row);
+    settle();
+    ASSERT_EQ(cat->Contest.listIndex(), row);
+    QWidget* target = std::string(focus) == "list" ? static_cast<QWidget*>(list) : widget(cat->cmdCont);
+    target->setFocus(Qt::TabFocusReason);
+    settle();
+    sendKey(target, Qt::Key_Escape, "\x1b");
+    settle();
+    EXPECT_EQ(app.formIfLoaded<tov::frmContest>(), nullptr);
+    EXPECT_EQ(app.st.ContestName, nameBefore);
+    EXPECT_EQ(app.st.ContestNumber, numberBefore);
+    EXPECT_FALSE(app.mod<tov::contests::Driver>().mayLogQSO());
+  }
 }
 
 TEST_F(QtOperator, ListsShowEachEditWithTheModelsSelection) {

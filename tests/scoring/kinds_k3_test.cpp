@@ -9,7 +9,10 @@
 // Cabrillo file, and the summary sheet must be those figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/scoring/scoring.h"
+#include "support/cabrillo_reader.h"
 #include "support/editor_logs.h"
 #include "support/real_logs.h"
 #include "support/typed_qsos.h"
@@ -347,6 +351,62 @@ TEST(KindsK3Logs, KentuckysDxStationsKeepTheFilledDx) {
     EXPECT_EQ(receivedItems(typed.qsoLines[i], s.call).back(), "DX") << s.call;
   }
   EXPECT_GT(dx, 10);
+}
+
+// The Kentucky log typed as the operator types it, the report box left as
+// the entry line fills it ("59" ticked: the call's Enter skips the box).
+// Every station is worked on 40 m CW first, so each of the 16 phone QSOs (8
+// on 40 m, 8 on 20 m, VE3AAA and PA3ABC on both) is with a station worked
+// on CW before, and K1ABC, W1XX and others come again on 20 m CW. Every QSO
+// line of the Cabrillo file, as the sponsor's robot reads it, sends and
+// receives the report of its own mode: 59 on phone, 599 on CW.
+TEST(KindsK3Logs, AStationWorkedAgainInTheOtherModeGetsThatModesReport) {
+  KindsLogRow r = kentucky();
+  r.row.sends = [](const RealQso& q) {
+    auto sends = kentuckySends(q);
+    std::erase_if(sends, [](const auto& s) { return s.first == Meaning::Report; });
+    return sends;
+  };
+  InMemoryLogger logger;
+  const TypedRealLog typed = typeRealLog(logger, r.row, r.log);
+  ASSERT_TRUE(typed.notSaved.empty()) << joined(typed.notSaved);
+  EXPECT_EQ(typed.windowScore, std::to_string(r.want.score));
+  ASSERT_EQ(typed.qsoLines.size(), typed.saved.size()) << typed.cabrillo;
+  // The robot's two sides of each line: the own call and the sent items,
+  // the worked call and the received items.
+  const std::vector<std::string> read = cabrilloReaderLines(typed.cabrillo);
+  ASSERT_TRUE(read.empty() || read.size() == typed.saved.size() + 1) << joined(read);
+  int secondMode = 0;
+  std::set<std::string> cwCalls;
+  for (std::size_t i = 0; i < typed.qsoLines.size(); ++i) {
+    const std::vector<std::string>& line = typed.qsoLines[i];
+    const std::string& call = typed.saved[i].call;
+    const bool phone = line.at(2) == "PH";  // the tokens: "QSO:", frequency, mode, date, time, own call
+    const std::string report = phone ? "59" : "599";
+    std::vector<std::string> sent(line.begin() + 6, std::find(line.begin() + 6, line.end(), call));
+    std::vector<std::string> received = receivedItems(line, call);
+    if (!read.empty()) {
+      const std::string& r = read[i + 1];
+      const std::size_t bar = r.find(" | ");
+      ASSERT_NE(bar, std::string::npos) << r;
+      std::istringstream de(r.substr(0, bar)), dx(r.substr(bar + 3));
+      sent.clear();
+      received.clear();
+      for (std::string t; de >> t;) sent.push_back(t);
+      for (std::string t; dx >> t;) received.push_back(t);
+      ASSERT_GE(sent.size(), 2u) << r;
+      ASSERT_GE(received.size(), 2u) << r;
+      EXPECT_EQ(received.front(), call) << r;
+      sent.erase(sent.begin());
+      received.erase(received.begin());
+    }
+    ASSERT_FALSE(sent.empty() || received.empty()) << joined(line);
+    EXPECT_EQ(sent.front(), report) << joined(line);
+    EXPECT_EQ(received.front(), report) << joined(line);
+    if (!phone) cwCalls.insert(call);
+    if (phone && cwCalls.count(call)) ++secondMode;
+  }
+  EXPECT_EQ(secondMode, 16) << "the phone QSOs with stations worked on CW before";
 }
 
 // A New England station's "DX" QSOs in the log editor: the first QSO of

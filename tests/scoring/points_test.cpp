@@ -286,8 +286,10 @@ TEST_F(PointsTest, ClassPoints65AndPictureModePoints) {
     const char* cls;
     const char* points;
   };
-  for (const C& c : {C{"PH", "CLB", "10"}, C{"CW", "QRP", "4"}, C{"CW", "FIX", "3"}, C{"PH", "", "1"},
-                     C{"PSK", "", "keep"}}) {
+  // The Maryland-DC QSO Party: CW 3, phone 1, whatever class the worked
+  // station sends (https://contestcalendar.com/contestdetails.php?ref=86).
+  for (const C& c : {C{"PH", "CLB", "1"}, C{"CW", "QRP", "3"}, C{"CW", "MOB", "3"}, C{"CW", "FIX", "3"},
+                     C{"PH", "", "1"}, C{"PSK", "", "keep"}}) {
     m->Points.setText("keep");
     m->Mode.setText(c.mode);
     m->RXSer.setText(c.cls);

@@ -481,6 +481,98 @@ TEST_F(NewerCabTest, ContestNames) {
   }
 }
 
+// The 10-Meter contest's entry categories are Mixed, Phone only and CW only
+// (multi-operator stations mixed only,
+// http://www.arrl.org/contests/rules/2009/10-meters.html): its file names
+// the category of the log's QSOs in Cabrillo 3.0's CATEGORY-MODE values, the
+// Mode box's for a log without QSOs. No other ARRL file gets the line.
+TEST_F(NewerCabTest, TheTenMeterFileNamesTheModeCategoryOfItsQsos) {
+  struct Case {
+    const char* cn;
+    const char* category;
+    const char* box;
+    const char* modes;
+    const char* line;  // "" for none
+  };
+  const Case cases[] = {
+      {"02", "SINGLE-OP", "PH", "CW CW", "CATEGORY-MODE: CW"},
+      {"02", "SINGLE-OP", "CW", "PH SSB", "CATEGORY-MODE: SSB"},
+      {"02", "SINGLE-OP", "CW", "CW PH CW", "CATEGORY-MODE: MIXED"},
+      {"02", "MULTI-ONE", "CW", "CW CW", "CATEGORY-MODE: MIXED"},
+      {"02", "SINGLE-OP", "PH", "", "CATEGORY-MODE: SSB"},
+      {"02", "SINGLE-OP", "CW", "", "CATEGORY-MODE: CW"},
+      {"04", "SINGLE-OP", "CW", "CW PH", ""},
+      {"12", "SINGLE-OP", "CW", "CW PH", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cn) + " " + c.category + " [" + c.modes + "]");
+    fresh();
+    st().StationSetup[12] = c.category;
+    st().StationSetup[13] = "DL1XYZ DL2XYZ";
+    contest(c.cn);
+    std::vector<std::string> log{st().LogLines[1], st().LogLines[2]};
+    std::istringstream is(c.modes);
+    for (std::string md; is >> md;) log.push_back(logLine(md, "W1AW", {}, "10m"));
+    setLog(log);
+    m->Mode.setText(c.box);
+    const std::string file = write();
+    const auto h = crlfLines(file);
+    const long lines = std::count_if(h.begin(), h.end(), [](const std::string& l) { return l.rfind("CATEGORY-MODE:", 0) == 0; });
+    EXPECT_EQ(lines, *c.line ? 1 : 0);
+    if (*c.line) {
+      EXPECT_TRUE(has(h, c.line));
+    }
+    EXPECT_EQ(cabrilloProblems(file, sponsorsOwn()), std::vector<std::string>{});
+    // The reminder shows what the file says.
+    ASSERT_FALSE(fp.dialogs.boxes.empty());
+    if (*c.line) {
+      EXPECT_NE(fp.dialogs.boxes.back().text.find(c.line), std::string::npos);
+    }
+  }
+}
+
+// A contest whose CW and phone weekends are contests of their own names one
+// in the CONTEST line; a log that holds QSOs of both is told in the
+// reminder, with its counts, whichever writer writes it (ARRL-SS- of the
+// newer writer, CQ-WW- of the older one). A log of one mode, or a contest
+// whose name carries no mode, gets no such note.
+TEST_F(NewerCabTest, TheReminderTellsALogOfTwoModesInAContestOfOne) {
+  struct Case {
+    const char* cn;
+    const char* modes;
+    const char* counts;  // "" for no note
+  };
+  const Case cases[] = {
+      {"04", "CW PH", "CW 1, SSB 1"}, {"04", "CW CW PH SSB PH", "CW 2, SSB 3"}, {"04", "CW CW", ""},
+      {"15", "PH CW CW", "CW 2, SSB 1"}, {"15", "PH SSB", ""},               {"13", "CW PH", ""},
+      {"02", "CW PH", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cn) + " [" + c.modes + "]");
+    fresh();
+    contest(c.cn);
+    std::vector<std::string> log{st().LogLines[1], st().LogLines[2]};
+    std::istringstream is(c.modes);
+    for (std::string md; is >> md;) log.push_back(logLine(md, "W1AW", {}));
+    setLog(log);
+    m->Mode.setText("PH");
+    write();
+    std::string reminder;
+    for (const auto& b : fp.dialogs.boxes)
+      if (b.title == " Reminder to check your log...") reminder = b.text;
+    ASSERT_FALSE(reminder.empty());
+    const std::string note = "Note: this log holds QSOs of more than one mode (";
+    if (*c.counts) {
+      EXPECT_NE(reminder.find(note + c.counts + ").\r\nEach mode is a contest of its own, and the CONTEST\r\n"
+                                               "line names one of them: check the mode of each QSO."),
+                std::string::npos)
+          << reminder;
+    } else {
+      EXPECT_EQ(reminder.find(note), std::string::npos) << reminder;
+    }
+  }
+}
+
 // ---- the QSO loop ---------------------------------------------------------------------------
 
 TEST_F(NewerCabTest, FrequenciesCenturyAndWorkingLine) {
