@@ -231,6 +231,12 @@ const PreRow kBeforeScan[] = {
      }},
     // Romania is no DXCC multiplier of the YO DX HF Contest, as at the save.
     {"Romania no DXCC multiplier", "40", false, [](Ctx& c) { return c.E == "YO" ? noMultiplier(c) : Next::GoOn; }},
+    // A DX station's QSO counts for points only, as at the save.
+    {"DX station for points only", kDxForPointsOnly, false,
+     [](Ctx& c) {
+       const bool dx = isDxCall(c.app.mod<lookup::Lookup>(), text::ucase(colTrim(c.subject(), 27, 12)));
+       return dx ? noMultiplier(c) : Next::GoOn;
+     }},
     // The save's exchanges of no multiplier ("DX" in the California and
     // Kentucky QSO Parties, all but the counties outside New Jersey).
     {"exchange of no multiplier", "22 95 127", false,

@@ -369,6 +369,8 @@ const Row kChain[] = {
     {"7th area county", "203", [](Ctx& c) { return seventhAreaCounty(c.ex(), c.ownState()) ? Leave : GoOn; }},
     {"ZeroLand county", "262",
      [](Ctx& c) { return c.ex().size() > 4 && isOneOf(c.ownState(), kZeroLand) ? Leave : GoOn; }},
+    {"DX station for points only", kDxForPointsOnly,
+     [](Ctx& c) { return isDxCall(c.lk, ucase(trim(c.m.CallSign.text()))) ? Leave : GoOn; }},
     {"DX exchange", "37 116 133", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
     {"one point outside Belgium", "114",
      [](Ctx& c) { return c.ownPrefix() != "ON" && c.m.Points.text() == "1" ? Leave : GoOn; }},

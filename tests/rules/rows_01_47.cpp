@@ -190,6 +190,24 @@ Sends withPlace(Sends sends, const std::string& place) {
   return sends;
 }
 
+// The exchange of a contest whose host stations send their place (a
+// province, county or canton) and no serial, and every other station its
+// serial: a box that takes a place holds the host station's place, or the
+// other station's country, the multiplier its look-up gives that box.
+Sends placeOrSerialSends(const Row& row, const Qso& q, bool host, const std::string& place) {
+  const std::string serial = std::to_string(q.serial);
+  Sends out;
+  for (auto [m, v] : withPlace(standardExchange(row, q), host ? place : std::string(q.station->country))) {
+    if (m == Meaning::Serial || m == Meaning::Number || m == Meaning::DxSerial) {
+      if (!host) out.emplace_back(m, serial);
+      continue;
+    }
+    if (m == Meaning::PlaceOrSerial) v = host ? place : serial;
+    out.emplace_back(m, v);
+  }
+  return out;
+}
+
 // A national contest's stations followed by those of the shared pool with
 // `calls` (the stations of other countries it works).
 std::vector<Station> withOthers(const std::vector<Station>& national, std::initializer_list<const char*> calls) {
@@ -618,10 +636,16 @@ std::string mnInStateMult(const Row&, const Qso& q) {
 // "PhoneQSOPoints = NonMobilePhoneQSOs * 1"; the multipliers of a station
 // outside Virginia the Virginia counties and independent cities,
 // https://www.qsl.net/yt1dz/contests_files/htmlrules/qsova.html: "Count
-// fixed stations only once as multipliers".
+// fixed stations only once as multipliers". The exchange section of the 2014
+// text was not in what the look-up returned: the row takes the QSO party's
+// serial number and location (a Virginia station's county or city), as its
+// entry asks and the Cabrillo items are laid out, and says so in the report.
 const std::vector<Station> kVirginia =
     hostPool("W4", "VA", {"FAIR", "LOUD", "ARLI", "PRIN", "HENR", "CHES", "VABC", "RICC", "ALBE", "ROAN", "FAIR",
                           "LOUD", "STAF", "SPOT"});
+std::vector<std::string> serialAndCounty(const Row&, const Qso& q) {
+  return {std::to_string(q.serial), q.station->county};
+}
 
 // ---- 39 ARI International DX Contest -----------------------------------------------------------------------------
 // The ARI's rules as published at
@@ -653,17 +677,17 @@ bool italian(const Station& s) { return is(s.country, "I") || is(s.country, "IS"
 std::string provinceOrSerial(const Qso& q) {
   return italian(*q.station) ? q.station->state : std::to_string(q.serial);
 }
-Sends ariSends(const Row& row, const Qso& q) { return withPlace(standardExchange(row, q), provinceOrSerial(q)); }
+Sends ariSends(const Row& row, const Qso& q) {
+  return placeOrSerialSends(row, q, italian(*q.station), q.station->state);
+}
 std::vector<std::string> ariReceived(const Row&, const Qso& q) { return {report(q), provinceOrSerial(q)}; }
 int ariPoints(const Row& row, const Qso& q) {
   if (italian(*q.station)) return 10;
   if (sameCountry(row, *q.station)) return 0;
   return sameContinent(row, *q.station) ? 1 : 3;
 }
-std::string ariMult(const Row&, const Qso& q) {
-  return italian(*q.station) ? "province " + std::string(q.station->state)
-                             : "country " + std::string(q.station->country);
-}
+std::string ariProvince(const Row&, const Qso& q) { return italian(*q.station) ? q.station->state : ""; }
+std::string ariCountry(const Row&, const Qso& q) { return italian(*q.station) ? "" : q.station->country; }
 
 // ---- 40 YO DX HF Contest ----------------------------------------------------------------------------------
 // The FRR's rules as summarised for 2016 at
@@ -693,17 +717,17 @@ bool romanian(const Station& s) { return is(s.country, "YO"); }
 std::string countyOrSerial(const Qso& q) {
   return romanian(*q.station) ? q.station->state : std::to_string(q.serial);
 }
-Sends yoSends(const Row& row, const Qso& q) { return withPlace(standardExchange(row, q), countyOrSerial(q)); }
+Sends yoSends(const Row& row, const Qso& q) {
+  return placeOrSerialSends(row, q, romanian(*q.station), q.station->state);
+}
 std::vector<std::string> yoReceived(const Row&, const Qso& q) { return {report(q), countyOrSerial(q)}; }
 int yoPoints(const Row& row, const Qso& q) {
   if (romanian(*q.station)) return 8;
   if (sameCountry(row, *q.station)) return 1;
   return sameContinent(row, *q.station) ? 2 : 4;
 }
-std::string yoMult(const Row&, const Qso& q) {
-  return romanian(*q.station) ? "county " + std::string(q.station->state)
-                              : "country " + std::string(q.station->country);
-}
+std::string yoCounty(const Row&, const Qso& q) { return romanian(*q.station) ? q.station->state : ""; }
+std::string yoCountry(const Row&, const Qso& q) { return romanian(*q.station) ? "" : q.station->country; }
 
 // ---- 41 Helvetia Contest ----------------------------------------------------------------------------------------
 // The USKA's rules of 2017 as published at https://www.dbara.org/feeds/helvetia-contest-2017/
@@ -712,8 +736,10 @@ std::string yoMult(const Row&, const Qso& q) {
 // station within the same continent: 1 point, Contact with a station
 // outside the own continent: 3 points"; "Multipliers: Canton and DXCC
 // country (including Switzerland) per band"; a station once per band and
-// mode; Swiss stations send RS(T) and their canton, the others RS(T) and a
-// serial (http://www.dxcoffee.com/eng/2017/this-weekend-helvetia-contest-3/).
+// mode; the exchange as the USKA's contest page gives it
+// (https://uska.ch/en/contest/, 2025): "Rapport (RS oder RST) und
+// Standort-Kanton (z.B: 59 ZH oder 599 ZH) oder Verbindungsnummer aus dem
+// Ausland (z.B: 59 001 oder 599 001)".
 const std::vector<Station> kSwitzerland = {
     {"HB9ABC", "HB", "EU", "14", "28", "ZH", "URS"},  {"HB9XYZ", "HB", "EU", "14", "28", "BE", "PETER"},
     {"HB9DEF", "HB", "EU", "14", "28", "GE", "JEAN"}, {"HE9ABC", "HB", "EU", "14", "28", "ZH", "BEAT"},
@@ -727,7 +753,9 @@ const std::vector<Station>& switzerlandAndOthers() {
 }
 bool swiss(const Station& s) { return is(s.country, "HB"); }
 std::string cantonOrSerial(const Qso& q) { return swiss(*q.station) ? q.station->state : std::to_string(q.serial); }
-Sends helvetiaSends(const Row& row, const Qso& q) { return withPlace(standardExchange(row, q), cantonOrSerial(q)); }
+Sends helvetiaSends(const Row& row, const Qso& q) {
+  return placeOrSerialSends(row, q, swiss(*q.station), q.station->state);
+}
 std::vector<std::string> helvetiaReceived(const Row&, const Qso& q) { return {report(q), cantonOrSerial(q)}; }
 int helvetiaPoints(const Row& row, const Qso& q) {
   if (swiss(*q.station)) return 10;
@@ -1003,24 +1031,25 @@ std::vector<Row> rowsOf01To47() {
        .rules = "https://www.qsl.net/sterling/VA_QSO_Party/2014_VQP/2014_VQP_Rules.html", .year = 2014,
        .bands = {"80m", "40m", "20m"}, .modes = {"CW", "PH"}, .pool = &kVirginia, .works = hostOnly,
        .dupes = Dupes::PerBandAndMode, .points = phoneOneCwTwo, .mults = {{"county", Scope::Once, hostCounty}},
-       .countries = Countries::None, .sends = hostCountySends, .received = reportAndCounty,
+       .countries = Countries::None, .sends = hostCountySends, .received = serialAndCounty,
        .pointsText = "phone 1, CW and digital 2", .multsText = "VA counties and cities once"},
       {.contest = "39", .name = "ARI DX as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
        .rules = "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", .year = 2017,
        .bands = kHf, .modes = {"CW", "PH"}, .pool = &italyAndOthers(), .dupes = Dupes::PerBandAndMode,
-       .points = ariPoints, .mults = {{"place", Scope::PerBand, ariMult}}, .countries = Countries::Dxcc,
+       .points = ariPoints, .mults = {{"province", Scope::PerBand, ariProvince}, {"country", Scope::PerBand, ariCountry}}, .countries = Countries::Dxcc,
        .sends = ariSends, .received = ariReceived, .pointsText = "Italy 10, own country 0, own continent 1, other 3",
        .multsText = "provinces and DXCC countries (not I, IS0) per band"},
       {.contest = "40", .name = "YO DX as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
        .rules = "https://yo8tnb.ro/2016/08/23/invitation-to-yo-dx-hf-contest-2016/", .year = 2016, .bands = kHf,
        .modes = {"CW", "PH"}, .pool = &romaniaAndOthers(), .dupes = Dupes::PerBandAndMode, .points = yoPoints,
-       .mults = {{"place", Scope::PerBand, yoMult}}, .countries = Countries::Dxcc, .sends = yoSends,
-       .received = yoReceived, .pointsText = "YO 8, other continent 4, own continent 2, own country 1",
-       .multsText = "YO counties and DXCC countries (not YO) per band"},
+       .mults = {{"county", Scope::PerBand, yoCounty}, {"country", Scope::PerBand, yoCountry}},
+       .countries = Countries::Dxcc, .sends = yoSends, .received = yoReceived,
+       .pointsText = "YO 8, other continent 4, own continent 2, own country 1",
+       .multsText = "YO counties and DXCC countries (not YO) per band", .markedKinds = {"country"}},
       {.contest = "40", .name = "YO DX as YO3ZZ", .own = kOwnYO, .ownCountry = "YO", .ownContinent = "EU",
        .rules = "https://yo8tnb.ro/2016/08/23/invitation-to-yo-dx-hf-contest-2016/", .year = 2016, .bands = kHf,
        .modes = {"CW", "PH"}, .pool = &romaniaAndOthers(), .works = notOwnCountry, .dupes = Dupes::PerBandAndMode, .points = yoPoints,
-       .mults = {{"place", Scope::PerBand, yoMult}}, .countries = Countries::Dxcc, .sends = yoSends,
+       .mults = {{"county", Scope::PerBand, yoCounty}, {"country", Scope::PerBand, yoCountry}}, .countries = Countries::Dxcc, .sends = yoSends,
        .received = yoReceived, .pointsText = "YO 8, other continent 4, own continent 2, own country 1",
        .multsText = "YO counties and DXCC countries (not YO) per band"},
       {.contest = "41", .name = "Helvetia as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
