@@ -237,9 +237,10 @@ const PreRow kBeforeScan[] = {
        const bool dx = isDxCall(c.app.mod<lookup::Lookup>(), text::ucase(colTrim(c.subject(), 27, 12)));
        return dx ? noMultiplier(c) : Next::GoOn;
      }},
-    // The save's exchanges of no multiplier ("DX" in the California and
-    // Kentucky QSO Parties, all but the counties outside New Jersey).
-    {"exchange of no multiplier", "22 95 127", false,
+    // The save's exchanges of no multiplier ("DX" in the California,
+    // Kentucky and Georgia QSO Parties, all but the counties outside New
+    // Jersey).
+    {"exchange of no multiplier", "22 34 95 127", false,
      [](Ctx& c) { return exchangeNoMultiplier(c.cn(), c.ownState(), c.E) ? noMultiplier(c) : Next::GoOn; }},
     {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},
     {"DX exchange", "33 37 116 133 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},

@@ -278,7 +278,7 @@ const Row kChain[] = {
      }},
     {"short exchange", "232 247", [](Ctx& c) { return c.ex().size() <= 2 ? Leave : GoOn; }},
     {"DX station as DX", "22", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},
-    {"exchange of no multiplier", "22 95 127",
+    {"exchange of no multiplier", "22 34 95 127",
      [](Ctx& c) { return exchangeNoMultiplier(c.cn, c.ownState(), c.ex()) ? Leave : GoOn; }},
     // The Maine QSO Party counts the DXCC entities "once on each mode on
     // each of the six contest bands", while a DX station sends "DX"
@@ -612,6 +612,10 @@ constexpr NoMultiplierRow kNoMultiplierRows[] = {
     // provinces; "DX contacts count for QSO points only. Enter DX for the
     // exchange." (https://kyqsoparty.org/rules, 2018 to 2025).
     {"DX for QSO points only", "127", [](const std::string&, const std::string& x) { return x == "DX"; }},
+    // Georgia QSO Party: the multipliers are the states (DC apart) and the
+    // Canadian areas (http://gqp.contesting.com/Rules.htm, 2008); a DX
+    // station, logged "DX", counts for its points only.
+    {"DX for QSO points only", "34", [](const std::string&, const std::string& x) { return x == "DX"; }},
 };
 }  // namespace
 

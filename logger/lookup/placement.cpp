@@ -1010,6 +1010,13 @@ std::vector<PlaceRule> areaRules() {
         if (c.exchange().empty()) c.setExchange(c.lk.CallPrefix);
         return Go;
       }),
+      // The Delaware QSO Party: a station outside the US and Canada sends
+      // "DX" (https://www.fsarc.org/qsoparty/rules-2022.htm, 2022); the box
+      // holds it as sent, and the save counts the station's entity.
+      R({18}, "18 DX", [](PlaceCtx& c) {
+        if (!isUsOrCanadaEntity(c.ent)) c.setExchange("DX");
+        return Go;
+      }),
   };
 }
 

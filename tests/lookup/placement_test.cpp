@@ -88,6 +88,9 @@ TEST_F(PlacementTest, TableOfContestRules) {
       {"166", kFrance, "F", "F5AB", "", "F", "", "", nullptr, 0, "135/166"},
       {"121", kGermany, "W", "DL1AB", "", "", "", "", nullptr, 0, "121"},
       {"188", kGermany, "W", "DL1AB", "DL", "", "DL", "", nullptr, 1, "188"},
+      // Delaware: a station outside the US and Canada sends "DX".
+      {"18", kGermany, "W", "DL1AB", "DX", "", "", "", nullptr, 0, "end"},
+      {"18", kDutch, "W", "PA3AB", "DX", "", "", "", nullptr, 0, "end"},
       // zone, state and province rules
       {"41", kSwiss, "DL", "HB9AB", "", "", "", "", nullptr, 0, "41"},
       {"41", kSwiss, "HB", "HB9AB", "", "", "HB", "", "SNCanton", 1, "41"},

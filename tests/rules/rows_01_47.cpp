@@ -359,6 +359,73 @@ std::string cq160Mult(const Row& row, const Qso& q) {
   return q.station->wve() ? "qth " + std::string(q.station->state) : "country " + countryOf(row, *q.station);
 }
 
+// ---- 18 Delaware QSO Party -------------------------------------------------------------------------
+// https://www.fsarc.org/qsoparty/rules-2022.htm (FSARC, 2022): stations
+// outside Delaware work Delaware stations "once per band and mode" and score
+// 10 a phone QSO and 20 a CW or digital one; their multipliers are
+// "Delaware counties, New Castle (NDE), Kent (KDE), and Sussex (SDE)" (three
+// in all: "Delaware Counties (3)", the 2010 text); Delaware stations score
+// 1 and 2, count "states, Canadian provinces, and DXCC countries", and a QSO
+// with another Delaware station counts "only for QSO point credit"; "100
+// watts or less ... total score X2". A station outside the US and Canada
+// sends "DX".
+const std::vector<Station> kDelaware = hostPool("K3", "DE", {"NDE", "KDE", "SDE", "NDE", "KDE", "SDE", "NDE", "SDE"});
+const OwnStation kOwnDE{"K3ZZ", "W", "DE", "DE", "KDE", "FM29", "08", "05", "62"};
+// A host station's pool: the first `n` of `hosts`, then stations of the
+// shared pool of many states and countries (prefixes that spell a state
+// among them).
+std::vector<Station> hostsAndOthers(const std::vector<Station>& hosts, std::size_t n) {
+  std::vector<Station> pool(hosts.begin(), hosts.begin() + static_cast<std::ptrdiff_t>(n));
+  for (const char* call : {"K1ABC", "W1XX", "K8ZRT", "W9RE", "K5ZD", "VE3AAA", "VE7BBB", "VE2CCC", "DL2XYZ",
+                           "JA1ABC", "G4XYZ", "ON4ABC", "CT1ABC", "PA3ABC", "OH2ABC"})
+    for (const Station& s : kPool)
+      if (is(s.call, call)) pool.push_back(s);
+  return pool;
+}
+const std::vector<Station>& delawareAndOthers() {
+  static const std::vector<Station> pool = hostsAndOthers(kDelaware, 4);
+  return pool;
+}
+int deOutsidePoints(const Row&, const Qso& q) { return phone(q.mode) ? 10 : 20; }
+// A state, a province or a DX country; a host station's county none.
+std::string stateProvinceOrCountry(const Row&, const Qso& q) {
+  const Station& s = *q.station;
+  if (*s.county) return "";
+  return s.wve() ? "state " + std::string(s.state) : "country " + std::string(s.country);
+}
+
+// ---- 23 Florida QSO Party ---------------------------------------------------------------------------
+// https://floridaqsoparty.org/rules/ (2023), as the catalogue quotes it:
+// "OBJECT: For radio amateurs outside of the state of Florida to make
+// contact with as many Florida stations in as many of the 67 Florida
+// counties as possible"; CW 2 points, phone 1; the counties counted once on
+// CW and once on phone (per mode); no power factor in the text read.
+const std::vector<Station> kFlorida =
+    hostPool("K4", "FL", {"DAD", "BRO", "PAL", "HIL", "ORA", "DUV", "PIN", "LEE", "DAD", "BRO", "VOL", "ESC"});
+
+// ---- 34 Georgia QSO Party ---------------------------------------------------------------------------
+// http://gqp.contesting.com/FAQ.htm: "GA stations always send their county,
+// even to other GA stations. You will get credit for GA as a state Mult
+// automatically in the final score"; the multipliers count "once each for
+// CW and once each for Phone"; phone 1 point, CW 2
+// (http://gqp.contesting.com/Rules.htm, 2008: the 51 US multipliers, DC
+// apart from MD, and the 13 Canadian areas; a station once per band and
+// mode). The texts name no DX multiplier: a DX station counts its points.
+const std::vector<Station> kGeorgia =
+    hostPool("K4", "GA", {"FUL", "COB", "CHE", "GWI", "FUL", "CHA", "RIC", "COB", "DEK", "CLA", "BIB", "MUS"});
+const OwnStation kOwnGA{"K4ZZ", "W", "GA", "GA", "FUL", "EM73", "08", "05", "62"};
+const std::vector<Station>& georgiaAndOthers() {
+  static const std::vector<Station> pool = hostsAndOthers(kGeorgia, 4);
+  return pool;
+}
+// A W/VE station's state or province (a host station's county none).
+std::string wveStateOnly(const Row&, const Qso& q) {
+  const Station& s = *q.station;
+  return *s.county || !s.wve() ? "" : s.state;
+}
+// Georgia, credited once in each mode worked.
+std::string georgiaCredited(const Row&, const Qso&) { return "GA"; }
+
 // ---- 20 WW Locator DX Contest ------------------------------------------------------------
 // https://www.qsl.net/yt1dz/contests_files/rules/wwl.txt (2000): "Exchange:
 // RS (T) + WWL (4 characters, for e.g. JN79)"; "Points: depends on computed
@@ -950,6 +1017,21 @@ std::vector<Row> rowsOf01To47() {
        .mults = {{"place", Scope::Once, cq160Mult}}, .countries = Countries::DxccAndWae, .sends = cq160Sends,
        .received = cq160Received, .pointsText = "2 own country, 5 own continent, 10 other",
        .multsText = "states and DC, VE areas, DXCC and WAE countries once"},
+      {.contest = "18", .name = "Delaware from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.fsarc.org/qsoparty/rules-2022.htm", .year = 2022, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &kDelaware, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
+       .points = deOutsidePoints, .mults = {{"county", Scope::Once, hostCounty}}, .countries = Countries::None,
+       .power = {2, "x2 at 100 W or less, the power letter A"}, .sends = locationSends,
+       .received = reportAndLocation, .dx = DxExchange::DX, .pointsText = "phone 10, CW and digital 20",
+       .multsText = "NDE, KDE, SDE once"},
+      {.contest = "18", .name = "Delaware as K3ZZ", .own = kOwnDE, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.fsarc.org/qsoparty/rules-2022.htm", .year = 2022, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &delawareAndOthers(), .dupes = Dupes::PerBandAndMode,
+       .points = phoneOneCwTwo, .mults = {{"place", Scope::Once, stateProvinceOrCountry}},
+       .countries = Countries::Dxcc, .power = {2, "x2 at 100 W or less, the power letter A"},
+       .sends = locationSends, .received = reportAndLocation, .dx = DxExchange::DX,
+       .pointsText = "phone 1, CW and digital 2 (DE-DE points only)",
+       .multsText = "states, VE areas, DXCC countries once"},
       {.contest = "20", .name = "WW Locator as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://www.qsl.net/yt1dz/contests_files/rules/wwl.txt", .year = 2000, .bands = kHf,
        .modes = {"CW"}, .dupes = Dupes::PerBand, .points = wwlPoints,
@@ -967,6 +1049,12 @@ std::vector<Row> rowsOf01To47() {
        .countries = Countries::None, .sends = cqpSends, .received = cqpReceived, .dx = DxExchange::DX,
        .score = cqpInStateScore, .pointsText = "phone 2, CW 3",
        .multsText = "states and VE areas once, at most 58"},
+      {.contest = "23", .name = "Florida from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://floridaqsoparty.org/rules/", .year = 2023, .bands = {"40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &kFlorida, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
+       .points = phoneOneCwTwo, .mults = {{"county", Scope::PerMode, hostCounty}}, .countries = Countries::None,
+       .sends = locationSends, .received = reportAndLocation, .pointsText = "phone 1, CW 2",
+       .multsText = "FL counties once per mode"},
       {.contest = "24", .name = "SP DX as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.spdxcontest.pzk.org.pl/reg/reg_g.html", .year = 2017, .bands = kHf,
        .modes = {"CW", "PH"}, .pool = &kPoland, .dupes = Dupes::PerBandAndMode,
@@ -1015,6 +1103,20 @@ std::vector<Row> rowsOf01To47() {
        .mults = {{"county", Scope::Once, hostCounty}}, .countries = Countries::None,
        .power = {1.5, "x1.5 at low power, the power letter A"}, .sends = hostCountySends, .received = countyOnly,
        .pointsText = "phone 1, CW and digital 2", .multsText = "WI counties once"},
+      {.contest = "34", .name = "Georgia from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://gqp.contesting.com/FAQ.htm", .year = 2008, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &kGeorgia, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
+       .points = phoneOneCwTwo, .mults = {{"county", Scope::PerMode, hostCounty}}, .countries = Countries::None,
+       .sends = locationSends, .received = reportAndLocation, .pointsText = "phone 1, CW 2",
+       .multsText = "GA counties once per mode"},
+      {.contest = "34", .name = "Georgia as K4ZZ", .own = kOwnGA, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://gqp.contesting.com/FAQ.htm", .year = 2008, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &georgiaAndOthers(), .dupes = Dupes::PerBandAndMode,
+       .points = phoneOneCwTwo,
+       .mults = {{"state", Scope::PerMode, wveStateOnly}, {"credited", Scope::PerMode, georgiaCredited}},
+       .countries = Countries::None, .sends = locationSends, .received = reportAndLocation,
+       .pointsText = "phone 1, CW 2", .multsText = "states and VE areas once per mode, GA credited per mode",
+       .markedKinds = {"state"}},
       {.contest = "37", .name = "Minnesota from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.sk3bg.se/contest/text/mnqp.txt", .year = 2002, .bands = {"80m", "40m", "20m"},
        .modes = {"CW", "PH"}, .pool = &kMinnesota, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
