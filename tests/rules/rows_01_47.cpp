@@ -652,6 +652,16 @@ const std::vector<Station> kWisconsin =
                           "MIL", "DAN"});
 std::vector<std::string> countyOnly(const Row&, const Qso& q) { return {q.station->county}; }
 
+// ---- 35 Nevada QSO Party ------------------------------------------------------------------------------
+// http://nvqso.com/contest-rules (2021): Nevada stations send the report and
+// a five-letter state and county code ("NVWAS", on a county line
+// "NVWAS/NVPER"), the others the report and their ARRL/RAC section or "DX";
+// a station once per band and mode. The scoring part is not in the text
+// read.
+const std::vector<Station> kNevada =
+    hostPool("K7", "NV", {"NVWAS", "NVCLA", "NVCAR", "NVDOU", "NVELK", "NVLYO", "NVNYE", "NVWAS", "NVCLA", "NVHUM",
+                          "NVCHU", "NVSTO"});
+
 // ---- 37 Minnesota QSO Party --------------------------------------------------------------------------------
 // The sponsor's rules of 2002, http://www.sk3bg.se/contest/text/mnqp.txt:
 // "MN stations work everyone, all other W/VE & DX work MN stations"; "MN
@@ -712,6 +722,31 @@ const std::vector<Station> kVirginia =
                           "LOUD", "STAF", "SPOT"});
 std::vector<std::string> serialAndCounty(const Row&, const Qso& q) {
   return {std::to_string(q.serial), q.station->county};
+}
+// A Virginia station's multipliers, as the 2014 rules were announced at
+// https://albemarleradio.org/2014/03/12/2014-va-qso-party-march-15-and-16:
+// "Multipliers are the total number of Virginia counties, Virginia
+// Independent cities, U. S. States (except Virginia), Canadian Provinces, and
+// DX entities" (each once, as the multipliers of a station outside).
+const OwnStation kOwnVA{"K4ZZV", "W", "VA", "VA", "FAIR", "FM18", "08", "05", "62"};
+const std::vector<Station>& virginiaAndOthers() {
+  static const std::vector<Station> pool = hostsAndOthers(kVirginia, 5);
+  return pool;
+}
+std::string vaInStateMult(const Row&, const Qso& q) {
+  const Station& s = *q.station;
+  if (*s.county) return "county " + std::string(s.county);
+  return s.wve() ? "state " + std::string(s.state) : "country " + std::string(s.country);
+}
+// What a DX station sends is not in the texts read: the box keeps its
+// country as the entry fills it.
+std::string vaPlace(const Station& s) {
+  if (*s.county) return s.county;
+  return s.wve() ? s.state : s.country;
+}
+Sends vaSends(const Row& row, const Qso& q) { return withPlace(standardExchange(row, q), vaPlace(*q.station)); }
+std::vector<std::string> serialAndPlace(const Row&, const Qso& q) {
+  return {std::to_string(q.serial), vaPlace(*q.station)};
 }
 
 // ---- 39 ARI International DX Contest -----------------------------------------------------------------------------
@@ -1117,6 +1152,14 @@ std::vector<Row> rowsOf01To47() {
        .countries = Countries::None, .sends = locationSends, .received = reportAndLocation,
        .pointsText = "phone 1, CW 2", .multsText = "states and VE areas once per mode, GA credited per mode",
        .markedKinds = {"state"}},
+      {.contest = "35", .name = "Nevada from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://nvqso.com/contest-rules", .year = 2021, .bands = {"40m", "20m"}, .modes = {"CW", "PH"},
+       .pool = &kNevada, .works = hostOnly, .dupes = Dupes::PerBandAndMode, .points = phoneOneCwTwo,
+       .mults = {{"county", Scope::Once, hostCounty}}, .countries = Countries::None, .sends = locationSends,
+       .received = reportAndLocation, .pointsText = "not in the text read", .multsText = "not in the text read",
+       .departs = "the 2021 exchange (a five-letter state and county code from Nevada, the ARRL/RAC section "
+                  "from outside it) is not built, and the scoring part of http://nvqso.com/contest-rules was "
+                  "not read"},
       {.contest = "37", .name = "Minnesota from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.sk3bg.se/contest/text/mnqp.txt", .year = 2002, .bands = {"80m", "40m", "20m"},
        .modes = {"CW", "PH"}, .pool = &kMinnesota, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
@@ -1135,6 +1178,13 @@ std::vector<Row> rowsOf01To47() {
        .dupes = Dupes::PerBandAndMode, .points = phoneOneCwTwo, .mults = {{"county", Scope::Once, hostCounty}},
        .countries = Countries::None, .sends = hostCountySends, .received = serialAndCounty,
        .pointsText = "phone 1, CW and digital 2", .multsText = "VA counties and cities once"},
+      {.contest = "38", .name = "Virginia as K4ZZV", .own = kOwnVA, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.qsl.net/sterling/VA_QSO_Party/2014_VQP/2014_VQP_Rules.html", .year = 2014,
+       .bands = {"40m", "20m"}, .modes = {"CW", "PH"}, .pool = &virginiaAndOthers(),
+       .dupes = Dupes::PerBandAndMode, .points = phoneOneCwTwo, .mults = {{"place", Scope::Once, vaInStateMult}},
+       .countries = Countries::Dxcc, .sends = vaSends, .received = serialAndPlace,
+       .pointsText = "phone 1, CW and digital 2",
+       .multsText = "VA counties and cities, states, provinces, DX entities once"},
       {.contest = "39", .name = "ARI DX as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
        .rules = "http://www.dxcoffee.com/eng/2017/this-weekend-ari-international-dx-contest-3/", .year = 2017,
        .bands = kHf, .modes = {"CW", "PH"}, .pool = &italyAndOthers(), .dupes = Dupes::PerBandAndMode,
