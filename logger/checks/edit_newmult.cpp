@@ -231,10 +231,16 @@ const PreRow kBeforeScan[] = {
      }},
     // Romania is no DXCC multiplier of the YO DX HF Contest, as at the save.
     {"Romania no DXCC multiplier", "40", false, [](Ctx& c) { return c.E == "YO" ? noMultiplier(c) : Next::GoOn; }},
-    // The save's exchanges of no multiplier ("DX" in the California and
-    // Kentucky QSO Parties, all but the counties outside New Jersey, "NM"
-    // in the DARC 10m contest).
-    {"exchange of no multiplier", "22 92 95 127", false,
+    // A DX station's QSO counts for points only, as at the save.
+    {"DX station for points only", kDxForPointsOnly, false,
+     [](Ctx& c) {
+       const bool dx = isDxCall(c.app.mod<lookup::Lookup>(), text::ucase(colTrim(c.subject(), 27, 12)));
+       return dx ? noMultiplier(c) : Next::GoOn;
+     }},
+    // The save's exchanges of no multiplier ("DX" in the California,
+    // Kentucky and Georgia QSO Parties, all but the counties outside New
+    // Jersey, "NM" in the DARC 10m contest).
+    {"exchange of no multiplier", "22 34 92 95 127", false,
      [](Ctx& c) { return exchangeNoMultiplier(c.cn(), c.ownState(), c.E) ? noMultiplier(c) : Next::GoOn; }},
     {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},
     {"DX exchange", "33 37 116 133 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},

@@ -278,7 +278,7 @@ const Row kChain[] = {
      }},
     {"short exchange", "232 247", [](Ctx& c) { return c.ex().size() <= 2 ? Leave : GoOn; }},
     {"DX station as DX", "22", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},
-    {"exchange of no multiplier", "22 92 95 127",
+    {"exchange of no multiplier", "22 34 92 95 127",
      [](Ctx& c) { return exchangeNoMultiplier(c.cn, c.ownState(), c.ex()) ? Leave : GoOn; }},
     // The Maine QSO Party counts the DXCC entities "once on each mode on
     // each of the six contest bands", while a DX station sends "DX"
@@ -369,6 +369,8 @@ const Row kChain[] = {
     {"7th area county", "203", [](Ctx& c) { return seventhAreaCounty(c.ex(), c.ownState()) ? Leave : GoOn; }},
     {"ZeroLand county", "262",
      [](Ctx& c) { return c.ex().size() > 4 && isOneOf(c.ownState(), kZeroLand) ? Leave : GoOn; }},
+    {"DX station for points only", kDxForPointsOnly,
+     [](Ctx& c) { return isDxCall(c.lk, ucase(trim(c.m.CallSign.text()))) ? Leave : GoOn; }},
     {"DX exchange", "37 116 133", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
     {"one point outside Belgium", "114",
      [](Ctx& c) { return c.ownPrefix() != "ON" && c.m.Points.text() == "1" ? Leave : GoOn; }},
@@ -620,6 +622,10 @@ constexpr NoMultiplierRow kNoMultiplierRows[] = {
     // not count as a multiplier point"
     // (https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules).
     {"NM no DOK", "92", [](const std::string&, const std::string& x) { return x == "NM"; }},
+    // Georgia QSO Party: the multipliers are the states (DC apart) and the
+    // Canadian areas (http://gqp.contesting.com/Rules.htm, 2008); a DX
+    // station, logged "DX", counts for its points only.
+    {"DX for QSO points only", "34", [](const std::string&, const std::string& x) { return x == "DX"; }},
 };
 }  // namespace
 

@@ -541,11 +541,14 @@ const std::vector<SaveRule>& exchangeRules() {
       // country does. A number typed where the look-up put the country goes
       // to the extra column (the Cabrillo line's received item), and the
       // exchange takes the country back as the look-up writes it, so that
-      // every count of the log reads the country.
+      // every count of the log reads the country. Where the number was also
+      // typed into the entry line's own DX box, the extra column holds it
+      // already and the exchange takes the country back all the same; a
+      // different number in the two boxes is left as typed.
       R(kDxNumberContests, "a DX station's number to the extra column, its country as exchange", [](SaveCtx& x) {
-        if (!x.w.ExtraText.empty()) return Go;
         const auto d = dxNumberOverCountry(x.lk, x.c, x.m.CallSign.text(), x.m.Exchange.text());
         if (!d) return Go;
+        if (!x.w.ExtraText.empty() && text::trim(x.w.ExtraText) != d->number) return Go;
         x.w.ExtraText = d->number;
         x.m.Exchange.setText(d->country);
         return Go;

@@ -237,8 +237,9 @@ TEST_F(NewMult, OutcomeTable) {
     for (int n = 1; n <= ContestSet::kLast; ++n) {
       if (!r.contests.has(n)) continue;
       const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-      expect({.what = cn, .cn = cn, .exchange = "MABCD", .call = "DL1ABC", .text = r.text, .slot0 = r.slot0 ? 1 : 0,
-              .slotBand = r.band ? 1 : 0});
+      // (A DX station's QSO is no multiplier in 37: a W station is worked.)
+      expect({.what = cn, .cn = cn, .exchange = "MABCD", .call = cn == "37" ? "K1ABC" : "DL1ABC", .text = r.text,
+              .slot0 = r.slot0 ? 1 : 0, .slotBand = r.band ? 1 : 0});
     }
   }
 }

@@ -309,7 +309,7 @@ std::vector<Qso> logOf(const Row& row) {
       log.push_back(q);
       ++saved;
       ++inRound;
-      if (r == 1 && inRound == 2 && !dupeTyped) {
+      if ((r == 1 || rounds.size() == 1) && inRound == 2 && !dupeTyped) {
         Qso d = log.back();
         d.dupe = true;
         log.push_back(d);

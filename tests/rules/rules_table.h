@@ -260,8 +260,9 @@ std::string dupeKey(const Row& row, const Qso& q);
 // band worked in each mode in turn, each round beginning three stations
 // further down the pool, so that stations (and multipliers) come again on
 // their band and on another band; the MA stations in the first round; and
-// one dupe (the second QSO of the second round worked again). A station the
-// dupe rule refuses elsewhere is not called.
+// one dupe (the second QSO of the second round worked again, or of the only
+// round where the log has one). A station the dupe rule refuses elsewhere is
+// not called.
 std::vector<Qso> logOf(const Row& row);
 
 // ---- The typist --------------------------------------------------------------------

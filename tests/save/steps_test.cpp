@@ -214,7 +214,8 @@ TEST_F(SaveStepsTest, ExchangeStep) {
 // their state or province (CQ 160 its CQ zone, the RTTY Roundup its
 // serial): a number typed where the look-up put the country goes to the
 // extra column and the exchange takes the country back, as the look-up
-// writes it; anything else stays as typed.
+// writes it (also where the DX box held the same number); anything else
+// stays as typed.
 TEST_F(SaveStepsTest, DxNumberTypedOverTheCountry) {
   {
     std::ofstream pre(dir / "dxcc_pre.dat", std::ios::binary);
@@ -237,6 +238,8 @@ TEST_F(SaveStepsTest, DxNumberTypedOverTheCountry) {
       {"16", "VE3AAA", "4", "", "4", ""},        {"10", "PA3ABC", "001", "", "PA!", "001"},
       {"10", "JA1ABC", "1234", "", "JA", "1234"}, {"10", "PA3ABC", "12345", "", "12345", ""},
       {"10", "PA3ABC", "3", "7", "3", "7"},      {"10", "K5ZD", "12", "", "12", ""},
+      // The same number typed in the DX box too: the country comes back.
+      {"10", "PA3ABC", "7", "7", "PA!", "7"},    {"16", "JA1ABC", "25", "25", "JA", "25"},
       {"15", "PA3ABC", "14", "", "14", ""},
   };
   for (const Case& c : cases) {
