@@ -1,12 +1,330 @@
 // The rules table's rows of contests 183 to 223, each written from the
 // sponsor's published rules (the address and the year of the text in the
-// row, the words relied on quoted beside it). No row is written yet.
+// row, the words relied on quoted beside it).
+#include <cctype>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "tests/rules/rules_table.h"
 
 namespace tov::testing::rules {
 
-std::vector<Row> rowsOf183To223() { return {}; }
+namespace {
+
+const std::vector<std::string> kHf = {"80m", "40m", "20m", "15m", "10m"};
+
+// The first digit of a call ("" where it has none).
+std::string firstDigit(const std::string& call) {
+  for (char c : call)
+    if (std::isdigit(static_cast<unsigned char>(c))) return std::string(1, c);
+  return "";
+}
+
+// The call area of a station of one of `entities` (its entity's prefix and
+// the call's digit: K1ABC is W1, VE3AAA VE3, JA1ABC JA1), "" for any other.
+std::string callAreaOf(const Station& s, const std::set<std::string>& entities) {
+  if (!entities.count(s.country)) return "";
+  return std::string(s.country) + firstDigit(s.call);
+}
+
+// The continents a log reaches, counted once (the rules' continent factor).
+long continentsOf(const RulesTally& t) {
+  std::set<std::string> seen;
+  for (const RulesQso& q : t.qsos)
+    if (!q.dupe) seen.insert(q.qso->station->continent);
+  return static_cast<long>(seen.size());
+}
+
+// The standard exchange without a place: what a station sends that gives
+// no state, province, county or "DX" (the boxes that take one are left as
+// the look-up fills them).
+Sends withoutPlace(Sends s) {
+  std::erase_if(s, [](const auto& sent) {
+    const Meaning m = sent.first;
+    return m == Meaning::State || m == Meaning::Text || m == Meaning::PlaceOrSerial || m == Meaning::PlaceOrPrefix ||
+           m == Meaning::County;
+  });
+  return s;
+}
+
+// ---- 183 WWSA DX Contest ----------------------------------------------------------
+// The sponsor's rules as the DARC calendar gives them, http://www.darc.de/?id=10619
+// (2017), the same in https://www.edr.dk/wwsa-gacw-contest-rules/ (the
+// 2019 revision): CW; "jede Station einmal pro Band"; the exchange "RST +
+// CQ Zone"; "mit eigenem Land: 0 Punkte (aber Multiplikator), mit eigenem
+// Kontinent: 1 Punkt, mit DX: 3 Punkte, mit Stationen aus Süd Amerika 5
+// Punkte"; "je WAZ Zone und je DXCC/WAE/GACW-Gebiet einmal 1 Punkt pro
+// Band"; "Summe der QSO-Punkte mal Summe der Multiplikator-Punkte". The
+// 2019 revision's bands are 80 to 10 m.
+int wwsaPoints(const Row& row, const Qso& q) {
+  const Station& s = *q.station;
+  if (sameCountry(row, s)) return 0;
+  if (is(s.continent, "SA")) return 5;
+  return sameContinent(row, s) ? 1 : 3;
+}
+
+// ---- 189 CQ WW RTTY DX Contest -------------------------------------------------------
+// The 2022 rules, https://www.everand.com/article/580955471/The-2022-Cq-World-Wide-Rtty-Dx-Contest
+// (the 2018 text at http://www.on4ya.be/?p=23296 the same): "Stations may
+// be contacted once on each band"; "different continents count three (3)
+// points", "same continent but in different countries count two (2)
+// points", "same country count one (1) point"; a zone, a country ("The
+// DXCC entity list, Worked All Europe (WAE) multiplier list plus IG9/IH9")
+// and a W/VE QTH ("each continental US state (48), The District of
+// Columbia and each Canadian call area (14)") each "on each band"; the
+// exchange "RST report plus CQ Zone", "Stations in the continental USA and
+// Canada also send QTH". The Cabrillo line carries "DX" for a station
+// outside W/VE.
+int cqwwRttyPoints(const Row& row, const Qso& q) {
+  if (sameCountry(row, *q.station)) return 1;
+  return sameContinent(row, *q.station) ? 2 : 3;
+}
+Sends cqwwRttySends(const Row& row, const Qso& q) {
+  return q.station->wve() ? standardExchange(row, q) : withoutPlace(standardExchange(row, q));
+}
+std::vector<std::string> cqwwRttyReceived(const Row&, const Qso& q) {
+  return {report(q), q.station->cq, stateOrDx(*q.station)};
+}
+
+// ---- 193 BARTG RTTY Contest -------------------------------------------------------------
+// The 2016 rules as summarised at https://www.radyoamatorleri.com/index.php?action=printpage&topic=5167.0
+// (the 2009 rules at https://ure.es/foros/concursos/bartg-rtty-contest-21-22mar-2009
+// the same): "Work stations: Once per band"; "1 point per QSO";
+// "Multipliers: DXCC countries once per band, JA, W, VE and VK areas once
+// per band, Continents once regardless of band"; "Total score = total QSO
+// points x total country/area mults x continents"; the exchange "RST +
+// Serial No. + 4-digit time (UTC)". The 2009 text: "All DXCC countries
+// (including JA, W, VE and VK) and all JA, W, VE and VK areas count as
+// multipliers on each band".
+const std::set<std::string> kBartgAreas = {"W", "VE", "JA", "VK"};
+std::string bartgArea(const Row&, const Qso& q) { return callAreaOf(*q.station, kBartgAreas); }
+long bartgScore(const Row&, const RulesTally& t) { return t.points * t.mults * continentsOf(t); }
+std::vector<std::string> bartgReceived(const Row&, const Qso& q) {
+  return {report(q), std::to_string(q.serial), kQsoTime};
+}
+
+// ---- 200 Worked All Europe DX Contest ------------------------------------------------------
+// The DARC's rules as posted at http://lists.contesting.com/archives/html/CQ-Contest/2018-08/msg00049.html
+// (2018) and the text http://www.yf1ar.com/2011/05/worked-all-europe-dx-contest-rules-2010.html
+// (2010): "A contest QSO can only be established between a non-European
+// and a European station (except in RTTY)"; "A station may only be worked
+// once per band"; "One point per QSO and one point for each QTC reported"
+// (no QTC here); "For non-European stations the multiplier is the number of
+// countries defined in the WAE Country List ... worked per band. For
+// European stations every non-European DXCC entity counts as a multiplier.
+// Exception: In the following countries up to ten numerical call areas count
+// as multipliers: W, VE, VK, ZL, ZS, JA, PY and RA8/RA9 and RA0"; "Multiply
+// the number of countries worked on 3.5 MHz by four, on 7 MHz by three, and
+// on 14/21/28 MHz by two. The total multiplier is the sum of the weighted
+// multiplier points of all bands"; the exchange "RS(T) plus serial
+// number".
+const std::set<std::string> kWaeAreas = {"W", "VE", "VK", "ZL", "ZS", "JA", "PY"};
+bool waePair(const Row& row, const Station& s) { return is(row.ownContinent, "EU") != is(s.continent, "EU"); }
+std::string waeMult(const Row& row, const Qso& q) {
+  if (is(row.ownContinent, "EU")) {
+    const std::string area = callAreaOf(*q.station, kWaeAreas);
+    return area.empty() ? std::string(q.station->country) : area;
+  }
+  return countryOf(row, *q.station);
+}
+// The band weights as the multiplier counts them: each multiplier counts
+// once more on every band of `bands` (two more on 40 m, three on 80 m).
+KeyFn onBands(KeyFn key, std::set<std::string> bands) {
+  return [key = std::move(key), bands = std::move(bands)](const Row& row, const Qso& q) {
+    return bands.count(q.band) ? key(row, q) : std::string();
+  };
+}
+const std::vector<Mult> kWaeWeighted = {{"country", Scope::PerBand, waeMult},
+                                        {"country-x2", Scope::PerBand, waeMult},
+                                        {"country-x3", Scope::PerBand, onBands(waeMult, {"80m", "40m"})},
+                                        {"country-x4", Scope::PerBand, onBands(waeMult, {"80m"})}};
+
+// ---- 202 All Austrian 160m Contest -----------------------------------------------------------
+// http://lists.contesting.com/pipermail/wwyc/2004-November/003085.html
+// (2004): 160 m, CW; "one point for each complete contest-QSO"; "each
+// worked OE-District-Code counts 1 point, each worked DXCC/WAE country
+// counts 1 point"; "sum of valid QSOs multiplied by the sum of
+// multipliers". The contest is on one band, a station once.
+const std::vector<Station> kAustria = {
+    {"OE1AAA", "OE", "EU", "15", "28", "", "", "", "JN88", "WI"},
+    {"K1ABC", "W", "NA", "05", "08", "MA", "JOHN", "EMA", "FN42"},
+    {"OE3AAA", "OE", "EU", "15", "28", "", "", "", "JN78", "BN"},
+    {"IT9ABC", "I", "EU", "15", "28", "", "SALVO", "", "JM77", "", "IT9"},
+    {"OE6AAA", "OE", "EU", "15", "28", "", "", "", "JN77", "GR"},
+    {"I1AAA", "I", "EU", "15", "28", "", "", "", "JN35"},
+    {"OE1BBB", "OE", "EU", "15", "28", "", "", "", "JN88", "WI"},
+    {"TA1AAA", "TA", "EU", "20", "39", "", "", "", "KN41", "", "TA1"},
+    {"DL2XYZ", "DL", "EU", "14", "28", "", "KARL", "", "JO62"},
+    {"OE2AAA", "OE", "EU", "15", "28", "", "", "", "JN67", "SB"},
+    {"TA2AAA", "TA", "AS", "20", "39", "", "", "", "KM69"},
+    {"W1XX", "W", "NA", "05", "08", "MA", "BOB", "EMA", "FN42"},
+    {"OH2ABC", "OH", "EU", "15", "18", "", "PEKKA", "", "KP20"},
+    {"OE5AAA", "OE", "EU", "15", "28", "", "", "", "JN78", "LI"},
+    {"CT1ABC", "CT", "EU", "14", "37", "", "JOSE", "", "IM58"},
+    {"IT9BBB", "I", "EU", "15", "28", "", "", "", "JM77", "", "IT9"},
+    {"OE3BBB", "OE", "EU", "15", "28", "", "", "", "JN78", "BN"},
+    {"G4XYZ", "G", "EU", "14", "27", "", "NIGEL", "", "IO91"},
+    {"VE3AAA", "VE", "NA", "04", "04", "ON", "JIM", "ONS", "FN03"},
+    {"OE6BBB", "OE", "EU", "15", "28", "", "", "", "JN77", "GR"},
+    {"PA3ABC", "PA", "EU", "14", "27", "", "HANS", "", "JO22"},
+    {"OK1ABC", "OK", "EU", "15", "28", "", "JAN", "", "JO70"},
+    {"N1DD", "W", "NA", "05", "08", "MA", "DAVE", "WMA", "FN32"},
+    {"HA1ABC", "HA", "EU", "15", "28", "", "LASZLO", "", "JN87"},
+    {"OE2BBB", "OE", "EU", "15", "28", "", "", "", "JN67", "SB"},
+    {"EA3ABC", "EA", "EU", "14", "37", "", "JORDI", "", "JN11"},
+    {"MI0ABC", "GI", "EU", "14", "27", "", "SEAN", "", "IO64"},
+    {"ON4ABC", "ON", "EU", "14", "27", "", "LUC", "", "JO20"},
+    {"I2BBB", "I", "EU", "15", "28", "", "", "", "JN45"},
+    {"OE5BBB", "OE", "EU", "15", "28", "", "", "", "JN78", "LI"},
+    {"LA9ABC", "LA", "EU", "14", "18", "", "OLA", "", "JO59"},
+    {"DL3CCC", "DL", "EU", "14", "28", "", "", "", "JO40"},
+    {"JA1ABC", "JA", "AS", "25", "45", "", "TARO", "", "PM95"},
+    {"OE7AAA", "OE", "EU", "15", "28", "", "", "", "JN57", "IL"},
+    {"F5AAA", "F", "EU", "14", "27", "", "", "", "JN18"},
+    {"TA1BBB", "TA", "EU", "20", "39", "", "", "", "KN41", "", "TA1"},
+    {"SP5AAA", "SP", "EU", "15", "28", "", "", "", "KO02"},
+    {"K8ZRT", "W", "NA", "04", "08", "OH", "HANK", "OH", "EN91"},
+    {"OE9AAA", "OE", "EU", "15", "28", "", "", "", "JN47", "BZ"},
+    {"S51AAA", "S5", "EU", "15", "28", "", "", "", "JN76"},
+    {"OE4AAA", "OE", "EU", "15", "28", "", "", "", "JN87", "OW"},
+    {"9A1AAA", "9A", "EU", "15", "28", "", "", "", "JN75"},
+};
+// An Austrian station's serial and district go into one entry ("12BN"),
+// the way the entry line takes them.
+Sends austrianSends(const Row& row, const Qso& q) {
+  if (!*q.station->county) return withoutPlace(standardExchange(row, q));
+  Sends s = locationSends(row, q);
+  for (auto& [m, v] : s)
+    if (m == Meaning::PlaceOrSerial) v = std::to_string(q.serial) + q.station->county;
+  return s;
+}
+std::string austrianCountry(const Row& row, const Qso& q) { return countryOf(row, *q.station); }
+std::vector<std::string> austrianReceived(const Row&, const Qso& q) {
+  std::vector<std::string> r = {report(q), std::to_string(q.serial)};
+  if (*q.station->county) r.push_back(q.station->county);
+  return r;
+}
+
+// ---- 214 DL DX RTTY Contest ---------------------------------------------------------------
+// http://www.sk3bg.se/contest/dldxry.htm (2005): "Any station may work any
+// other station once per band"; "RTTY - in addition PSK31 and/or PSK63 may
+// also be used"; "QSO with own country: 5 points, QSO with other countries
+// in own continent: 10 points, QSO with other continents: 15 points, QSO
+// with DL-Station by stations in Europe: 3 additional points, QSO with
+// DL-Station by stations outside Europe: 5 additional points"; "Each DXCC
+// country on each band", and each call area of W, VE, JA and VK on each
+// band; the exchange "RST + QSO number".
+int dlDxRttyPoints(const Row& row, const Qso& q) {
+  const Station& s = *q.station;
+  int p = sameCountry(row, s) ? 5 : sameContinent(row, s) ? 10 : 15;
+  if (is(s.country, "DL")) p += is(row.ownContinent, "EU") ? 3 : 5;
+  return p;
+}
+const std::set<std::string> kFourAreas = {"W", "VE", "JA", "VK"};
+std::string fourArea(const Row&, const Qso& q) { return callAreaOf(*q.station, kFourAreas); }
+
+// ---- 220 JARTS WW RTTY Contest ---------------------------------------------------------------
+// http://www.jarts.jp/rules2015.html (2015; the 2024 rules,
+// jarts.jp/rules/2024_rule_en.htm, as the catalogue quotes them, the
+// same): "Two(2), QSO point for contact within your own continent.
+// Three(3), QSO point for contacts outside your own continent"; "A) Each
+// DXCC entity except JA/W/VE/VK(mainland). B) Each call area of
+// JA/W/VE/VK(mainland). Each multiplier is counted as a Multi point only
+// once a band. You can count your own entity or call area"; "(QSO points)
+// x (sum of entities and call areas)"; the exchange "RST and Operator Age".
+std::string jartsMult(const Row&, const Qso& q) {
+  const std::string area = callAreaOf(*q.station, kFourAreas);
+  return area.empty() ? std::string(q.station->country) : area;
+}
+// Every station of the log sends the age 45.
+Sends ageSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  s.emplace_back(Meaning::Age, "45");
+  for (auto& [m, v] : s)
+    if (m == Meaning::Text || m == Meaning::Number) v = "45";
+  return s;
+}
+std::vector<std::string> reportAndAge(const Row&, const Qso& q) { return {report(q), "45"}; }
+
+// ---- 221 SARTG WW RTTY Contest ------------------------------------------------------------------
+// https://www.contesting.no/2024/08/sartg-ww-rtty-contest/ (2024) and
+// https://rttyops.com/index.php/contests/sartg-ww-rtty-contest/28-sartg-ww-rtty
+// (2022): "Same station can be worked once on each band"; "5 points per
+// QSO with own country. 10 points per QSO with other countries in own
+// continent. 15 points per QSO with other continents"; "Each DXCC country
+// on each band, including first contact with Australia, Canada, Japan and
+// USA. Additionally, each call area in VK, VE, JA and W will count as one
+// (1) multiplier on each band"; "Sum of QSO points x sum of multipliers";
+// the exchange "RST + QSO number".
+
+}  // namespace
+
+std::vector<Row> rowsOf183To223() {
+  return {
+      {.contest = "183", .name = "WWSA as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.darc.de/?id=10619", .year = 2017, .bands = kHf, .modes = {"CW"},
+       .dupes = Dupes::PerBand, .points = wwsaPoints,
+       .mults = {{"zone", Scope::PerBand, cqZone}, {"country", Scope::PerBand, country}},
+       .countries = Countries::DxccAndWae, .received = reportAndZone,
+       .pointsText = "0 own country, 1 own continent, 3 other, 5 South America",
+       .multsText = "CQ zones and DXCC/WAE countries per band", .markedKinds = {"zone"}},
+      {.contest = "189", .name = "CQ WW RTTY as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.everand.com/article/580955471/The-2022-Cq-World-Wide-Rtty-Dx-Contest", .year = 2022,
+       .bands = kHf, .modes = {"RTY"}, .dupes = Dupes::PerBand, .points = cqwwRttyPoints,
+       .mults = {{"zone", Scope::PerBand, cqZone},
+                 {"country", Scope::PerBand, country},
+                 {"qth", Scope::PerBand, wveState}},
+       .countries = Countries::DxccAndWae, .sends = cqwwRttySends, .received = cqwwRttyReceived,
+       .pointsText = "1 own country, 2 own continent, 3 other",
+       .multsText = "CQ zones, DXCC/WAE countries, W/VE QTHs per band"},
+      {.contest = "193", .name = "BARTG RTTY as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
+       .rules = "https://www.radyoamatorleri.com/index.php?action=printpage&topic=5167.0", .year = 2016,
+       .bands = kHf, .modes = {"RTY"}, .dupes = Dupes::PerBand,
+       .points = [](const Row&, const Qso&) { return 1; },
+       .mults = {{"country", Scope::PerBand, country}, {"area", Scope::PerBand, bartgArea}},
+       .countries = Countries::Dxcc, .received = bartgReceived, .score = bartgScore, .pointsText = "1 a QSO",
+       .multsText = "DXCC countries and W/VE/JA/VK areas per band, x continents"},
+      {.contest = "200", .name = "WAE CW as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
+       .rules = "http://lists.contesting.com/archives/html/CQ-Contest/2018-08/msg00049.html", .year = 2018,
+       .bands = kHf, .modes = {"CW"}, .works = waePair, .dupes = Dupes::PerBand,
+       .points = [](const Row&, const Qso&) { return 1; }, .mults = kWaeWeighted,
+       .countries = Countries::Dxcc, .received = reportAndSerial, .pointsText = "1 a QSO",
+       .multsText = "non-EU DXCC entities and the call areas of 8 countries per band, x4/x3/x2 by band"},
+      {.contest = "200", .name = "WAE CW as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://lists.contesting.com/archives/html/CQ-Contest/2018-08/msg00049.html", .year = 2018,
+       .bands = kHf, .modes = {"CW"}, .works = waePair, .dupes = Dupes::PerBand,
+       .points = [](const Row&, const Qso&) { return 1; }, .mults = kWaeWeighted,
+       .countries = Countries::Wae, .received = reportAndSerial, .pointsText = "1 a QSO",
+       .multsText = "WAE countries per band, x4/x3/x2 by band"},
+      {.contest = "202", .name = "All Austrian 160 as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://lists.contesting.com/pipermail/wwyc/2004-November/003085.html", .year = 2004,
+       .bands = {"160m"}, .modes = {"CW"}, .pool = &kAustria, .dupes = Dupes::Once,
+       .points = [](const Row&, const Qso&) { return 1; },
+       .mults = {{"district", Scope::Once, hostCounty}, {"country", Scope::Once, austrianCountry}},
+       .countries = Countries::DxccAndWae, .sends = austrianSends, .received = austrianReceived,
+       .pointsText = "1 a QSO", .multsText = "OE districts and DXCC/WAE countries once",
+       .markedKinds = {"country"}},
+      {.contest = "214", .name = "DL DX RTTY as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.sk3bg.se/contest/dldxry.htm", .year = 2005, .bands = kHf, .modes = {"RTY", "PSK"},
+       .dupes = Dupes::PerBand, .points = dlDxRttyPoints,
+       .mults = {{"country", Scope::PerBand, country}, {"area", Scope::PerBand, fourArea}},
+       .countries = Countries::Dxcc, .received = reportAndSerial,
+       .pointsText = "5 own country, 10 own continent, 15 other; DL +3 (EU) / +5",
+       .multsText = "DXCC countries and W/VE/JA/VK areas per band"},
+      {.contest = "220", .name = "JARTS as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.jarts.jp/rules2015.html", .year = 2015, .bands = kHf, .modes = {"RTY"},
+       .dupes = Dupes::PerBand, .points = [](const Row& row, const Qso& q) { return sameContinent(row, *q.station) ? 2 : 3; },
+       .mults = {{"entity", Scope::PerBand, jartsMult}}, .countries = Countries::Dxcc, .sends = ageSends,
+       .received = reportAndAge, .pointsText = "2 own continent, 3 other",
+       .multsText = "DXCC entities but JA/W/VE/VK, their call areas, per band"},
+      {.contest = "221", .name = "SARTG as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.contesting.no/2024/08/sartg-ww-rtty-contest/", .year = 2024, .bands = kHf,
+       .modes = {"RTY"}, .dupes = Dupes::PerBand, .points = byContinent(5, 10, 15),
+       .mults = {{"country", Scope::PerBand, country}, {"area", Scope::PerBand, fourArea}},
+       .countries = Countries::Dxcc, .received = reportAndSerial, .pointsText = "5 own country, 10 own continent, 15 other",
+       .multsText = "DXCC countries and W/VE/JA/VK areas per band"},
+  };
+}
 
 }  // namespace tov::testing::rules

@@ -318,6 +318,13 @@ std::vector<Qso> logOf(const Row& row) {
     }
     start += 3;
   }
+  // A log of one round (one band, one mode, a station once) has no second
+  // round for its dupe: the second QSO is worked again after the twelfth.
+  if (!dupeTyped && log.size() > 1) {
+    Qso d = log[1];
+    d.dupe = true;
+    log.insert(log.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(log.size(), 12)), d);
+  }
   return log;
 }
 

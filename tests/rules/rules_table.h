@@ -243,6 +243,9 @@ std::string location(const Station& s);
 std::vector<std::string> reportAndSerial(const Row& row, const Qso& q);
 std::vector<std::string> reportAndZone(const Row& row, const Qso& q);
 std::vector<std::string> reportAndLocation(const Row& row, const Qso& q);
+// A received item that is the time of the QSO (the worked station sends its
+// UTC time): the sweep compares it with the time the saved line keeps.
+inline constexpr const char* kQsoTime = "<the QSO's time>";
 
 // ---- The scorer ----------------------------------------------------------------
 
@@ -260,7 +263,8 @@ std::string dupeKey(const Row& row, const Qso& q);
 // band worked in each mode in turn, each round beginning three stations
 // further down the pool, so that stations (and multipliers) come again on
 // their band and on another band; the MA stations in the first round; and
-// one dupe (the second QSO of the second round worked again). A station the
+// one dupe (the second QSO of the second round worked again; in a log of
+// one round, the second QSO worked again after the twelfth). A station the
 // dupe rule refuses elsewhere is not called.
 std::vector<Qso> logOf(const Row& row);
 
