@@ -258,6 +258,160 @@ std::vector<std::string> reportAndAge(const Row&, const Qso& q) { return {report
 // (1) multiplier on each band"; "Sum of QSO points x sum of multipliers";
 // the exchange "RST + QSO number".
 
+
+// ---- 185 OMISS QSO Party --------------------------------------------------------------
+// The sponsor's tips to its rules, http://www.omiss.net/Facelift/qsoTips.php
+// (undated): "Multipliers can only be worked once for this contest. For
+// example, if you work an OMISS member in Florida on 20m, then work that
+// station again on 40m, you would get 4 QSO points - - 2 points per each
+// contact with that station on two different bands. But, you could not
+// count that state or province for a multiplier again"; "if you work a DX
+// station in South Africa and then later in the contest you work another DX
+// station in France, you would apply the appropriate QSO points for those
+// contacts, but you can only count a DX multiplier once". The stations of
+// the log are no members of the club (the program's member list holds
+// none of them): a non-member's QSO scores 1 (the catalogue's reading of
+// the rules page). The contest is on phone; the sponsor takes its own
+// log, no Cabrillo file.
+std::string stateProvinceOrOneDx(const Row&, const Qso& q) { return stateOrDx(*q.station); }
+
+// ---- 191 NAQCC Sprint ---------------------------------------------------------------------
+// https://naqcc.info/sprint_rules.html (2021): 80, 40 and 20 m; "A
+// particular station may be worked once on each band. Operate CW only";
+// "Members send: RST, SPC (State, Province, or "DX"), NAQCC Membership
+// Number"; "Non-members send: RST, SPC, Transmitter power (digits,
+// followed by "W")"; "QSO with a member, 2 points. QSO with a non-member,
+// 1 point"; "Multipliers: Each USA state Each VE province Each country
+// except W/VE. All multipliers count only once in the sprint". No station
+// of the log is a member. The sponsor scores through its own autologger,
+// no Cabrillo file.
+Sends powerSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  for (auto& [m, v] : s)
+    if (m == Meaning::Power || m == Meaning::Number || m == Meaning::Member) v = "5W";
+  s.emplace_back(Meaning::Member, "5W");
+  return s;
+}
+std::string stateProvinceOrCountry(const Row&, const Qso& q) {
+  return q.station->wve() ? "state " + std::string(q.station->state) : "country " + std::string(q.station->country);
+}
+
+// ---- 203 7th Call Area QSO Party ------------------------------------------------------------
+// The sponsor's rules (7qp.org) as https://contestcalendar.com/contestdetails.php?ref=404
+// gives them (2026; the 2024 rules at http://www.ws7n.net/7QP/new/Page.asp?content=rules
+// "7th call area stations work everyone, others work 7th-area stations
+// only"): "Work stations: Once per band per mode per county"; "2 points per
+// SSB QSO 3 points per CW QSO 4 points per digital QSO"; "non-7th Area:
+// Each 7th area county once"; the exchange "7th Area: RS(T) + 5-letter
+// state/county code".
+const std::vector<Station> kSeventhArea = {
+    {"K7AAA", "W", "NA", "03", "06", "OR", "", "OR", "CN94", "ORDES"},
+    {"W7BBB", "W", "NA", "03", "06", "OR", "", "OR", "CN85", "ORMUL"},
+    {"N7CCC", "W", "NA", "03", "06", "WA", "", "WWA", "CN87", "WAKIN"},
+    {"K7DDD", "W", "NA", "03", "06", "WA", "", "WWA", "CN87", "WAKIN"},
+    {"W7EEE", "W", "NA", "03", "06", "AZ", "", "AZ", "DM33", "AZMAR"},
+    {"K7FFF", "W", "NA", "03", "06", "ID", "", "ID", "DN13", "IDADA"},
+    {"N7GGG", "W", "NA", "03", "06", "NV", "", "NV", "DM26", "NVCLA"},
+    {"W7HHH", "W", "NA", "03", "06", "UT", "", "UT", "DN40", "UTSAL"},
+    {"K7III", "W", "NA", "03", "06", "OR", "", "OR", "CN94", "ORDES"},
+    {"W7JJJ", "W", "NA", "04", "06", "MT", "", "MT", "DN45", "MTGAL"},
+    {"N7KKK", "W", "NA", "04", "07", "WY", "", "WY", "DN61", "WYLAR"},
+    {"K7LLL", "W", "NA", "03", "06", "AZ", "", "AZ", "DM42", "AZPIM"},
+};
+int seventhAreaPoints(const Row&, const Qso& q) {
+  if (phone(q.mode)) return 2;
+  return q.mode == "CW" ? 3 : 4;
+}
+
+// ---- 205 RSGB 1.8 MHz Contest ------------------------------------------------------------
+// http://rsgbcc.org/hf/rules/2017/r160m.shtml (2017): "1810-1850 kHz, CW
+// only"; the exchange "RST plus serial number ... UK&CD entrants also send
+// their 2-character District Code"; "Each QSO scores 2 points. A Bonus of 5
+// points is scored for the first contact with every UK&CD District and for
+// the first contact with every DXCC Country (entity) outside the UK&CD. The
+// final score is QSO points + Bonus points"; the RSGB's general rules: "One
+// contact only with the same station per band counts for points". A UK
+// station is typed, in district GU; the districts are postcode areas.
+const OwnStation kOwnG{"G4ABC", "G", "", "DX", "GU", "IO91", "27", "14", "71"};
+const std::vector<Station> kBritain = {
+    {"G3AAA", "G", "EU", "14", "27", "", "", "", "IO91", "GU"},
+    {"DL2XYZ", "DL", "EU", "14", "28", "", "KARL", "", "JO62"},
+    {"M0BBB", "G", "EU", "14", "27", "", "", "", "JO01", "ME"},
+    {"GM4CCC", "GM", "EU", "14", "27", "", "", "", "IO85", "EH"},
+    {"PA3ABC", "PA", "EU", "14", "27", "", "HANS", "", "JO22"},
+    {"GW3DDD", "GW", "EU", "14", "27", "", "", "", "IO81", "CF"},
+    {"GI4EEE", "GI", "EU", "14", "27", "", "", "", "IO74", "BT"},
+    {"ON4ABC", "ON", "EU", "14", "27", "", "LUC", "", "JO20"},
+    {"G4FFF", "G", "EU", "14", "27", "", "", "", "IO91", "GU"},
+    {"GD4GGG", "GD", "EU", "14", "27", "", "", "", "IO74", "IM"},
+    {"K1ABC", "W", "NA", "05", "08", "MA", "JOHN", "EMA", "FN42"},
+    {"GJ3HHH", "GJ", "EU", "14", "27", "", "", "", "IN89", "JE"},
+    {"OK1ABC", "OK", "EU", "15", "28", "", "JAN", "", "JO70"},
+    {"G0III", "G", "EU", "14", "27", "", "", "", "JO01", "ME"},
+    {"MI0ABC", "GI", "EU", "14", "27", "", "SEAN", "", "IO64", "BT"},
+    {"EA3ABC", "EA", "EU", "14", "37", "", "JORDI", "", "JN11"},
+    {"GM3JJJ", "GM", "EU", "14", "27", "", "", "", "IO77", "IV"},
+    {"DL3CCC", "DL", "EU", "14", "28", "", "", "", "JO40"},
+    {"G4KKK", "G", "EU", "14", "27", "", "", "", "IO93", "LS"},
+    {"W1XX", "W", "NA", "05", "08", "MA", "BOB", "EMA", "FN42"},
+    {"GU4LLL", "GU", "EU", "14", "27", "", "", "", "IN89", "GY"},
+    {"HA1ABC", "HA", "EU", "15", "28", "", "LASZLO", "", "JN87"},
+    {"2E0MMM", "G", "EU", "14", "27", "", "", "", "IO82", "SY"},
+    {"CT1ABC", "CT", "EU", "14", "37", "", "JOSE", "", "IM58"},
+    {"GW4NNN", "GW", "EU", "14", "27", "", "", "", "IO71", "SA"},
+    {"OH2ABC", "OH", "EU", "15", "18", "", "PEKKA", "", "KP20"},
+    {"G3OOO", "G", "EU", "14", "27", "", "", "", "IO91", "RG"},
+    {"LA9ABC", "LA", "EU", "14", "18", "", "OLA", "", "JO59"},
+    {"GM0PPP", "GM", "EU", "14", "27", "", "", "", "IO85", "EH"},
+    {"VE3AAA", "VE", "NA", "04", "04", "ON", "JIM", "ONS", "FN03"},
+    {"G4QQQ", "G", "EU", "14", "27", "", "", "", "JO02", "CB"},
+    {"IT9ABC", "I", "EU", "15", "28", "", "SALVO", "", "JM77", "", "IT9"},
+    {"F5AAA", "F", "EU", "14", "27", "", "", "", "JN18"},
+    {"G8RRR", "G", "EU", "14", "27", "", "", "", "IO92", "NG"},
+    {"SP5AAA", "SP", "EU", "15", "28", "", "", "", "KO02"},
+    {"GI0SSS", "GI", "EU", "14", "27", "", "", "", "IO64", "BT"},
+    {"JA1ABC", "JA", "AS", "25", "45", "", "TARO", "", "PM95"},
+    {"M5TTT", "G", "EU", "14", "27", "", "", "", "IO90", "PO"},
+    {"OZ1AAA", "OZ", "EU", "14", "18", "", "", "", "JO55"},
+    {"G4UUU", "G", "EU", "14", "27", "", "", "", "IO91", "GU"},
+    {"S51AAA", "S5", "EU", "15", "28", "", "", "", "JN76"},
+    {"GM4VVV", "GM", "EU", "14", "27", "", "", "", "IO57", "AB"},
+};
+std::string ukDistrict(const Row&, const Qso& q) { return q.station->county; }
+std::string entityOutsideUk(const Row&, const Qso& q) {
+  const std::string c = q.station->country;
+  for (const char* uk : {"G", "GM", "GW", "GI", "GD", "GJ", "GU"})
+    if (c == uk) return "";
+  return c;
+}
+// A UK station's district goes into the district box ("Dist"), the serial
+// into the serial box; any other station sends no district.
+Sends districtSends(const Row& row, const Qso& q) {
+  Sends s = withoutPlace(standardExchange(row, q));
+  std::erase_if(s, [](const auto& sent) { return sent.first == Meaning::Number; });
+  if (*q.station->county) s.emplace_back(Meaning::Number, q.station->county);
+  return s;
+}
+std::vector<std::string> serialAndDistrict(const Row&, const Qso& q) {
+  return {report(q), std::to_string(q.serial), *q.station->county ? q.station->county : "--"};
+}
+
+// ---- 222 SKCC Sprint ------------------------------------------------------------------------
+// http://skccgroup.com/sprint/sprint-rules.htm (undated): "Work stations
+// once per band"; 160, 80, 40 and 20 m, CW; "Members exchange NAME, SKCC#
+// and SPC ... Non-members exchange NAME, SPC and POWER followed by 'W'";
+// "One QSO point for each station worked per band. One multiplier for each
+// SPC worked per Sprint"; "(QSO points * SPC multiplier) + Centurion bonus +
+// Club bonus" (neither bonus in the log); "Logs are not required unless
+// requested by the contest manager. Submit scores by email". No station of
+// the log is a member.
+
+// ---- 223 eXtreme CW WW Challenge -------------------------------------------------------------
+// http://www.hornucopia.com/contestcal/contestdetails.php?ref=398 (2006):
+// "Bands: 40m Only"; "Exchange: RST + power + "W""; "1 point per QSO";
+// "Total score = total QSO points". On one band, a station once.
+std::vector<std::string> reportAndPower(const Row&, const Qso& q) { return {report(q), "5W"}; }
+
 }  // namespace
 
 std::vector<Row> rowsOf183To223() {
@@ -324,6 +478,41 @@ std::vector<Row> rowsOf183To223() {
        .mults = {{"country", Scope::PerBand, country}, {"area", Scope::PerBand, fourArea}},
        .countries = Countries::Dxcc, .received = reportAndSerial, .pointsText = "5 own country, 10 own continent, 15 other",
        .multsText = "DXCC countries and W/VE/JA/VK areas per band"},
+      {.contest = "185", .name = "OMISS as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.omiss.net/Facelift/qsoTips.php", .year = 2024, .bands = {"40m", "20m"}, .modes = {"PH"},
+       .dupes = Dupes::PerBand, .points = [](const Row&, const Qso&) { return 1; },
+       .mults = {{"place", Scope::Once, stateProvinceOrOneDx}}, .countries = Countries::None,
+       .pointsText = "member 2, non-member 1 (no member in the log)",
+       .multsText = "states and provinces once, DX one multiplier"},
+      {.contest = "191", .name = "NAQCC Sprint as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://naqcc.info/sprint_rules.html", .year = 2021, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW"}, .dupes = Dupes::PerBand, .points = [](const Row&, const Qso&) { return 1; },
+       .mults = {{"spc", Scope::Once, stateProvinceOrCountry}}, .countries = Countries::Dxcc, .sends = powerSends,
+       .pointsText = "member 2, non-member 1 (no member in the log)",
+       .multsText = "states, VE provinces, countries but W/VE once"},
+      {.contest = "203", .name = "7QP as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://contestcalendar.com/contestdetails.php?ref=404", .year = 2026,
+       .bands = {"40m", "20m", "15m"}, .modes = {"CW", "PH", "RTY", "PSK"}, .pool = &kSeventhArea,
+       .works = hostOnly, .dupes = Dupes::PerBandAndMode, .points = seventhAreaPoints,
+       .mults = {{"county", Scope::Once, hostCounty}}, .countries = Countries::None, .sends = locationSends,
+       .received = reportAndLocation, .pointsText = "SSB 2, CW 3, digital 4", .multsText = "7th-area counties once"},
+      {.contest = "205", .name = "RSGB 1.8 MHz as G4ABC", .own = kOwnG, .ownCountry = "G", .ownContinent = "EU",
+       .rules = "http://rsgbcc.org/hf/rules/2017/r160m.shtml", .year = 2017, .bands = {"160m"}, .modes = {"CW"},
+       .pool = &kBritain, .dupes = Dupes::PerBand, .points = [](const Row&, const Qso&) { return 2; },
+       .countries = Countries::Dxcc, .sends = districtSends, .received = serialAndDistrict,
+       .pointsText = "2 a QSO, 5 more for a first district or entity outside the UK&CD",
+       .multsText = "none (points and bonuses)",
+       .bonus = {5, {{"district", Scope::Once, ukDistrict}, {"entity", Scope::Once, entityOutsideUk}}}},
+      {.contest = "222", .name = "SKCC Sprint as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://skccgroup.com/sprint/sprint-rules.htm", .year = 2024, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW"}, .dupes = Dupes::PerBand, .points = [](const Row&, const Qso&) { return 1; },
+       .mults = {{"spc", Scope::Once, stateProvinceOrCountry}}, .countries = Countries::Dxcc, .sends = powerSends,
+       .pointsText = "1 a station per band", .multsText = "states, provinces, countries once"},
+      {.contest = "223", .name = "XCW as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.hornucopia.com/contestcal/contestdetails.php?ref=398", .year = 2006, .bands = {"40m"},
+       .modes = {"CW"}, .dupes = Dupes::Once, .points = [](const Row&, const Qso&) { return 1; },
+       .countries = Countries::None, .sends = powerSends, .received = reportAndPower, .pointsText = "1 a QSO",
+       .multsText = "none"},
   };
 }
 
