@@ -104,6 +104,40 @@ std::vector<std::string> bartgReceived(const Row&, const Qso& q) {
   return {report(q), std::to_string(q.serial), kQsoTime};
 }
 
+// ---- 198 CQ-M International DX Contest -------------------------------------------------------
+// https://cqm.srr.ru/?p=4828 (2024): "Bands: 1.8, 3.5, 7, 14, 21, 28 MHz",
+// "Modes – CW, SSB", "Duplicate contacts are counted on different bands or
+// different modes within a same band"; the points and multipliers as the
+// DARC calendar gives the sponsor's rules,
+// https://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/cqm/
+// (2018): for a European station "mit Stationen aus Russland 2 Punkte, mit
+// eigenem Land 1 Punkt, mit eigenem Kontinent 2 Punkte, mit DX 3 Punkte";
+// "pro Land 1 Punkt pro Band. Es gilt die R-150-S-Länderliste"; the
+// exchange "RS(T) + laufende Nummer". The pool's countries are the same on
+// the R-150-S list and the DXCC list (European and Asiatic Russia two).
+// (A pool is spelled out: a row's pool is taken while the tests are
+// registered, before another file's pool may be there.)
+const std::vector<Station> kCqm = {
+    {"DL2XYZ", "DL", "EU", "14", "28", "", "KARL", "", "JO62"},   {"RA3ABC", "UA", "EU", "16", "29", "", "IVAN", "", "KO85"},
+    {"K1ABC", "W", "NA", "05", "08", "MA", "JOHN", "EMA", "FN42"}, {"PA3ABC", "PA", "EU", "14", "27", "", "HANS", "", "JO22"},
+    {"UA9ABC", "UA9", "AS", "17", "30", "", "OLEG", "", "MO06"},  {"ON4ABC", "ON", "EU", "14", "27", "", "LUC", "", "JO20"},
+    {"W1XX", "W", "NA", "05", "08", "MA", "BOB", "EMA", "FN42"},   {"OH2ABC", "OH", "EU", "15", "18", "", "PEKKA", "", "KP20"},
+    {"DL3CCC", "DL", "EU", "14", "28", "", "", "", "JO40"},        {"HA1ABC", "HA", "EU", "15", "28", "", "LASZLO", "", "JN87"},
+    {"CN8ABC", "CN", "AF", "33", "37", "", "AHMED", "", "IM63"},   {"EA3ABC", "EA", "EU", "14", "37", "", "JORDI", "", "JN11"},
+    {"OK1ABC", "OK", "EU", "15", "28", "", "JAN", "", "JO70"},     {"VE3AAA", "VE", "NA", "04", "04", "ON", "JIM", "ONS", "FN03"},
+    {"CT1ABC", "CT", "EU", "14", "37", "", "JOSE", "", "IM58"},    {"LA9ABC", "LA", "EU", "14", "18", "", "OLA", "", "JO59"},
+    {"JA1ABC", "JA", "AS", "25", "45", "", "TARO", "", "PM95"},    {"MI0ABC", "GI", "EU", "14", "27", "", "SEAN", "", "IO64"},
+    {"RW3DDD", "UA", "EU", "16", "29", "", "", "", "KO85"},        {"G4XYZ", "G", "EU", "14", "27", "", "NIGEL", "", "IO91"},
+    {"VK2ABC", "VK", "OC", "30", "59", "", "BRUCE", "", "QF56"},   {"LU1ABC", "LU", "SA", "13", "14", "", "JUAN", "", "GF05"},
+    {"ZS6ABC", "ZS", "AF", "38", "57", "", "PIET", "", "KG33"},    {"KP4ABC", "KP4", "NA", "08", "11", "", "LUIS", "", "FK68"},
+};
+int cqmPoints(const Row& row, const Qso& q) {
+  const Station& s = *q.station;
+  if (is(s.country, "UA") || is(s.country, "UA9")) return 2;
+  if (sameCountry(row, s)) return 1;
+  return sameContinent(row, s) ? 2 : 3;
+}
+
 // ---- 200 Worked All Europe DX Contest ------------------------------------------------------
 // The DARC's rules as posted at http://lists.contesting.com/archives/html/CQ-Contest/2018-08/msg00049.html
 // (2018) and the text http://www.yf1ar.com/2011/05/worked-all-europe-dx-contest-rules-2010.html
@@ -412,6 +446,66 @@ std::vector<std::string> serialAndDistrict(const Row&, const Qso& q) {
 // "Total score = total QSO points". On one band, a station once.
 std::vector<std::string> reportAndPower(const Row&, const Qso& q) { return {report(q), "5W"}; }
 
+// ---- Rows the sweep types without judging the score --------------------------------------------
+// 186 South Carolina QSO Party: http://scqso.com/rules/ (read to its
+// section 6): "For radio amateurs outside the state of South Carolina to
+// contact as many South Carolina stations in as many of the 46 South
+// Carolina counties as possible"; 4.3 "digital modes shall include RTTY and
+// PSK modes. Use "RY""; 5.1 "Signal report and county abbreviation", 5.2
+// "Signal report and two-letter state abbreviation". Its scoring section
+// is not in the text found.
+const std::vector<Station> kSouthCarolina = {
+    {"W4AAA", "W", "NA", "05", "08", "SC", "", "SC", "EM93", "RICH"},
+    {"K4BBB", "W", "NA", "05", "08", "SC", "", "SC", "FM02", "CHAR"},
+    {"N4CCC", "W", "NA", "05", "08", "SC", "", "SC", "EM84", "GREE"},
+    {"W4DDD", "W", "NA", "05", "08", "SC", "", "SC", "EM94", "LEE"},
+    {"K4EEE", "W", "NA", "05", "08", "SC", "", "SC", "FM03", "HORR"},
+    {"N4FFF", "W", "NA", "05", "08", "SC", "", "SC", "EM95", "YORK"},
+    {"W4GGG", "W", "NA", "05", "08", "SC", "", "SC", "EM93", "AIKE"},
+    {"K4HHH", "W", "NA", "05", "08", "SC", "", "SC", "EM92", "BEAU"},
+    {"N4III", "W", "NA", "05", "08", "SC", "", "SC", "EM93", "RICH"},
+    {"W4JJJ", "W", "NA", "05", "08", "SC", "", "SC", "EM84", "SPAR"},
+};
+// 201 New Mexico QSO Party: https://www.on4ya.be/new-mexico-qso-party-cwph-8040201510/
+// (read to its section 5): "Stations outside New Mexico work only New Mexico
+// stations in as many New Mexico counties as possible"; "Phone, CW,
+// digital (any computer-to-computer mode is considered digital)". Its
+// scoring section is not in the text found.
+const std::vector<Station> kNewMexico = {
+    {"K5AAA", "W", "NA", "04", "07", "NM", "ED", "NM", "DM65", "BER"},
+    {"W5BBB", "W", "NA", "04", "07", "NM", "AL", "NM", "DM65", "SFE"},
+    {"N5CCC", "W", "NA", "04", "07", "NM", "BO", "NM", "DM62", "DON"},
+    {"K5DDD", "W", "NA", "04", "07", "NM", "CY", "NM", "DM75", "LIN"},
+    {"W5EEE", "W", "NA", "04", "07", "NM", "DI", "NM", "DM65", "BER"},
+    {"N5FFF", "W", "NA", "04", "07", "NM", "EV", "NM", "DM86", "CHA"},
+    {"K5GGG", "W", "NA", "04", "07", "NM", "FL", "NM", "DM55", "SJU"},
+    {"W5HHH", "W", "NA", "04", "07", "NM", "GU", "NM", "DM64", "VAL"},
+    {"N5III", "W", "NA", "04", "07", "NM", "HY", "NM", "DM72", "OTE"},
+    {"K5JJJ", "W", "NA", "04", "07", "NM", "IV", "NM", "DM51", "GRA"},
+};
+// 204 Idaho QSO Party: https://idahoqsoparty.org/rules.htm (2025, read to
+// its section 5): "For amateurs outside the state of Idaho – to contact as
+// many Idaho stations as possible"; "Mixed mode (Phone, CW, Digital)";
+// power categories QRP, low (150 W) and high. Its scoring section is not
+// in the text found.
+const std::vector<Station> kIdaho = {
+    {"K7AAA", "W", "NA", "03", "06", "ID", "", "ID", "DN13", "ADA"},
+    {"W7BBB", "W", "NA", "03", "06", "ID", "", "ID", "DN42", "BAN"},
+    {"N7CCC", "W", "NA", "03", "06", "ID", "", "ID", "DN43", "BON"},
+    {"K7DDD", "W", "NA", "03", "06", "ID", "", "ID", "DN13", "ADA"},
+    {"W7EEE", "W", "NA", "03", "06", "ID", "", "ID", "DN17", "KOO"},
+    {"N7FFF", "W", "NA", "03", "06", "ID", "", "ID", "DN22", "LAT"},
+    {"K7GGG", "W", "NA", "03", "06", "ID", "", "ID", "DN33", "NEZ"},
+    {"W7HHH", "W", "NA", "03", "06", "ID", "", "ID", "DN32", "TWI"},
+    {"N7III", "W", "NA", "03", "06", "ID", "", "ID", "DN13", "CAN"},
+    {"K7JJJ", "W", "NA", "03", "06", "ID", "", "ID", "DN43", "BIN"},
+};
+// 215 EPC PSK63 QSO Party: http://lists.contesting.com/pipermail/na-user/2006-September/002881.html
+// (2006): "by using the BPSK63 mode. Everybody can work everybody"; 160 to
+// 10 m; "EPC members should send signal report plus EPC membership number
+// ... Other stations should send signal report plus QSO number". Its points
+// and multipliers are not in the text found (the text is cut there).
+
 }  // namespace
 
 std::vector<Row> rowsOf183To223() {
@@ -513,6 +607,33 @@ std::vector<Row> rowsOf183To223() {
        .modes = {"CW"}, .dupes = Dupes::Once, .points = [](const Row&, const Qso&) { return 1; },
        .countries = Countries::None, .sends = powerSends, .received = reportAndPower, .pointsText = "1 a QSO",
        .multsText = "none"},
+      {.contest = "198", .name = "CQ-M as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
+       .rules = "https://cqm.srr.ru/?p=4828", .year = 2024, .bands = {"40m", "20m", "15m"}, .modes = {"CW", "PH"},
+       .pool = &kCqm, .dupes = Dupes::PerBandAndMode, .points = cqmPoints,
+       .mults = {{"country", Scope::PerBand, country}}, .countries = Countries::Dxcc, .received = reportAndSerial,
+       .pointsText = "Russia 2, own country 1, own continent 2, other 3",
+       .multsText = "R-150-S countries per band"},
+      {.contest = "186", .name = "South Carolina from Ohio", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://scqso.com/rules/", .year = 2024, .bands = {"40m", "20m"}, .modes = {"PH", "CW", "RTY"},
+       .pool = &kSouthCarolina, .works = hostOnly, .countries = Countries::None, .sends = locationSends,
+       .received = reportAndLocation, .pointsText = "not in the text found", .multsText = "not in the text found",
+       .departs = "not judged: the scoring section of the rules (http://scqso.com/rules/) is not in the text found"},
+      {.contest = "201", .name = "New Mexico as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.on4ya.be/new-mexico-qso-party-cwph-8040201510/", .year = 2024,
+       .bands = {"40m", "20m"}, .modes = {"PH", "CW", "RTY"}, .pool = &kNewMexico, .works = hostOnly,
+       .countries = Countries::None, .sends = locationSends, .pointsText = "not in the text found",
+       .multsText = "not in the text found",
+       .departs = "not judged: the scoring section of the rules (on4ya.be's copy) is not in the text found"},
+      {.contest = "204", .name = "Idaho as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://idahoqsoparty.org/rules.htm", .year = 2025, .bands = {"40m", "20m"},
+       .modes = {"PH", "CW", "RTY"}, .pool = &kIdaho, .works = hostOnly, .countries = Countries::None,
+       .sends = locationSends, .pointsText = "not in the text found", .multsText = "not in the text found",
+       .departs = "not judged: the scoring section of the rules (idahoqsoparty.org/rules.htm) is not in the text found"},
+      {.contest = "215", .name = "EPC PSK63 as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://lists.contesting.com/pipermail/na-user/2006-September/002881.html", .year = 2006,
+       .bands = {"40m", "20m", "15m"}, .modes = {"PSK"}, .dupes = Dupes::PerBand, .countries = Countries::Dxcc,
+       .pointsText = "not in the text found", .multsText = "not in the text found",
+       .departs = "not judged: the points and multipliers of the 2006 rules are cut from the text found"},
   };
 }
 
