@@ -446,6 +446,19 @@ std::vector<std::string> serialAndDistrict(const Row&, const Qso& q) {
 // "Total score = total QSO points". On one band, a station once.
 std::vector<std::string> reportAndPower(const Row&, const Qso& q) { return {report(q), "5W"}; }
 
+// A member's number (every station of the FOC's log is a member) and a
+// station's 6-character locator (its square's middle).
+Sends memberSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  s.emplace_back(Meaning::Member, "1234");
+  return s;
+}
+Sends locatorSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  s.emplace_back(Meaning::Locator, std::string(q.station->grid).substr(0, 4) + "MM");
+  return s;
+}
+
 // ---- Rows the sweep types without judging the score --------------------------------------------
 // 186 South Carolina QSO Party: http://scqso.com/rules/ (read to its
 // section 6): "For radio amateurs outside the state of South Carolina to
@@ -500,6 +513,41 @@ const std::vector<Station> kIdaho = {
     {"N7III", "W", "NA", "03", "06", "ID", "", "ID", "DN13", "CAN"},
     {"K7JJJ", "W", "NA", "03", "06", "ID", "", "ID", "DN43", "BIN"},
 };
+// 187 Wake-Up! QRP Sprint: http://qrp.ru/contest/wakeup/333-wakeup-eng
+// (undated): a station's points are the distance in km between the two
+// stations' locators, computed by the judges; a station may be worked again
+// in each of the four periods; "Each new station on each new band" a
+// multiplier.
+// 190 Bill Windle QSO Party: https://g4foc.org/qsoparty (2024): "No logs
+// are required because we work on the honour system"; no score is kept.
+// 199 FOC Marathon: the rules as quoted at
+// https://lists.libreplanet.org/archive/html/tlf-devel/2014-01/msg00032.html
+// (2014): "1 QSO = 1 point", "no multipliers", "a new DXCC = 2 additional
+// bonus points", "a new continent = 5 additional bonus points", "the same
+// station worked on 5 bands = 10 additional bonus points", on 6 bands 15;
+// a members' event ("open for FOC Members only").
+// 208 QRP TAC Sprint: http://www.n3epa.org/Pages/TAC-Contest.htm (2006):
+// "Has been canceled"; "CW Contacts Only = 4 pts" times the points of the
+// worked station's telephone area code ("N3EPA Ron PA 610 CW mode (10 pts.
+// x 4 = 40 pts.)").
+// 210 ANARTS WW RTTY: http://www.sk3bg.se/contest/anartsry.htm (2005): the
+// points of a QSO from the sponsor's exchange points table by CQ zone; "x
+// number of continents worked (max. 6)".
+// 211 Volta RTTY DX: http://www.contestvolta.com/rules2.htm (2021): the
+// points from the sponsor's table by zone; DXCC countries plus the call
+// areas of Australia, Canada, Japan, New Zealand and the USA; "Points x
+// Multipliers x QSOs".
+// 213 Digital Pentathlon: https://www.mail-archive.com/digitalradio@yahoogroups.com/msg12126.html
+// (2007): five mode stages (BPSK63, MFSK16, Olivia, Hell, Throb), a station
+// once per band in each stage.
+// 216 FELD HELL Sprint: https://sites.google.com/site/feldhellclub/Home/contests/sprint-rules
+// (undated): a member's QSO 3 points, a non-member's 1, 2 more with a QRP
+// station; a station again on each band; "1 for each U.S. State, Canadian
+// Province or Territory, or DXCC country" as multipliers.
+// 219 UKSMG Sporadic-E Contest: https://ea3aky.blogspot.com/2011/02/uk-six-metre-group-summer-es-contest.html
+// (2011): 6 m; 1 point a km; score the km plus 500 x (members, DXCC
+// countries and locator squares worked); the exchange RST, serial and
+// 6-character locator.
 // 215 EPC PSK63 QSO Party: http://lists.contesting.com/pipermail/na-user/2006-September/002881.html
 // (2006): "by using the BPSK63 mode. Everybody can work everybody"; 160 to
 // 10 m; "EPC members should send signal report plus EPC membership number
@@ -597,11 +645,62 @@ std::vector<Row> rowsOf183To223() {
        .pointsText = "2 a QSO, 5 more for a first district or entity outside the UK&CD",
        .multsText = "none (points and bonuses)",
        .bonus = {5, {{"district", Scope::Once, ukDistrict}, {"entity", Scope::Once, entityOutsideUk}}}},
+      {.contest = "187", .name = "Wake-Up as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
+       .rules = "http://qrp.ru/contest/wakeup/333-wakeup-eng", .year = 2024, .bands = {"80m", "40m"},
+       .modes = {"CW"}, .dupes = Dupes::PerBand, .countries = Countries::None, .pointsText = "km between locators",
+       .multsText = "each new station on each band",
+       .departs = "points by km between the locators, judged by the sponsor, and a station again in each of four "
+                  "periods: more than a row"},
+      {.contest = "190", .name = "FOC QSO Party as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://g4foc.org/qsoparty", .year = 2024, .bands = {"40m", "20m", "15m"}, .modes = {"CW"},
+       .dupes = Dupes::PerBand, .countries = Countries::None, .pointsText = "no score kept", .multsText = "none",
+       .departs = "no score: \"No logs are required because we work on the honour system\""},
+      {.contest = "199", .name = "FOC Marathon as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://lists.libreplanet.org/archive/html/tlf-devel/2014-01/msg00032.html", .year = 2014,
+       .bands = {"40m", "20m", "15m"}, .modes = {"CW"}, .dupes = Dupes::PerBand,
+       .points = [](const Row&, const Qso&) { return 1; }, .countries = Countries::Dxcc, .sends = memberSends,
+       .pointsText = "1 a member a band; bonuses 2 a DXCC entity, 5 a continent, 10/15 for 5/6 bands",
+       .multsText = "none",
+       .departs = "the bonuses (2 a DXCC entity, 5 a continent, 10 and 5 for five and six bands) are typed on the "
+                  "bonus form, not counted from the log"},
+      {.contest = "208", .name = "QRP TAC Sprint as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.n3epa.org/Pages/TAC-Contest.htm", .year = 2006, .bands = {"40m", "20m"},
+       .modes = {"CW"}, .dupes = Dupes::PerBand, .countries = Countries::None,
+       .pointsText = "4 x the area code's points", .multsText = "none",
+       .departs = "cancelled (2006); the points of each telephone area code are in a table of the sponsor not found"},
+      {.contest = "210", .name = "ANARTS as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.sk3bg.se/contest/anartsry.htm", .year = 2005, .bands = kHf, .modes = {"RTY"},
+       .dupes = Dupes::PerBand, .countries = Countries::Dxcc, .pointsText = "the sponsor's table by CQ zone",
+       .multsText = "DXCC and W/VE/JA/VK areas per band, x continents",
+       .departs = "the points come from the sponsor's table by CQ zone, not shipped (anarts_volta.txt ships empty)"},
+      {.contest = "211", .name = "Volta RTTY as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.contestvolta.com/rules2.htm", .year = 2021, .bands = kHf, .modes = {"RTY"},
+       .dupes = Dupes::PerBand, .countries = Countries::Dxcc, .pointsText = "the sponsor's table by zone",
+       .multsText = "DXCC and the call areas of five countries; x QSOs",
+       .departs = "the points come from the sponsor's table by zone, not shipped; \"Points x Multipliers x QSOs\" "
+                  "is more than a row"},
+      {.contest = "213", .name = "Digital Pentathlon as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.mail-archive.com/digitalradio@yahoogroups.com/msg12126.html", .year = 2007,
+       .bands = {"40m", "20m", "15m"}, .modes = {"DIG"}, .dupes = Dupes::PerBand, .countries = Countries::Dxcc,
+       .pointsText = "by stage", .multsText = "by stage",
+       .departs = "five mode stages, a station once per band in each: more than a row"},
+      {.contest = "216", .name = "Feld Hell as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://sites.google.com/site/feldhellclub/Home/contests/sprint-rules", .year = 2024,
+       .bands = {"40m", "20m", "15m"}, .modes = {"HS"}, .dupes = Dupes::PerBand, .countries = Countries::Dxcc,
+       .pointsText = "member 3, non-member 1, +2 QRP", .multsText = "states, provinces, DXCC countries",
+       .departs = "its multipliers (states, provinces, DXCC countries) are not counted: more than a row"},
+      {.contest = "219", .name = "UKSMG as G4ABC", .own = kOwnG, .ownCountry = "G", .ownContinent = "EU",
+       .rules = "https://ea3aky.blogspot.com/2011/02/uk-six-metre-group-summer-es-contest.html", .year = 2011,
+       .bands = {"50"}, .modes = {"CW", "PH"}, .dupes = Dupes::PerBand, .countries = Countries::Dxcc,
+       .sends = locatorSends, .pointsText = "1 a km", .multsText = "+500 a member, DXCC country and locator square",
+       .departs = "the km plus 500 for each member, DXCC country and locator square: more than a row"},
       {.contest = "222", .name = "SKCC Sprint as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://skccgroup.com/sprint/sprint-rules.htm", .year = 2024, .bands = {"80m", "40m", "20m"},
        .modes = {"CW"}, .dupes = Dupes::PerBand, .points = [](const Row&, const Qso&) { return 1; },
        .mults = {{"spc", Scope::Once, stateProvinceOrCountry}}, .countries = Countries::Dxcc, .sends = powerSends,
-       .pointsText = "1 a station per band", .multsText = "states, provinces, countries once"},
+       .pointsText = "1 a station per band", .multsText = "states, provinces, countries once",
+       .departs = "the program keeps no score for this sprint (it shows 0 and marks no SPC); the sponsor takes the "
+                  "score by e-mail"},
       {.contest = "223", .name = "XCW as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.hornucopia.com/contestcal/contestdetails.php?ref=398", .year = 2006, .bands = {"40m"},
        .modes = {"CW"}, .dupes = Dupes::Once, .points = [](const Row&, const Qso&) { return 1; },
