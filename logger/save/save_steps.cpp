@@ -448,6 +448,17 @@ const std::vector<SaveRule>& exchangeRules() {
         }
         return Go;
       }),
+      // NAQCC counts each country but W/VE once, and its members send "DX"
+      // for the SPC (https://naqcc.info/sprint_rules.html, 2021): a DX
+      // station's "DX" takes back the entity the call's look-up writes
+      // there, so that each country counts.
+      R("191", "a DX station's SPC is its entity", [](SaveCtx& x) {
+        if (ucase(trim(x.m.Exchange.text())) != "DX") return Go;
+        std::string entity = trim(x.m.CallSign.text());
+        if (!x.lk.getDXCCMults(entity) || entity.empty() || lookup::isUsOrCanadaEntity(entity)) return Go;
+        x.m.Exchange.setText(entity);
+        return Go;
+      }),
       R("165 256", "prefix as exchange", [](SaveCtx& x) {
         x.w.ExtraText = x.m.Exchange.text();
         x.m.Exchange.setText(x.lk.CallPrefix);

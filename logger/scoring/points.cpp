@@ -648,8 +648,16 @@ void Scoring::get188Points(const std::string& call) {
   c.set(c.other() ? 3 : 1);
 }
 
+// A European station outside Russia scores 2 for a QSO with Russia, its
+// European or Asiatic part ("mit Stationen aus Russland 2 Punkte",
+// "DL - RA0: 2 Punkte": the sponsor's rules as the DARC calendar gives them,
+// https://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/cqm/,
+// 2018); otherwise another continent 3, the own continent 2, the own
+// country 1.
 void Scoring::get198Points(const std::string& call) {
   Ctx c = context(app, call);
+  constexpr const char* kRussia = "UA UA2 UA9";
+  if (c.lk.OwnContinent == "EU" && !isWordOf(c.own, kRussia) && isWordOf(c.prefix(), kRussia)) return c.set(2);
   if (c.other()) return c.set(3);
   c.set(c.prefix() != c.own ? 2 : 1);
 }

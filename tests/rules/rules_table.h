@@ -47,6 +47,9 @@
 //                            reason with the rules' address; the row is typed
 //                            and reported, nothing may be lost, the score is
 //                            not judged
+//   bonus                    points a QSO earns for each key it brings first
+//                            (a first district, a first entity), added to its
+//                            points
 // One example (the rows of rows_48_95.cpp hold more):
 //   {.contest = "76", .name = "South Dakota from Ohio", .own = kOwnOH, .ownCountry = "W",
 //    .ownContinent = "NA", .rules = "https://sdqsoparty.com/", .year = 2018,
@@ -166,6 +169,13 @@ struct Row {
   // contest's line keeps the others elsewhere (every kind where empty).
   std::vector<std::string> markedKinds = {};
   const char* departs = nullptr;
+  // Points a QSO earns on top of its points for each key it brings first
+  // (5 for the first QSO with a district or an entity), counted in its
+  // points.
+  struct FirstBonus {
+    int points = 0;
+    std::vector<Mult> firsts = {};
+  } bonus = {};
 };
 
 // The rows of each range, and of the whole table in number order.
@@ -243,6 +253,9 @@ std::string location(const Station& s);
 std::vector<std::string> reportAndSerial(const Row& row, const Qso& q);
 std::vector<std::string> reportAndZone(const Row& row, const Qso& q);
 std::vector<std::string> reportAndLocation(const Row& row, const Qso& q);
+// A received item that is the time of the QSO (the worked station sends its
+// UTC time): the sweep compares it with the time the saved line keeps.
+inline constexpr const char* kQsoTime = "<the QSO's time>";
 
 // ---- The scorer ----------------------------------------------------------------
 

@@ -253,6 +253,35 @@ TEST_F(SaveStepsTest, DxNumberTypedOverTheCountry) {
   }
 }
 
+// NAQCC: a DX station sends "DX" where W and VE stations send their state
+// or province, and its country counts: the exchange takes back the country
+// as the look-up writes it (its "!" keeping Belgium's ON apart from
+// Ontario); a W station's "DX" and anything else stay as typed.
+TEST_F(SaveStepsTest, DxSpcTypedOverTheCountry) {
+  {
+    std::ofstream pre(dir / "dxcc_pre.dat", std::ios::binary);
+    pre << "K.W.N[USA]<NA>08   W\r\nVE.VA[Canada]<NA>04  VE\r\nON.OO[Belgium]<EU>27 ON!\r\n"
+           "JA[Japan]<AS>45  JA\r\n";
+  }
+  lk->refreshFiles();
+  struct Case {
+    const char* call;
+    const char* typed;
+    const char* exchange;
+  };
+  const Case cases[] = {
+      {"ON4ABC", "DX", "ON!"}, {"JA1ABC", "dx", "JA"}, {"K5ZD", "DX", "DX"},
+      {"VE3AAA", "ON", "ON"},  {"ON4ABC", "ON!", "ON!"}, {"JA1ABC", "JA", "JA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + " " + c.typed);
+    arrange({"191", "W", "MA", "", {{"CallSign", c.call}, {"Exchange", c.typed}}, {}});
+    SaveWork w;
+    s->ExchangeStep(w);
+    EXPECT_EQ(m->Exchange.text(), c.exchange);
+  }
+}
+
 TEST_F(SaveStepsTest, CountAndSentColumns) {
   const StepCase cases[] = {
       {"47", "PA", "", "", {{"Exchange", "E"}, {"DXser", "D"}, {"Report", "599"}}, {{"=Extra", "E"}, {"Exchange", "D"}, {"=SentSerial", "599"}, {"=SentExch", "SEC"}}},
