@@ -493,7 +493,11 @@ const std::array<BandCountRow, 8> kBandCounts = {{
     {"OK stations", "264", 1, 10, Filter::OkStation, 27, 12, 0},
     {"club codes on 50 MHz", "192", 10, 10, Filter::CQC, 76, 7, 0},
 }};
-const BandCountRow kWholeLogYO = {"YO codes of the whole log", "138", 0, 0, Filter::YO, 76, 2, 2};
+// YO PSK31: "Multipliers: each different YO county worked + each different
+// DXCC entity" (https://070club.groups.io/g/main/message/2413, 2002): the
+// county box's code (columns 80-81, after the received serial in 76-79) of
+// each YO station, once in the log, as the summary sheet counts it.
+const BandCountRow kWholeLogYO = {"YO codes of the whole log", "138", 0, 0, Filter::YO, 80, 2, 2};
 
 bool lettersOnly(std::string_view v) {
   return !v.empty() && std::all_of(v.begin(), v.end(), text::isLetterChar);
