@@ -30,6 +30,24 @@ const ContestSet kPowerDX("217 146 101 102 103 108 117");
 const ContestSet kDXByLength("101 102 103 108 117 146 217 246");
 const ContestSet kLocatorContests("141 147 219 245");
 const ContestSet kDXSwitchPoints("100 171 101 102 103 117 146");
+// A non-member (the power sent, "5W") scores by continent: the Top Band
+// Sprint's "Member = 5 points, Non-Member, Different Continent = 4 points,
+// Non-Member, Same Continent = 2 points"
+// (http://qrparci.org/contests/138-topbandsprint, 2018).
+const ContestSet kNonMemberByContinent("146");
+
+// Whether the call in the call box lies on another continent than the own
+// station (looked up afresh: a station worked again skips the look-up that
+// sets the call's continent).
+bool otherContinent(App& app) {
+  auto& lk = app.mod<lookup::Lookup>();
+  try {
+    const lookup::Resolution r = lk.resolveCall(app.main().CallSign.text(), lookup::ResolveOptions::countLogDXCC());
+    return r.matched() && !lk.OwnContinent.empty() && r.line->continent != lk.OwnContinent;
+  } catch (...) {
+    return false;
+  }
+}
 
 // The IOTA list of a continent, or empty for letters that name none.
 std::string iotaList(const std::string& continent) {
@@ -110,6 +128,7 @@ void Exchange::DXSerKeyPress(int& KeyAscii, bool save) {
     if (endsWith(ucase(t()), "W")) {
       m.DXBox.setValue(0);
       points("2");
+      if (kNonMemberByContinent.has(cn) && otherContinent(app)) points("4");
     }
   }
   if (cn == "271") m.Points.setText(t());

@@ -132,12 +132,21 @@ std::string yoCounty(const Row&, const Qso& q) { return is(q.station->country, "
 // multipliers are NA countries, US states, and Canadian provinces, contacts
 // from anywhere count for QSO points"; one point a QSO, each multiplier
 // once in the contest (the catalogue's reading of the 2025 rules: "states,
-// provinces and NA countries once in the contest").
+// provinces and NA countries once in the contest"); the Sprint rules of
+// 2012 (http://www.ncjweb.com/sprintrules.php?page=2): "Multiply total valid
+// contacts by the sum of U.S. states, Canadian Provinces and other North
+// American Countries ... (do not count USA and Canada as countries)",
+// "Non-North American countries do not count as multipliers, but do count
+// for QSO credit".
 std::string sprintLocation(const Station& s) { return s.wve() ? s.state : s.country; }
+// A station outside North America sends its country; the look-up has put
+// that country in the location box already (marked as no multiplier), and
+// the operator keeps it: nothing is typed there.
 Sends sprintSends(const Row& row, const Qso& q) {
   Sends s = standardExchange(row, q);
+  const bool na = is(q.station->continent, "NA");
   for (auto& [m, v] : s)
-    if (m == Meaning::State || m == Meaning::Text || m == Meaning::PlaceOrPrefix) v = sprintLocation(*q.station);
+    if (m == Meaning::State || m == Meaning::Text || m == Meaning::PlaceOrPrefix) v = na ? sprintLocation(*q.station) : "";
   return s;
 }
 std::vector<std::string> sprintReceived(const Row&, const Qso& q) {
@@ -161,14 +170,21 @@ std::string sprintMult(const Row&, const Qso& q) {
 // = (Total QSO Points) x (Total Different SPC's)"; logs go in as ADIF ("All
 // contest submissions must be in ADIF file format",
 // http://www.podxs070.com/2-uncategorised?start=28).
+// A station outside W/VE sends its country, which the look-up has put in the
+// box already (a country spelled as a state marked so): the operator keeps
+// it.
 Sends spcSends(const Row& row, const Qso& q) {
   Sends s = standardExchange(row, q);
   for (auto& [m, v] : s)
-    if (m == Meaning::State || m == Meaning::Text || m == Meaning::PlaceOrPrefix) v = sprintLocation(*q.station);
+    if (m == Meaning::State || m == Meaning::Text || m == Meaning::PlaceOrPrefix) 
+      v = q.station->wve() ? sprintLocation(*q.station) : "";
   return s;
 }
-// A state or province, or the DXCC entity of a station outside W/VE.
-std::string spc(const Row&, const Qso& q) { return sprintLocation(*q.station); }
+// A state or province, or the DXCC entity of a station outside W/VE (never
+// the same multiplier as a state its prefix spells: Belgium is not Ontario).
+std::string spc(const Row&, const Qso& q) {
+  return q.station->wve() ? std::string(q.station->state) : "DX " + std::string(q.station->country);
+}
 
 // ---- 146 QRP ARCI Top Band Sprint -----------------------------------------------
 // http://qrparci.org/contests/138-topbandsprint?font-size=smaller (2018):
