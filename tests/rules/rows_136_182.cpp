@@ -292,8 +292,12 @@ Sends locatorSends(const Row& row, const Qso& q) {
     if (m == Meaning::Grid) v = q.station->grid;
   return s;
 }
+// The locator as the Maidenhead convention writes it, the subsquare in
+// small letters ("JO62qn"); the rules name no case.
 std::vector<std::string> locatorReceived(const Row&, const Qso& q) {
-  return {report(q), std::to_string(q.serial), q.station->grid};
+  std::string grid = q.station->grid;
+  for (std::size_t i = 4; i < grid.size(); ++i) grid[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(grid[i])));
+  return {report(q), std::to_string(q.serial), grid};
 }
 
 // ---- 151 Russian District Award Contest ------------------------------------------
@@ -878,7 +882,8 @@ std::vector<Row> rowsOf136To182() {
        .ownContinent = "EU", .rules = "http://sp7pki.iq24.pl/podglad_posta.asp?id_komentarza=2328950", .year = 2016,
        .bands = {"144", "432"}, .modes = {"CW"}, .pool = &kLocators, .dupes = Dupes::PerBand, .points = locatorPoints,
        .countries = Countries::None, .sends = locatorSends, .received = locatorReceived,
-       .pointsText = "1 a km (truncated) + 1", .multsText = "none (the sum of the points)", .pointsAt = {73, 5}},
+       .pointsText = "1 a km (truncated) + 1", .multsText = "none (the sum of the points)", .pointsAt = {73, 5},
+       .marks = Marks::NotKept},
       {.contest = "151", .name = "RDA from DL", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
        .rules = "http://rdaward.org/rdac1.htm", .year = 2015, .bands = {"20m", "40m", "80m"}, .modes = {"CW", "PH"},
        .pool = &kRda, .dupes = Dupes::PerBandAndMode,
