@@ -308,6 +308,16 @@ const Row kChain[] = {
        const bool zone = !ex.empty() && std::all_of(ex.begin(), ex.end(), isDigit);
        return zone && c.ownPrefix() != "JA" ? Leave : GoOn;
      }},
+    // The RDA contest: a station outside Russia counts "Each RDA district
+    // once only" (http://rdaward.org/rdac1.htm): the serial another station
+    // outside Russia sends is no district.
+    {"serial outside Russia", "151",
+     [](Ctx& c) {
+       const std::string own = c.ownPrefix();
+       if (own == "UA" || own == "UA2" || own == "UA9") return GoOn;
+       const std::string ex = trim(c.ex());
+       return !ex.empty() && std::all_of(ex.begin(), ex.end(), isDigit) ? Leave : GoOn;
+     }},
     {"DX exchange", "186", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
     {"DX station", "42", [](Ctx& c) { return c.dx() ? Leave : GoOn; }},
     {"DX station as DX", "33 73 243 250", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},
