@@ -329,8 +329,25 @@ Sends rdaSends(const Row& row, const Qso& q) {
 // catalogue quotes it): "Each DXCC-country counts 1 multiplier per band";
 // the points follow both stations' classes (QRO with QRO 0, QRP or VLP with
 // QRP or VLP 3, every other pair 2); the logs on "separate log sheets for
-// each band", no Cabrillo. The pool's stations are QRP stations like the
-// own one.
+// each band", no Cabrillo. The own station is of the QRP class; the pool's
+// stations send their class after the serial ("001/QRP"), most QRP, some
+// QRO, MP or VLP.
+std::string agcwClass(const Station& s) {
+  static const std::set<std::string> qro = {"K8ZRT", "HA1ABC", "OK1ABC"}, mp = {"W9RE", "EA3ABC"},
+                                         vlp = {"DL2XYZ", "G4XYZ"};
+  return qro.count(s.call) ? "QRO" : mp.count(s.call) ? "MP" : vlp.count(s.call) ? "VLP" : "QRP";
+}
+Sends agcwSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  for (auto& [m, v] : s)
+    if (m == Meaning::Serial) v = std::to_string(q.serial) + "/" + agcwClass(*q.station);
+  return s;
+}
+// A QRP own station: 3 with QRP or VLP, 2 with MP or QRO.
+int agcwPoints(const Row&, const Qso& q) {
+  const std::string c = agcwClass(*q.station);
+  return c == "QRP" || c == "VLP" ? 3 : 2;
+}
 
 // ---- 154 Russian PSK WW Contest ----------------------------------------------------
 // http://www.sk3bg.se/contest/rupskwwc.htm (2003; the later editions found,
@@ -892,12 +909,9 @@ std::vector<Row> rowsOf136To182() {
        .received = reportAndPlaceOrSerial, .pointsText = "RU 10, others 0", .multsText = "RDA districts once"},
       {.contest = "153", .name = "AGCW QRP as a QRP station", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
        .rules = "https://www.qsl.net/yt1dz/contests_files/rules/agcwdl.txt", .year = 1997, .bands = {"80m", "40m", "20m"},
-       .modes = {"CW"}, .dupes = Dupes::PerBand, .points = [](const Row&, const Qso&) { return 3; },
-       .mults = {{"country", Scope::PerBand, country}}, .countries = Countries::Dxcc,
-       .pointsText = "QRP with QRP 3 (class pairs)", .multsText = "DXCC countries per band",
-       .departs = "the points follow both stations' power classes (QRO-QRO 0, QRP or VLP with QRP or VLP 3, other "
-                  "pairs 2); the program holds no class of the worked station and gives 2 a QSO "
-                  "(https://www.qsl.net/yt1dz/contests_files/rules/agcwdl.txt, 1997)"},
+       .modes = {"CW"}, .dupes = Dupes::PerBand, .points = agcwPoints,
+       .mults = {{"country", Scope::PerBand, country}}, .countries = Countries::Dxcc, .sends = agcwSends,
+       .pointsText = "QRP with QRP or VLP 3, with MP or QRO 2", .multsText = "DXCC countries per band"},
       {.contest = "154", .name = "Russian PSK WW from W1", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.sk3bg.se/contest/rupskwwc.htm", .year = 2003, .bands = {"80m", "40m", "20m", "15m"},
        .modes = {"PSK"}, .pool = &kRussia, .dupes = Dupes::PerBand, .points = continentFiveTen,
