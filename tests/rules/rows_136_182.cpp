@@ -359,10 +359,14 @@ int agcwPoints(const Row&, const Qso& q) {
 // stations not on your continent"; "Use separate log sheets for each band",
 // no Cabrillo.
 // ---- 155 Russian WW RTTY Contest ----------------------------------------------------
-// The catalogue's reading of the rules (http://www.on4ya.be/?p=26819, 2020;
-// https://www.qsl.net/yt1dz/contests_files/rules/russrtty.txt, 2000): "DXCC +
-// oblasts on each band ('CQ ZONE do NOT count as multipliers')", 5 points a
-// QSO on the own continent and 10 on another, paper sheets.
+// http://www.on4ya.be/?p=26819 (2020): "Contest exchange: Russian stations
+// - RST plus two letters (oblast designator), all others - RST plus WAZ
+// zone"; "5 points for QSO inside own continent, 10 for contacts outside own
+// continent"; "Each Russian oblast and DXCC country give 1 point for
+// multiplier on each band"; "Cabrillo format logs are preferred but other
+// ASCII logs are acceptable too" (the 2000 text,
+// https://www.qsl.net/yt1dz/contests_files/rules/russrtty.txt: "CQ ZONE do
+// NOT count as multipliers").
 const std::vector<Station> kRussia = {
     {"UA3AAA", "UA", "EU", "16", "29", "MA", "IVAN"},   {"RA1BBB", "UA", "EU", "16", "29", "SP", "OLEG"},
     {"K1ABC", "W", "NA", "05", "08", "MA", "JOHN"},     {"UA9CCC", "UA9", "AS", "17", "30", "SV", "YURI"},
@@ -373,6 +377,15 @@ const std::vector<Station> kRussia = {
     {"UA9HHH", "UA9", "AS", "18", "31", "NS", "IGOR"},  {"LU1ABC", "LU", "SA", "13", "14", "", "JUAN"},
     {"G4XYZ", "G", "EU", "14", "27", "", "NIGEL"},
 };
+// A Russian station sends its oblast in the box of the serial or the zone
+// another station sends.
+Sends russianSends(const Row& row, const Qso& q) {
+  Sends s = placeOrSerialSends(row, q);
+  if (!russian(*q.station) || !*q.station->state) return s;
+  for (auto& [m, v] : s)
+    if (m == Meaning::Serial || m == Meaning::Number || m == Meaning::CqZone || m == Meaning::Zone) v = q.station->state;
+  return s;
+}
 int continentFiveTen(const Row& row, const Qso& q) { return sameContinent(row, *q.station) ? 5 : 10; }
 
 // ---- 156 North American Meteor Scatter -------------------------------------------
@@ -916,14 +929,14 @@ std::vector<Row> rowsOf136To182() {
        .rules = "http://www.sk3bg.se/contest/rupskwwc.htm", .year = 2003, .bands = {"80m", "40m", "20m", "15m"},
        .modes = {"PSK"}, .pool = &kRussia, .dupes = Dupes::PerBand, .points = continentFiveTen,
        .mults = {{"country", Scope::PerBand, country}, {"oblast", Scope::PerBand, hostPlace}},
-       .countries = Countries::Dxcc, .sends = placeOrSerialSends, .pointsText = "own continent 5, other 10",
-       .multsText = "DXCC countries and oblasts per band"},
+       .countries = Countries::Dxcc, .sends = russianSends, .pointsText = "own continent 5, other 10",
+       .multsText = "DXCC countries and oblasts per band", .markedKinds = {"oblast"}},
       {.contest = "155", .name = "Russian WW RTTY from W1", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.on4ya.be/?p=26819", .year = 2020, .bands = {"80m", "40m", "20m", "15m"}, .modes = {"RTY"},
        .pool = &kRussia, .dupes = Dupes::PerBand, .points = continentFiveTen,
        .mults = {{"country", Scope::PerBand, country}, {"oblast", Scope::PerBand, hostPlace}},
-       .countries = Countries::Dxcc, .sends = placeOrSerialSends, .pointsText = "own continent 5, other 10",
-       .multsText = "DXCC countries and oblasts per band"},
+       .countries = Countries::Dxcc, .sends = russianSends, .pointsText = "own continent 5, other 10",
+       .multsText = "DXCC countries and oblasts per band", .markedKinds = {"oblast"}},
       {.contest = "156", .name = "Meteor scatter, scheduled", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.sportscliche.com/wb2fko/s05/rules_s05.html", .year = 2005,
        .bands = {"50", "144", "222", "432"}, .modes = {"CW"}, .works = notNeighbourGrid, .dupes = Dupes::PerBand,
