@@ -429,6 +429,8 @@ const std::vector<Station> kJapan = {
     {"JA7III", "JA", "AS", "25", "45", "03", "TAKU"},  {"JA5JJJ", "JA", "AS", "25", "45", "36", "KOJI"},
     {"G4XYZ", "G", "EU", "14", "27", "", "NIGEL"},     {"JA9KKK", "JA", "AS", "25", "45", "21", "SATO"},
     {"BV2AB", "BV", "AS", "24", "44", "", "LIN"},      {"VE7BBB", "VE", "NA", "03", "02", "BC", "LEE"},
+    {"K1ZZ", "W", "NA", "05", "08", "", "ZED"},        {"OK1ABC", "OK", "EU", "15", "28", "", "JAN"},
+    {"UA9AA", "UA9", "AS", "17", "30", "", "YURI"},
 };
 const OwnStation kOwnJA{"JA1XYZ", "JA", "10", "10", "", "PM95", "45", "25", "75"};
 bool japanese(const Station& s) { return is(s.country, "JA"); }
@@ -439,7 +441,7 @@ Sends jaSends(const Row& row, const Qso& q) {
   const std::string at = jaOrZone(*q.station);
   for (auto& [m, v] : s)
     if (m == Meaning::State || m == Meaning::Text || m == Meaning::PlaceOrSerial || m == Meaning::PlaceOrPrefix ||
-        m == Meaning::CqZone || m == Meaning::Zone || m == Meaning::Number)
+        m == Meaning::CqZone || m == Meaning::Zone || m == Meaning::Number || m == Meaning::Prefix)
       v = at;
   return s;
 }
@@ -719,9 +721,20 @@ const std::vector<Station> kKcj = {
     {"BV2AB", "BV", "AS", "24", "44", "", "LIN"},      {"VE7BBB", "VE", "NA", "03", "02", "BC", "LEE"},
     {"JE1LLL", "JA", "AS", "25", "45", "CB", "RYO"},   {"JA2MMM", "JA", "AS", "25", "45", "SO", "TORU"},
     {"ZL1ABC", "ZL", "OC", "32", "60", "", "KIWI"},    {"JA1NNN", "JA", "AS", "25", "45", "KN", "NORI"},
-    {"UA0AA", "UA9", "AS", "19", "34", "", "ANDREI"},
+    {"UA0AA", "UA9", "AS", "19", "34", "", "ANDREI"},  {"JA1OOO", "JA", "AS", "25", "45", "ST", "OSAMU"},
+    {"JA1PPP", "JA", "AS", "25", "45", "IB", "PAPA"},  {"K1ZZ", "W", "NA", "05", "08", "", "ZED"},
+    {"JA1QQQ", "JA", "AS", "25", "45", "TG", "KIYO"},  {"JA1RRR", "JA", "AS", "25", "45", "GM", "RIKU"},
+    {"JA1SSS", "JA", "AS", "25", "45", "YN", "SORA"},  {"JA2TTT", "JA", "AS", "25", "45", "GF", "TOMO"},
+    {"JA2UUU", "JA", "AS", "25", "45", "ME", "YUTA"},  {"JA3VVV", "JA", "AS", "25", "45", "KT", "KAZU"},
+    {"JA3WWW", "JA", "AS", "25", "45", "NR", "WATA"},  {"JA3XXX", "JA", "AS", "25", "45", "HG", "HIDE"},
+    {"JA4YYY", "JA", "AS", "25", "45", "OY", "YOSHI"}, {"JA4ZZZ", "JA", "AS", "25", "45", "YG", "ZEN"},
+    {"JA5AAB", "JA", "AS", "25", "45", "KC", "AOI"},   {"JA6BBC", "JA", "AS", "25", "45", "KM", "BUN"},
+    {"JA6CCD", "JA", "AS", "25", "45", "KG", "CHIE"},  {"JA7DDE", "JA", "AS", "25", "45", "AM", "DAI"},
+    {"JA0EEF", "JA", "AS", "25", "45", "NN", "EIJI"},  {"JA9FFG", "JA", "AS", "25", "45", "TY", "FUMI"},
+    {"JA1GGH", "JA", "AS", "25", "45", "KN", "GORO"},  {"OK1ABC", "OK", "EU", "15", "28", "", "JAN"},
 };
-const OwnStation kOwnJAKcj{"JA1XYZ", "JA", "TK", "TK", "", "PM95", "45", "25", "75"};
+// The prefecture is the station data's county.
+const OwnStation kOwnJAKcj{"JA1XYZ", "JA", "TK", "TK", "TK", "PM95", "45", "25", "75"};
 int kcjPoints(const Row& row, const Qso& q) {
   if (is(row.ownCountry, "JA")) return japanese(*q.station) ? 1 : 2;
   return japanese(*q.station) ? 2 : 1;
@@ -955,7 +968,7 @@ std::vector<Row> rowsOf136To182() {
        .points = byBand({{"160m", 4}, {"80m", 2}, {"40m", 1}, {"20m", 1}, {"15m", 1}, {"10m", 2}}),
        .mults = {{"zone", Scope::PerBand, cqZone}, {"country", Scope::PerBand, country}}, .countries = Countries::Dxcc,
        .sends = jaSends, .received = jaReceived, .pointsText = "160 m 4, 80 and 10 m 2, others 1",
-       .multsText = "CQ zones and DXCC entities per band"},
+       .multsText = "CQ zones and DXCC entities per band", .markedKinds = {"zone"}},
       {.contest = "160", .name = "TARA Grid Dip PSK", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://www.n2ty.org/seasons/tara_grid_rules.html", .year = 2013, .bands = {"80m", "40m", "20m"},
        .modes = {"PSK"}, .dupes = Dupes::PerBand, .points = fixedPoints1, .mults = {{"grid", Scope::PerBand, grid}},
