@@ -142,7 +142,6 @@ const OwnRow kOwnStationRows[] = {
 };
 
 Next ownStation(Ctx& c) {
-  if (c.ownState() == "AR" && c.cn() == "163" && c.E.size() > 2) return Next::End;
   for (const auto& r : kOwnStationRows) {
     if (!r.contests.has(c.cn())) continue;
     const std::string& s = r.countryPrefix ? c.ownPrefix() : c.ownState();

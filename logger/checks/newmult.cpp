@@ -178,7 +178,7 @@ bool inState(const Ctx& c) {
     const char* state;
   };
   static constexpr P pairs[] = {{"22", "CA"}, {"235", "MT"}, {"73", "AL"}, {"35", "NV"},
-                                {"163", "AR"}, {"75", "KS"},  {"34", "GA"}, {"23", "FL"},  {"204", "ID"}};
+                                {"75", "KS"},  {"34", "GA"}, {"23", "FL"},  {"204", "ID"}};
   for (const P& p : pairs)
     if (c.cn == p.cn) return c.ownState() == p.state;
   return false;
@@ -326,8 +326,10 @@ const Row kChain[] = {
     {"DX station's entity", "234", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText(c.m.DXser.text()), GoOn) : GoOn; }},
     // An in-state station's county of its own state is no multiplier here.
     // (The Kentucky QSO Party is not of them: a Kentucky station counts
-    // "Each Kentucky county", https://kyqsoparty.org/rules.)
-    {"in-state county", "22 235 73 35 163 75 34 23 204",
+    // "Each Kentucky county", https://kyqsoparty.org/rules; nor is the
+    // Arkansas QSO Party: "AR station count states, provinces, AR counties
+    // and DX", http://zinfoserv.com/arkan/qso_party.php.)
+    {"in-state county", "22 235 73 35 75 34 23 204",
      [](Ctx& c) { return inState(c) && c.st.lookupMark().empty() && c.ex().size() > 2 ? Leave : GoOn; }},
     {"DX or short exchange", "144",
      [](Ctx& c) { return c.lk.CallPrefix == "DX" || c.ex().size() <= 4 ? Leave : GoOn; }},

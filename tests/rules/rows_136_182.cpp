@@ -488,12 +488,13 @@ std::string asianPrefix(const Row&, const Qso& q) {
 }
 
 // ---- 163 Arkansas QSO Party ----------------------------------------------------------
-// The 2007 rules http://zinfoserv.com/arkan/qso_party.php: "Exchange: RST,
+// The 2007 rules http://zinfoserv.com/arkan/qso_party.php: "Frequencies:
+// CW--3.550, 7.050, 14.050, 21.050, 28.050"; "Exchange: RST,
 // state or province, DX stations send "DX." (Arkansas stations exchange
 // county.)"; "QSO Points: PSK--3 pts, CW--2 pts, SSB--1 pt"; "Score: QSO
 // points x AR counties (AR station count states, provinces, AR counties and
-// DX)"; mobiles again in a new county "more than once per band", so a
-// station once per band and mode.
+// DX). Mobile stations may be counted more than once per band if station
+// has relocated into another county": any other station once per band.
 const std::vector<Station> kArkansas = {
     {"K5PUL", "W", "NA", "04", "07", "AR", "", "AR", "EM34", "PUL"},
     {"W5WAS", "W", "NA", "04", "07", "AR", "", "AR", "EM26", "WAS"},
@@ -980,14 +981,14 @@ std::vector<Row> rowsOf136To182() {
        .sends = ageSends, .pointsText = "with Asia: 160 m 3, 80 and 10 m 2, others 1",
        .multsText = "Asian prefixes per band"},
       {.contest = "163", .name = "Arkansas from W1", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
-       .rules = "http://zinfoserv.com/arkan/qso_party.php", .year = 2007, .bands = {"80m", "40m", "20m"},
-       .modes = {"CW", "PH", "PSK"}, .pool = &kArkansas, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
+       .rules = "http://zinfoserv.com/arkan/qso_party.php", .year = 2007, .bands = {"80m", "40m", "20m", "15m", "10m"},
+       .modes = {"CW", "PH", "PSK"}, .pool = &kArkansas, .works = hostOnly, .dupes = Dupes::PerBand,
        .points = arkansasPoints, .mults = {{"county", Scope::Once, arkansasMult}}, .countries = Countries::None,
        .sends = locationSends, .received = reportAndLocation, .pointsText = "PSK 3, CW 2, SSB 1",
        .multsText = "AR counties once"},
       {.contest = "163", .name = "Arkansas from Arkansas", .own = kOwnAR, .ownCountry = "W", .ownContinent = "NA",
-       .rules = "http://zinfoserv.com/arkan/qso_party.php", .year = 2007, .bands = {"80m", "40m", "20m"},
-       .modes = {"CW", "PH", "PSK"}, .pool = &kArkansas, .dupes = Dupes::PerBandAndMode, .points = arkansasPoints,
+       .rules = "http://zinfoserv.com/arkan/qso_party.php", .year = 2007, .bands = {"80m", "40m", "20m", "15m", "10m"},
+       .modes = {"CW", "PH", "PSK"}, .pool = &kArkansas, .dupes = Dupes::PerBand, .points = arkansasPoints,
        .mults = {{"place", Scope::Once, arkansasMult}}, .countries = Countries::None, .sends = locationSends,
        .received = reportAndLocation, .dx = DxExchange::DX, .pointsText = "PSK 3, CW 2, SSB 1",
        .multsText = "states, provinces, AR counties and DX once"},
