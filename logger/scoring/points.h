@@ -11,7 +11,10 @@ namespace tov::scoring {
 // The entity lists the points rules name.
 inline constexpr const char* kFrenchEntities = "F TM TK FG FH FJ FK FM FO FP FR FS FT FW FY TO";
 inline constexpr const char* kFrenchOverseas = "TM TK FG FH FJ FK FM FO FP FR FS FT FW FY TO";
-inline constexpr const char* kBritishEntities = "G GI GM GC GU GJ GD";
+// The UK DX RTTY contest's "5 points per QSO with UK" takes every British
+// entity, Wales (GW) among them
+// (https://www.contestcalendar.com/contestdetails.php?ref=234).
+inline constexpr const char* kBritishEntities = "G GI GM GW GC GU GJ GD";
 inline constexpr const char* kFormerSovietEntities = "4L 4K EK ER EU EX EY EZ UA UK UR UN UA2 UA9";
 // The own prefixes whose letters are also state or province codes; the
 // prefix table marks them with a trailing "!".
