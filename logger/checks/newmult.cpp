@@ -14,6 +14,7 @@
 #include "logger/checks/newmult_rules.h"
 #include "logger/core/contest_set.h"
 #include "logger/scoring/mults_once.h"
+#include "logger/scoring/points.h"
 #include "logger/scoring/zone_country_qth.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -422,6 +423,10 @@ const Row kChain[] = {
      }},
     {"Hawaii county", "55",
      [](Ctx& c) { return c.ownPrefix() == "HI" ? (c.lk.CheckNewHIQPMult(), Leave) : GoOn; }},
+    // The Asia-Pacific Sprint: a QSO between two stations outside the region
+    // counts nothing, its prefix no multiplier.
+    {"outside the Asia-Pacific region", "176",
+     [](Ctx& c) { return scoring::asiaPacificQsoCounts(c.app, c.m.CallSign.text()) ? GoOn : Leave; }},
     {"new prefix", "14 176", [](Ctx& c) { return c.lk.CkNewPrefix(), Leave; }},
     {"new prefix, then the search", "177", [](Ctx& c) { return c.lk.CkNewPrefix(), GoOn; }},
     {"new prefix outside Asia", "161",

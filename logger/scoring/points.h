@@ -2,9 +2,14 @@
 // test that lists the contests each row names.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "logger/core/contest_set.h"
+
+namespace tov {
+class App;
+}
 
 namespace tov::scoring {
 
@@ -19,6 +24,12 @@ inline constexpr const char* kFormerSovietEntities = "4L 4K EK ER EU EX EY EZ UA
 // The own prefixes whose letters are also state or province codes; the
 // prefix table marks them with a trailing "!".
 inline constexpr const char* kMarkedPrefixes = "CT HI LA OH ON OK PA TN";
+
+// Whether a QSO of the Asia-Pacific Sprint counts: a station inside the
+// Asia-Pacific region counts every QSO, one outside it its QSOs with the
+// region only. `call` is the worked call; the own station is the station
+// data's.
+bool asiaPacificQsoCounts(App& app, const std::string& call);
 
 // Every row of the per-call points rules, in the order they are tried.
 std::vector<NamedRow> pointsRuleRows();

@@ -755,9 +755,11 @@ std::string kcjZone(const Row& row, const Qso& q) {
 // the exchange RS(T) and serial; the fall sprint on 20 and 15 m CW. The
 // region's countries, as listed at
 // http://lists.contesting.com/archives/html/cq-contest/1996-02/msg00323.html:
-// "3D2(all), 1S/9M0, 9M2, 9M6/8, 9V, BV, ... DU, FK8, ... HL, HS, JA, ...
-// KH2, KH9, KH0, P29, ... UA0, ... VK1-9(all except VK9X & VK9Y), ... YB,
-// YJ, ZL". A QSO between two stations outside the region counts nothing.
+// "3D2(all), 1S/9M0, 9M2, 9M6/8, 9V, BV, BV9(Pratas), BY, BS(Scarborough),
+// C2, DU, FK8, FW, H4, HL, HS, JA, JD1/Ogasawara, JD1/Marcus, KC6(Belau),
+// KH2, KH9, KH0, P29, T2, T30, T33, UA0, V6/KC6, V7, V85, VK1-9(all except
+// VK9X & VK9Y), VS6, XU, XV/3W, XX9, YB, YJ, ZL(all except Chatham &
+// Kermadec)". A QSO between two stations outside the region counts nothing.
 const std::vector<Station> kAsiaPacific = {
     {"JA1AAA", "JA", "AS", "25", "45", "", "TARO"},  {"VK2ABC", "VK", "OC", "30", "59", "", "BRUCE"},
     {"W1ABC", "W", "NA", "05", "08", "", "BOB"},     {"ZL1ABC", "ZL", "OC", "32", "60", "", "KIWI"},
@@ -768,7 +770,7 @@ const std::vector<Station> kAsiaPacific = {
     {"JA3BBB", "JA", "AS", "25", "45", "", "KEN"},   {"UA0CC", "UA9", "AS", "19", "34", "", "ANDREI"},
     {"VK4XYZ", "VK", "OC", "30", "55", "", "RON"},   {"JH1CCC", "JA", "AS", "25", "45", "", "AKI"},
     {"P29AB", "P29", "OC", "28", "51", "", "PAUL"},  {"VU2AB", "VU", "AS", "22", "41", "", "RAJ"},
-    {"KH2AB", "KH2", "OC", "27", "64", "", "JOE"},   {"9V1AB", "9V", "AS", "28", "54", "", "TAN"},
+    {"KH2XYZ", "KH2", "OC", "27", "64", "", "JOE"},   {"9V1AB", "9V", "AS", "28", "54", "", "TAN"},
     {"JA8DDD", "JA", "AS", "25", "45", "", "YUKI"},  {"ZL2XYZ", "ZL", "OC", "32", "60", "", "ROB"},
     {"K6HHJ", "W", "NA", "03", "06", "", "HAP"},
 };
