@@ -832,6 +832,15 @@ int mexicoPoints(const Row& row, const Qso& q) {
   return sameCountry(row, *q.station) ? 2 : 3;
 }
 std::string mexicoState(const Row&, const Qso& q) { return mexican(*q.station) ? q.station->state : ""; }
+// A Mexican station's state goes in the exchange box; the serial another
+// station sends goes in the serial box, the exchange box keeping the
+// country the look-up put there.
+Sends mexicoSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  for (auto& [m, v] : s)
+    if (m == Meaning::State || m == Meaning::Text || m == Meaning::PlaceOrSerial) v = mexicoState(row, q);
+  return s;
+}
 std::string mexicoCountry(const Row&, const Qso& q) { return mexican(*q.station) ? "" : q.station->country; }
 
 // ---- 182 SEANET Contest --------------------------------------------------------------
@@ -1087,7 +1096,7 @@ std::vector<Row> rowsOf136To182() {
        .rules = "https://www.contestcalendar.com/weeklycontdetails.php?ref=0038d6dd", .year = 2026,
        .bands = {"80m", "40m", "20m", "15m"}, .modes = {"RTY"}, .pool = &kMexico, .dupes = Dupes::PerBand,
        .points = mexicoPoints, .mults = {{"state", Scope::PerBand, mexicoState}, {"country", Scope::PerBand, mexicoCountry}},
-       .countries = Countries::Dxcc, .sends = placeOrSerialSends, .dx = DxExchange::Serial,
+       .countries = Countries::Dxcc, .sends = mexicoSends, .dx = DxExchange::Serial,
        .pointsText = "XE 4, own country 2, other 3", .multsText = "Mexican states and DXCC countries per band"},
       {.contest = "182", .name = "SEANET from W1", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://sefriano.wixsite.com/seanet2014/contest", .year = 2014, .bands = {"80m", "40m", "20m", "15m"},
