@@ -696,7 +696,7 @@ const std::vector<Station> kFistsClubs = {
 Sends fistsSends(const Row& row, const Qso& q) {
   Sends s = standardExchange(row, q);
   for (auto& [m, v] : s)
-    if (m == Meaning::Member || m == Meaning::Number || m == Meaning::Serial) v = q.station->county;
+    if (m == Meaning::Member || m == Meaning::Number || m == Meaning::Serial || m == Meaning::Power) v = q.station->county;
   s.emplace_back(Meaning::Member, q.station->county);
   return s;
 }
@@ -1063,7 +1063,10 @@ std::vector<Row> rowsOf136To182() {
        .bands = {"80m", "40m", "20m", "15m", "10m"}, .modes = {"CW"}, .pool = &kFistsClubs, .dupes = Dupes::PerBand,
        .points = fixedPoints1, .mults = {{"club", Scope::Once, [](const Row&, const Qso& q) { return std::string(q.station->call); }}},
        .countries = Countries::None, .sends = fistsSends, .pointsText = "1 a club QSO a band",
-       .multsText = "clubs once"},
+       .multsText = "clubs once",
+       .departs = "the program knows a FISTS club only from the FISTS member list (fistsmem.dat), which cannot be "
+                  "shipped; without it no club QSO scores and only the log's first QSO carries a point and the "
+                  "multiplier (http://www.eham.net/ehamforum/smf/index.php?topic=8429.0, 2007)"},
       {.contest = "172", .name = "KCJ Top Band from W1", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.on4ya.be/kcj-topband-contest-cw-160/", .year = 2023, .bands = {"160m"}, .modes = {"CW"},
        .pool = &kKcj, .dupes = Dupes::Once, .points = kcjPoints,
