@@ -186,6 +186,20 @@ std::string spc(const Row&, const Qso& q) {
   return q.station->wve() ? std::string(q.station->state) : "DX " + std::string(q.station->country);
 }
 
+// ---- 140 QRP To The Field ------------------------------------------------------
+// The event's rules change with each year's theme; the text whose scoring
+// was found is that of 2000 (http://www.zianet.com/qrp/2003/qttfruls.html,
+// as the catalogue reads it): 5 points a QSO, each state, province and
+// country once per band, the score doubled from home and four times from
+// the field; CW QRP. The own station operates from home (x2). The program
+// asks for the worked station's location letter of a later year's
+// exchange (H home, F field, Y back yard): the pool's stations send H.
+Sends qttfSends(const Row& row, const Qso& q) {
+  Sends s = spcSends(row, q);
+  s.emplace_back(Meaning::ClassLetter, "H");
+  return s;
+}
+
 // ---- 146 QRP ARCI Top Band Sprint -----------------------------------------------
 // http://qrparci.org/contests/138-topbandsprint?font-size=smaller (2018):
 // 160 m; "SSB, CW or Mixed Modes. Work stations once per mode if entering
@@ -908,6 +922,15 @@ std::vector<Row> rowsOf136To182() {
        .mults = {{"place", Scope::Once, sprintMult}}, .countries = Countries::Dxcc, .sends = sprintSends,
        .received = sprintReceived, .pointsText = "1 a QSO",
        .multsText = "states, provinces, NA countries once", .pointsAt = {72, 1}, .markAt = {65, 7}},
+      {.contest = "140", .name = "QRP To The Field from home", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.zianet.com/qrp/2003/qttfruls.html", .year = 2000, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW"}, .dupes = Dupes::PerBand, .points = [](const Row&, const Qso&) { return 5; },
+       .mults = {{"spc", Scope::PerBand, spc}}, .countries = Countries::Dxcc,
+       .power = {2, "home x2, field x4 (a location, not a power class)"}, .sends = qttfSends,
+       .pointsText = "5 a QSO", .multsText = "S/P/C per band",
+       .departs = "the rules change with each year's theme and no current text was found; the program scores the "
+                  "worked station's location letter of a later year's exchange (H 1, Y 2, F 3) and holds no "
+                  "location factor (home x2, field x4 in 2000, http://www.zianet.com/qrp/2003/qttfruls.html)"},
       {.contest = "143", .name = "070 Club 80m Sprint", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.podxs070.com/contests/80m_sprint_rules09.htm", .year = 2009, .bands = {"80m"},
        .modes = {"PSK"}, .dupes = Dupes::Once, .points = [](const Row&, const Qso&) { return 1; },
