@@ -2,7 +2,8 @@
 // (a station outside the stations the own station counts): the line stays
 // without a multiplier, as the save left it, and the claimed score with it.
 // Each log is typed through the entry line as an operator types it on a new
-// log; its score as typed is judged by the rules table's rows (161, 151).
+// log; its score as typed is judged by the rules table's rows (161, 151,
+// 176).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -137,6 +138,56 @@ TEST(EditorOutsideCountedStations, RdaCorrectionGivesNoDistrictForASerial) {
   EXPECT_EQ(markOf(app.st.LogLines[13]), "") << app.st.LogLines[13];
   app.mod<scoring::Scoring>().GetQTotals();
   EXPECT_EQ(app.st.ClaimedScore, "320");
+}
+
+// ---- Asia-Pacific Sprint, a station outside the region ------------------------
+// The JSFC rules (http://jsfc.org/apsprint/aprulej.txt, 2024): outside the
+// Asia-Pacific region only QSOs with the region count, 1 point each; the
+// multipliers are the WPX prefixes, once over all bands. A QSO with another
+// station outside the region gives neither a point nor a prefix.
+const std::vector<RealStation> kSprintStations = {
+    {"JA1AAA", "JA", "AS", "25", "45", "", ""}, {"VK2ABC", "VK", "OC", "30", "59", "", ""},
+    {"W1ABC", "W", "NA", "05", "08", "", ""},   {"ZL1ABC", "ZL", "OC", "32", "60", "", ""},
+    {"G4XYZ", "G", "EU", "14", "27", "", ""},   {"JA3BBB", "JA", "AS", "25", "45", "", ""},
+    {"K6HHJ", "W", "NA", "03", "06", "", ""},   {"HL1AB", "HL", "AS", "25", "44", "", ""},
+};
+
+TEST(EditorOutsideCountedStations, AsiaPacificCallCorrectionMovesThePrefixWithTheRegion) {
+  // DL1ABC works the eight stations on 20, 40 and 15 m: 15 QSOs with the
+  // region, the prefixes JA1 VK2 ZL1 JA3 HL1 once: 75.
+  std::vector<RealQso> log;
+  for (const char* band : {"20m", "40m", "15m"})
+    for (const RealStation& s : kSprintStations) {
+      int serial = 1;
+      for (const RealQso& q : log) serial += q.station == &s;
+      log.push_back({band, "CW", &s, serial, false});
+    }
+  InMemoryLogger logger;
+  RealLogRow lr{"176", "AP Sprint as DL1ABC", &kOwnDL, "http://jsfc.org/apsprint/aprulej.txt", {"20m", "40m", "15m"},
+                {"CW"}, {}, standardSends, {}, &kSprintStations};
+  const TypedRealLog out = typeRealLog(logger, lr, log);
+  ASSERT_TRUE(out.notSaved.empty()) << out.notSaved.front();
+  ASSERT_EQ(out.saved.size(), 24u);
+  ASSERT_EQ(out.windowScore, "75");
+
+  App& app = *logger.app;
+  app.st.Bu1FileName = "typed.BU1";
+  logger.fp.dialogs.msgAnswers.clear();
+  // W1ABC's 20 m call corrected to another station outside the region gives
+  // no prefix: PA3ABC's PA3 is none.
+  correctInEditor(logger, 2, "tCall", "PA3ABC");
+  EXPECT_EQ(markOf(app.st.LogLines[5]), "") << app.st.LogLines[5];
+  // JA1AAA's 20 m call corrected to G4ABC: the line gives up JA1, which
+  // passes to JA1AAA's 40 m QSO.
+  correctInEditor(logger, 0, "tCall", "G4ABC");
+  EXPECT_EQ(markOf(app.st.LogLines[3]), "") << app.st.LogLines[3];
+  EXPECT_EQ(markOf(app.st.LogLines[11]), "* JA1") << app.st.LogLines[11];
+  // G4XYZ's 15 m call corrected to a station of the region gives its prefix.
+  correctInEditor(logger, 20, "tCall", "JA7XYZ");
+  EXPECT_EQ(markOf(app.st.LogLines[23]), "* JA7") << app.st.LogLines[23];
+  // 15 QSOs with the region still (G4ABC's for JA7XYZ's) x 6 prefixes.
+  app.mod<scoring::Scoring>().GetQTotals();
+  EXPECT_EQ(app.st.ClaimedScore, "90");
 }
 
 }  // namespace
