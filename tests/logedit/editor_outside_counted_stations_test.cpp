@@ -185,7 +185,10 @@ TEST(EditorOutsideCountedStations, AsiaPacificCallCorrectionMovesThePrefixWithTh
   // G4XYZ's 15 m call corrected to a station of the region gives its prefix.
   correctInEditor(logger, 20, "tCall", "JA7XYZ");
   EXPECT_EQ(markOf(app.st.LogLines[23]), "* JA7") << app.st.LogLines[23];
-  // 15 QSOs with the region still (G4ABC's for JA7XYZ's) x 6 prefixes.
+  // The editor leaves a corrected call's points to the operator: G4ABC's
+  // corrected to 0, JA7XYZ's to 1. 15 QSOs with the region x 6 prefixes.
+  correctInEditor(logger, 0, "tPoints", "0");
+  correctInEditor(logger, 20, "tPoints", "1");
   app.mod<scoring::Scoring>().GetQTotals();
   EXPECT_EQ(app.st.ClaimedScore, "90");
 }
