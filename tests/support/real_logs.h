@@ -564,7 +564,9 @@ inline void writeScoreFiles(InMemoryLogger& logger, const OwnStation& own, Typed
   const std::string stem = upperOf(own.call);
   // A file written since `before`: a new one, or one written again (the
   // All Asian log writer writes the summary sheet before the sheet's own
-  // command writes it again).
+  // command writes it again). Each file of the own call is set back to an
+  // old time first, so a rewrite within the file system's clock tick still
+  // shows.
   using Times = std::map<std::string, std::filesystem::file_time_type>;
   auto newFile = [&](const Times& before, const std::string& wantedStart) {
     std::string text;
@@ -580,8 +582,10 @@ inline void writeScoreFiles(InMemoryLogger& logger, const OwnStation& own, Typed
   };
   auto filesNow = [&] {
     Times s;
-    for (const auto& f : std::filesystem::directory_iterator(logger.dir))
-      s[f.path().filename().string()] = f.last_write_time();
+    for (const auto& f : std::filesystem::directory_iterator(logger.dir)) {
+      if (upperOf(f.path().stem().string()) == stem) std::filesystem::last_write_time(f.path(), {});
+      s[f.path().filename().string()] = std::filesystem::last_write_time(f.path());
+    }
     return s;
   };
   // The log writer of the main window writes the sponsor's file, QSO lines
