@@ -12,6 +12,7 @@
 #include "logger/logedit/frmchange.h"
 #include "logger/logedit/logedit.h"
 #include "logger/lookup/lookup.h"
+#include "logger/scoring/points.h"
 #include "logger/scoring/zone_country_qth.h"
 #include "platform/text.h"
 
@@ -31,6 +32,19 @@ constexpr ContestSet kBandModeCallDupes =
 constexpr ContestSet kPerBandPrefixes = "161";
 
 constexpr int kMultCol = 65, kMultLen = 7;
+
+// The QSOs a contest gives no prefix, as the save does: the Asia-Pacific
+// Sprint's QSO between two stations outside the region.
+struct PrefixCounted {
+  ContestSet contests;
+  bool (*counts)(App& app, const std::string& call);
+};
+constexpr PrefixCounted kPrefixCounted[] = {{"176", scoring::asiaPacificQsoCounts}};
+bool prefixCounted(App& app, const std::string& call) {
+  for (const auto& r : kPrefixCounted)
+    if (r.contests.has(app.st.ContestNumber)) return r.counts(app, call);
+  return true;
+}
 
 // The dupe rule of one contest: does log line `l` duplicate the band, mode
 // and call of the changed QSO?
@@ -132,7 +146,7 @@ void EditChecks::CkNewPrefix(const std::string& call) {
   std::string& scratch = acc::callPrefix(app);
   auto callHas = [&](const std::string& l) {
     scratch = text::rtrim(logline::col(l, 27, 12));
-    if (!text::startsWith(scratch, p)) return false;
+    if (!text::startsWith(scratch, p) || !prefixCounted(app, scratch)) return false;
     scratch.clear();
     return true;
   };
@@ -141,6 +155,14 @@ void EditChecks::CkNewPrefix(const std::string& call) {
     return scratch == p;
   };
   std::string& own = st.LogLines[edited];
+  // A QSO of no prefix keeps no mark; the prefix it held passes on.
+  if (!prefixCounted(app, call)) {
+    const std::string* before = noted(edited);
+    const std::string held = prefixMark(before ? *before : own);
+    logline::setCol(own, kMultCol, kMultLen, "");
+    passPrefix(held, edited);
+    return;
+  }
   // Only the lines before the edited one decide, as at the save.
   if (kPerBandPrefixes.has(st.ContestNumber)) {
     const std::string band = app.form<frmChange>().tBand.text();
@@ -195,8 +217,9 @@ int EditChecks::passPrefix(const std::string& held, int skip) {
     if (prefixMark(l) == held) return 0;
     if (first || !blankAt(l, kMultCol)) continue;
     bool po = false;
-    const auto lp = editPrefix(text::rtrim(logline::col(l, 27, 12)), po);
-    if (lp && *lp == held) first = i;
+    const std::string call = text::rtrim(logline::col(l, 27, 12));
+    const auto lp = editPrefix(call, po);
+    if (lp && *lp == held && prefixCounted(app, call)) first = i;
   }
   if (first) logline::setCol(st.LogLines[first], kMultCol, kMultLen, "* " + held);
   return first;

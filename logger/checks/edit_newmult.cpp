@@ -142,7 +142,6 @@ const OwnRow kOwnStationRows[] = {
 };
 
 Next ownStation(Ctx& c) {
-  if (c.ownState() == "AR" && c.cn() == "163" && c.E.size() > 2) return Next::End;
   for (const auto& r : kOwnStationRows) {
     if (!r.contests.has(c.cn())) continue;
     const std::string& s = r.countryPrefix ? c.ownPrefix() : c.ownState();
@@ -219,6 +218,16 @@ const PreRow kBeforeScan[] = {
     // The Sprints: "DX", the location of a station outside North America,
     // is no multiplier at the save; the line gives up its mark.
     {"DX no multiplier", "139", false, [](Ctx& c) { return c.E == "DX" ? noMultiplier(c) : Next::GoOn; }},
+    // The RDA contest outside Russia: a serial is no district at the save
+    // (http://rdaward.org/rdac1.htm); the line gives up its mark.
+    {"serial outside Russia", "151", false,
+     [](Ctx& c) {
+       const std::string own = c.ownPrefix();
+       if (own == "UA" || own == "UA2" || own == "UA9") return Next::GoOn;
+       const std::string ex = text::trim(c.E);
+       const bool serial = !ex.empty() && std::all_of(ex.begin(), ex.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+       return serial ? noMultiplier(c) : Next::GoOn;
+     }},
     // An exchange of one or two characters is no multiplier at the save:
     // the line gives up its mark.
     {"short exchange", "232 247", false,

@@ -14,6 +14,7 @@
 #include "logger/checks/newmult_rules.h"
 #include "logger/core/contest_set.h"
 #include "logger/scoring/mults_once.h"
+#include "logger/scoring/points.h"
 #include "logger/scoring/zone_country_qth.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -178,7 +179,7 @@ bool inState(const Ctx& c) {
     const char* state;
   };
   static constexpr P pairs[] = {{"22", "CA"}, {"235", "MT"}, {"73", "AL"}, {"35", "NV"},
-                                {"163", "AR"}, {"75", "KS"},  {"34", "GA"}, {"23", "FL"},  {"204", "ID"}};
+                                {"75", "KS"},  {"34", "GA"}, {"23", "FL"},  {"204", "ID"}};
   for (const P& p : pairs)
     if (c.cn == p.cn) return c.ownState() == p.state;
   return false;
@@ -308,6 +309,16 @@ const Row kChain[] = {
        const bool zone = !ex.empty() && std::all_of(ex.begin(), ex.end(), isDigit);
        return zone && c.ownPrefix() != "JA" ? Leave : GoOn;
      }},
+    // The RDA contest: a station outside Russia counts "Each RDA district
+    // once only" (http://rdaward.org/rdac1.htm): the serial another station
+    // outside Russia sends is no district.
+    {"serial outside Russia", "151",
+     [](Ctx& c) {
+       const std::string own = c.ownPrefix();
+       if (own == "UA" || own == "UA2" || own == "UA9") return GoOn;
+       const std::string ex = trim(c.ex());
+       return !ex.empty() && std::all_of(ex.begin(), ex.end(), isDigit) ? Leave : GoOn;
+     }},
     {"DX exchange", "186", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
     {"DX station", "42", [](Ctx& c) { return c.dx() ? Leave : GoOn; }},
     {"DX station as DX", "33 73 243 250", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},
@@ -316,8 +327,10 @@ const Row kChain[] = {
     {"DX station's entity", "234", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText(c.m.DXser.text()), GoOn) : GoOn; }},
     // An in-state station's county of its own state is no multiplier here.
     // (The Kentucky QSO Party is not of them: a Kentucky station counts
-    // "Each Kentucky county", https://kyqsoparty.org/rules.)
-    {"in-state county", "22 235 73 35 163 75 34 23 204",
+    // "Each Kentucky county", https://kyqsoparty.org/rules; nor is the
+    // Arkansas QSO Party: "AR station count states, provinces, AR counties
+    // and DX", http://zinfoserv.com/arkan/qso_party.php.)
+    {"in-state county", "22 235 73 35 75 34 23 204",
      [](Ctx& c) { return inState(c) && c.st.lookupMark().empty() && c.ex().size() > 2 ? Leave : GoOn; }},
     {"DX or short exchange", "144",
      [](Ctx& c) { return c.lk.CallPrefix == "DX" || c.ex().size() <= 4 ? Leave : GoOn; }},
@@ -412,6 +425,10 @@ const Row kChain[] = {
      }},
     {"Hawaii county", "55",
      [](Ctx& c) { return c.ownPrefix() == "HI" ? (c.lk.CheckNewHIQPMult(), Leave) : GoOn; }},
+    // The Asia-Pacific Sprint: a QSO between two stations outside the region
+    // counts nothing, its prefix no multiplier.
+    {"outside the Asia-Pacific region", "176",
+     [](Ctx& c) { return scoring::asiaPacificQsoCounts(c.app, c.m.CallSign.text()) ? GoOn : Leave; }},
     {"new prefix", "14 176", [](Ctx& c) { return c.lk.CkNewPrefix(), Leave; }},
     {"new prefix, then the search", "177", [](Ctx& c) { return c.lk.CkNewPrefix(), GoOn; }},
     {"new prefix outside Asia", "161",

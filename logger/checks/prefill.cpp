@@ -264,10 +264,13 @@ constexpr ContestSet kNoDefaultPrefix =
     "09 14 87 105 114 115 124 129 139 144 145 164 165 167 169 176 179 181 182 211 214 221 222 230 239 245 256 258 "
     "264 265 266 34 47 94 95 113 118 119 120 121 131 158 161 184 215 227";
 
-// Contests whose Exchange the fill after the scan leaves alone.
+// Contests whose Exchange the fill after the scan leaves alone. In the
+// 6-digit locator contests (147) the Exchange box takes the serial, new on
+// every band ("RS(T), serial and 6-character locator"): the earlier QSO's
+// serial is never the one sent now; its locator fills the locator box.
 constexpr ContestSet kNoExchangeFill =
-    "14 41 47 53 54 58 66 67 86 89 93 94 95 112 113 118 119 120 121 124 128 131 136 145 158 169 176 179 181 184 "
-    "198 222 228 233 235 239 240 243 250 258 265";
+    "14 41 47 53 54 58 66 67 86 89 93 94 95 112 113 118 119 120 121 124 128 131 136 145 147 158 169 176 179 181 "
+    "184 198 222 228 233 235 239 240 243 250 258 265";
 
 }  // namespace
 

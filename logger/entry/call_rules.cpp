@@ -8,6 +8,7 @@
 #include "logger/exchange/exchange.h"
 #include "logger/lookup/lookup.h"
 #include "logger/scoring/phone_modes.h"
+#include "logger/scoring/points.h"
 #include "logger/scoring/scoring.h"
 #include "logger/mainform/mainform.h"
 #include "platform/text.h"
@@ -195,6 +196,11 @@ const std::vector<CallRule>& callRules() {
                  "239 240 255", "prefix look-up"),
       prefixRule("14 15 31 39 40 45 52 53 57 58 62 63 64 67 74 78 80 82 83 86 87 98 105 110 145 152 153 166 175 "
                  "176 178 179 180 183 220 224 238 241 242 243 248 250 251 261 263 268", "prefix look-up"),
+      {"176", "points inside the Asia-Pacific region",
+       [](App& a) {
+         points(a, scoring::asiaPacificQsoCounts(a, call(a)) ? "1" : "0");
+         return R::Next;
+       }},
       {"112 137", "headquarters station points",
        [](App& a) {
          MainForm& m = M(a);

@@ -949,11 +949,13 @@ std::vector<PlaceRule> areaRules() {
       }),
       Gated({118}, "118", areaRuleA),
       Gated({119, 120, 193, 214, 220, 221, 249}, "area B", areaRuleB),
+      // Oklahoma: "Stations outside of Oklahoma send signal report and State,
+      // Canadian Province, or DX" (http://okdxa.org/web/html/rules10.htm).
       Gated({149}, "149", [](PlaceCtx& c) {
         c.setDXBox(false);
         if (!c.isNA()) {
           c.setDXBox(true);
-          c.setExchange(c.ent);
+          c.setExchange("DX");
         }
         akHi(c);
         return Stop;

@@ -780,6 +780,41 @@ void Scoring::GetHQPoints(const std::string& station, const std::string& band) {
   }
 }
 
+namespace {
+
+// The Asia-Pacific Sprint's region, "3D2(all), 1S/9M0, 9M2, 9M6/8, 9V, BV,
+// BV9(Pratas), BY, BS(Scarborough), C2, DU, FK8, FW, H4, HL, HS, JA,
+// JD1/Ogasawara, JD1/Marcus, KC6(Belau), KH2, KH9, KH0, P29, T2, T30, T33,
+// UA0, V6/KC6, V7, V85, VK1-9(all except VK9X & VK9Y), VS6, XU, XV/3W, XX9,
+// YB, YJ, ZL(all except Chatham & Kermadec)" (the sponsor's list,
+// http://lists.contesting.com/archives/html/cq-contest/1996-02/msg00323.html;
+// the 2024 rules, http://jsfc.org/apsprint/aprulej.txt: a station outside
+// the region "アジアパシフィック地域の局との交信のみが有効"), by the entity
+// prefixes of the prefix table (Belau T8, Hong Kong VR); UA0 by the call.
+constexpr const char* kAsiaPacificEntities =
+    "3D2 3D2C 3D2R 1S 9M2 9M6 9V BV BV9P BY BS7 C2 DU FK FW H4 H40 HL HS JA JD/O JD/M T8 KH2 KH9 KH0 P2 T2 T30 T33 "
+    "V6 V7 V8 VK VK9L VK9M VK9N VK9W VR XU 3W XX9 YB YJ ZL ZL9";
+
+bool inAsiaPacific(const std::string& entity, const std::string& call) {
+  const std::string e = dropMark(entity);
+  if (e == "UA9") {
+    // The Russian district 0: the call's first digit.
+    for (char ch : call)
+      if (ch >= '0' && ch <= '9') return ch == '0';
+    return false;
+  }
+  return !e.empty() && isWordOf(e, kAsiaPacificEntities);
+}
+
+}  // namespace
+
+bool asiaPacificQsoCounts(App& app, const std::string& call) {
+  auto& lk = app.mod<lookup::Lookup>();
+  const std::string& ownCall = app.st.StationSetup[1];
+  if (inAsiaPacific(lk.EntityOfCall(ownCall), ownCall)) return true;
+  return inAsiaPacific(lk.EntityOfCall(call), call);
+}
+
 // The Maryland-DC QSO Party scores "3 points per CW QSO, 1 point per phone
 // QSO" (https://contestcalendar.com/contestdetails.php?ref=86, 2024): the
 // class the worked station sends (club, mobile, QRP) no longer adds points.

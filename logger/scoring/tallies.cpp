@@ -469,11 +469,14 @@ namespace {
 
 // OkStation: a station of the Czech Republic (entity OK), counted by an own
 // station outside it.
-enum class Filter { None, YO, Column55Blank, NoLeadingDigit, CQC, OkStation };
+// LettersOnly: a value of letters only (a two-letter code, never a serial a
+// station outside the code's country sends in the same columns).
+enum class Filter { None, YO, LettersOnly, NoLeadingDigit, CQC, OkStation };
 
 // A per-band distinct count: the bands it runs over (0 .. 0: the whole log as
-// one count), the line filter, the value's columns and the slot of the
-// per-band count table it counts into (0: the band's own).
+// one count), the line filter, the value's columns, the slot of the
+// per-band count table it counts into (0: the band's own), and the own
+// entity prefix whose station counts none of them ("" for none).
 struct BandCountRow {
   const char* name;
   ContestSet contests;
@@ -481,11 +484,17 @@ struct BandCountRow {
   Filter filter;
   int col, width;
   int slot;
+  const char* ownCountsNone = "";
 };
 const std::array<BandCountRow, 8> kBandCounts = {{
     {"YO county codes", "40", 1, 9, Filter::YO, 76, 2, 0},
     {"member codes", "260", 1, 9, Filter::None, 82, 2, 0},
-    {"districts", "136", 1, 9, Filter::Column55Blank, 53, 2, 0},
+    // Ukrainian DX: "DXCC and WAE countries plus Ukrainian oblasts on every
+    // band", "For stations in Ukraine multiplier is DXCC + WAE countries
+    // only" (http://urdxc.org/rules.php?english, 2017): the oblast a
+    // Ukrainian station sends, never the serial another station sends in
+    // its columns, and nothing for a Ukrainian own station.
+    {"oblasts", "136", 1, 9, Filter::LettersOnly, 53, 2, 0, "UR"},
     {"two-letter codes not starting with a digit", "165", 1, 10, Filter::NoLeadingDigit, 76, 2, 0},
     {"five-letter codes not starting with a digit", "167 169", 1, 10, Filter::NoLeadingDigit, 76, 5, 0},
     {"four-letter codes not starting with a digit", "256", 1, 10, Filter::NoLeadingDigit, 76, 4, 0},
@@ -496,13 +505,21 @@ const std::array<BandCountRow, 8> kBandCounts = {{
     {"OK stations", "264", 1, 10, Filter::OkStation, 27, 12, 0},
     {"club codes on 50 MHz", "192", 10, 10, Filter::CQC, 76, 7, 0},
 }};
-const BandCountRow kWholeLogYO = {"YO codes of the whole log", "138", 0, 0, Filter::YO, 76, 2, 2};
+// YO PSK31: "Multipliers: each different YO county worked + each different
+// DXCC entity" (https://070club.groups.io/g/main/message/2413, 2002): the
+// county box's code (columns 80-81, after the received serial in 76-79) of
+// each YO station, once in the log, as the summary sheet counts it.
+const BandCountRow kWholeLogYO = {"YO codes of the whole log", "138", 0, 0, Filter::YO, 80, 2, 2};
 
-bool passes(Filter f, std::string_view l) {
-  switch (f) {
+bool lettersOnly(std::string_view v) {
+  return !v.empty() && std::all_of(v.begin(), v.end(), text::isLetterChar);
+}
+
+bool passes(const BandCountRow& row, std::string_view l) {
+  switch (row.filter) {
     case Filter::None: return true;
     case Filter::YO: return col(l, 58, 2) == "YO";
-    case Filter::Column55Blank: return !marked(l, 55);
+    case Filter::LettersOnly: return lettersOnly(colTrim(l, row.col, row.width));
     case Filter::NoLeadingDigit: {
       const std::string c = col(l, 76, 1);
       return c.empty() || c[0] < '0' || c[0] > '9';
@@ -525,13 +542,14 @@ void countBandCodes(Scoring& s, const BandCountRow& row) {
   s.MarkBandsUsed();
   // An OK station counts no OK stations.
   if (row.filter == Filter::OkStation && st.StationSetup[kStationPrefix] == "OK") return;
+  if (*row.ownCountsNone && st.StationSetup[kStationPrefix] == row.ownCountsNone) return;
   const auto& present = s.app.mod<entry::Entry>().BandsPresent;
   auto count = [&](int b, std::size_t slot) {
     T.distinct.restart();
     for (int i = 3; i <= st.LastLogLine; ++i) {
       const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
       if (b != 0 && colTrim(l, 1, 5) != st.BandNames[static_cast<std::size_t>(b)]) continue;
-      if (passes(row.filter, l) && T.distinct.add(col(l, row.col, row.width))) ++T.perBand[slot];
+      if (passes(row, l) && T.distinct.add(col(l, row.col, row.width))) ++T.perBand[slot];
     }
   };
   if (row.firstBand == 0) {

@@ -18,6 +18,7 @@
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/tally_lines.h"
 #include "logger/sheets/writemenu.h"
+#include "platform/text.h"
 
 namespace tov::sheets {
 
@@ -205,11 +206,16 @@ void Sheets::secondGroupTally() {
       t = trimmedCols(l, 76, 2);
       return cols(l, 58, 2) == "YO";
     });
-  if (cn == "136")
-    perBand(9, [](std::string_view l, std::string_view& t) {
+  // Ukrainian DX: the oblasts as the totals count them, the letters a
+  // Ukrainian station sends (never another station's serial), none for a
+  // Ukrainian own station.
+  if (cn == "136") {
+    const bool ownUR = st.StationSetup[kStationPrefix] == "UR";
+    perBand(9, [&](std::string_view l, std::string_view& t) {
       t = trimmedCols(l, 53, 2);
-      return !marked(l, 55);
+      return !ownUR && !t.empty() && std::all_of(t.begin(), t.end(), text::isLetterChar);
     });
+  }
   if (cn == "138") {
     sum.SumBandFactor.fill(0);
     Seen seen;

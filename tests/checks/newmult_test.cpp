@@ -128,7 +128,7 @@ TEST_F(NewMult, Exits) {
       {.what = "31 serial", .cn = "31", .exchange = "A1B"},
       {.what = "empty exchange", .cn = "04", .exchange = "   "},
       {.what = "209 takes none here", .cn = "209", .exchange = "FN20"},
-      {.what = "163 in-state county", .cn = "163", .exchange = "PUL", .state = "AR"},
+      {.what = "163 in-state county", .cn = "163", .exchange = "PUL", .state = "AR", .text = "mult", .slot0 = 1},
       {.what = "163 first DX", .cn = "163", .exchange = "DX", .state = "AR", .text = "mult", .slot0 = 1},
       {.what = "163 DX again", .cn = "163", .exchange = "DX", .earlier = {{.more = {{58, "DX"}, {65, "mult"}}}},
        .state = "AR"},

@@ -153,7 +153,9 @@ TEST_F(EditorMarksTest, AnEditByTheCallsPrefixMovesItsMark) {
       // An earlier VE3 holds the prefix: W1 is gone from the log.
       {"call to VE3", "14", "tCall", "VE3BBB", 1, {"* VE3", "", ""}},
       // The unmarked line gets a prefix of its own.
-      {"call to OH2", "176", "tCall", "OH2AB", 2, {"* VE3", "* W1", "* OH2"}},
+      // (The Asia-Pacific Sprint gives a prefix by the region of the call,
+      // which needs the country list: editor_outside_counted_stations_test.)
+      {"call to OH2", "14", "tCall", "OH2AB", 2, {"* VE3", "* W1", "* OH2"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contest + " " + c.what);

@@ -10,7 +10,7 @@
 //   layout keeps them in (the row's pointsAt), against the rules' points of
 //   that QSO;
 // - each saved line's multiplier mark: the save writes a mark into columns
-//   65-72 of a QSO that brings at least one new multiplier and leaves them
+//   65-72 (or the fewer of them the row's markAt names) of a QSO that brings at least one new multiplier and leaves them
 //   blank otherwise, so a mark is compared with whether the rules give the
 //   QSO any new multiplier (not which or how many: a QSO new in two kinds
 //   carries one mark). A contest whose line keeps some kinds elsewhere (CQ
@@ -188,7 +188,7 @@ TEST_P(RulesSweep, TypedByKeysAsTheRulesGive) {
     savedPoints += got;
     if (got != r.points)
       points += "\n  " + k.line + "  (the rules: " + std::to_string(r.points) + ")";
-    const bool marked = !logline::colTrim(k.line, 65, 8).empty();
+    const bool marked = !logline::colTrim(k.line, row.markAt.col, row.markAt.width).empty();
     bool marksNew = false;
     for (const std::string& n : r.newMults)
       marksNew = marksNew || row.markedKinds.empty() ||

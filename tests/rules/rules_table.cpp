@@ -314,6 +314,8 @@ std::vector<Qso> logOf(const Row& row) {
       log.push_back(q);
       ++saved;
       ++inRound;
+      // The dupe: the second QSO of the second round worked again, or of
+      // the first where one band and one mode make the only round.
       if ((r == 1 || rounds.size() == 1) && inRound == 2 && !dupeTyped) {
         Qso d = log.back();
         d.dupe = true;

@@ -38,11 +38,12 @@
 //   score                    where the score is not points x multipliers x
 //                            the power factor
 //   pointsText, multsText    short texts for the closing table
-//   pointsAt, marks, markedKinds
+//   pointsAt, marks, markedKinds, markAt
 //                            where the contest's log line keeps the points,
 //                            whether it keeps a multiplier mark in columns
 //                            65-72, and of which kinds (every kind unless
-//                            named)
+//                            named); the mark's columns where a contest's
+//                            line keeps it in fewer of them
 //   departs                  where the program cannot follow the rules: the
 //                            reason with the rules' address; the row is typed
 //                            and reported, nothing may be lost, the score is
@@ -168,6 +169,7 @@ struct Row {
   // The kinds whose new multiplier the mark in columns 65-72 shows, where a
   // contest's line keeps the others elsewhere (every kind where empty).
   std::vector<std::string> markedKinds = {};
+  PointsAt markAt = {65, 8};  // the columns of the mark
   const char* departs = nullptr;
   // Points a QSO earns on top of its points for each key it brings first
   // (5 for the first QSO with a district or an entity), counted in its
@@ -273,9 +275,9 @@ std::string dupeKey(const Row& row, const Qso& q);
 // band worked in each mode in turn, each round beginning three stations
 // further down the pool, so that stations (and multipliers) come again on
 // their band and on another band; the MA stations in the first round; and
-// one dupe (the second QSO of the second round worked again, or of the only
-// round where the log has one). A station the dupe rule refuses elsewhere is
-// not called.
+// one dupe (the second QSO of the second round worked again, of the first
+// where one band and one mode make the only round). A station the dupe rule
+// refuses elsewhere is not called.
 std::vector<Qso> logOf(const Row& row);
 
 // ---- The typist --------------------------------------------------------------------

@@ -351,9 +351,11 @@ TEST_F(TalliesTest, PerBandDistinctCodes) {
        {qso("50", "W0A", {{76, "CQC0001"}}), qso("50", "W0B", {{76, "cqc0002"}}), qso("50", "W0C", {{76, "ABC0003"}}),
         qso("40m", "W0D", {{76, "cqc0004"}})},
        {{"50", 2}, {"40m", 0}}},
+      // The county box's code of each YO station (columns 80-81, after the
+      // received serial), once in the log.
       {"138",
-       {qso("20m", "YO1A", {{58, "YO"}, {76, "AB"}}), qso("40m", "YO1B", {{58, "YO"}, {76, "AB"}}),
-        qso("40m", "YO1C", {{58, "YO"}, {76, "CD"}}), qso("80m", "DL1D", {{58, "DL"}, {76, "EF"}})},
+       {qso("20m", "YO1A", {{58, "YO"}, {76, "1"}, {80, "AB"}}), qso("40m", "YO1B", {{58, "YO"}, {76, "2"}, {80, "AB"}}),
+        qso("40m", "YO1C", {{58, "YO"}, {76, "2"}, {80, "CD"}}), qso("80m", "DL1D", {{58, "DL"}, {76, "3"}, {80, "EF"}})},
        {{"80m", 2}, {"20m", 0}, {"40m", 0}}},  // entry 2 is the whole log's count
   };
   for (const Case& c : cases) {
@@ -391,11 +393,12 @@ TEST_F(TalliesTest, PerBandBranchFillsBandsOneToThirteen) {
   EXPECT_EQ(s->T.mults, 3);
   EXPECT_EQ(app->st.ClaimedScore, "75");
 
-  // 136: the districts of columns 53-54 with a blank column 55, band by band.
+  // 136: the oblasts of columns 53-54, band by band; a serial another
+  // station sends there is none.
   fresh();
   contest("136", "20m");
   log({qso("20m", "UR1A", {{53, "KV"}, {73, " 2"}}), qso("20m", "UR1B", {{53, "KV"}, {73, " 2"}}),
-       qso("20m", "UR1C", {{53, "HAx"}, {73, " 2"}}), qso("40m", "UR1D", {{53, "KV"}, {73, " 2"}})});
+       qso("20m", "DL1C", {{53, "123"}, {73, " 2"}}), qso("40m", "UR1D", {{53, "KV"}, {73, " 2"}})});
   totals();
   EXPECT_EQ(perBand("20m"), 1);
   EXPECT_EQ(perBand("40m"), 1);

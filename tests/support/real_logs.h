@@ -562,19 +562,30 @@ inline void writeScoreFiles(InMemoryLogger& logger, const OwnStation& own, Typed
   out.windowMults = digitsOf(m.lblTMults.caption());
 
   const std::string stem = upperOf(own.call);
-  auto newFile = [&](const std::set<std::string>& before, const std::string& wantedStart) {
+  // A file written since `before`: a new one, or one written again (the
+  // All Asian log writer writes the summary sheet before the sheet's own
+  // command writes it again). Each file of the own call is set back to an
+  // old time first, so a rewrite within the file system's clock tick still
+  // shows.
+  using Times = std::map<std::string, std::filesystem::file_time_type>;
+  auto newFile = [&](const Times& before, const std::string& wantedStart) {
     std::string text;
     for (const auto& f : std::filesystem::directory_iterator(logger.dir)) {
       const std::string name = f.path().filename().string();
-      if (before.count(name) || upperOf(f.path().stem().string()) != stem) continue;
+      const auto was = before.find(name);
+      if ((was != before.end() && was->second == f.last_write_time()) || upperOf(f.path().stem().string()) != stem)
+        continue;
       std::string body = slurp(f.path());
       if (wantedStart.empty() || body.rfind(wantedStart, 0) == 0) text = body;
     }
     return text;
   };
   auto filesNow = [&] {
-    std::set<std::string> s;
-    for (const auto& f : std::filesystem::directory_iterator(logger.dir)) s.insert(f.path().filename().string());
+    Times s;
+    for (const auto& f : std::filesystem::directory_iterator(logger.dir)) {
+      if (upperOf(f.path().stem().string()) == stem) std::filesystem::last_write_time(f.path(), {});
+      s[f.path().filename().string()] = std::filesystem::last_write_time(f.path());
+    }
     return s;
   };
   // The log writer of the main window writes the sponsor's file, QSO lines
