@@ -47,6 +47,12 @@
 //                            reason with the rules' address; the row is typed
 //                            and reported, nothing may be lost, the score is
 //                            not judged
+//   unread                   what the rules text read does not say (its
+//                            points, its multipliers), with the reason: the
+//                            row is typed as far as the text goes; the
+//                            points are judged where `points` is given, the
+//                            marks where `mults` are, the dupes, the files'
+//                            items and nothing lost always, the score never
 // One example (the rows of rows_48_95.cpp hold more):
 //   {.contest = "76", .name = "South Dakota from Ohio", .own = kOwnOH, .ownCountry = "W",
 //    .ownContinent = "NA", .rules = "https://sdqsoparty.com/", .year = 2018,
@@ -166,6 +172,7 @@ struct Row {
   // contest's line keeps the others elsewhere (every kind where empty).
   std::vector<std::string> markedKinds = {};
   const char* departs = nullptr;
+  const char* unread = nullptr;
 };
 
 // The rows of each range, and of the whole table in number order.
