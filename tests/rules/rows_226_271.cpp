@@ -250,6 +250,14 @@ const std::vector<Station> kArizona = {
     {"W7PM2", "W", "NA", "03", "06", "AZ", "", "AZ", "DM42", "PMA"},
 };
 
+// The program's Arizona exchange asks for a year beside the county: the
+// operator types one (the year of statehood).
+Sends arizonaSends(const Row& row, const Qso& q) {
+  Sends s = locationSends(row, q);
+  s.emplace_back(Meaning::Year, "1912");
+  return s;
+}
+
 // ---- 248 UN DX Contest -------------------------------------------------------------------
 // http://undxc.kz/rules-eng/ (2021; the contest calendar's 2023 summary the
 // same): "Bands: 80m, 40m, 20m, 15m, 10m", "Modes: CW and SSB"; "Kazakhstan
@@ -365,10 +373,6 @@ std::vector<std::string> epcUkraineReceived(const Row&, const Qso& q) {
 std::string naqccNumber(const Station& s) {
   return holdsClubNumbers(s) ? std::to_string(100 + s.call[0] * 13 % 8000) : "5W";
 }
-int naqccPoints(const Row&, const Qso& q) { return holdsClubNumbers(*q.station) ? 2 : 1; }
-std::string naqccMult(const Row&, const Qso& q) {
-  return q.station->wve() ? "state " + std::string(q.station->state) : "country " + std::string(q.station->country);
-}
 std::string naqccPlace(const Station& s) { return s.wve() ? s.state : s.country; }
 Sends naqccSends(const Row& row, const Qso& q) {
   Sends s = standardExchange(row, q);
@@ -379,10 +383,6 @@ Sends naqccSends(const Row& row, const Qso& q) {
     if (m == Meaning::Power) v = naqccNumber(*q.station);
   return s;
 }
-std::vector<std::string> naqccReceived(const Row&, const Qso& q) {
-  return {"599", naqccPlace(*q.station), naqccNumber(*q.station)};
-}
-
 // ---- 226 10m NRAU Activity Contest --------------------------------------------------------------
 // https://nrau.net/nrau-contests/nrau-10m-contest-rules: one hour each of CW,
 // SSB, FM and MGM (digital) on 10 m; "Exchange: RS(T) + Maindenhead Locator";
@@ -413,15 +413,16 @@ std::vector<Row> rowsOf226To271() {
       {.contest = "230", .name = "10-10 Open Season PSK", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.ten-ten.org/oseason/oseason.html", .year = 2013, .bands = {"10m"}, .modes = {"PSK"},
        .dupes = Dupes::Once, .points = openSeasonPoints, .countries = Countries::None, .sends = openSeasonSends,
-       .pointsText = "1, and 1 for each 10-10, 070 and EPC number", .multsText = "none"},
+       .pointsText = "1, and 1 for each 10-10, 070 and EPC number", .multsText = "none", .pointsAt = {86, 1},
+       .marks = Marks::NotKept},
       {.contest = "231", .name = "070 Valentine Sprint", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://www.podxs070.com/o7o-club-sponsored-contests/general-contest-rules", .year = 2024,
        .bands = {"80m", "40m", "20m"}, .modes = {"PSK"}, .dupes = Dupes::PerBand, .countries = Countries::None,
        .unread = k070Unread},
       {.contest = "233", .name = "070 31 Flavors", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://www.podxs070.com/o7o-club-sponsored-contests/general-contest-rules", .year = 2024,
-       .bands = {"80m", "40m", "20m"}, .modes = {"PSK"}, .dupes = Dupes::PerBandAndMode, .modeGroup = eachMode,
-       .countries = Countries::None, .unread = k070Unread},
+       .bands = {"80m", "40m", "20m"}, .modes = {"B31", "Q31", "B63"}, .dupes = Dupes::PerBandAndMode,
+       .modeGroup = eachMode, .countries = Countries::None, .unread = k070Unread},
       {.contest = "240", .name = "VK Shires from W1", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://www.contestcalendar.com/weeklycontdetails.php?ref=003c5poh", .year = 2026,
        .bands = {"40m", "20m", "15m"}, .modes = {"PH", "CW"}, .pool = &kShires, .works = hostOnly,
@@ -432,8 +433,11 @@ std::vector<Row> rowsOf226To271() {
        .rules = "https://www.azqsoparty.org/rules", .year = 2020, .bands = {"80m", "40m", "20m"},
        .modes = {"CW", "PH"}, .pool = &kArizona, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
        .points = phoneOneCwTwo, .mults = {{"county", Scope::PerBandAndMode, hostCounty}},
-       .countries = Countries::None, .sends = locationSends, .received = reportAndLocation,
-       .pointsText = "phone 1, CW 2", .multsText = "AZ counties per band and mode"},
+       .countries = Countries::None, .sends = arizonaSends, .received = reportAndLocation,
+       .pointsText = "phone 1, CW 2", .multsText = "AZ counties per band and mode",
+       .departs = "the exchange since 2020 (https://www.azqsoparty.org/rules): an Arizona station sends the report "
+                  "and its county; the program keeps the older exchange of a year of Arizona's history and the "
+                  "state and county (AZMCP), a new exchange layout not built here"},
       {.contest = "248", .name = "UN DX as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://undxc.kz/rules-eng/", .year = 2021, .bands = kHf, .modes = {"CW", "PH"}, .pool = &unPool(),
        .dupes = Dupes::PerBandAndMode, .modeGroup = digitalAsCw, .points = unDxPoints,
@@ -442,7 +446,7 @@ std::vector<Row> rowsOf226To271() {
        .pointsText = "UN 10, own country 2, own continent 3, other 5",
        .multsText = "KDA districts and DXCC countries per band"},
       {.contest = "250", .name = "Iowa from W1", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
-       .rules = "http://w0yl.com/IAQP", .year = 2017, .bands = {"80m", "40m", "20m"}, .modes = {"CW", "PH", "RTY"},
+       .rules = "http://w0yl.com/IAQP", .year = 2017, .bands = {"80m", "40m", "20m"}, .modes = {"CW", "PH", "DIG"},
        .pool = &kIowa, .works = hostOnly, .dupes = Dupes::PerBandAndMode, .points = phoneOneCwTwo,
        .mults = {{"county", Scope::Once, hostCounty}}, .countries = Countries::None, .sends = locationSends,
        .received = reportAndLocation, .pointsText = "phone 1, CW and digital 2", .multsText = "IA counties once"},
@@ -454,9 +458,11 @@ std::vector<Row> rowsOf226To271() {
        .unread = "the multipliers: the 2011 text read stops after the points"},
       {.contest = "260", .name = "NAQCC Sprint as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://naqcc.info/sprint_rules.html", .year = 2021, .bands = {"80m", "40m", "20m"},
-       .modes = {"CW"}, .dupes = Dupes::PerBand, .points = naqccPoints, .mults = {{"place", Scope::Once, naqccMult}},
-       .countries = Countries::Dxcc, .sends = naqccSends, .received = naqccReceived,
-       .pointsText = "member 2, non-member 1", .multsText = "states, VE provinces, countries but W/VE once"},
+       .modes = {"CW"}, .dupes = Dupes::PerBand, .countries = Countries::Dxcc, .sends = naqccSends,
+       .pointsText = "the general sprints': member 2, non-member 1",
+       .multsText = "the general sprints': states, VE provinces, countries but W/VE once",
+       .unread = "the European Sprint's own page, which changes the general sprint rules where it says so, was not "
+                 "found: its exchange, points and multipliers are not judged"},
       {.contest = "263", .name = "070 Jamboree", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://www.podxs070.com/o7o-club-sponsored-contests/general-contest-rules", .year = 2024,
        .bands = {"80m", "40m", "20m"}, .modes = {"PSK"}, .dupes = Dupes::PerBand, .countries = Countries::None,
