@@ -2,6 +2,7 @@
 // sponsor's published rules (the address and the year of the text in the
 // row, the words relied on quoted beside it).
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -400,6 +401,251 @@ Sends nrauSends(const Row& row, const Qso& q) {
 std::vector<std::string> nrauReceived(const Row&, const Qso& q) { return {report(q), locator6(*q.station)}; }
 const OwnStation kOwnLA{"LA1ABC", "LA", "", "DX", "", "JO59jx", "18", "14", "80"};
 
+// ---- 239 CQ-WE Contest ------------------------------------------------------------------------
+// http://cqwe.cboh.org/rules.html (2010; the 2015 text the same): the
+// exchange "First Names", the location code ("Bell System Participants: Use
+// your Bell System Location Code", "Non-Bell Participants: Use 'ZZ'") and
+// the years of service (a non-Bell participant the number of CQ-WE contests
+// entered, this one counted); "Bell System Participants may contact anyone";
+// "Only contacts within the following bands will count for contest credit:
+// 160m, 80m, 40m, 20m, 15m, 10m, 6m, 2m, 70cm" (2015). The logs go to the
+// contest's coordinator (no Cabrillo template read).
+//
+// The stations whose call holds a 1 are Bell participants, the others not.
+std::string bellCode(const Station& s) {
+  static const char* const codes[] = {"CB", "BH", "LA", "MH", "IH", "WH", "AL"};
+  return codes[static_cast<unsigned char>(s.call[0]) % 7];
+}
+std::string codeAndYears(const Station& s) {
+  if (holdsClubNumbers(s)) return bellCode(s) + " " + std::to_string(10 + s.call[1] % 30);
+  return "ZZ 0" + std::to_string(1 + s.call[1] % 9);
+}
+Sends cqweSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  s.emplace_back(Meaning::CodeYears, codeAndYears(*q.station));
+  return s;
+}
+
+// ---- 241 John Moyle Memorial Field Day ----------------------------------------------------------
+// The WIA's 2012 rules (https://docsbay.net/moyle-field-day-contest-2006;
+// the 2013 text at http://ham.iz3lsv.net:8080/cmd?cmd=READ+CONTEST+29 the
+// same): "The contest is open to all VK, ZL and P2 stations. Other stations
+// are welcome to participate, but can only claim points for contacts with
+// VK, ZL and P2 stations", "as long as valid serial numbers are exchanged";
+// "Portable HF stations shall score 2 points per QSO. CW only contacts to
+// score 4 points per QSO" (a home station's points, the multipliers and the
+// dupe rule past the text read).
+const std::vector<Station> kMoyle = {
+    {"VK2ABC", "VK", "OC", "30", "59", "", "BRUCE", "", "QF56"}, {"VK3XYZ", "VK", "OC", "30", "59", "", "IAN", "", "QF22"},
+    {"ZL1AAA", "ZL", "OC", "32", "60", "", "KIWI", "", "RF72"},  {"VK4BBB", "VK", "OC", "30", "55", "", "ROSS", "", "QG62"},
+    {"P29CCC", "P2", "OC", "28", "51", "", "JOHN", "", "QI30"},  {"VK5DDD", "VK", "OC", "30", "59", "", "PHIL", "", "PF95"},
+    {"ZL2EEE", "ZL", "OC", "32", "60", "", "MIKE", "", "RE78"},  {"VK6FFF", "VK", "OC", "29", "58", "", "GARY", "", "OF78"},
+    {"VK7GGG", "VK", "OC", "30", "59", "", "TONY", "", "QE38"},  {"VK1HHH", "VK", "OC", "30", "59", "", "ALAN", "", "QF44"},
+    {"ZL3III", "ZL", "OC", "32", "60", "", "STEVE", "", "RE66"}, {"VK3JJJ", "VK", "OC", "30", "59", "", "COLIN", "", "QF22"},
+};
+bool vkZlP2(const Row&, const Station& s) { return is(s.country, "VK") || is(s.country, "ZL") || is(s.country, "P2"); }
+
+// ---- 245 ARAM VHF/UHF contest -------------------------------------------------------------------
+// The 2014 rules (https://document.onl/documents/concurso2014.html):
+// "Bandas 2 m, 70 cm e 23 cm", "Fonia, em SSB ou FM, e CW", "A mesma
+// estação só pode ser contactada uma vez por Banda"; the exchange (the 2010
+// rules, http://radio-amador.net/pipermail/cluster/2010-May/019183.html)
+// "o controle de sinal (RS), seguido de um número s[equencial]" and the
+// locator. The points are past the text read.
+const OwnStation kOwnCT{"CT1XYZ", "CT", "", "DX", "", "IM58kr", "37", "14", "80"};
+std::string locator(const Station& s) { return std::string(s.grid).substr(0, 4) + "ll"; }
+Sends aramSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  for (auto& [m, v] : s)
+    if (m == Meaning::Grid) v = locator(*q.station);
+  s.emplace_back(Meaning::Locator, locator(*q.station));
+  return s;
+}
+std::vector<std::string> aramReceived(const Row&, const Qso& q) {
+  return {report(q), std::to_string(q.serial), locator(*q.station)};
+}
+
+// ---- 253 ARRL Rookie Roundup --------------------------------------------------------------------
+// https://www.arrl.org/rookie-roundup/ (2024): "You can be a Rookie if you
+// were first licensed in 2024, 2023, 2022 or 2021 - send the year you were
+// first licensed in the exchange", "Rookies work everyone - and non-Rookies
+// work only Rookies"; one mode each event (April SSB, August RTTY, December
+// CW); the exchange the name, the year first licensed (two digits) and the
+// state, province, XE area or "DX" (the 2010 rules as the contest's
+// announcement quotes them,
+// http://dayton.contesting.com/archives/html/SECC/2010-12/msg00093.html,
+// on the 80 to 6 m bands); "5.1. Points: 2 points for completed QSO with a
+// Rookie, 1 point for a completed QSO with a non-Rookie" (the 2011 rules
+// quoted at http://lists.contesting.com/archives/html/RTTY/2011-08/msg00252.html);
+// the multipliers the sponsor's score page counts, states, VE provinces and
+// territories, XE areas and DX
+// (https://www.b4h.net/arrlrr/rr_scoredetails.php?id=1373, 2018). Who is a
+// rookie the operator cannot tell from the exchange: "if you're a
+// non-Rookie, send the last two digits of the current year"
+// (https://nediv.arrl.org/2021/12/17/arrl-rookie-roundup-cw-event-is-december-19-2021/);
+// the program scores 2 for a call typed ending in /ROK, and the log types
+// the calls as they are, so its points are not judged. The order of the
+// received items in the sponsor's Cabrillo template was not read.
+//
+// The own station a rookie of 2024; the stations whose call holds a 1
+// rookies too.
+const OwnStation kOwnRookie{"W1AW", "W", "MA", "EMA", "MIDD", "FN42ht", "08", "05", "24"};
+bool rookie(const Station& s) { return holdsClubNumbers(s); }
+std::string firstLicensed(const Station& s) { return rookie(s) ? "2" + std::to_string(3 + s.call[1] % 4) : "8" + std::to_string(s.call[1] % 10); }
+std::string rookieQth(const Row&, const Qso& q) { return stateOrDx(*q.station); }
+Sends rookieSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  s.emplace_back(Meaning::Year, firstLicensed(*q.station));
+  return s;
+}
+
+// ---- 255 10-10 Spirit of 76 QSO Party -----------------------------------------------------------
+// The club's QSO party rules,
+// http://www.ten-ten.org/index.php/activity/2013-07-22-20-26-48/qso-party-rules
+// (2013): ten metres; "The Spirit of 76 and Open Season QSO Parties are
+// specialty events and do have additional rules", the Spirit of 76 a "7
+// day, 6 mode event centering around 4 July"; the general parties' exchange
+// "callsign, Name. State or Country and 10-10 Number" (the 2000 text,
+// https://www.qsl.net/yt1dz/contests_files/rules/10-10sum.txt). The Spirit
+// of 76's own points, multipliers and dupe rule were not found.
+std::string tenTenNumber(const Station& s) { return std::to_string(10000 + s.call[0] * 97 % 60000); }
+Sends tenTenSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  const std::string where = q.station->wve() ? q.station->state : q.station->country;
+  for (auto& [m, v] : s)
+    if (m == Meaning::State || m == Meaning::Text) v = where;
+  s.emplace_back(Meaning::Member, tenTenNumber(*q.station));
+  return s;
+}
+
+// ---- 258 SYLRA Contest --------------------------------------------------------------------------
+// The sponsor's 2010 rules as posted for it,
+// http://lists.contesting.com/pipermail/ccf/2010-July/008836.html: "3,5 -
+// 7 - 14 - 21 - 28 MHz", "Mode: CW, RTTY and SSB"; "The contest exchange
+// consists of RS(T) plus name of the operator"; "The same station may be
+// worked once on each band and mode"; "YL-stations give ten (10) points per
+// every complete [contact]", OM stations "two (2) points per every complete
+// contact"; "Worked DXCC countries are valid for multiplier on each band
+// and mode"; "multiply the sum of QSO-points on all bands with the sum of
+// multipliers worked on all bands and modes".
+//
+// The stations whose call holds a 1 are YLs: the operator types 88 for a
+// YL, 73 for an OM, in the entry line's one received box, where the program
+// tells a YL (the name is not kept).
+int sylraPoints(const Row&, const Qso& q) { return holdsClubNumbers(*q.station) ? 10 : 2; }
+Sends sylraSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  for (auto& [m, v] : s)
+    if (m == Meaning::Text || m == Meaning::State) v = holdsClubNumbers(*q.station) ? "88" : "73";
+  return s;
+}
+
+// ---- 266 QCWA QSO Party -------------------------------------------------------------------------
+// http://www.qcwa.org/2013qso-party.htm (2013): "Stations exchange their
+// chapter number, operator's name, and the operator's year first licensed
+// shown by the last 2 digits", "QCWA members who are not affiliated with a
+// chapter send "999." Non-members of QCWA send "NON." 999 and NON are not
+// additional multipliers"; "Completed CW/Digital QSOs score at 2 points;
+// phone QSOs score at 1 point"; "the number of completed and logged QSO
+// points multiplied by the number of chapters worked"; "Stations may be
+// worked on multiple bands and modes"; 160 to 6 m but the WARC bands.
+//
+// The stations whose call holds a 1 are chapter members, K1ABC and W1XX of
+// one chapter; W9RE a member of none; the others not members.
+std::string qcwaChapter(const Station& s) {
+  const std::string call = s.call;
+  if (call == "W9RE") return "999";
+  if (!holdsClubNumbers(s)) return "NON";
+  if (call == "K1ABC" || call == "W1XX") return "91";
+  return std::to_string(100 + s.call[0] * 7 % 150);
+}
+std::string chapterMult(const Row&, const Qso& q) {
+  const std::string c = qcwaChapter(*q.station);
+  return c == "999" || c == "NON" ? "" : c;
+}
+std::string licensedYear2(const Station& s) { return std::to_string(50 + s.call[1] % 40); }
+Sends qcwaSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  for (auto& [m, v] : s)
+    if (m == Meaning::State || m == Meaning::Text) v = qcwaChapter(*q.station);
+  s.emplace_back(Meaning::Member, qcwaChapter(*q.station));
+  s.emplace_back(Meaning::Year, licensedYear2(*q.station));
+  return s;
+}
+
+// ---- 267 CWops Open -----------------------------------------------------------------------------
+// https://cwops.org/old/cwopen.html (2018): three sessions, "Each session
+// is scored separately" (the log is one session); "Exchange: Sequential
+// Serial Number and Name"; "One point for every valid two way QSO", "May
+// contact for points only once per band, per session"; "each different call
+// sign is a multiplier the first time it is worked in that session"; "total
+// QSO points times the total number of multipliers"; "Mode: CW only"; the
+// bands 160 to 10 m. The line keeps no multiplier mark: its columns 65-72
+// count the QSOs with the call so far.
+std::string callMult(const Row&, const Qso& q) { return q.station->call; }
+std::vector<std::string> serialAndName(const Row&, const Qso& q) { return {std::to_string(q.serial), q.station->name}; }
+
+// ---- 268 CIS QPSK63 DX Contest ------------------------------------------------------------------
+// The European PSK Club's 2011 rules,
+// https://yo2bzv.wordpress.com/2011/09/13/cis-dx-qpsk63-contest/: "as many
+// QPSK63 contacts as possible between radio amateurs around the world and
+// radio amateurs in the Commonwealth of Independent States (CIS)",
+// "Everybody can work everybody for QSO and multiplier credit"; 160 to 10
+// m. The exchange, the points, the multipliers and the dupe rule are past
+// the text read.
+
+// ---- 270 British Columbia QSO Party -------------------------------------------------------------
+// https://www.orcadxcc.org/bcqp_rules.html (2024): "Stations outside
+// British Columbia to work only BC stations in the 42 BC Federal Electoral
+// Districts"; "Contest bands: 160m to 10m, no WARC bands. Contest modes:
+// Phone and CW"; BC stations send "RS(T) and District (three letter
+// abbreviation)", the others "RS(T) and state/province/territory or DX";
+// "2 points for Phone QSOs 4 points for CW" and "The same station may be
+// worked for QSO points on each band on CW, Phone" (the 2014 text at
+// http://orcadxcc.org/bcqp_rules.html the same); the multipliers of a
+// station outside BC "the federal electoral districts of BC"
+// (http://lists.contesting.com/pipermail/cq-contest/2016-January/112508.html),
+// how often each counts not in the texts read.
+const std::vector<Station> kBritishColumbia = {
+    {"VE7ABC", "VE", "NA", "03", "02", "BC", "", "BC", "CN89", "VAN"},
+    {"VA7XYZ", "VE", "NA", "03", "02", "BC", "", "BC", "CN88", "VIC"},
+    {"VE7DEF", "VE", "NA", "03", "02", "BC", "", "BC", "CN89", "BUR"},
+    {"VE7AB2", "VE", "NA", "03", "02", "BC", "", "BC", "CN89", "VAN"},
+    {"VA7GHI", "VE", "NA", "03", "02", "BC", "", "BC", "DO00", "KEL"},
+    {"VE7JKL", "VE", "NA", "03", "02", "BC", "", "BC", "CO73", "PGN"},
+    {"VE7MNO", "VE", "NA", "03", "02", "BC", "", "BC", "CN89", "SUR"},
+    {"VA7PQR", "VE", "NA", "03", "02", "BC", "", "BC", "CN79", "NAN"},
+    {"VE7STU", "VE", "NA", "03", "02", "BC", "", "BC", "DN09", "KOO"},
+    {"VE7VWX", "VE", "NA", "03", "02", "BC", "", "BC", "CN99", "ABB"},
+    {"VA7XY2", "VE", "NA", "03", "02", "BC", "", "BC", "CN88", "VIC"},
+};
+int phoneTwoCwFour(const Row& row, const Qso& q) { return 2 * phoneOneCwTwo(row, q); }
+
+// ---- 271 WSJT Winter Rally ----------------------------------------------------------------------
+// http://www.ykc.com/wa5ufh/Rally/NewRules.htm (2006): "Exchange is both
+// callsigns, 4 character maidenhead grid squares"; "Bands: 50, 144, 222,
+// and 432 MHz"; "No QSOs within own maidenhead grid square or any of the 8
+// adjacent grid squares"; "Assisted: 1 point per QSO on 50, 2 points on
+// 144"; the score "QSO points times number of unique grid squares worked
+// per band" (the 2005 text,
+// http://www.sportscliche.com/wb2fko/s05/rules_s05.html); a station "only
+// once per band" (the 2002 text, http://www.qsl.net/wa5ufh/Rally/Rally.htm).
+// The log is an assisted station's.
+Sends rallySends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  for (auto& [m, v] : s)
+    if (m == Meaning::Number) v = "";
+  return s;
+}
+std::vector<std::string> gridOnly(const Row&, const Qso& q) { return {std::string(q.station->grid).substr(0, 4)}; }
+// Not the own grid square nor any of the eight around it.
+bool beyondNextSquares(const Row& row, const Station& s) {
+  const std::string a = row.own.grid, b = s.grid;
+  const int lon = std::abs(((a[0] - 'A') * 10 + (a[2] - '0')) - ((b[0] - 'A') * 10 + (b[2] - '0')));
+  const int lat = std::abs(((a[1] - 'A') * 10 + (a[3] - '0')) - ((b[1] - 'A') * 10 + (b[3] - '0')));
+  return lon > 1 || lat > 1;
+}
+
 }  // namespace
 
 std::vector<Row> rowsOf226To271() {
@@ -504,6 +750,71 @@ std::vector<Row> rowsOf226To271() {
        .countries = Countries::Dxcc, .received = reportAndZone,
        .pointsText = "10-20 m own continent 1, other 2; 40/80 m 3 and 6",
        .multsText = "DXCC countries and OK stations per band", .markedKinds = {"country"}},
+      {.contest = "239", .name = "CQ-WE as a Bell W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://cqwe.cboh.org/rules.html", .year = 2010, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .dupes = Dupes::PerBandAndMode, .countries = Countries::None, .sends = cqweSends,
+       .unread = "the points, the multipliers and the dupe rule: the text read stops after the exchange; the "
+                 "log takes a station once per band and mode"},
+      {.contest = "241", .name = "John Moyle from W1", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://docsbay.net/moyle-field-day-contest-2006", .year = 2012, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &kMoyle, .works = vkZlP2, .dupes = Dupes::PerBandAndMode,
+       .countries = Countries::None, .received = reportAndSerial,
+       .unread = "a home station's points, the multipliers and the dupe rule: the text read gives a portable "
+                 "station's points only; the log takes a station once per band and mode"},
+      {.contest = "245", .name = "ARAM VHF/UHF as CT1XYZ", .own = kOwnCT, .ownCountry = "CT", .ownContinent = "EU",
+       .rules = "https://document.onl/documents/concurso2014.html", .year = 2014, .bands = {"144", "432", "1296"},
+       .modes = {"PH", "CW"}, .dupes = Dupes::PerBand, .countries = Countries::None, .sends = aramSends,
+       .received = aramReceived, .unread = "the points: the text read stops before them"},
+      {.contest = "253", .name = "Rookie Roundup as a rookie W1AW", .own = kOwnRookie, .ownCountry = "W",
+       .ownContinent = "NA", .rules = "https://www.arrl.org/rookie-roundup/", .year = 2024, .bands = kHf,
+       .modes = {"CW"}, .dupes = Dupes::PerBand, .mults = {{"state", Scope::Once, rookieQth}},
+       .countries = Countries::None, .sends = rookieSends, .dx = DxExchange::DX,
+       .pointsText = "rookie 2, other 1 (not judged)", .multsText = "states, VE provinces, XE areas, DX once",
+       .unread = "which station is a rookie (the year sent does not tell one, the program takes a call typed "
+                 "with /ROK), the dupe rule and how often a multiplier counts: the log takes a station once per "
+                 "band, each multiplier once"},
+      {.contest = "255", .name = "10-10 Spirit of 76", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.ten-ten.org/index.php/activity/2013-07-22-20-26-48/qso-party-rules", .year = 2013,
+       .bands = {"10m"}, .modes = {"CW", "SSB"}, .dupes = Dupes::PerBandAndMode, .countries = Countries::None,
+       .sends = tenTenSends,
+       .unread = "the Spirit of 76's own points, multipliers and dupe rule: not found; the log takes a station "
+                 "once per mode"},
+      {.contest = "258", .name = "SYLRA as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://lists.contesting.com/pipermail/ccf/2010-July/008836.html", .year = 2010, .bands = kHf,
+       .modes = {"CW", "RTY", "PH"}, .dupes = Dupes::PerBandAndMode, .modeGroup = eachMode, .points = sylraPoints,
+       .mults = {{"country", Scope::PerBandAndMode, country}}, .countries = Countries::Dxcc, .sends = sylraSends,
+       .pointsText = "YL 10, OM 2", .multsText = "DXCC countries per band and mode"},
+      {.contest = "266", .name = "QCWA as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.qcwa.org/2013qso-party.htm", .year = 2013, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .dupes = Dupes::PerBandAndMode, .points = phoneOneCwTwo,
+       .mults = {{"chapter", Scope::Once, chapterMult}}, .countries = Countries::None, .sends = qcwaSends,
+       .pointsText = "CW and digital 2, phone 1", .multsText = "chapters once (not 999 or NON)"},
+      {.contest = "267", .name = "CWops Open session", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://cwops.org/old/cwopen.html", .year = 2018, .bands = {"80m", "40m", "20m"}, .modes = {"CW"},
+       .dupes = Dupes::PerBand, .points = onePoint, .mults = {{"call", Scope::Once, callMult}},
+       .countries = Countries::None, .received = serialAndName, .pointsText = "1 a QSO",
+       .multsText = "each call once in the session", .marks = Marks::NotKept},
+      {.contest = "268", .name = "CIS QPSK63 as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
+       .rules = "https://yo2bzv.wordpress.com/2011/09/13/cis-dx-qpsk63-contest/", .year = 2011, .bands = kHf,
+       .modes = {"PSK"}, .dupes = Dupes::PerBand, .countries = Countries::Dxcc,
+       .unread = "the exchange, the points, the multipliers and the dupe rule: the text read stops before them; "
+                 "the log takes a station once per band"},
+      {.contest = "270", .name = "BC QSO Party from W1", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.orcadxcc.org/bcqp_rules.html", .year = 2024, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &kBritishColumbia, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
+       .points = phoneTwoCwFour, .countries = Countries::None, .sends = locationSends, .received = reportAndLocation,
+       .pointsText = "phone 2, CW 4", .multsText = "BC districts, how often not read",
+       .unread = "how often a district counts: the texts read name the districts only"},
+      {.contest = "271", .name = "WSJT Winter Rally as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.ykc.com/wa5ufh/Rally/NewRules.htm", .year = 2006, .bands = {"50", "144"},
+       .modes = {"DIG"}, .works = beyondNextSquares, .dupes = Dupes::PerBand,
+       .points = byBand({{"50", 1}, {"144", 2}}), .mults = {{"grid", Scope::PerBand, grid}},
+       .countries = Countries::None, .sends = rallySends, .received = gridOnly,
+       .pointsText = "assisted: 50 MHz 1, 144 MHz 2", .multsText = "grid squares per band",
+       .departs = "the points (http://www.ykc.com/wa5ufh/Rally/NewRules.htm, 2006: by band and by whether the "
+                  "QSO was scheduled, 1 on 50 MHz and 2 on 144 MHz for an assisted station): the program takes a "
+                  "QSO's points from its Miles box, a distance the operator types, and no table of the rules' "
+                  "points by band and category is built"},
   };
 }
 

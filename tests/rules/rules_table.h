@@ -303,7 +303,8 @@ struct KeyedLog {
 // file and the summary sheet.
 KeyedLog typeByKeys(InMemoryLogger& logger, const Row& row, const std::vector<Qso>& log);
 
-// The digits of the summary sheet's claimed score ("" where it has none).
+// The digits of the summary sheet's claimed score, or of the score the message
+// of a contest that writes no sheet shows ("" where it has none).
 std::string summaryClaimed(const std::string& summary);
 
 }  // namespace tov::testing::rules
