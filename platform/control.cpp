@@ -55,7 +55,12 @@ Control::Control(Form* owner, std::string name, Kind kind, int index)
 }
 
 Control::~Control() {
-  if (form_ && form_ != this) form_->unregisterControl(this);
+  if (form_ && form_ != this) {
+    // A destroyed control never fires: the window system lets go of what it
+    // keeps of it (its widget, its running timer), whether or not it has a view.
+    form_->platform().ws.controlDestroyed(*this);
+    form_->unregisterControl(this);
+  }
 }
 
 std::string Control::fullName() const {

@@ -17,11 +17,14 @@ Form::Form(Platform& p, std::string name) : Control(this, std::move(name), Kind:
 
 Form::~Form() {
   if (activeForm_ == this) activeForm_ = nullptr;
+  // The window system lets go of the form and of every control still on it
+  // (the form's own members are gone already, each on its own), with or
+  // without a view: nothing of a destroyed form fires again.
   for (Control* c : controls_) {
+    platform_.ws.controlDestroyed(*c);
     c->form_ = nullptr;
-    if (c->view) platform_.ws.controlDestroyed(*c);
   }
-  if (view) platform_.ws.controlDestroyed(*this);
+  platform_.ws.controlDestroyed(*this);
 }
 
 void Form::registerControl(Control* c) {

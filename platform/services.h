@@ -253,6 +253,9 @@ class WindowSystem {
   // edited. A window system that keeps its own copy of the items applies the
   // edit alone; by default the whole list is shown afresh (Prop::List).
   virtual void listEdited(Control& c, ListEdit edit, int index);
+  // A control, or a form with every control still on it, is being destroyed,
+  // with or without a view: nothing of it may fire again (its timer stopped,
+  // its widget gone).
   virtual void controlDestroyed(Control& c) = 0;
   virtual void formLoaded(Form& f) = 0;
   virtual void formShown(Form& f, bool modal) = 0;  // a modal show returns when closed

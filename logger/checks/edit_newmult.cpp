@@ -231,9 +231,16 @@ const PreRow kBeforeScan[] = {
      }},
     // Romania is no DXCC multiplier of the YO DX HF Contest, as at the save.
     {"Romania no DXCC multiplier", "40", false, [](Ctx& c) { return c.E == "YO" ? noMultiplier(c) : Next::GoOn; }},
-    // The save's exchanges of no multiplier ("DX" in the California and
-    // Kentucky QSO Parties, all but the counties outside New Jersey).
-    {"exchange of no multiplier", "22 95 127", false,
+    // A DX station's QSO counts for points only, as at the save.
+    {"DX station for points only", kDxForPointsOnly, false,
+     [](Ctx& c) {
+       const bool dx = isDxCall(c.app.mod<lookup::Lookup>(), text::ucase(colTrim(c.subject(), 27, 12)));
+       return dx ? noMultiplier(c) : Next::GoOn;
+     }},
+    // The save's exchanges of no multiplier ("DX" in the California,
+    // Kentucky and Georgia QSO Parties, all but the counties outside New
+    // Jersey, "NM" in the DARC 10m contest).
+    {"exchange of no multiplier", "22 34 92 95 127", false,
      [](Ctx& c) { return exchangeNoMultiplier(c.cn(), c.ownState(), c.E) ? noMultiplier(c) : Next::GoOn; }},
     {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},
     {"DX exchange", "33 37 116 133 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
@@ -388,11 +395,12 @@ const ScanRow kScan[] = {
     // The exchange counts once in the log, as the save counts it.
     {"exchange per log", ContestSet("175 185 197 207 234 262") | scoring::kOncePerContest, false,
      [](ScanCtx& s) { return colTrim(s.l, 58, 6) != s.p.E ? Scan::Pass : Scan::On; }},
-    // The first three characters of the call count once per band, as the
-    // save counts them.
-    {"call's first three per band", "87", false,
+    // The first three characters of the call count once per band and mode,
+    // as the save counts them.
+    {"call's first three per band and mode", "87", false,
      [](ScanCtx& s) {
-       return s.bandDiffers() || col(s.l, 27, 3) != text::left(s.p.call, 3) ? Scan::Pass : Scan::On;
+       return s.bandDiffers() || s.modeDiffers() || col(s.l, 27, 3) != text::left(s.p.call, 3) ? Scan::Pass
+                                                                                               : Scan::On;
      }},
     {"long exchange", "144", false,
      [](ScanCtx& s) {
@@ -425,7 +433,7 @@ const ScanRow kScan[] = {
        return x == "DX" || x != s.p.E || s.modeDiffers() ? Scan::Pass : Scan::On;
      }},
     // The exchange counts once per mode, as the save counts it.
-    {"exchange per mode", "27 235", false,
+    {"exchange per mode", "27 49 56 235", false,
      [](ScanCtx& s) { return s.exch() != s.p.E || s.modeDiffers() ? Scan::Pass : Scan::On; }},
     {"empty exchange", "90", false, [](ScanCtx& s) { return s.exch().empty() ? Scan::Pass : Scan::On; }},
     {"first two characters", "20 63", false, [](ScanCtx& s) { return firstChars(s, 2); }},

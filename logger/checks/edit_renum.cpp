@@ -59,9 +59,9 @@ constexpr ContestSet kWholeLog = ContestSet(
     "158 171 172 174 175 181 184 191 197 201 207 224") |
     scoring::kOncePerContest;
 
-// Contests that count each multiplier once per mode on the band: the mode
-// is part of the key.
-constexpr ContestSet kPerMode = "92";
+// Contests that count each multiplier once per mode (on the band, or in
+// the whole log): the mode is part of the key.
+constexpr ContestSet kPerMode = "49 56 92";
 
 // Contests whose new multiplier is the plain number in columns 65-70.
 constexpr ContestSet kPlainNumber = ContestSet(
@@ -139,9 +139,11 @@ bool leftAlone(const std::string& cn, const std::string& l) {
 }
 
 // Lines that are no multiplier whatever their key.
-bool neverMult(const State& st, const std::string& l) {
+bool neverMult(const State& st, lookup::Lookup& lk, const std::string& l) {
   const std::string& cn = st.ContestNumber;
   if (cn == "17") return col(l, 76, 2) == "DX";
+  // A DX station's QSO counts for points only, whatever its exchange.
+  if (kDxForPointsOnly.has(cn) && isDxCall(lk, text::ucase(colTrim(l, 27, 12)))) return true;
   if (cn == "133" || cn == "37" || cn == "116") return col(l, 58, 2) == "DX";
   // The SEANET contest: a QSO of no points.
   if (cn == "182") return colTrim(l, 73, 3) == "0";
@@ -234,7 +236,7 @@ void EditChecks::generalPass(const std::string& band) {
   for (int i = 3; i <= last; ++i) {
     std::string& l = st.LogLines[i];
     if (leftAlone(cn, l)) continue;
-    bool repeat = neverMult(st, l);
+    bool repeat = neverMult(st, app.mod<lookup::Lookup>(), l);
     if (!repeat) {
       // The Sprints: a starred location and "DX" are no multiplier.
       if (cn == "139" && (col(l, 58, 1) == "*" || colTrim(l, 58, 6) == "DX")) {

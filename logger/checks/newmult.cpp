@@ -292,7 +292,7 @@ const Row kChain[] = {
      }},
     {"short exchange", "232 247", [](Ctx& c) { return c.ex().size() <= 2 ? Leave : GoOn; }},
     {"DX station as DX", "22", [](Ctx& c) { return c.dx() ? (c.m.Exchange.setText("DX"), Leave) : GoOn; }},
-    {"exchange of no multiplier", "22 95 127",
+    {"exchange of no multiplier", "22 34 92 95 127",
      [](Ctx& c) { return exchangeNoMultiplier(c.cn, c.ownState(), c.ex()) ? Leave : GoOn; }},
     // The Maine QSO Party counts the DXCC entities "once on each mode on
     // each of the six contest bands", while a DX station sends "DX"
@@ -383,6 +383,8 @@ const Row kChain[] = {
     {"7th area county", "203", [](Ctx& c) { return seventhAreaCounty(c.ex(), c.ownState()) ? Leave : GoOn; }},
     {"ZeroLand county", "262",
      [](Ctx& c) { return c.ex().size() > 4 && isOneOf(c.ownState(), kZeroLand) ? Leave : GoOn; }},
+    {"DX station for points only", kDxForPointsOnly,
+     [](Ctx& c) { return isDxCall(c.lk, ucase(trim(c.m.CallSign.text()))) ? Leave : GoOn; }},
     {"DX exchange", "37 116 133", [](Ctx& c) { return c.ex() == "DX" ? Leave : GoOn; }},
     {"one point outside Belgium", "114",
      [](Ctx& c) { return c.ownPrefix() != "ON" && c.m.Points.text() == "1" ? Leave : GoOn; }},
@@ -489,7 +491,7 @@ std::string_view first(std::string_view s, std::size_t n) { return s.substr(0, s
 constexpr ContestSet kPerBandMode = "31 47 48 59 64 92 124 131 146 178 179 186 195 240 258 261 270";
 // The exchange-per-log list; 144 compares seven columns in a row of its own.
 constexpr ContestSet kPerLogBut144 =
-    "04 10 21 22 25 26 27 28 29 30 32 33 35 36 37 38 42 49 54 60 61 62 65 75 76 95 96 111 115 116 121 122 125 "
+    "04 10 21 22 25 26 27 28 29 30 32 33 35 36 37 38 42 54 60 61 62 65 75 76 95 96 111 115 116 121 122 125 "
     "126 127 129 133 139 149 150 151 158 163 168 171 172 174 175 181 184 185 191 197 201 203 205 207 224 231 "
     "232 236 243 247 250 253 256 260 262 265";
 constexpr ContestSet kPerBandExclusions =
@@ -519,15 +521,21 @@ const Filter kFilters[] = {
      [](const State& st) { return ownStateOf(st) != "AZ"; },
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
     // The Massachusetts QSO Party counts its multipliers once per mode
-    // (https://maqp.org/?page_id=7).
-    {"exchange per mode", "01 02 23 27 34 56 73 94 113 204 218 235", false, nullptr,
+    // (https://maqp.org/?page_id=7); the Oregon QSO Party "Each OR county
+    // once per mode" (http://www.hornucopia.com/contestcal/contestdetails.php?ref=15).
+    {"exchange per mode", "01 02 23 27 34 49 56 73 94 113 204 218 235", false, nullptr,
      [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
     {"exchange per mode in Arizona", "244", false, [](const State& st) { return ownStateOf(st) == "AZ"; },
      [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
     {"received number per mode", "233", false, nullptr,
      [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 61) == e.rxser; }},
-    {"call's first three per band", "87", false, nullptr,
-     [](const Entry& e, const std::string& l) { return sameBand(e, l) && asStands(l, 27, 3) == first(e.call, 3); }},
+    // The ES Open: "Different ES-call areas (prefixes ES0 - ES9) serve as
+    // multipliers on each band and mode"
+    // (https://erau.ee/en/yota-2013?catid=59&id=362%3Aes-open-invitation-avalehele-ingl&view=article).
+    {"call's first three per band and mode", "87", false, nullptr,
+     [](const Entry& e, const std::string& l) {
+       return sameBand(e, l) && sameMode(e, l) && asStands(l, 27, 3) == first(e.call, 3);
+     }},
     {"two characters per band", "20 63", false, nullptr,
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && asStands(l, 58, 2) == first(e.ex, 2); }},
     {"three characters per band", "196", false, nullptr,
@@ -624,6 +632,14 @@ constexpr NoMultiplierRow kNoMultiplierRows[] = {
     // provinces; "DX contacts count for QSO points only. Enter DX for the
     // exchange." (https://kyqsoparty.org/rules, 2018 to 2025).
     {"DX for QSO points only", "127", [](const std::string&, const std::string& x) { return x == "DX"; }},
+    // DARC 10m: a German station without a DOK sends "NM", and "'NM' does
+    // not count as a multiplier point"
+    // (https://darc.de/en/der-club/referate/conteste/darc-10m-contest/rules).
+    {"NM no DOK", "92", [](const std::string&, const std::string& x) { return x == "NM"; }},
+    // Georgia QSO Party: the multipliers are the states (DC apart) and the
+    // Canadian areas (http://gqp.contesting.com/Rules.htm, 2008); a DX
+    // station, logged "DX", counts for its points only.
+    {"DX for QSO points only", "34", [](const std::string&, const std::string& x) { return x == "DX"; }},
 };
 }  // namespace
 

@@ -35,6 +35,21 @@ inline bool isEuropeanQso(lookup::Lookup& lk, const std::string& call) {
   return lk.OwnContinent == "EU" && isCallOnContinent(lk, call, "EU");
 }
 
+// True when the look-up places `call` in a DXCC entity outside the US and
+// Canada (W, VE, KL7, KH6): a station whose received country counts for
+// points only where the rules count no DXCC country. A call the table does
+// not place is none.
+inline bool isDxCall(lookup::Lookup& lk, const std::string& call) {
+  const std::string entity = lk.EntityOfCall(call);
+  return !entity.empty() && !lookup::isUsOrCanadaEntity(entity);
+}
+
+// The contests whose stations count a DX station's QSO for points only,
+// whatever its box holds (its country as received): the Minnesota QSO
+// Party's "DXCC countries may be worked for points only-no multipliers"
+// (http://www.sk3bg.se/contest/text/mnqp.txt, 2002).
+inline constexpr ContestSet kDxForPointsOnly = "37";
+
 // The states of New England, whose stations count what the New England QSO
 // Party's rules give them.
 inline constexpr const char* kNewEngland = "CT NH ME MA RI VT";

@@ -176,6 +176,15 @@ const std::vector<CallRule>& callRules() {
          points(a, endsIn(a, "/M") ? "15" : "1");
          return R::Next;
        }},
+      // The DTC: "Jedes vollständige QSO zählt einen Punkt", a QSO with a
+      // club station of the sponsoring clubs two (https://agcw.de/contest/dtc;
+      // the club stations as listed at
+      // http://www.agcw.de/index.php/de/contests-und-cw-betrieb/deutscher-telegraphie-contest).
+      {"91", "club station points",
+       [](App& a) {
+         points(a, isWordOf(call(a), "DA0HSC DK0HSC DL0HSC DF0ACW DF0AGC DL0AGC DK0AG DL0DA") ? "2" : "1");
+         return R::Next;
+       }},
       {"179", "bonus station points",
        [](App& a) {
          const auto& bonus = a.mod<lookup::Lookup>().settings().bonusStation179;

@@ -448,11 +448,13 @@ Flow doubledPoints152(RuleCtx& c) {
 }
 
 Flow serialAndCanton(RuleCtx& c) {
-  const bool ownHB = c.own(kStationPrefix) == "HB";
-  // Only a Swiss station sends a canton after its serial; any other station's
-  // exchange box holds its entity prefix, left whole.
+  // Only a Swiss station sends a canton; any other station's exchange box
+  // holds its entity prefix, left whole. Since 2017 a Swiss station sends
+  // its report and canton ("59 ZH oder 599 ZH", https://uska.ch/en/contest/,
+  // 2025), an older log's Swiss station its serial before the canton
+  // ("123ZH"): the canton alone is taken, the serial left empty.
   if (c.lk().CallPrefix != "HB" && !scoring::isSwissCall(c.m.CallSign.text())) return Flow::Continue;
-  if (c.len() < (ownHB ? 2 : 3)) return c.refuse("The serial and the canton go in one entry !! 123ZH");
+  if (c.len() < 2) return c.refuse("The canton, or the serial and the canton in one entry !! ZH or 123ZH");
   const std::string s = c.t();
   c.setT(right(s, 2));
   c.m.DXser.setText(left(s, static_cast<long>(s.size()) - 2));

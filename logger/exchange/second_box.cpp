@@ -27,6 +27,12 @@ namespace {
 constexpr const char* kCRLF = "\r\n";
 
 const ContestSet kPowerDX("217 146 101 102 103 108 117");
+// Of them, the QRP ARCI QSO parties, whose non-member (a power sent in the
+// number's place) scores "4 points per non-member QSO with different
+// continent", "2 points per non-member QSO with same continent"
+// (https://www.contestcalendar.com/contestdetails.php?ref=69, 2024; the
+// Spring QSO Party's rules of 1994 the same).
+const ContestSet kNonMemberByContinent("101 103");
 const ContestSet kDXByLength("101 102 103 108 117 146 217 246");
 const ContestSet kLocatorContests("141 147 219 245");
 const ContestSet kDXSwitchPoints("100 171 101 102 103 117 146");
@@ -105,11 +111,16 @@ void Exchange::DXSerKeyPress(int& KeyAscii, bool save) {
     }
   }
   if (kPowerDX.has(cn)) {
+    // The non-member's points the look-up (or the station's earlier line)
+    // gave by continent stand; a member's 5 taken back goes by continent.
+    const std::string before = m.Points.text();
     m.DXBox.setValue(1);
     points("5");
     if (endsWith(ucase(t()), "W")) {
       m.DXBox.setValue(0);
-      points("2");
+      if (!kNonMemberByContinent.has(cn)) points("2");
+      else if (before == "2" || before == "4") m.Points.setText(before);
+      else points(lk.CallContinent != lk.OwnContinent ? "4" : "2");
     }
   }
   if (cn == "271") m.Points.setText(t());

@@ -614,15 +614,20 @@ std::vector<PlaceRule> partyRules() {
         else if (c.isWVE()) c.setDXser("");
         return Stop;
       }),
+      // Hawaii, Puerto Rico, the Virgin Islands and Alaska are ARRL
+      // sections of their own: their stations send the section and count
+      // as stations in a section, 2 points and the section's multiplier;
+      // only a station in no section is DX (5 points with a W or VE
+      // station), http://www.sk3bg.se/contest/arrl160.htm: "Two points for
+      // QSOs with amateurs in an ARRL/RAC Section", "W/VE stations count
+      // five points for DX QSOs".
       R({3}, "03", [](PlaceCtx& c) {
         c.lineToEntity();
         c.setExchange(c.ent);
-        if (c.is("KH6")) c.setExchange("PAC");
-        else if (c.is("KP4")) c.setExchange("PR");
-        else if (c.is("KP2")) c.setExchange("VI");
-        else if (c.is("KL7")) c.setExchange("AK");
+        const char* section = c.is("KH6") ? "PAC" : c.is("KP4") ? "PR" : c.is("KP2") ? "VI" : c.is("KL7") ? "AK" : nullptr;
+        if (section) c.setExchange(section);
         else if (c.isWVE()) c.setExchange("");
-        if ((c.own == "W" || c.own == "VE") && !c.isWVE()) c.setDXBox(true);
+        if ((c.own == "W" || c.own == "VE") && !c.isWVE() && !section) c.setDXBox(true);
         return Go;
       }),
       R({199, 153, 105}, "199/153/105", [](PlaceCtx& c) { return c.setDXser(c.ent), Stop; }),
@@ -1003,6 +1008,13 @@ std::vector<PlaceRule> areaRules() {
       R({43, 70}, "zone exchange", [](PlaceCtx& c) { return c.setExchange(c.lk.CallPrefix), Go; }),
       R({13}, "13 zone", [](PlaceCtx& c) {
         if (c.exchange().empty()) c.setExchange(c.lk.CallPrefix);
+        return Go;
+      }),
+      // The Delaware QSO Party: a station outside the US and Canada sends
+      // "DX" (https://www.fsarc.org/qsoparty/rules-2022.htm, 2022); the box
+      // holds it as sent, and the save counts the station's entity.
+      R({18}, "18 DX", [](PlaceCtx& c) {
+        if (!isUsOrCanadaEntity(c.ent)) c.setExchange("DX");
         return Go;
       }),
   };

@@ -357,6 +357,13 @@ bool Save::runSave() {
   // The 5000-QSO limit: a 5001st QSO has no place in the log.
   if (st.LastLogLine >= kMaxLogLines) {
     tooManyQSOs();
+    // The refused QSO stays on the line for the operator to note. The keys
+    // typed on meanwhile (the next call) go to the call box, where the call
+    // is selected so that they replace it, not to the Save button, which
+    // would drop them.
+    focusIfCan(m.CallSign);
+    m.CallSign.setSelStart(0);
+    m.CallSign.setSelLength(static_cast<int>(m.CallSign.text().size()));
     return false;
   }
 

@@ -459,6 +459,17 @@ const std::vector<SaveRule>& exchangeRules() {
         }
         return Go;
       }),
+      // NAQCC counts each country but W/VE once, and its members send "DX"
+      // for the SPC (https://naqcc.info/sprint_rules.html, 2021): a DX
+      // station's "DX" takes back the entity the call's look-up writes
+      // there, so that each country counts.
+      R("191", "a DX station's SPC is its entity", [](SaveCtx& x) {
+        if (ucase(trim(x.m.Exchange.text())) != "DX") return Go;
+        std::string entity = trim(x.m.CallSign.text());
+        if (!x.lk.getDXCCMults(entity) || entity.empty() || lookup::isUsOrCanadaEntity(entity)) return Go;
+        x.m.Exchange.setText(entity);
+        return Go;
+      }),
       R("165 256", "prefix as exchange", [](SaveCtx& x) {
         x.w.ExtraText = x.m.Exchange.text();
         x.m.Exchange.setText(x.lk.CallPrefix);
@@ -552,11 +563,14 @@ const std::vector<SaveRule>& exchangeRules() {
       // country does. A number typed where the look-up put the country goes
       // to the extra column (the Cabrillo line's received item), and the
       // exchange takes the country back as the look-up writes it, so that
-      // every count of the log reads the country.
+      // every count of the log reads the country. Where the number was also
+      // typed into the entry line's own DX box, the extra column holds it
+      // already and the exchange takes the country back all the same; a
+      // different number in the two boxes is left as typed.
       R(kDxNumberContests, "a DX station's number to the extra column, its country as exchange", [](SaveCtx& x) {
-        if (!x.w.ExtraText.empty()) return Go;
         const auto d = dxNumberOverCountry(x.lk, x.c, x.m.CallSign.text(), x.m.Exchange.text());
         if (!d) return Go;
+        if (!x.w.ExtraText.empty() && text::trim(x.w.ExtraText) != d->number) return Go;
         x.w.ExtraText = d->number;
         x.m.Exchange.setText(d->country);
         return Go;

@@ -295,8 +295,13 @@ std::optional<SavedDistance> savedDistance(App& app, const std::string& line) {
     if (rule->own == LocatorScoring::Own::Square) own = text::left(own, 4);
     if (rule->own == LocatorScoring::Own::SentBox) own = app.main().TXExch.text();
     if (rule->sameIsOne && text::ucase(own) == text::ucase(worked)) {
-      out.points = "1";
+      // The own square counts 1 km, and the band's factor applies to its
+      // points as to any other QSO's (the WW Locator contest's 80 m QSO in
+      // the own square is 2 points, as every QSO of that band counts twice).
       out.km = 1;
+      const DistanceRule* r = distanceRule(cn);
+      const auto p = r ? r->points(1, text::trim(logline::col(line, 1, 5))) : std::optional<std::string>("1");
+      out.points = p ? *p : "1";
       return out;
     }
   }

@@ -249,10 +249,20 @@ void sixMeter80(Ctx& c) {
 void czebris83(Ctx& c) { c.app.mod<Scoring>().get83Points(); }
 void haDX86(Ctx& c) { c.app.mod<Scoring>().get86Points(c.call); }
 void kingOfSpain89(Ctx& c) { c.app.mod<Scoring>().get89BandPoints(); }
+// IARU Region 1 Field Day: QSOs "between fixed stations: 0", "/p with fixed
+// EU: 2", "/p with fixed outside EU: 3", "/p with /p in EU: 4", "/p with /p
+// outside EU: 6" (http://www.handrack.net/contest/canzeige.php?ID=37): a
+// fixed own station scores only its QSOs with portable stations. The own
+// call is portable when it ends in /P, or in -P as the station data takes
+// it (the set-up refuses the slash and asks for a dash).
 void fieldDay93(Ctx& c) {
   const bool portable = endsWith(c.call, "/P");
-  if (c.lk.CallContinent == "EU") return c.set(portable ? 4 : 2);
-  c.set(portable ? 6 : 3);
+  const std::string& own = c.app.st.StationSetup[kStationCall];
+  const bool ownPortable = endsWith(own, "/P") || endsWith(own, "-P");
+  if (!portable && !ownPortable) return c.set(0);
+  const bool both = portable && ownPortable;
+  if (c.lk.CallContinent == "EU") return c.set(both ? 4 : 2);
+  c.set(both ? 6 : 3);
 }
 // A Portuguese station (CT, CT3, CU): 5 a QSO with Portugal, 1 with any
 // other; any other station: 10 a QSO with Portugal, 1 with the own
@@ -414,8 +424,11 @@ const PointsRule kRules[] = {
 };
 
 // The contests whose rule runs whatever the own continent and Exchange.
+// 63: the TOEC Grid's points go by the continents alone ("QSO with stations
+// outside own continent gives 3 points", http://www.sk3bg.se/contest/toecwwgc.htm),
+// and the grid is typed after the call, so an empty Exchange says nothing.
 constexpr ContestSet kGuardExempt =
-    "24 31 40 43 45 53 57 62 64 74 77 78 80 81 83 86 89 93 98 119 120 128 130 132 136 145 151 152 161 164 165 167 169 "
+    "24 31 40 43 45 53 57 62 63 64 74 77 78 80 81 83 86 89 93 98 119 120 128 130 132 136 145 151 152 161 164 165 167 169 "
     "173 177 180 184 188 194 198 210 211 214 217 220 221 224 237 238 248 256 264 268";
 
 std::string dropMark(const std::string& s) { return endsWith(s, "!") ? s.substr(0, s.size() - 1) : s; }
@@ -635,8 +648,16 @@ void Scoring::get188Points(const std::string& call) {
   c.set(c.other() ? 3 : 1);
 }
 
+// A European station outside Russia scores 2 for a QSO with Russia, its
+// European or Asiatic part ("mit Stationen aus Russland 2 Punkte",
+// "DL - RA0: 2 Punkte": the sponsor's rules as the DARC calendar gives them,
+// https://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/cqm/,
+// 2018); otherwise another continent 3, the own continent 2, the own
+// country 1.
 void Scoring::get198Points(const std::string& call) {
   Ctx c = context(app, call);
+  constexpr const char* kRussia = "UA UA2 UA9";
+  if (c.lk.OwnContinent == "EU" && !isWordOf(c.own, kRussia) && isWordOf(c.prefix(), kRussia)) return c.set(2);
   if (c.other()) return c.set(3);
   c.set(c.prefix() != c.own ? 2 : 1);
 }

@@ -75,6 +75,9 @@ PointsField pointsField(const std::string& contest);
 // The points width of the first-list and second-list tallies.
 int firstListPointsWidth(const std::string& contest);
 int secondListPointsWidth(const std::string& contest);
+// The column of the second-list tallies' points (73 but where a line keeps
+// them further left).
+int secondListPointsColumn(const std::string& contest);
 
 // The DXCC entities of the log counted once on each band (the HSC CW
 // Contest's multipliers): each band's count, by the band's text, the entity

@@ -136,8 +136,15 @@ constexpr auto anyValue = [](const std::string&, std::string_view) { return true
 // ---------------------------------------------------------------------------
 // the second list
 
-const std::array<WidthRow, 1> kSecondListWidths = {{
+const std::array<WidthRow, 2> kSecondListWidths = {{
     {"two-digit points", "114 79 154 155 151 254 18 177 228", 2},
+    {"four-column points", "115", 4},
+}};
+// The contests whose line keeps its points left of column 73: the UBA Spring
+// Contest's seven-column new-mult mark puts its four-column points at 72
+// (the log editor's column there).
+const std::array<WidthRow, 1> kSecondListPointsColumns = {{
+    {"points at 72", "115", 72},
 }};
 constexpr ContestSet kColumn81Mark = "114 150";
 constexpr ContestSet kColumn76Mark = "183 110 15 79 154 155 157 254";
@@ -346,12 +353,14 @@ const std::array<AfterRow, 5> kAfterFirstList = {{
 }  // namespace
 
 int secondListPointsWidth(const std::string& cn) { return widthFor(kSecondListWidths, cn, 1); }
+int secondListPointsColumn(const std::string& cn) { return widthFor(kSecondListPointsColumns, cn, 73); }
 int firstListPointsWidth(const std::string& cn) { return widthFor(kFirstListWidths, cn, 1); }
 
 Stage Scoring::SecondListTallies() {
   State& st = app.st;
   const std::string& cn = st.ContestNumber;
   T.fieldWidth = secondListPointsWidth(cn);
+  const int pointsColumn = secondListPointsColumn(cn);
   T.points = 0;
   const bool mark81 = kColumn81Mark.has(cn);
   const bool mark76 = kColumn76Mark.has(cn);
@@ -363,7 +372,7 @@ Stage Scoring::SecondListTallies() {
   const auto bi = static_cast<std::size_t>(st.BandIndex);
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
-    T.points += number(l, 73, T.fieldWidth);
+    T.points += number(l, pointsColumn, T.fieldWidth);
     if (mark81 && hasText(l, 81, 1)) T.mults += 1;
     const bool m65 = marks65 && marked(l, 65) && counted[static_cast<std::size_t>(i)];
     const bool m76 = mark76 && marked(l, 76);
@@ -622,6 +631,27 @@ int callAreaCountry(std::string_view line, bool turkey) {
   return 0;
 }
 
+int germanyBesidesDoks(const std::vector<std::string>& lines, int last, std::string_view band) {
+  last = std::min(last, static_cast<int>(lines.size()) - 1);
+  std::vector<std::string> dokModes, countryModes;
+  for (int i = 3; i <= last; ++i) {
+    const std::string_view l = lines[static_cast<std::size_t>(i)];
+    if (colTrim(l, 1, 5) != band) continue;
+    const std::string mode = colTrim(l, 7, 3);
+    const std::string x = colTrim(l, 58, 6);
+    const std::string call = colTrim(l, 27, 12);
+    const bool german = call.size() > 1 && call[0] == 'D' && call[1] >= 'A' && call[1] <= 'R';
+    if (x == "DL") countryModes.push_back(mode);
+    else if (german && !x.empty()) dokModes.push_back(mode);
+  }
+  int n = 0;
+  std::sort(dokModes.begin(), dokModes.end());
+  dokModes.erase(std::unique(dokModes.begin(), dokModes.end()), dokModes.end());
+  for (const std::string& m : dokModes)
+    if (std::find(countryModes.begin(), countryModes.end(), m) == countryModes.end()) ++n;
+  return n;
+}
+
 void Scoring::YOCountyCount() { countBandCodesOf(*this); }
 void Scoring::MemberCodeCount() { countBandCodesOf(*this); }
 void Scoring::DistinctCodeGroup() { countBandCodesOf(*this); }
@@ -698,6 +728,7 @@ Stage Scoring::PerBandTally() {
       if (secondMark && marked(l, 76)) ++st.BandMults[k];
       ++st.BandQSOs[k];
     }
+    if (kDokAlsoCountry.has(cn)) st.BandMults[k] += germanyBesidesDoks(st.LogLines, st.LastLogLine, st.BandNames[k]);
   }
   for (int b = 1; b <= 13; ++b) {
     T.points += BandPoints[static_cast<std::size_t>(b)];

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "logger/core/contest_set.h"
+
 namespace tov::scoring {
 
 // The distinct values of a field, counted as the tallies count them: a value
@@ -98,5 +100,13 @@ FieldDayBonus loadFieldDayBonus(const std::filesystem::path& file);
 // 2, 3 and 4 for VE, JA and VK and a digit, 5 for TA and a digit where
 // `turkey`; 0 for none.
 int callAreaCountry(std::string_view line, bool turkey);
+
+// The contests where a German station's line holds its DOK (or "NM") in
+// columns 58-63 and the station's country, Germany, counts besides: the
+// multipliers the lines of `band` (as their columns 1-5 spell it) bring
+// beyond their marks, one for each mode in which a German station gave a
+// DOK or "NM" and no line holds the country "DL" itself.
+inline constexpr ContestSet kDokAlsoCountry = "92";
+int germanyBesidesDoks(const std::vector<std::string>& lines, int last, std::string_view band);
 
 }  // namespace tov::scoring

@@ -661,7 +661,7 @@ PointsField pointsField(const std::string& cn) {
   if (branch == &Scoring::ListedTally)
     return cn == "139" ? PointsField{72, 1} : PointsField{73, kWidthTwo.has(cn) ? 2 : cn == "271" ? 5 : 1};
   if (branch == &Scoring::FirstListTallies) return {73, firstListPointsWidth(cn)};
-  if (branch == &Scoring::SecondListTallies) return {73, secondListPointsWidth(cn)};
+  if (branch == &Scoring::SecondListTallies) return {secondListPointsColumn(cn), secondListPointsWidth(cn)};
   if (branch == &Scoring::PerBandTally) return {73, 2};
   if (branch == &Scoring::SingleBandTally) return cn == "145" || cn == "166" ? PointsField{73, 1} : PointsField{73, 0};
   return {73, 0};
@@ -858,6 +858,11 @@ const ScoreRow kFirstStage[] = {
        const int factor = c == "F" ? 3 : c == "Y" ? 2 : c == "H" ? 1 : 0;
        t.claimed = whole(P(t) * M(t) * factor);
      }},
+    // Michigan QRP: "Total points may be multiplied by 1.25 for home brew ...
+    // Multiply by 1.5 for a total homebrew station" (the rules at
+    // https://www.qsl.net/yt1dz/contests_files/htmlrules/miqrp.html, 2000):
+    // with no factor entered the station has none, and the score is the QSO
+    // points times the multipliers, as the summary sheet gives it.
     {"exact score with the entered power multiplier", "100", false,
      [](Scoring& s, Tallies& t) { setExact(t, P(t) * M(t) * typedPowerFactor(s.PowerMultiplierText)); }},
     {"exact score with the power multiplier", "146 143 117 101 102 103 108 173 217", false,

@@ -8,6 +8,7 @@
 #include "logger/entry/entry.h"
 #include "logger/scoring/power_class.h"
 #include "logger/scoring/scoring.h"
+#include "logger/scoring/tallies.h"
 #include "logger/sheets/sheets.h"
 #include "logger/sheets/tally_lines.h"
 #include "logger/sheets/writemenu.h"
@@ -149,6 +150,9 @@ void Sheets::tenMetreBlock() {
     if (marked(l, 65)) ++st.BandMults[bi];
     ++st.BandQSOs[bi];
   }
+  if (scoring::kDokAlsoCountry.has(st.ContestNumber))
+    for (std::size_t b = 1; b <= 14; ++b)
+      st.BandMults[b] += scoring::germanyBesidesDoks(st.LogLines, st.LastLogLine, st.BandNames[b]);
   for (std::size_t b = 1; b <= 14; ++b) {
     sum.SumQsoPoints += static_cast<float>(sum.SumBandPoints[b]);
     sum.SumMults += st.BandMults[b];

@@ -18,6 +18,13 @@ std::string smirkSent(Qso& q) {
   const std::string t = trim(q.run.report);
   return t.empty() ? std::string("-") : t;
 }
+// The worked station's SMIRK number, "-" from a non-member: without it a
+// non-member's line has one received item less than it sent, and a reader
+// that pairs the sent and received items refuses the line.
+std::string smirkReceived(Qso& q) {
+  const std::string t = q.trimmed(52, 56);
+  return t.empty() ? std::string("-") : t;
+}
 
 const Items kMain = {{45, V(Val::S1)}, {49, V(Val::S2)}, {56, kCall}, {69, V(Val::R1)}, {74, T(58, 63)}};
 
@@ -25,7 +32,7 @@ const std::vector<Row> kVhfLayouts = {
     {"generic six-digit", "147", nullptr,
      {{44, T(45, 47)}, {48, T(40, 43), "0##"}, {52, K(Kind::TXExch)}, {59, kCall}, {71, T(52, 54)},
       {75, T(58, 60), "0##"}, {79, T(65, 70)}}},
-    {"SMIRK", "107", nullptr, {{43, F(smirkSent)}, {49, V(Val::S2)}, {56, kCall}, {68, T(52, 56)}, {74, T(58, 63)}}},
+    {"SMIRK", "107", nullptr, {{43, F(smirkSent)}, {49, V(Val::S2)}, {56, kCall}, {68, F(smirkReceived)}, {74, T(58, 63)}}},
     {"UKSMG", "219", nullptr,
      {{45, C(40, 42)}, {49, C(45, 48)}, {54, K(Kind::TXExch)}, {61, kCall}, {75, T(52, 54)}, {79, T(66, 69), "000#"},
       {84, T(58, 63)}}},

@@ -32,6 +32,20 @@ std::string islandRef(const std::string& t) { return left(t, 2) + "-" + right(t,
 std::string ownIsland(Qso& q) { return q.run.txExch.empty() ? "------" : islandRef(q.run.txExch); }
 std::string rcvdIsland(Qso& q) { return q.cols(58, 61) == "NONE" ? "------" : islandRef(q.cols(58, 62)); }
 std::string rcvdCanton(Qso& q) { return q.writers.FindSwissCanton(q.w); }
+// The Helvetia Contest's one exchange item each way: a Swiss station sends
+// its canton, any other station its serial ("Rapport (RS oder RST) und
+// Standort-Kanton (z.B: 59 ZH oder 599 ZH) oder Verbindungsnummer aus dem
+// Ausland (z.B: 59 001 oder 599 001)", https://uska.ch/en/contest/, 2025).
+// An older log's Swiss station kept its serial before the canton: the canton
+// is written. "--" stands where the line holds neither.
+std::string orPlaceholder(const std::string& t) { return t.empty() ? std::string("--") : t; }
+std::string sentCantonOrSerial(Qso& q) {
+  return orPlaceholder(q.run.ownPrefix == "HB" ? q[Val::Own] : formatPattern(q[Val::Sent], "000#"));
+}
+std::string rcvdCantonOrSerial(Qso& q) {
+  const std::string canton = rcvdCanton(q);
+  return orPlaceholder(canton != "--" ? canton : formatPattern(q[Val::Received], "000#"));
+}
 bool fromDL(const Qso& q) { return q.run.ownPrefix == "DL"; }
 // The received DOK: the save leaves the received serial in its column when
 // no DOK was typed, and that serial is no DOK.
@@ -75,9 +89,8 @@ const std::vector<Row> kSerialLayouts = {
     {"island references", "131", nullptr,
      {{45, kRstSent}, {49, kSent, "00#"}, {54, F(ownIsland)}, {61, kCall}, {75, kRstRcvd}, {79, kRcvd, "00#"},
       {84, F(rcvdIsland)}}},
-    {"cantons", "41", nullptr,
-     {{45, kRstSent}, {49, kSent, "000#"}, {54, V(Val::Own)}, {61, kCall}, {75, kRstRcvd}, {79, kRcvd, "000#"},
-      {84, F(rcvdCanton)}}},
+    {"canton or serial", "41", nullptr,
+     {{45, kRstSent}, {49, F(sentCantonOrSerial)}, {56, kCall}, {70, kRstRcvd}, {74, F(rcvdCantonOrSerial)}}},
     {"serial as sent from Spain", "89", fromEAPrefix,
      {{45, kRstSent}, {49, kSent}, {56, kCall}, {70, kRstRcvd}, {74, kRcvd, "000#"}}},
     {"four-digit serials", "89", nullptr,

@@ -230,7 +230,11 @@ bool FakeSound::play(const std::filesystem::path& file, int flags) {
   return true;
 }
 
-void FakeWindowSystem::controlDestroyed(Control& c) { timers_.erase(&c); }
+void FakeWindowSystem::controlDestroyed(Control& c) {
+  timers_.erase(&c);
+  // A form that goes takes its timers along, whichever control they are.
+  if (c.kind() == Kind::Form) std::erase_if(timers_, [&c](const auto& t) { return t.second.form == &c; });
+}
 
 void FakeWindowSystem::formShown(Form& f, bool modal) {
   shownForms.push_back(f.name());
@@ -244,7 +248,7 @@ void FakeWindowSystem::timerChanged(Control& t) {
     return;
   }
   // Enabling a timer or changing its interval starts its count afresh.
-  timers_[&t] = Running{clock.ms + t.interval()};
+  timers_[&t] = Running{clock.ms + t.interval(), &t.form()};
 }
 
 void FakeWindowSystem::advance(std::int64_t ms) {

@@ -278,6 +278,7 @@ class FakeWindowSystem : public WindowSystem {
  private:
   struct Running {
     std::int64_t next;
+    const Form* form;  // the timer's form, dropped with it
   };
   std::map<Control*, Running> timers_;
 };

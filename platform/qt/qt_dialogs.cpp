@@ -1,5 +1,6 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -7,6 +8,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -14,8 +16,10 @@
 #include <QSpacerItem>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/qt/qt_convert.h"
@@ -92,18 +96,33 @@ void widenForTitle(QMessageBox& box) {
 // it, so it is not modal there: while it is up, the keys typed into the
 // windows behind are kept by the key queue (they were typed before the
 // operator could see the box), and clicks and closes there are turned away.
-// Once answered it stays on screen until the window behind has the focus
-// again, so that no key typed meanwhile goes to no window; the keys that reach
-// it after its answer are kept for the window behind, in order.
+//
+// Over an active window of the program the box does not take the keyboard
+// focus: every key stays with that window, and the box's guard picks the
+// box's answer out of them. The focus moved to the box and back would lose
+// keys: while a burst is on its way, some reach neither window (at full
+// typing speed, the first letters of the next call, or a whole QSO). With no
+// active window of the program the box takes the focus as any window does;
+// answered, it then stays on screen until the window behind has the focus
+// again, and the keys that reach it meanwhile are kept for the window
+// behind, in order.
 class Notice : public QMessageBox {
  public:
-  explicit Notice(QWidget* owner, QtWindowSystem* ws) : QMessageBox(owner), owner_(owner), ws_(ws) {}
+  Notice(QWidget* owner, QtWindowSystem* ws, bool leavesFocusBehind) : QMessageBox(owner), owner_(owner), ws_(ws) {
+    // A message box is made modal; this one is not (a modal window's
+    // windows behind would drop the keys typed into them).
+    setWindowModality(Qt::NonModal);
+    if (leavesFocusBehind) {
+      setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+      setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+  }
   bool answered() const { return answered_; }
   bool gone() const { return leaving_; }
   std::function<void()> onGone;
 
-  // Hiding is the answer (a button, Esc, the close box): the box leaves once
-  // the window behind it has the focus.
+  // Hiding is the answer (a button, a key the guard took, the close box):
+  // the box leaves once the window behind it has the focus.
   void setVisible(bool visible) override {
     if (visible || leaving_ || !isVisible()) {
       QMessageBox::setVisible(visible);
@@ -113,7 +132,8 @@ class Notice : public QMessageBox {
     answered_ = true;
     if (ws_) ws_->keys.answered();
     QWidget* behind = owner_ ? owner_->window() : nullptr;
-    if (!behind || !behind->isVisible()) return leave();
+    // Without the focus no key is on its way to the box.
+    if (!behind || !behind->isVisible() || QGuiApplication::focusWindow() != windowHandle()) return leave();
     behind->activateWindow();
     waited_.start();
     auto* poll = new QTimer(this);
@@ -127,6 +147,53 @@ class Notice : public QMessageBox {
       leave();
     });
     poll->start();
+  }
+
+  // The buttons from left to right, as the operator sees them.
+  std::vector<QAbstractButton*> shownButtons() const {
+    QList<QAbstractButton*> all = buttons();
+    std::vector<QAbstractButton*> out(all.begin(), all.end());
+    std::stable_sort(out.begin(), out.end(), [this](QAbstractButton* a, QAbstractButton* b) {
+      return a->mapTo(this, QPoint(0, 0)).x() < b->mapTo(this, QPoint(0, 0)).x();
+    });
+    return out;
+  }
+
+  // An answering key, as the box's buttons take it: Enter and Space press
+  // the default button (the one the focus frame is on), Esc the button of
+  // the cancelling answer, Alt with a letter the button of that letter; Tab
+  // and the arrows move the default to the next or the previous button.
+  void takeKey(const QKeyEvent& k) {
+    const std::vector<QAbstractButton*> shown = shownButtons();
+    if (shown.empty()) return;
+    auto* current = static_cast<QAbstractButton*>(defaultButton());
+    if (k.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return;
+    if (k.modifiers() & Qt::AltModifier) {
+      const QKeySequence typed(QKeyCombination(Qt::AltModifier, Qt::Key(k.key())));
+      for (QAbstractButton* b : shown)
+        if (QKeySequence::mnemonic(b->text()) == typed) return b->click();
+      return;
+    }
+    switch (k.key()) {
+      case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Space:
+        return (current ? current : shown.front())->click();
+      case Qt::Key_Escape:
+        if (QAbstractButton* b = escapeButton()) b->click();
+        return;
+      case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Left: case Qt::Key_Right:
+      case Qt::Key_Up: case Qt::Key_Down: {
+        const bool back = k.key() == Qt::Key_Backtab || k.key() == Qt::Key_Left || k.key() == Qt::Key_Up ||
+                          (k.key() == Qt::Key_Tab && (k.modifiers() & Qt::ShiftModifier));
+        const auto at = std::find(shown.begin(), shown.end(), current);
+        const auto n = static_cast<std::ptrdiff_t>(shown.size());
+        std::ptrdiff_t i = at == shown.end() ? 0 : at - shown.begin();
+        i = (i + (back ? n - 1 : 1)) % n;
+        if (auto* b = qobject_cast<QPushButton*>(shown[static_cast<std::size_t>(i)])) setDefaultButton(b);
+        return;
+      }
+      default:
+        return;
+    }
   }
 
  private:
@@ -143,16 +210,17 @@ class Notice : public QMessageBox {
   QElapsedTimer waited_;
 };
 
-// What reaches the program while a notice is up: keys for the windows behind
-// go on to them (their key queue keeps them). A key typed into the notice
-// answers it only when it can (Enter, Space, Esc, the keys that move between
-// its buttons, Alt with a letter) and comes after a pause in the typing as
-// long as the operator needs to see the notice: a key typed straight on from
-// the keys before it (a burst typed ahead, the letters and the Space of the
-// next call) is one the operator typed before seeing the notice, and is kept
-// for the window behind like the keys typed before the notice came up. Keys
-// that reach it after its answer are kept for the window behind too, in
-// order. Clicks and closes outside it are turned away.
+// What reaches the program while a notice is up. A key answers the notice
+// only when it can (Enter, Space, Esc, the keys that move between its
+// buttons, Alt with a letter) and comes after a pause in the typing as long
+// as the operator needs to see the notice: a key typed straight on from the
+// keys before it (a burst typed ahead, the letters and the Space of the next
+// call) is one the operator typed before seeing the notice, and is kept for
+// the window behind like the keys typed before the notice came up. Every
+// other key is kept for the window behind, in order: those reaching that
+// window wait in its key queue, those reaching the box (when it has the
+// focus) are handed to that queue. Clicks and closes outside the box are
+// turned away.
 class NoticeGuard : public QObject {
  public:
   NoticeGuard(Notice& box, QtWindowSystem* ws, Form* form, QWidget* home)
@@ -163,32 +231,24 @@ class NoticeGuard : public QObject {
   ~NoticeGuard() override { qApp->removeEventFilter(this); }
 
   bool eventFilter(QObject* o, QEvent* e) override {
+    const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
     // Once the box is gone only the keys still on their way to it (read from
     // the window system before the focus moved) are taken, for the window
-    // behind.
+    // behind, and the releases of the keys that answered it.
     if (box_.gone()) {
-      const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
-      return key && inBox(o) && onBoxKey(*static_cast<QKeyEvent*>(e));
+      if (!key) return false;
+      auto& k = *static_cast<QKeyEvent*>(e);
+      if (inBox(o)) return onBoxKey(k);
+      return o->isWindowType() && k.type() == QEvent::KeyRelease && releaseOfTaken(k);
     }
     switch (e->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
-        // One key reaches the box's window and then its widget: it is judged
-        // once.
-        if (e == judged_) {
-          judged_ = nullptr;
-          return false;
-        }
-        if (!inBox(o)) {
-          if (e->type() == QEvent::KeyPress) lastKeyMs_ = clock_.elapsed();
-          return false;
-        }
-        const bool taken = onBoxKey(*static_cast<QKeyEvent*>(e));
-        if (!taken && o->isWindowType()) {
-          judged_ = e;
-          QTimer::singleShot(0, this, [this] { judged_ = nullptr; });
-        }
-        return taken;
+        auto& k = *static_cast<QKeyEvent*>(e);
+        if (inBox(o)) return onBoxKey(k);
+        // A key of a window behind is judged once, at the window the window
+        // system hands it to; on its way to the widgets it is theirs.
+        return o->isWindowType() && onBehindKey(k);
       }
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -220,23 +280,48 @@ class NoticeGuard : public QObject {
         return k.text().isEmpty();  // a key that types nothing (Shift alone)
     }
   }
-  // True when the key is taken from the box.
-  bool onBoxKey(const QKeyEvent& k) {
-    const bool press = k.type() == QEvent::KeyPress;
-    if (!box_.answered()) {
-      if (press) {
-        const qint64 now = clock_.elapsed();
-        const bool afterPause = now - lastKeyMs_ >= kSeeingMs;
-        lastKeyMs_ = now;
-        if (afterPause && answers(k)) return false;  // the answer
-        return keep(k, ahead_);
-      }
-      return ahead_.count(k.key()) != 0 && keep(k, ahead_);
-    }
-    // After the answer: a press and its release go to the window behind; the
-    // release of the answering key goes nowhere.
-    if (press || after_.count(k.key()) != 0) return keep(k, after_);
+  // Whether a key press, not yet answered, is the box's: it answers and
+  // follows a pause. Every press counts for the pause.
+  bool forTheBox(const QKeyEvent& k) {
+    const qint64 now = clock_.elapsed();
+    const bool afterPause = now - lastKeyMs_ >= kSeeingMs;
+    lastKeyMs_ = now;
+    return !box_.answered() && afterPause && answers(k);
+  }
+  // The box takes the key; its release goes nowhere.
+  void take(const QKeyEvent& k) {
+    taken_.insert(k.key());
+    box_.takeKey(k);
+  }
+  bool releaseOfTaken(const QKeyEvent& k) {
+    auto it = taken_.find(k.key());
+    if (it == taken_.end()) return false;
+    taken_.erase(it);
     return true;
+  }
+  // A key reaching a window behind the box (which then has the focus).
+  // True when taken from that window.
+  bool onBehindKey(const QKeyEvent& k) {
+    if (k.type() == QEvent::KeyRelease) return releaseOfTaken(k);
+    if (!forTheBox(k)) return false;  // the window's key queue keeps it
+    take(k);
+    return true;
+  }
+  // A key reaching the box, which has the focus: taken from the box, for
+  // the box's answer or for the window behind.
+  bool onBoxKey(const QKeyEvent& k) {
+    if (k.type() == QEvent::KeyRelease) {
+      if (releaseOfTaken(k)) return true;
+      if (ahead_.count(k.key())) return keep(k, ahead_);
+      if (after_.count(k.key())) return keep(k, after_);
+      return true;  // the release of a key pressed before the box came up
+    }
+    const bool answered = box_.answered();
+    if (forTheBox(k)) {
+      take(k);
+      return true;
+    }
+    return keep(k, answered ? after_ : ahead_);
   }
   // Keeps the key for the window behind; a release goes with its press.
   bool keep(const QKeyEvent& k, std::multiset<int>& pressed) {
@@ -254,10 +339,10 @@ class NoticeGuard : public QObject {
   Form* form_;
   QPointer<QWidget> home_;
   QElapsedTimer clock_;
-  qint64 lastKeyMs_ = 0;           // the last key press, from the notice's showing
-  const QEvent* judged_ = nullptr;  // the key the box is handling
-  std::multiset<int> ahead_;       // keys typed on before the answer, still down
-  std::multiset<int> after_;       // keys after the answer, still down
+  qint64 lastKeyMs_ = 0;       // the last key press, from the notice's showing
+  std::multiset<int> taken_;   // keys the box took, still down
+  std::multiset<int> ahead_;   // keys typed on before the answer, still down
+  std::multiset<int> after_;   // keys after the answer, still down
 };
 
 }  // namespace
@@ -282,8 +367,9 @@ int QtDialogs::msgBox(const std::string& text, int style, const std::string& tit
   // while the desktop has another program active (a box without a window
   // under it would be blocked by the modal one).
   QWidget* behind = QApplication::activeWindow();
+  const bool overActiveWindow = behind != nullptr;
   if (!behind) behind = QApplication::activeModalWidget();
-  QPointer<Notice> owned = new Notice(behind, ws);
+  QPointer<Notice> owned = new Notice(behind, ws, overActiveWindow);
   Notice& box = *owned;
   box.setWindowTitle(titleOr(title));
   box.setText(toQ(text));
@@ -315,6 +401,12 @@ int QtDialogs::msgBox(const std::string& text, int style, const std::string& tit
   for (auto& c : choices) buttons.push_back(box.addButton(c.button));
   size_t def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
   box.setDefaultButton(buttons[std::min(def, buttons.size() - 1)]);
+  // Esc gives the answer of a box closed without a button: Cancel where the
+  // box has it, else its last button (OK alone, No, Ignore).
+  std::size_t esc = choices.size() - 1;
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (choices[i].result == mb::Cancel) esc = i;
+  box.setEscapeButton(buttons[esc]);
   widenForTitle(box);
   // The keys still on their way to the box once it is gone are caught for a
   // while by a guard that outlives it.

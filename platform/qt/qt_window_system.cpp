@@ -531,6 +531,7 @@ struct QtWindowSystem::FormView : View {
     bool busy = false;
   };
   std::map<Control*, std::unique_ptr<TimerSlot>> timers;
+  std::vector<std::unique_ptr<TimerSlot>> retiredTimers;  // of controls destroyed in their own tick
   QEventLoop* modalLoop = nullptr;
   bool alive = true;
   bool inFocusEvent = false;
@@ -1435,15 +1436,31 @@ void QtWindowSystem::controlDestroyed(Control& c) {
     teardown(static_cast<Form&>(c), true);
     return;
   }
+  // A timer has no view: its running count goes with it. One destroyed by
+  // its own tick's handler is kept, stopped, until its form goes.
+  if (c.kind() == Kind::Timer)
+    if (FormView* fv = formViewOf(c.form()))
+      if (auto it = fv->timers.find(&c); it != fv->timers.end()) {
+        it->second->timer.stop();
+        QObject::disconnect(&it->second->timer, nullptr, nullptr, nullptr);
+        if (it->second->busy) fv->retiredTimers.push_back(std::move(it->second));
+        fv->timers.erase(it);
+      }
   View* v = viewOf(c);
   c.view = nullptr;
   if (!v) return;
+  // From here on the widget's events reach no control. It leaves the screen
+  // once the handling under way is over: hiding it now could move the focus
+  // or resize the window, and run the handlers of a form whose controls are
+  // being destroyed with it (the window then goes first, and the widget with
+  // it).
   v->ctrl = nullptr;
-  if (v->w) {
-    v->w->hide();
-    v->w->deleteLater();
-  }
-  if (v->action) v->action->setVisible(false);
+  if (QPointer<QWidget> w = v->w)
+    QTimer::singleShot(0, w, [w] {
+      w->hide();
+      w->deleteLater();
+    });
+  if (QPointer<QAction> a = v->action) QTimer::singleShot(0, a, [a] { a->setVisible(false); });
 }
 
 void QtWindowSystem::formLoaded(Form& f) {

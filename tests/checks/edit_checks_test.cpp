@@ -247,6 +247,39 @@ TEST_F(EditChecksTest, MultiplierRecheckByContest) {
   EXPECT_EQ(st.BandMults[5], 1);
 }
 
+// A DX station's QSO counts for points only: Minnesota's received country
+// (the station placed outside the US and Canada by its call) and Georgia's
+// "DX" lose their mark when re-checked; a W/VE station's state keeps it.
+TEST_F(EditChecksTest, DxStationForPointsOnly) {
+  struct Case {
+    const char* cn;
+    const char* call;
+    const char* exchange;
+    const char* mark;  // after the re-check
+  };
+  const Case cases[] = {
+      {"37", "DL2XYZ", "DL", ""}, {"37", "JA1ABC", "JA", ""}, {"37", "K1ABC", "MA", "1"},
+      {"37", "VE3AAA", "ON", "1"}, {"34", "DL2XYZ", "DX", ""},  {"34", "K1ABC", "MA", "mult"},
+  };
+  // The entity of a call comes from the prefix table.
+  ASSERT_TRUE(files::writeLinesAtomic(dir / "dxcc_pre.dat", {"K.W[USA]<NA>08   W", "VE[Canada]<NA>04  VE",
+                                                              "DL[Germany]<EU>28  DL", "JA[Japan]<AS>25  JA"}));
+  app->mod<lookup::Lookup>().refreshFiles();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cn) + " " + c.call);
+    app->st.BandIndex = 5;
+    app->st.BandMults = {};
+    log(c.cn, {q("20m", c.exchange, "x", "CW", c.call)}, 3);
+    recheck("20m", c.exchange);
+    EXPECT_EQ(text::trim(mult(3)), c.mark);
+  }
+  // The renumbering after an edit numbers the states and skips the DX QSO.
+  log("37", {q("20m", "MA", "", "CW", "K1ABC"), q("20m", "DL", "2", "CW", "DL2XYZ"), q("40m", "ON", "", "CW", "VE3AAA")},
+      5);
+  renum("40m");
+  EXPECT_EQ(marks(), (V{"1", "", "2"}));
+}
+
 TEST_F(EditChecksTest, TwentiethStarredMultiplierIsNoNewOne) {
   std::vector<std::string> qsos;
   for (int k = 0; k < 20; ++k) qsos.push_back(q("20m", "*" + std::to_string(k), "1"));

@@ -184,6 +184,8 @@ TEST_F(NewMult, FiltersAndOutcomes) {
   cases.push_back({.what = "87 first three", .cn = "87", .exchange = "X", .earlier = {{.call = "K1AXY"}}});
   cases.push_back({.what = "87 other call", .cn = "87", .exchange = "X", .earlier = {{.call = "K2AXY"}},
                    .text = "1-20m", .slotBand = 1});
+  cases.push_back({.what = "87 other mode", .cn = "87", .exchange = "X", .earlier = {{.mode = "PH", .call = "K1AXY"}},
+                   .text = "1-20m", .slotBand = 1});
   cases.push_back({.what = "132 first letter", .cn = "132", .exchange = "B22", .earlier = {ex("B01")}});
   cases.push_back({.what = "132 in Germany", .cn = "132", .exchange = "B22", .earlier = {ex("B01")}, .prefix = "DL",
                    .text = "1-20m", .slotBand = 1});
@@ -250,9 +252,11 @@ TEST_F(NewMult, OutcomeTable) {
     for (int n = 1; n <= ContestSet::kLast; ++n) {
       if (!r.contests.has(n)) continue;
       const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-      // The Rookie Roundup's multiplier stands in the QTH box.
-      expect({.what = cn, .cn = cn, .exchange = "MABCD", .call = "DL1ABC", .dxser = cn == "253" ? "MABCD" : "",
-              .text = r.text, .slot0 = r.slot0 ? 1 : 0, .slotBand = r.band ? 1 : 0});
+      // (A DX station's QSO is no multiplier in 37: a W station is worked.
+      // The Rookie Roundup's multiplier stands in the QTH box.)
+      expect({.what = cn, .cn = cn, .exchange = "MABCD", .call = cn == "37" ? "K1ABC" : "DL1ABC",
+              .dxser = cn == "253" ? "MABCD" : "", .text = r.text, .slot0 = r.slot0 ? 1 : 0,
+              .slotBand = r.band ? 1 : 0});
     }
   }
 }

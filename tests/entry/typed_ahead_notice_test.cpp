@@ -1,8 +1,8 @@
-// Keys typed ahead at the dupe notice and at a call-box command's question:
-// the keys typed for a QSO the notice refuses go with it (none of them runs
-// as a command in the emptied call box), every key typed after the answer
-// reaches the call box in order, and after a command and its question the
-// focus is back in the call box.
+// Keys typed ahead at the dupe notice, at a call-box command's question and
+// at the QSO-limit notice: the keys typed for a QSO the dupe notice refuses
+// go with it (none of them runs as a command in the emptied call box), every
+// key typed after the answer reaches the call box in order, and after a
+// command and its question the focus is back in the call box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "logger/core/logline.h"
 #include "logger/mainform/mainform.h"
 #include "platform/fake/operator_keys.h"
+#include "platform/files.h"
 #include "support/shown_boxes.h"
 #include "support/typed_ahead.h"
 
@@ -35,10 +36,12 @@ struct TypedAheadAtNotice : ::testing::Test {
     for (int i = 3; i <= app.st.LastLogLine; ++i) out.push_back(app.st.LogLines[i]);
     return out;
   }
-  // Each saved QSO as "CALL ZONE BAND MODE".
+  // Each QSO of the log file as "CALL ZONE BAND MODE".
   std::vector<std::string> saved() const {
     std::vector<std::string> out;
-    for (const auto& l : lines()) out.push_back(callAndZone(l) + " " + logline::band(l) + " " + logline::mode(l));
+    const auto file = files::readLines(logger.dir / app.st.LogFileName);
+    for (std::size_t i = 2; i < file.size(); ++i)
+      out.push_back(callAndZone(file[i]) + " " + logline::band(file[i]) + " " + logline::mode(file[i]));
     return out;
   }
   static std::string whole(const AheadQso& q, const std::string& band, const std::string& mode) {
@@ -113,6 +116,40 @@ TEST_F(TypedAheadAtNotice, AfterACommandAndItsQuestionTheNextQsoIsTypedIntoTheCa
     want.push_back(whole(qsos[next++], band, mode));
     EXPECT_EQ(saved(), want) << shownBoxes(fp.dialogs);
   }
+}
+
+// At the 5000-QSO limit the refused QSO stays on the line, and the keys typed
+// straight on into the notice and those after its answer reach the call box,
+// in order, in place of the refused call: the next QSO is refused in its
+// turn, with its own notice, and nothing reaches the log file.
+TEST_F(TypedAheadAtNotice, KeysTypedAtTheQsoLimitNoticeReachTheCallBox) {
+  start();
+  const auto qsos = aheadQsos(3);
+  keys.type(m, qsos[0].keys());
+  ASSERT_EQ(lines().size(), 1u) << shownBoxes(fp.dialogs);
+  for (int i = 4; i <= 5002; ++i) app.st.LogLines[i] = app.st.LogLines[3];
+  app.st.LastLogLine = 5002;
+  const auto before = files::readLines(logger.dir / app.st.LogFileName);
+  const std::size_t boxes = fp.dialogs.boxes.size();
+  int notices = 0;
+  fp.dialogs.onShown = [&](const plat::fake::ShownBox& b) {
+    if (b.title == " QSO limit reached !" && ++notices == 1) keys.type(m, qsos[2].call.substr(0, 3));
+  };
+  fp.dialogs.onAnswered = [&](const plat::fake::ShownBox& b) {
+    if (b.title == " QSO limit reached !" && notices == 1) keys.type(m, qsos[2].call.substr(3) + "\r" + qsos[2].zone);
+  };
+  keys.type(m, qsos[1].keys());
+  EXPECT_EQ(notices, 1) << shownBoxes(fp.dialogs);
+  EXPECT_EQ(m.activeControl(), &m.Exchange);
+  EXPECT_EQ(m.CallSign.text(), qsos[2].call);
+  EXPECT_EQ(m.Exchange.text(), qsos[2].zone);
+  keys.type(m, "\r\r\r");
+  EXPECT_EQ(notices, 2) << shownBoxes(fp.dialogs);
+  EXPECT_EQ(fp.dialogs.boxes.size(), boxes + 2);
+  EXPECT_EQ(m.CallSign.text(), qsos[2].call);
+  EXPECT_EQ(m.activeControl(), &m.CallSign);
+  EXPECT_EQ(files::readLines(logger.dir / app.st.LogFileName), before);
+  EXPECT_EQ(app.st.LastLogLine, 5002);
 }
 
 // Sweepstakes, whose call Enter moves the focus to "SerPrec" before the

@@ -334,10 +334,12 @@ TEST_F(ExchangeRulesTest, GroupE) {
       {"153", "012/qrp", "012/QRP", "3", nullptr, "", false, own("VLP")},
       {"153", "012/lp", "012/LP", "2", nullptr, "", false, own("VLP")},
       {"153", "012/qro", "012/QRO", "0", nullptr, "", false, own("QRO")},
-      // Outside Switzerland a Swiss station's serial and canton are split.
+      // A Swiss station's canton is taken alone, as it is sent since 2017;
+      // an older exchange's serial before the canton goes to the serial box.
       {"41", "12zh", "ZH", nullptr, "12", "", false, ownPrefix("DL", "HB")},
       {"41", "5zh", "ZH", nullptr, "5", "", false, ownPrefix("DL", "HB")},
-      {"41", "zh", "ZH", nullptr, "", "", true, ownPrefix("DL", "HB")},
+      {"41", "zh", "ZH", nullptr, "", "", false, ownPrefix("DL", "HB")},
+      {"41", "z", "Z", nullptr, "", "", true, ownPrefix("DL", "HB")},
       {"41", "zh", "ZH", nullptr, "", "", false, ownPrefix("HB", "HB")},
       {"41", "z", "Z", nullptr, "", "", true, ownPrefix("HB", "HB")},
       {"41", "12zh", "12ZH", nullptr, "", "", false, ownPrefix("HB", "DL")},

@@ -259,6 +259,12 @@ TEST_F(EditorMarksTest, AModeChangeMovesAPerModeMark) {
       {"mode and exchange", "218", "", {{"20m", "K1AA", "MA", "mult"}, {"20m", "K1AB", "MA", ""}}, 1, {"mult", "mult"}},
       {"province by band and mode", "31", "", {{"20m", "VE3A", "ON", "mult"}, {"20m", "VE3B", "ON", ""}}, 1,
        {"mult", "mult"}},
+      // A county counts once per mode in the whole log.
+      {"county per mode", "49", "", {{"20m", "W7AA", "MULT", "1"}, {"40m", "W7AB", "MULT", ""}}, 1, {"1", "2"}},
+      {"county per mode", "56", "", {{"20m", "W1AA", "ADD", "1"}, {"40m", "W1AB", "ADD", ""}}, 1, {"1", "2"}},
+      // The call's first three count on each band and mode.
+      {"call's first three by band and mode", "87", "",
+       {{"20m", "K8ZRT", "437", "1-20m"}, {"20m", "K8ZAB", "612", ""}}, 1, {"1-20m", "2-20m"}},
       // In-state parties whose multiplier takes the mode.
       {"in-state party", "73", "AL", {{"20m", "K1AA", "MA", "mult"}, {"20m", "K1AB", "MA", ""}}, 1, {"mult", "mult"}},
       {"in-state party, passed on", "34", "GA", {{"20m", "K1AA", "MA", "mult"}, {"20m", "K1AB", "MA", ""}}, 0,

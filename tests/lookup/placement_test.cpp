@@ -88,6 +88,9 @@ TEST_F(PlacementTest, TableOfContestRules) {
       {"166", kFrance, "F", "F5AB", "", "F", "", "", nullptr, 0, "135/166"},
       {"121", kGermany, "W", "DL1AB", "", "", "", "", nullptr, 0, "121"},
       {"188", kGermany, "W", "DL1AB", "DL", "", "DL", "", nullptr, 1, "188"},
+      // Delaware: a station outside the US and Canada sends "DX".
+      {"18", kGermany, "W", "DL1AB", "DX", "", "", "", nullptr, 0, "end"},
+      {"18", kDutch, "W", "PA3AB", "DX", "", "", "", nullptr, 0, "end"},
       // zone, state and province rules
       {"41", kSwiss, "DL", "HB9AB", "", "", "", "", nullptr, 0, "41"},
       {"41", kSwiss, "HB", "HB9AB", "", "", "HB", "", "SNCanton", 1, "41"},
@@ -179,6 +182,27 @@ TEST_F(PlacementTest, DXBoxAndNorthAmericanBlock) {
 
   place("17", kGermany, "W", "DL1AB");
   EXPECT_EQ(lk->NAMultFlag, 1);
+
+  // The ARRL 160: a station of the Puerto Rico, Virgin Islands, Hawaii or
+  // Alaska section sends its section and is no DX station; a station in no
+  // section is.
+  struct Section {
+    const char* line;
+    const char* call;
+    const char* exchange;
+    int dx;
+  };
+  for (const Section& c : {Section{"KP4[Puerto Rico]<NA>11 KP4", "KP4AB", "PR", 0},
+                           Section{"KP2[US Virgin Is.]<NA>11 KP2", "KP2AB", "VI", 0},
+                           Section{kHawaii, "KH6AB", "PAC", 0}, Section{kAlaska, "KL7AB", "AK", 0},
+                           Section{kGermany, "DL1AB", "DL", 1}}) {
+    SCOPED_TRACE(c.call);
+    m->Exchange.setText("");
+    m->DXBox.setValue(0);
+    place("03", c.line, "W", c.call);
+    EXPECT_EQ(m->Exchange.text(), c.exchange);
+    EXPECT_EQ(m->DXBox.value(), c.dx);
+  }
 }
 
 TEST_F(PlacementTest, Uba114ByStationClass) {

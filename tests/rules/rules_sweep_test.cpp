@@ -269,7 +269,10 @@ TEST_P(RulesSweep, TypedByKeysAsTheRulesGive) {
   std::string items;
   for (std::size_t i = 0; i < saved.size(); ++i) {
     const std::string got = joinedNumbers(reader.received[i]);
-    const std::string due = joinedNumbers(row.received(row, *saved[i]->qso));
+    std::vector<std::string> sent = row.received(row, *saved[i]->qso);
+    for (std::string& item : sent)
+      if (item == kQsoTime) item = logline::time(saved[i]->line);
+    const std::string due = joinedNumbers(sent);
     if (got != due)
       items += "\n  " + std::string(saved[i]->qso->station->call) + ": read \"" + got + "\", sent \"" + due + "\"";
   }

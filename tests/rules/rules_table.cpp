@@ -251,7 +251,7 @@ std::string scopeOf(const Row& row, Scope s, const Qso& q) {
 
 RulesTally scoreByRules(const Row& row, const std::vector<Qso>& log) {
   RulesTally t;
-  std::set<std::string> worked, mults;
+  std::set<std::string> worked, mults, firsts;
   for (const Qso& q : log) {
     RulesQso r;
     r.qso = &q;
@@ -259,6 +259,11 @@ RulesTally scoreByRules(const Row& row, const std::vector<Qso>& log) {
     if (!r.dupe) {
       ++t.saved;
       r.points = row.points ? row.points(row, q) : 0;
+      for (const Mult& b : row.bonus.firsts) {
+        const std::string key = b.key ? b.key(row, q) : "";
+        if (!key.empty() && firsts.insert(scopeOf(row, b.scope, q) + "|" + b.kind + " " + key).second)
+          r.points += row.bonus.points;
+      }
       t.points += r.points;
       for (const Mult& m : row.mults) {
         const std::string key = m.key ? m.key(row, q) : "";
@@ -309,7 +314,7 @@ std::vector<Qso> logOf(const Row& row) {
       log.push_back(q);
       ++saved;
       ++inRound;
-      if (r == 1 && inRound == 2 && !dupeTyped) {
+      if ((r == 1 || rounds.size() == 1) && inRound == 2 && !dupeTyped) {
         Qso d = log.back();
         d.dupe = true;
         log.push_back(d);
@@ -317,6 +322,13 @@ std::vector<Qso> logOf(const Row& row) {
       }
     }
     start += 3;
+  }
+  // A log of one round (one band, one mode, a station once) has no second
+  // round for its dupe: the second QSO is worked again after the twelfth.
+  if (!dupeTyped && log.size() > 1) {
+    Qso d = log[1];
+    d.dupe = true;
+    log.insert(log.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(log.size(), 12)), d);
   }
   return log;
 }

@@ -47,6 +47,9 @@
 //                            reason with the rules' address; the row is typed
 //                            and reported, nothing may be lost, the score is
 //                            not judged
+//   bonus                    points a QSO earns for each key it brings first
+//                            (a first district, a first entity), added to its
+//                            points
 //   unread                   what the rules text read does not say (its
 //                            points, its multipliers), with the reason: the
 //                            row is typed as far as the text goes; the
@@ -172,6 +175,13 @@ struct Row {
   // contest's line keeps the others elsewhere (every kind where empty).
   std::vector<std::string> markedKinds = {};
   const char* departs = nullptr;
+  // Points a QSO earns on top of its points for each key it brings first
+  // (5 for the first QSO with a district or an entity), counted in its
+  // points.
+  struct FirstBonus {
+    int points = 0;
+    std::vector<Mult> firsts = {};
+  } bonus = {};
   const char* unread = nullptr;
 };
 
@@ -250,6 +260,9 @@ std::string location(const Station& s);
 std::vector<std::string> reportAndSerial(const Row& row, const Qso& q);
 std::vector<std::string> reportAndZone(const Row& row, const Qso& q);
 std::vector<std::string> reportAndLocation(const Row& row, const Qso& q);
+// A received item that is the time of the QSO (the worked station sends its
+// UTC time): the sweep compares it with the time the saved line keeps.
+inline constexpr const char* kQsoTime = "<the QSO's time>";
 
 // ---- The scorer ----------------------------------------------------------------
 
@@ -267,8 +280,9 @@ std::string dupeKey(const Row& row, const Qso& q);
 // band worked in each mode in turn, each round beginning three stations
 // further down the pool, so that stations (and multipliers) come again on
 // their band and on another band; the MA stations in the first round; and
-// one dupe (the second QSO of the second round worked again). A station the
-// dupe rule refuses elsewhere is not called.
+// one dupe (the second QSO of the second round worked again, or of the only
+// round where the log has one). A station the dupe rule refuses elsewhere is
+// not called.
 std::vector<Qso> logOf(const Row& row);
 
 // ---- The typist --------------------------------------------------------------------

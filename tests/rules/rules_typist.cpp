@@ -129,9 +129,12 @@ struct Typist {
       std::string value = w.value(v.meaning);
       if (c->maxLength() > 0 && value.size() > static_cast<std::size_t>(c->maxLength()))
         value.resize(static_cast<std::size_t>(c->maxLength()));
-      // An operator keeps a right fill and presses Enter; a box the station
-      // sends nothing for is left as the program filled it.
-      if (value.empty() || upperOf(v.fill) == upperOf(value) || sameBox > 0) {
+      // An operator keeps a right fill and presses Enter (the look-up's
+      // country with its "!", the mark of an entity prefix, is the country
+      // sent); a box the station sends nothing for is left as the program
+      // filled it.
+      const bool rightFill = upperOf(v.fill) == upperOf(value) || upperOf(v.fill) == upperOf(value) + "!";
+      if (value.empty() || rightFill || sameBox > 0) {
         press(plat::key::Return, plat::key::Return);
       } else {
         // A fill the program left unselected is selected as the operator

@@ -214,7 +214,8 @@ TEST_F(SaveStepsTest, ExchangeStep) {
 // their state or province (CQ 160 its CQ zone, the RTTY Roundup its
 // serial): a number typed where the look-up put the country goes to the
 // extra column and the exchange takes the country back, as the look-up
-// writes it; anything else stays as typed.
+// writes it (also where the DX box held the same number); anything else
+// stays as typed.
 TEST_F(SaveStepsTest, DxNumberTypedOverTheCountry) {
   {
     std::ofstream pre(dir / "dxcc_pre.dat", std::ios::binary);
@@ -237,6 +238,8 @@ TEST_F(SaveStepsTest, DxNumberTypedOverTheCountry) {
       {"16", "VE3AAA", "4", "", "4", ""},        {"10", "PA3ABC", "001", "", "PA!", "001"},
       {"10", "JA1ABC", "1234", "", "JA", "1234"}, {"10", "PA3ABC", "12345", "", "12345", ""},
       {"10", "PA3ABC", "3", "7", "3", "7"},      {"10", "K5ZD", "12", "", "12", ""},
+      // The same number typed in the DX box too: the country comes back.
+      {"10", "PA3ABC", "7", "7", "PA!", "7"},    {"16", "JA1ABC", "25", "25", "JA", "25"},
       {"15", "PA3ABC", "14", "", "14", ""},
   };
   for (const Case& c : cases) {
@@ -247,6 +250,35 @@ TEST_F(SaveStepsTest, DxNumberTypedOverTheCountry) {
     s->ExchangeStep(w);
     EXPECT_EQ(m->Exchange.text(), c.exchange);
     EXPECT_EQ(w.ExtraText, c.extra);
+  }
+}
+
+// NAQCC: a DX station sends "DX" where W and VE stations send their state
+// or province, and its country counts: the exchange takes back the country
+// as the look-up writes it (its "!" keeping Belgium's ON apart from
+// Ontario); a W station's "DX" and anything else stay as typed.
+TEST_F(SaveStepsTest, DxSpcTypedOverTheCountry) {
+  {
+    std::ofstream pre(dir / "dxcc_pre.dat", std::ios::binary);
+    pre << "K.W.N[USA]<NA>08   W\r\nVE.VA[Canada]<NA>04  VE\r\nON.OO[Belgium]<EU>27 ON!\r\n"
+           "JA[Japan]<AS>45  JA\r\n";
+  }
+  lk->refreshFiles();
+  struct Case {
+    const char* call;
+    const char* typed;
+    const char* exchange;
+  };
+  const Case cases[] = {
+      {"ON4ABC", "DX", "ON!"}, {"JA1ABC", "dx", "JA"}, {"K5ZD", "DX", "DX"},
+      {"VE3AAA", "ON", "ON"},  {"ON4ABC", "ON!", "ON!"}, {"JA1ABC", "JA", "JA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + " " + c.typed);
+    arrange({"191", "W", "MA", "", {{"CallSign", c.call}, {"Exchange", c.typed}}, {}});
+    SaveWork w;
+    s->ExchangeStep(w);
+    EXPECT_EQ(m->Exchange.text(), c.exchange);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "logger/scoring/scoring.h"
 #include "platform/files.h"
 #include "save/save_fixture.h"
+#include "support/qso_line.h"
 
 namespace tov::scoring::testing {
 namespace {
@@ -178,6 +179,22 @@ TEST_F(EntryPointsTest, DistanceHeadingAndPointsByContest) {
     if (c.message) {
       EXPECT_EQ(fp.dialogs.boxes[0].text, "Calculation error, check grid!");
     }
+  }
+}
+
+// A saved QSO in the own square counts as the shortest distance, with the
+// band's factor as any other QSO of its band: the WW Locator contest's 80 m
+// QSO 2 points, 160 m 4, 20 m 1.
+TEST_F(EntryPointsTest, TheOwnSquareTakesTheBandFactor) {
+  useContest("20");
+  app->st.StationSetup[kStationLocator] = "FN42ht";
+  for (const auto& [band, points] : std::vector<std::pair<std::string, std::string>>{
+           {"80m", "2"}, {"160m", "4"}, {"20m", "1"}}) {
+    SCOPED_TRACE(band);
+    const auto d = savedDistance(*app, tov::testing::qsoLine(band, "CW", "K1ABC", {{58, "FN42"}}));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->points, points);
+    EXPECT_EQ(d->km, 1);
   }
 }
 

@@ -283,6 +283,35 @@ PowerRow wisconsin() {
           {{"A", 1.5, "LOW"}, {"Q", 2, "QRP"}, {"B", 1, "HIGH"}}};
 }
 
+// Maryland-DC QSO Party, https://contestcalendar.com/contestdetails.php?ref=86
+// (2024; the rules at https://www.w3vpr.org/Maryland-DC_QSO_Party): 3
+// points a CW QSO, 1 a phone QSO; outside Maryland-DC the multipliers are
+// "Each MD county, DC, Baltimore City, once only"; "Power Multiplier: QRP:
+// 3x, LP: 2x, HP: 1x" (the category multiplier of a fixed station 1x); the
+// score "total QSO points x power mult x category mult x
+// county/state/province/country mult". Eleven jurisdictions, short of the
+// 13 that bring the bonus.
+const std::vector<RealStation> kMarylandStations = {
+    {"K3MDA", "W", "NA", "", "", "ALLE", ""}, {"W3MDB", "W", "NA", "", "", "ANNE", ""},
+    {"N3MDC", "W", "NA", "", "", "BALT", ""}, {"K3MDD", "W", "NA", "", "", "HOWA", ""},
+    {"W3MDE", "W", "NA", "", "", "MONT", ""}, {"N3MDF", "W", "NA", "", "", "PRIN", ""},
+    {"K3MDG", "W", "NA", "", "", "ANNE", ""}, {"W3MDH", "W", "NA", "", "", "FRED", ""},
+    {"N3MDI", "W", "NA", "", "", "BALT", ""}, {"K3MDJ", "W", "NA", "", "", "CARR", ""},
+    {"W3MDK", "W", "NA", "", "", "HARF", ""}, {"N3MDL", "W", "NA", "", "", "WASH", ""},
+    {"K3MDM", "W", "NA", "", "", "CALV", ""}, {"W3MDN", "W", "NA", "", "", "MONT", ""},
+};
+
+PowerRow maryland() {
+  return {{"65", "Maryland-DC from MA", &kOwnW, "https://contestcalendar.com/contestdetails.php?ref=86",
+           {"80m", "40m", "20m"}, {"CW", "PH"}, {}, countySends, {}, &kMarylandStations},
+          [](const std::vector<const RealQso*>& saved, double factor) {
+            double points = 0;
+            for (const RealQso* q : saved) points += phone(*q) ? 1 : 3;
+            return points * factor * distinctPlaces(saved, false);
+          },
+          {{"A", 2, "LOW"}, {"Q", 3, "QRP"}, {"B", 1, "HIGH"}}};
+}
+
 // A typed log of `row`, as the station at low power.
 struct PoweredLog {
   InMemoryLogger logger;
@@ -400,6 +429,7 @@ TEST(PowerFactorLogs, DelawareLowAndQrp18) { judge(delaware()); }
 TEST(PowerFactorLogs, VermontLowAndQrp56) { judge(vermont()); }
 TEST(PowerFactorLogs, MontanaLowAndQrp235) { judge(montana()); }
 TEST(PowerFactorLogs, WisconsinLowAndQrpOnThePoints33) { judge(wisconsin()); }
+TEST(PowerFactorLogs, MarylandDcLowQrpAndHigh65) { judge(maryland()); }
 
 }  // namespace
 }  // namespace tov::testing

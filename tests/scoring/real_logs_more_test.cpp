@@ -397,7 +397,7 @@ std::vector<LogRow> logs() {
     // The sponsor's contest name; each Swiss station's canton on its line;
     // the power class the score's factor is of.
     if (cn == "79") r.inCabrillo = {"CONTEST: RDXC\r\n"};
-    if (cn == "41") r.inCabrillo = {"HB9ABC        599 0123 ZH", "HB9XYZ        59  0123 BE", "HE9ABC        599 0123 ZH"};
+    if (cn == "41") r.inCabrillo = {"HB9ABC        599 ZH", "HB9XYZ        59  BE", "HE9ABC        599 ZH"};
     if (cn == "72") r.inCabrillo = {"CATEGORY-POWER: LOW\r\n"};
   }
   return rows;

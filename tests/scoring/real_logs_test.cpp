@@ -267,12 +267,20 @@ RulesScore sweepstakes(const std::vector<RealQso>& log) {
 // count); each station once; 2 points with a station in an ARRL/RAC
 // section, 5 for a W/VE station's DX QSO; multipliers the ARRL/RAC sections
 // and (for W/VE entrants) the DXCC countries. W/VE stations send RST and
-// section, DX stations RST only: their line's place item is "DX".
+// section, DX stations RST only: their line's place item is "DX". Puerto
+// Rico, the Virgin Islands, Hawaii and Alaska are sections of their own
+// (PR, VI, PAC, AK), not DX (https://www.sk3bg.se/contest/arrl160.htm).
+std::string arrl160Section(const RealStation& s) {
+  static const std::map<std::string, std::string> kPossessions = {
+      {"KP4", "PR"}, {"KP2", "VI"}, {"KH6", "PAC"}, {"KL7", "AK"}};
+  if (s.wve()) return arrlSection(s);
+  const auto it = kPossessions.find(s.country);
+  return it == kPossessions.end() ? "" : it->second;
+}
 std::vector<std::pair<Meaning, std::string>> arrl160Sends(const RealQso& q) {
   auto sends = standardSends(q);
   for (auto& [m, v] : sends)
-    if (m == Meaning::State || m == Meaning::Text || m == Meaning::PlaceOrPrefix)
-      v = q.station->wve() ? arrlSection(*q.station) : "";
+    if (m == Meaning::State || m == Meaning::Text || m == Meaning::PlaceOrPrefix) v = arrl160Section(*q.station);
   return sends;
 }
 RulesScore arrl160(const std::vector<RealQso>& log) {
@@ -281,9 +289,10 @@ RulesScore arrl160(const std::vector<RealQso>& log) {
   for (const RealQso& q : log) {
     if (q.dupe) continue;
     const RealStation& s = *q.station;
-    r.points += s.wve() ? 2 : 5;
-    mults.insert(s.wve() ? "section " + arrlSection(s) : "country " + std::string(s.country));
-    r.received.push_back({rst(q), s.wve() ? arrlSection(s) : "DX"});
+    const std::string section = arrl160Section(s);
+    r.points += section.empty() ? 5 : 2;
+    mults.insert(section.empty() ? "country " + std::string(s.country) : "section " + section);
+    r.received.push_back({rst(q), section.empty() ? "DX" : section});
   }
   r.mults = static_cast<long>(mults.size());
   r.score = r.points * r.mults;

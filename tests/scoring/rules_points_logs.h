@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,7 @@ inline std::vector<std::pair<Meaning, std::string>> sendsOf(const Qso& q) {
 }
 
 struct Typed {
+  std::shared_ptr<const std::vector<Qso>> log;  // the QSOs typed: savedQsos points into it
   int saved = 0;
   std::vector<const Qso*> savedQsos;
   TypedRealLog files;  // the window's score and the files written, where the row judges the score
@@ -177,7 +179,8 @@ inline Typed typeLog(InMemoryLogger& logger, const Row& row) {
   }
   // The own continent, taken from the own prefix as at the program's start.
   app.mod<lookup::Lookup>().takeOwnContinent();
-  const std::vector<Qso> log = logOf(row);
+  out.log = std::make_shared<const std::vector<Qso>>(logOf(row));
+  const std::vector<Qso>& log = *out.log;
   for (const RealQsoTyped& r : typeRealQsos(t, log, sendsOf, [](const Station&) { return true; })) {
     const Qso& q = *r.qso;
     for (const auto& [what, item] : r.missing) out.problems.push_back("no " + what + " " + item);

@@ -59,7 +59,7 @@ TEST_F(TalliesTest, SecondListMarksByContest) {
       {"114", 4, 1, 36},  // column 81 and column 65, two-digit points
       {"150", 4, 1, 3},   // column 81 and column 65, one-digit points
       {"183", 4, 2, 3},   // column 76 marks in both counts
-      {"115", 2, 0, 3},   // no marks in the band totals
+      {"115", 2, 0, 36},  // no marks in the band totals; four-column points from column 72
       {"152", 2, 1, 3},   // column 65 only
       {"177", 4, 1, 36},  // column 76 counted once more after the loop
   };
@@ -400,6 +400,39 @@ TEST_F(TalliesTest, PerBandBranchFillsBandsOneToThirteen) {
   EXPECT_EQ(perBand("20m"), 1);
   EXPECT_EQ(perBand("40m"), 1);
   EXPECT_EQ(app->st.ClaimedScore, "16");  // 8 points x 2 districts
+}
+
+// 92: a German station's line holds its DOK (or NM) where others hold their
+// country; Germany counts besides, once in each mode, unless a line of that
+// mode holds DL itself.
+TEST_F(TalliesTest, Contest92CountsGermanyBesidesTheDoks) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    float mults;
+  };
+  const Case cases[] = {
+      {"a DOK on each mode: Germany on each",
+       {qso("10m", "DL1A", {{58, "B36"}, {65, "1"}}), qso("10m", "G4A", {{58, "G"}, {65, "2"}}),
+        qso("10m", "DK1A", {{58, "B36"}, {65, "3"}}, "PH")},
+       5},
+      {"NM alone: Germany, no DOK", {qso("10m", "DL1A", {{58, "NM"}}), qso("10m", "G4A", {{58, "G"}, {65, "1"}})}, 2},
+      {"DL held by a line of the mode",
+       {qso("10m", "DL1A", {{58, "DL"}, {65, "1"}}), qso("10m", "DK1A", {{58, "C12"}, {65, "2"}})},
+       2},
+      {"a DL line of the other mode",
+       {qso("10m", "DL1A", {{58, "DL"}, {65, "1"}}, "PH"), qso("10m", "DK1A", {{58, "C12"}, {65, "2"}})},
+       3},
+      {"a call outside Germany is no German station", {qso("10m", "OE1A", {{58, "OE"}, {65, "1"}})}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    contest("92", "10m");
+    log(c.lines);
+    totals();
+    EXPECT_EQ(s->T.mults, c.mults);
+  }
 }
 
 TEST_F(TalliesTest, CallAreaCountOneFlagPerCountryAndBand) {

@@ -200,7 +200,9 @@ TEST(WaeCountriesLogs, TheEntryLineShowsTheCountryOfTheContestsList) {
       {"15", &kOwnW, "IT9ABC", "Sicily"},       {"15", &kOwnW, "TA1ABC", "European Turkey"},
       {"15", &kOwnW, "TA2ABC", "Turkey"},       {"15", &kOwnW, "I2ABC", "Italy"},
       {"12", &kOwnW, "IT9ABC", "Italy"},        {"12", &kOwnW, "TA1ABC", "Turkey"},
-      {"53", &kOwnDL, "GM3ZET", "Shetland Islands"},
+      {"53", &kOwnDL, "GM3ZET", "Shetland Islands"}, {"58", &kOwnDL, "IT9ABC", "Sicily"},
+      {"92", &kOwnDL, "TA1ABC", "European Turkey"}, {"93", &kOwnDL, "4U1VIC", "Vienna Intl Ctr"},
+      {"93", &kOwnDL, "TA2ABC", "Turkey"},
       // African Italy: a country of its own where the CQ contests' list
       // names it, Italy on the DXCC and WAE lists of the others.
       {"15", &kOwnW, "IG9ABC", "African Italy"},  {"189", &kOwnW, "IH9XYZ", "African Italy"},

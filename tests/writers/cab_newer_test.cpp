@@ -693,7 +693,8 @@ TEST_F(NewerCabTest, TwoEachWayVhfAndSerialLayouts) {
        qsoLine("DG", {{61, "G4ABC"}, {84, ""}})},
       // A non-member, whose report box holds no SMIRK number, keeps its column with "-".
       {"107 with an empty Report", "107", [](NewerCabTest& t) { t.m->Report.setText(""); },
-       logLine("CW", "K1ABC", {{45, "FN42"}}), qsoLine("CW", {{43, "-"}, {49, "FN42"}, {56, "K1ABC"}, {74, ""}})},
+       logLine("CW", "K1ABC", {{45, "FN42"}}),
+       qsoLine("CW", {{43, "-"}, {49, "FN42"}, {56, "K1ABC"}, {68, "-"}, {74, ""}})},
       {"129 with 12: the report, then 0012", "129", nullptr, logLine("CW", "ON4ABC", {{40, "12"}, {45, "599"}}),
        qsoLine("CW ", {{45, "599"}, {49, "0012"}, {58, "ON4ABC"}, {80, ""}})},
       {"130 first QSO: 000", "130", nullptr, logLine("CW", "LZ1ABC", {{40, "1"}, {58, "5"}}),

@@ -260,7 +260,7 @@ TEST_F(CabQsoTest, SerialLayouts) {
        qsoLine("CW ", {{44, ""}, {48, ""}, {52, ""}, {55, "EA3ABC"}, {68, ""}, {72, "003"}, {76, ""}})},
       {"41 from an HB station, one-character sent field: written", "41",
        [](CabQsoTest& t) { prefix(t, "HB"); }, logLine("CW", "DL1ABC", {{40, "Z"}, {76, "3"}}),
-       qsoLine("CW ", {{45, ""}, {49, ""}, {54, "Z"}, {61, "DL1ABC"}, {75, ""}, {79, "0003"}, {84, "--"}})},
+       qsoLine("CW ", {{45, ""}, {49, "Z"}, {56, "DL1ABC"}, {70, ""}, {74, "0003"}})},
       {"159 with CN62", "159", [](CabQsoTest& t) { t.m->CN62.setText("AB"); },
        logLine("CW", "SM1ABC", {{40, "3"}, {58, "CD"}, {76, "4"}}),
        qsoLine("CW ", {{45, ""}, {50, "003"}, {54, "AB"}, {61, "SM1ABC"}, {75, ""}, {80, "004"}, {84, "CD"}})},
@@ -289,6 +289,38 @@ TEST_F(CabQsoTest, SwissCantons) {
   EXPECT_TRUE(fs::exists(dir / "Swiss_cantons.dat"));
   ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
   EXPECT_NE(fp.dialogs.boxes[0].text.find("Swiss_cantons.dat"), std::string::npos);
+}
+
+// The Helvetia line holds one exchange item each way: a Swiss station's
+// canton, any other station's serial; an older log's Swiss line with its
+// serial before the canton writes the canton.
+void cantons(CabQsoTest& t) { std::ofstream(t.dir / "Swiss_cantons.dat") << "ZH Zuerich\r\nBE Bern\r\n"; }
+void swissCantons(CabQsoTest& t) {
+  cantons(t);
+  prefix(t, "HB");
+}
+
+TEST_F(CabQsoTest, HelvetiaCantonOrSerialEachWay) {
+  const One cases[] = {
+      {"from DL: a Swiss station's canton, no serial", "41", cantons,
+       logLine("CW", "HB9ABC", {{40, "5"}, {45, "599"}, {52, "599"}, {58, "ZH"}}),
+       qsoLine("CW ", {{45, "599"}, {49, "0005"}, {56, "HB9ABC"}, {70, "599"}, {74, "ZH"}})},
+      {"from DL: an older line's Swiss serial and canton", "41", cantons,
+       logLine("CW", "HB9ABC", {{40, "5"}, {45, "599"}, {52, "599"}, {58, "ZH"}, {76, "12"}}),
+       qsoLine("CW ", {{45, "599"}, {49, "0005"}, {56, "HB9ABC"}, {70, "599"}, {74, "ZH"}})},
+      {"from DL: another station's serial", "41", cantons,
+       logLine("CW", "OK1ABC", {{40, "6"}, {45, "599"}, {52, "599"}, {58, "OK"}, {76, "3"}}),
+       qsoLine("CW ", {{45, "599"}, {49, "0006"}, {56, "OK1ABC"}, {70, "599"}, {74, "0003"}})},
+      {"from HB: an older line's own serial and canton", "41", swissCantons,
+       logLine("CW", "HB9ABC", {{40, "12ZH"}, {45, "599"}, {52, "599"}, {58, "BE"}, {76, "7"}}),
+       qsoLine("CW ", {{45, "599"}, {49, "ZH"}, {56, "HB9ABC"}, {70, "599"}, {74, "BE"}})},
+      {"from HB: a station outside Switzerland", "41", swissCantons,
+       logLine("CW", "DL1ABC", {{40, "ZH"}, {45, "599"}, {52, "599"}, {58, "DL"}, {76, "9"}}),
+       qsoLine("CW ", {{45, "599"}, {49, "ZH"}, {56, "DL1ABC"}, {70, "599"}, {74, "0009"}})},
+      {"from DL: a Swiss line with neither", "41", cantons, logLine("CW", "HB9ABC", {{40, "5"}}),
+       qsoLine("CW ", {{45, ""}, {49, "0005"}, {56, "HB9ABC"}, {70, ""}, {74, "--"}})},
+  };
+  for (const One& c : cases) run(*this, c);
 }
 
 TEST_F(CabQsoTest, NameAndRegionLayouts) {

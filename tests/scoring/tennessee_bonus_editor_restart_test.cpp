@@ -1,9 +1,11 @@
 // The Tennessee QSO Party on real-sized logs typed through the entry line:
-// each county counts once in the log, whatever its band and mode, and a
-// station in Tennessee counts each state, province and country it works
-// besides. The figures below were worked out by hand from the sponsor's
-// rules: https://tnqp.org/rules/ (2023): "3 points per QSO regardless of
-// mode", "Stations may be worked once per band/mode"; the multipliers as
+// the score through a restart, the bonus window's "Same County Mult." added
+// to the counted counties, a county corrected in the log editor, and an
+// older log's reopening. (The typed logs' scores against the rules are
+// judged by the rules table's rows of the contest.) The figures below were
+// worked out by hand from the sponsor's rules: https://tnqp.org/rules/
+// (2023): "3 points per QSO regardless of mode", "Stations may be worked
+// once per band/mode"; the multipliers as
 // http://www.k4ro.net/tcg/tqp/tqp06_rules.html states them: "Multipliers
 // are Tennessee counties. (95 max.) Stations in Tennessee may also add U.S.
 // States, Canadian provinces/territories, and DXCC countries", and "one
@@ -133,22 +135,15 @@ void expectScore(App& app, long mults, long score, const char* what) {
   EXPECT_EQ(digitsOf(app.main().lblScore.caption()), std::to_string(score)) << what << ": the window's score";
 }
 
-// Both logs: the window's score and multipliers, CLAIMED-SCORE and the
-// summary sheet agree with the rules' figures, and a restart keeps them.
-TEST(KindsTnLogs, EachCountyCountsOnceInTheLog) {
+// Both logs: the window's score and multipliers stay what they were
+// through a restart.
+TEST(TennesseeLogs, TheScoreStaysThroughARestart) {
   for (const TnLog& t : {outsideTennessee(), insideTennessee()}) {
     SCOPED_TRACE(std::string(t.row.name) + " (" + t.row.rules + ")");
-    ASSERT_GE(savedCount(t.log), 40u);
     InMemoryLogger logger;
     const TypedRealLog typed = typeRealLog(logger, t.row, t.log);
     ASSERT_TRUE(typed.notSaved.empty()) << joined(typed.notSaved);
-    EXPECT_EQ(typed.dupesSaved, 0) << "a dupe answered with Esc was saved";
-    EXPECT_EQ(typed.saved.size(), savedCount(t.log));
-    const std::string score = std::to_string(t.score);
-    EXPECT_EQ(typed.windowMults, std::to_string(t.mults)) << "the window's multipliers";
-    EXPECT_EQ(typed.windowScore, score) << "the window's score";
-    EXPECT_EQ(typed.claimed, score) << "CLAIMED-SCORE";
-    EXPECT_NE(typed.summary.find(score), std::string::npos) << "the summary sheet:\n" << typed.summary;
+    ASSERT_EQ(typed.windowScore, std::to_string(t.score));
     reopenAfterRestart(logger, *t.row.own);
     expectScore(*logger.app, t.mults, t.score, "after a restart");
   }
@@ -159,7 +154,7 @@ TEST(KindsTnLogs, EachCountyCountsOnceInTheLog) {
 // Massachusetts DAVI is worked 11 times (two extra multipliers: the 6th and
 // the 11th QSO), KNOX 7 times (one), no other county 6 times: 3 typed.
 // 129 x (10 + 3) = 1,677; the headquarters station K4TCG is not in the log.
-TEST(KindsTnLogs, TheSameCountyMultipliersAddToTheCountedCounties) {
+TEST(TennesseeLogs, TheSameCountyMultipliersAddToTheCountedCounties) {
   const TnLog t = outsideTennessee();
   InMemoryLogger logger;
   const TypedRealLog typed = typeRealLog(logger, t.row, t.log);
@@ -188,7 +183,7 @@ TEST(KindsTnLogs, TheSameCountyMultipliersAddToTheCountedCounties) {
 // the only one, corrected to DAVI leaves 9 counties (129 x 9 = 1,161);
 // K4AAA's first DAVI corrected to LAKE makes LAKE count again while K4DDD
 // still holds DAVI: 10 (1,290).
-TEST(KindsTnLogs, ACorrectedCountyMovesItsMultiplierInTheEditor) {
+TEST(TennesseeLogs, ACorrectedCountyMovesItsMultiplierInTheEditor) {
   const TnLog t = outsideTennessee();
   InMemoryLogger logger;
   const TypedRealLog typed = typeRealLog(logger, t.row, t.log);
@@ -212,7 +207,7 @@ TEST(KindsTnLogs, ACorrectedCountyMovesItsMultiplierInTheEditor) {
 // A log kept while the save marked no county (its multiplier columns 65-71
 // blank) reopens with its lines as they stand; a correction in the log
 // editor then numbers its counties once in the log, as the save now does.
-TEST(KindsTnLogs, AnOlderLogReopensWholeAndTheEditorNumbersItsCounties) {
+TEST(TennesseeLogs, AnOlderLogReopensWholeAndTheEditorNumbersItsCounties) {
   const TnLog t = outsideTennessee();
   InMemoryLogger logger;
   const TypedRealLog typed = typeRealLog(logger, t.row, t.log);
@@ -236,16 +231,7 @@ TEST(KindsTnLogs, AnOlderLogReopensWholeAndTheEditorNumbersItsCounties) {
   app.st.Bu1FileName = "typed.BU1";  // the editor's safety copy
   // K4AAA's first DAVI corrected to LAKE: K4DDD still holds DAVI, W4MMM
   // LAKE: 10 counties.
-  // (The editor's own steps: the fake window system still holds a timer of
-  // the logger shut down at the restart, which correctInEditor's wait would
-  // run.)
-  frmChange& f = openedEditor(app);
-  f.QChange.setListIndex(0);
-  plat::Control& box = f.get("tGrid");
-  box.setText("LAKE");
-  f.keyPress(box, plat::key::Return);
-  f.cmdSave_Click();
-  f.cmdExit_Click();
+  correctInEditor(logger, 0, "tGrid", "LAKE");
   expectScore(app, t.mults, t.score, "after a correction in the editor");
 }
 

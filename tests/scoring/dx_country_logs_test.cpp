@@ -1,12 +1,10 @@
-// Real-sized logs of contests whose sponsors count the DXCC and WAE country
-// lists, typed through the entry line as an operator types them: Sicily,
-// European Turkey, Shetland and the Vienna International Centre are
-// countries of their own beside Italy, Turkey, Scotland and Austria; a
-// received district that spells a country's prefix (Palermo "PA", Moscow
-// "MA", Ohio "OH", Ontario "ON", Sao Paulo "SP") stays a district. Each log's
-// figures were worked out by hand from the rules quoted at its row: the
-// window's score and multipliers, CLAIMED-SCORE where the sponsor takes a
-// Cabrillo file, and the summary sheet must be those figures.
+// What a DX station's country becomes in the logs of contests that count it,
+// beyond the score of a typed log (the rules table's sweep checks that): the
+// Kentucky and New England logs keep their score through a restart; a
+// Kentucky DX station's box arrives as "DX" and goes to the sponsor so; a
+// Kentucky station worked again in the other mode gets that mode's report;
+// a corrected DX call in the log editor moves its country's multiplier; the
+// entry line names the WAE country (Sicily, European Turkey, Shetland).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,38 +26,6 @@
 namespace tov::testing {
 namespace {
 
-// The stations: each with its country on the DXCC and WAE lists (the
-// `country` of the shared type), its continent and zones, and in `state` the
-// district code it sends (its DOK, county, department, province, state,
-// oblast or prefecture). GM3ZET and 4U1VIC are calls the country file lists
-// for Shetland and the Vienna International Centre.
-const std::vector<RealStation> kPool = {
-    {"DL1AAA", "DL", "EU", "14", "28", "B01", ""},   {"DK2BB", "DL", "EU", "14", "28", "P40", ""},
-    {"DJ5CC", "DL", "EU", "14", "28", "C12", ""},    {"G4ABC", "G", "EU", "14", "27", "KT", ""},
-    {"GM4ABC", "GM", "EU", "14", "27", "HI", ""},    {"GM3ZET", "GM/S", "EU", "14", "27", "SH", ""},
-    {"F5XYZ", "F", "EU", "14", "27", "75", ""},      {"I2ABC", "I", "EU", "15", "28", "MI", ""},
-    {"IK8XYZ", "I", "EU", "15", "28", "NA", ""},     {"IT9ABC", "IT9", "EU", "15", "28", "PA", ""},
-    {"IT9XYZ", "IT9", "EU", "15", "28", "CT", ""},   {"TA1ABC", "TA1", "EU", "20", "39", "IST", ""},
-    {"TA2ABC", "TA", "AS", "20", "39", "ANK", ""},   {"OE1ABC", "OE", "EU", "15", "28", "W", ""},
-    {"4U1VIC", "4U1V", "EU", "15", "28", "W", ""},   {"PA3ABC", "PA", "EU", "14", "27", "NH", ""},
-    {"ON4ABC", "ON", "EU", "14", "27", "AN", ""},    {"OK1AB", "OK", "EU", "15", "28", "APH", ""},
-    {"OM3AB", "OM", "EU", "15", "28", "BA", ""},     {"SP3AB", "SP", "EU", "15", "28", "P", ""},
-    {"HA5AB", "HA", "EU", "15", "28", "BP", ""},     {"9A2AB", "9A", "EU", "15", "28", "ZG", ""},
-    {"S51AB", "S5", "EU", "15", "28", "LJ", ""},     {"YU1AB", "YU", "EU", "15", "28", "BG", ""},
-    {"LY2AB", "LY", "EU", "15", "29", "VI", ""},     {"SM5AB", "SM", "EU", "14", "18", "AB", ""},
-    {"OH2AB", "OH", "EU", "15", "18", "UU", ""},     {"LA9ABC", "LA", "EU", "14", "18", "OS", ""},
-    {"OZ1AB", "OZ", "EU", "14", "18", "HS", ""},     {"EA3AB", "EA", "EU", "14", "37", "B", ""},
-    {"CT1ABC", "CT", "EU", "14", "37", "LX", ""},    {"UA3AB", "UA", "EU", "16", "29", "MA", ""},
-    {"K1ABC", "W", "NA", "05", "08", "MA", ""},      {"W1XX", "W", "NA", "05", "08", "MA", ""},
-    {"K8ZRT", "W", "NA", "04", "08", "OH", ""},      {"W9RE", "W", "NA", "04", "08", "IN", ""},
-    {"VE3AAA", "VE", "NA", "04", "04", "ON", ""},    {"VE7BBB", "VE", "NA", "03", "02", "BC", ""},
-    {"JA1ABC", "JA", "AS", "25", "45", "10", ""},    {"VK2ABC", "VK", "OC", "30", "59", "NSW", ""},
-    {"ZS6ABC", "ZS", "AF", "38", "57", "GP", ""},    {"PY2AB", "PY", "SA", "11", "15", "SP", ""},
-    {"LU1AB", "LU", "SA", "13", "14", "C", ""},
-};
-
-const RealStation& station(const std::string& call) { return poolStation(kPool, call); }
-
 // The log of `rounds`: each a band, a mode and its calls in order; a call
 // marked with a leading "=" is a dupe of that band and mode, answered with
 // Esc.
@@ -68,25 +34,13 @@ struct Round {
   std::vector<std::string> calls;
 };
 
-std::vector<RealQso> logOf(const std::vector<Round>& rounds) {
-  std::vector<RealQso> log;
-  std::map<std::string, int> serial;
-  for (const Round& r : rounds)
-    for (std::string call : r.calls) {
-      const bool dupe = call.front() == '=';
-      if (dupe) call.erase(0, 1);
-      log.push_back({r.band, r.mode, &station(call), dupe ? serial[call] : ++serial[call], dupe});
-    }
-  return log;
-}
-
 // What the hand count gives.
 struct HandCount {
   long points, mults, score;
   bool cabrillo;  // the sponsor's file is a Cabrillo log with CLAIMED-SCORE
 };
 
-struct KindsLogRow {
+struct PartyLog {
   RealLogRow row;
   std::vector<RealQso> log;
   HandCount want;
@@ -98,78 +52,6 @@ RulesScore byHand(const HandCount& h) {
   r.mults = h.mults;
   r.score = h.score;
   return r;
-}
-
-// What a station sends: the shared exchange, its district code in the
-// district box.
-std::vector<std::pair<Meaning, std::string>> districtSends(const RealQso& q) {
-  auto sends = standardSends(q);
-  for (auto& [m, v] : sends)
-    if (m == Meaning::Number) v = q.station->state;
-  return sends;
-}
-
-// The IARU Region 1 160 m contest as DL1ABC: "one point for each complete
-// contest-QSO"; "One (1) multiplier for each different DISTRICT CODE, One (1)
-// multiplier for each DXCC/WAE country"; "The sum of QSO Points times the sum
-// of multipliers" (the 1997 rules; those of 1996 name the same DXCC/WAE
-// list). Everyone works everyone, the own country included.
-//   43 QSOs on 160 m (IT9ABC again, a dupe): 43 points.
-//   Countries: DL G GM GM/S F I IT9 TA1 TA OE 4U1V PA ON OK OM SP HA 9A S5
-//   YU LY SM OH LA OZ EA CT UA W VE JA VK ZS PY LU: 35.
-//   Districts: B01 P40 C12 KT HI SH 75 MI NA PA CT IST ANK W (Vienna, twice)
-//   NH AN APH BA P BP ZG LJ BG VI AB UU OS HS B LX MA (Moscow and
-//   Massachusetts, three times) OH IN ON BC 10 NSW GP SP C: 40.
-//   43 points x 75 multipliers = 3,225.
-KindsLogRow iaru160() {
-  std::vector<std::string> calls;
-  for (const RealStation& s : kPool) calls.push_back(s.call);
-  calls.insert(calls.begin() + 20, "=IT9ABC");
-  const HandCount h{43, 75, 3225, false};
-  return {{"110", "IARU R1 160 m as DL1ABC", &kOwnDL,
-           "http://lists.contesting.com/pipermail/cq-contest/1997-November/011336.html", {"160m"}, {"CW"}, nullptr,
-           districtSends, [h](const std::vector<RealQso>&) { return byHand(h); }, &kPool},
-          logOf({{"160m", "CW", calls}}),
-          h};
-}
-
-// Worked All Germany as DL1ABC, a German station: "1 point per QSO with
-// another German station, 3 points for an European station, 5 points for a
-// DX-station"; "Each DXCC/WAE country per band regardless of mode"; a
-// station once per band per mode; the score the QSO points times the
-// multipliers of all bands.
-//   40 m CW, 15 QSOs (IT9ABC again, a dupe): DL1AAA DK2BB 2 x 1; I2ABC
-//     IT9ABC TA1ABC GM3ZET GM4ABC OE1ABC 4U1VIC PA3ABC ON4ABC 9 x 3 = 27;
-//     TA2ABC K1ABC JA1ABC VK2ABC 4 x 5 = 20: 49.
-//   40 m SSB, 8 QSOs: IT9ABC I2ABC
-//     TA1ABC TA2ABC OE1ABC DL1AAA K1ABC LU1AB: 4 x 3 + 1 + 3 x 5 = 28.
-//     Countries of 40 m, either mode: DL I IT9 TA1 GM/S GM OE 4U1V PA ON TA
-//     W JA VK LU: 15.
-//   20 m CW, 12 QSOs: IT9XYZ IK8XYZ TA1ABC GM3ZET 4U1VIC SM5AB OH2AB
-//     CT1ABC 8 x 3 = 24; DJ5CC 1; VE3AAA PY2AB ZS6ABC 3 x 5 = 15: 40.
-//   20 m SSB, 6 QSOs: TA2ABC JA1ABC 2 x 5 = 10; I2ABC OE1ABC EA3AB UA3AB
-//     4 x 3 = 12: 22. Countries of 20 m: IT9 I TA1 GM/S 4U1V SM OH CT DL VE
-//     PY ZS TA JA OE EA UA: 17.
-//   80 m CW, 9 QSOs: DL1AAA 1; IT9ABC I2ABC TA1ABC GM3ZET 4U1VIC OE1ABC
-//     HA5AB 7 x 3 = 21; W9RE 5: 27. Countries: DL IT9 I TA1 GM/S 4U1V OE HA
-//     W: 9.
-//   50 QSOs, 49 + 28 + 40 + 22 + 27 = 166 points x 41 multipliers = 6,806.
-KindsLogRow wag() {
-  auto log = logOf({{"40m", "CW",
-                     {"DL1AAA", "DK2BB", "I2ABC", "IT9ABC", "TA1ABC", "GM3ZET", "GM4ABC", "=IT9ABC", "OE1ABC",
-                      "4U1VIC", "PA3ABC", "ON4ABC", "TA2ABC", "K1ABC", "JA1ABC", "VK2ABC"}},
-                    {"40m", "SSB", {"IT9ABC", "I2ABC", "TA1ABC", "TA2ABC", "OE1ABC", "DL1AAA", "K1ABC", "LU1AB"}},
-                    {"20m", "CW",
-                     {"IT9XYZ", "IK8XYZ", "TA1ABC", "GM3ZET", "4U1VIC", "SM5AB", "OH2AB", "CT1ABC", "DJ5CC",
-                      "VE3AAA", "PY2AB", "ZS6ABC"}},
-                    {"20m", "SSB", {"TA2ABC", "JA1ABC", "I2ABC", "OE1ABC", "EA3AB", "UA3AB"}},
-                    {"80m", "CW",
-                     {"DL1AAA", "IT9ABC", "I2ABC", "TA1ABC", "GM3ZET", "4U1VIC", "OE1ABC", "HA5AB", "W9RE"}}});
-  const HandCount h{166, 41, 6806, false};
-  return {{"132", "WAG as DL1ABC", &kOwnDL, "http://ua9qcq.com/en/contestinfo.php?lang=en&t_id=77&mo=12&Year=2019",
-           {"40m", "20m", "80m"}, {"CW", "SSB"}, nullptr, standardSends,
-           [h](const std::vector<RealQso>&) { return byHand(h); }, &kPool},
-          log, h};
 }
 
 // ---- Kentucky QSO Party, a Kentucky station ------------------------------
@@ -209,7 +91,7 @@ std::vector<std::pair<Meaning, std::string>> kentuckySends(const RealQso& q) {
 //   20 m phone: N1DD K8ZRT W6YX VE3AAA VE7BBB PA3ABC OH2ABC JA1ABC: 8.
 //   43 QSOs, 70 points. Multipliers, once: JEF FAY WAR, MA OH IN TX CA,
 //   ON BC: 10 (the five DX stations none). 70 x 10 x 2 = 1,400.
-KindsLogRow kentucky() {
+PartyLog kentucky() {
   std::vector<std::string> all;
   for (const RealStation& s : kKentuckyPool) all.push_back(s.call);
   all.insert(all.begin() + 6, "=K1ABC");
@@ -262,7 +144,7 @@ const std::vector<RealStation> kNewEnglandPool = {
 //     N4CCC: 10.
 //   41 QSOs, 72 points. Multipliers, once: OH IN TX CA KY FL PA, ON BC QC,
 //   and the countries PA ON OH OK CT LA G GM DL JA PY: 21. 72 x 21 = 1,512.
-KindsLogRow newEngland() {
+PartyLog newEngland() {
   std::vector<std::string> all;
   for (const RealStation& s : kNewEnglandPool) all.push_back(s.call);
   all.insert(all.begin() + 14, "=OH2ABC");
@@ -287,36 +169,12 @@ KindsLogRow newEngland() {
           log, h};
 }
 
-std::vector<KindsLogRow> rows() { return {iaru160(), wag(), kentucky(), newEngland()}; }
-
-
-TEST(KindsK3Logs, EachLogScoresAsItsRulesCountTheCountries) {
-  for (const KindsLogRow& r : rows()) {
-    SCOPED_TRACE(std::string(r.row.name) + " (" + r.row.rules + ")");
-    std::size_t saved = 0;
-    for (const RealQso& q : r.log) saved += q.dupe ? 0 : 1;
-    ASSERT_GE(saved, 40u);
-    InMemoryLogger logger;
-    const TypedRealLog typed = typeRealLog(logger, r.row, r.log);
-    ASSERT_TRUE(typed.notSaved.empty()) << joined(typed.notSaved);
-    EXPECT_EQ(typed.dupesSaved, 0) << "a dupe answered with Esc was saved";
-    EXPECT_EQ(typed.saved.size(), saved);
-    EXPECT_EQ(typed.windowMults, std::to_string(r.want.mults)) << "the window's multipliers";
-    EXPECT_EQ(typed.windowScore, std::to_string(r.want.score)) << "the window's score";
-    if (r.want.cabrillo) {
-      EXPECT_EQ(typed.claimed, std::to_string(r.want.score)) << "CLAIMED-SCORE";
-    }
-    EXPECT_NE(typed.summary.find(std::to_string(r.want.score)), std::string::npos) << "the summary sheet:\n"
-                                                                                   << typed.summary;
-  }
-}
-
 // The Kentucky and New England logs reopen after a restart with the score
 // they were typed to: the reopened Kentucky log's counties count and its DX
 // stations do not; the reopened New England log's DX stations count their
 // countries.
-TEST(KindsK3Logs, TheScoreStandsAfterARestart) {
-  for (const KindsLogRow& r : {kentucky(), newEngland()}) {
+TEST(DxCountryLogs, TheScoreStandsAfterARestart) {
+  for (const PartyLog& r : {kentucky(), newEngland()}) {
     SCOPED_TRACE(r.row.name);
     InMemoryLogger logger;
     const TypedRealLog typed = typeRealLog(logger, r.row, r.log);
@@ -333,8 +191,8 @@ TEST(KindsK3Logs, TheScoreStandsAfterARestart) {
 // Enter DX for the exchange"), Enter keeps it, and the sponsor's file gives
 // it as the location; the score is the rules' 1,400, not a multiplier a
 // country more.
-TEST(KindsK3Logs, KentuckysDxStationsKeepTheFilledDx) {
-  KindsLogRow r = kentucky();
+TEST(DxCountryLogs, KentuckysDxStationsKeepTheFilledDx) {
+  PartyLog r = kentucky();
   r.row.sends = [](const RealQso& q) { return sendsLocation(q, q.station->wve() ? q.station->state : ""); };
   InMemoryLogger logger;
   acceptWithEnter(logger.app->main(), {"Exchange"});
@@ -360,8 +218,8 @@ TEST(KindsK3Logs, KentuckysDxStationsKeepTheFilledDx) {
 // on CW before, and K1ABC, W1XX and others come again on 20 m CW. Every QSO
 // line of the Cabrillo file, as the sponsor's robot reads it, sends and
 // receives the report of its own mode: 59 on phone, 599 on CW.
-TEST(KindsK3Logs, AStationWorkedAgainInTheOtherModeGetsThatModesReport) {
-  KindsLogRow r = kentucky();
+TEST(DxCountryLogs, AStationWorkedAgainInTheOtherModeGetsThatModesReport) {
+  PartyLog r = kentucky();
   r.row.sends = [](const RealQso& q) {
     auto sends = kentuckySends(q);
     std::erase_if(sends, [](const auto& s) { return s.first == Meaning::Report; });
@@ -415,7 +273,7 @@ TEST(KindsK3Logs, AStationWorkedAgainInTheOtherModeGetsThatModesReport) {
 // corrected to DL2XYZ (Germany) leaves PA3XYZ the first of the Netherlands:
 // three; DL2XYZ corrected to G4ABC makes the first QSO England's, G4XYZ
 // left without: two.
-TEST(KindsK3Logs, ACorrectedDxCallMovesItsCountryInTheEditor) {
+TEST(DxCountryLogs, ACorrectedDxCallMovesItsCountryInTheEditor) {
   const auto dx = [](const char* call) {
     return WorkedStation{call, true, {{Meaning::County, "DX"}, {Meaning::State, "DX"}, {Meaning::Text, "DX"}}};
   };
@@ -451,7 +309,7 @@ TEST(KindsK3Logs, ACorrectedDxCallMovesItsCountryInTheEditor) {
 }
 
 // The look-up's window names the WAE country in these contests.
-TEST(KindsK3Logs, TheEntryLineShowsTheWaeCountry) {
+TEST(DxCountryLogs, TheEntryLineShowsTheWaeCountry) {
   struct Case {
     const char* cn;
     const char* call;
