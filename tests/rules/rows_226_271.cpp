@@ -416,9 +416,10 @@ std::string bellCode(const Station& s) {
   static const char* const codes[] = {"CB", "BH", "LA", "MH", "IH", "WH", "AL"};
   return codes[static_cast<unsigned char>(s.call[0]) % 7];
 }
+// Typed as one word (the blank, like Enter, would end the box).
 std::string codeAndYears(const Station& s) {
-  if (holdsClubNumbers(s)) return bellCode(s) + " " + std::to_string(10 + s.call[1] % 30);
-  return "ZZ 0" + std::to_string(1 + s.call[1] % 9);
+  if (holdsClubNumbers(s)) return bellCode(s) + std::to_string(10 + s.call[1] % 30);
+  return "ZZ0" + std::to_string(1 + s.call[1] % 9);
 }
 Sends cqweSends(const Row& row, const Qso& q) {
   Sends s = standardExchange(row, q);
