@@ -41,6 +41,11 @@ constexpr RuleRow kDupeRules[] = {
     // CQ-M (https://cqm.srr.ru/?p=4828, 3.3), UN DX
     // (http://www.on4ya.be/?page_id=23677&view=topic&id=88&part=1, 5.3).
     {"92 198 248", 0, 0, Rule::BandModeCall},
+    // The 10m NRAU Activity Contest: an hour each of CW, SSB, FM and the
+    // digital modes, every hour its own category in the one log, "Only 1 QSO
+    // per contacted station" among the digital modes
+    // (https://nrau.net/nrau-contests/nrau-10m-contest-rules).
+    {"226", 0, 0, Rule::BandModeCall},
     {"01 02 06 13 18 40 42 43 47 64 65 66 67 68 73 75 76 82 86 90 94 95 96 97 111 113 116 122 124 126 127 128 "
      "131 132 133 136 144 145 149 151 158 168 174 178 179 183 184 186 188 195 201 203 204 206 218 229 233 234 "
      "235 236 239 240 243 244 247 250 254 255 258 261 262 266 270",
@@ -76,7 +81,9 @@ Rule dupeRule(const std::string& cn) {
 // http://www.arrl.org/news/view/next-school-club-roundup-set-for-october-21-25)
 // and the Oklahoma QSO Party (http://okdxa.org/web/html/rules10.htm); the
 // New Jersey QSO Party takes a station "on CW, Digital and Phone on each
-// band" (https://sites.google.com/view/bcrc-k2td/nj-qp/rules). The
+// band" (https://sites.google.com/view/bcrc-k2td/nj-qp/rules); the 10m
+// NRAU Activity Contest's digital hour takes a station once, whatever the
+// digital mode (https://nrau.net/nrau-contests/nrau-10m-contest-rules). The
 // Minnesota QSO Party counts a digital QSO as CW, a station "once on phone
 // and once on CW" a band (the sponsor's 2008 rules,
 // https://powershow.com/view/df553-YjY3M/The_Minnesota_powerpoint_ppt_presentation:
@@ -89,7 +96,7 @@ struct ModeGroupRow {
   const char* group;
 };
 constexpr ModeGroupRow kDupeModeGroups[] = {
-    {"50 28 55 95 122 149 235 250", "RTY PSK P31 P63 DIG HS", "DIG"},
+    {"50 28 55 95 122 149 235 250 226", "RTY PSK P31 P63 DIG HS", "DIG"},
     {"126 29 37", "RTY PSK P31 P63 DIG HS", "CW"},
     {"01", "RTY PSK P31 P63 DIG DI HS", "DIG"},
     {"01", "PH SSB AM FM", "PH"},

@@ -272,6 +272,14 @@ const PreRow kBeforeScan[] = {
      [](Ctx& c) { return col(c.subject(), 76, 2) == "DX" ? noMultiplier(c) : Next::GoOn; }},
     {"DX or two characters", "62", false, [](Ctx& c) { return c.E.size() == 2 ? Next::End : Next::GoOn; }},
     {"DX exchange", "270", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
+    // The QCWA QSO Party: 999 (a member of no chapter) and NON (no member)
+    // are no chapter multiplier (http://www.qcwa.org/2013qso-party.htm); the
+    // line keeps the chapter at columns 57-62.
+    {"999 and NON no chapter", "266", false,
+     [](Ctx& c) {
+       const std::string x = colTrim(c.subject(), 57, 6);
+       return x == "999" || x == "NON" ? noMultiplier(c) : Next::GoOn;
+     }},
     // The multiplier of these comes from the call, and the box holds the
     // serial: an exchange or band edit leaves the prefix mark as it is (a
     // change of the call re-checks the prefix).

@@ -63,6 +63,12 @@ namespace {
 enum class Flow { Leave, GoOn };
 constexpr Flow Leave = Flow::Leave, GoOn = Flow::GoOn;
 
+// The Rookie Roundup's entry line takes the year first licensed in the
+// exchange box and the multiplier (the state, province, XE area or "DX") in
+// the QTH box beside it, which the line keeps at columns 58-64, where the
+// multiplier search reads.
+constexpr ContestSet kMultiplierInDXser = "253";
+
 // What the rows read and write.
 struct Ctx {
   App& app;
@@ -72,7 +78,7 @@ struct Ctx {
   lookup::Lookup& lk;
   const std::string& cn;
 
-  std::string ex() const { return m.Exchange.text(); }
+  std::string ex() const { return kMultiplierInDXser.has(cn) ? m.DXser.text() : m.Exchange.text(); }
   std::string ownState() const { return st.StationSetup[kStationState]; }
   std::string ownPrefix() const { return st.StationSetup[kStationPrefix]; }
   bool dx() const { return st.lookupMark() == "DX"; }
@@ -204,6 +210,14 @@ const Row kChain[] = {
     // Exits before the reset (a leave keeps the text the save left).
     {"TRC member", "254", [](Ctx& c) { return ucase(c.ex()) == "TRC" ? Leave : GoOn; }},
     {"DX exchange", "270", [](Ctx& c) { return ucase(c.ex()) == "DX" ? Leave : GoOn; }},
+    // The QCWA QSO Party: "QCWA members who are not affiliated with a chapter
+    // send "999." Non-members of QCWA send "NON." 999 and NON are not
+    // additional multipliers" (http://www.qcwa.org/2013qso-party.htm).
+    {"999 and NON no chapter", "266",
+     [](Ctx& c) {
+       const std::string x = ucase(trim(c.m.DXser.text()));
+       return x == "999" || x == "NON" ? Leave : GoOn;
+     }},
     {"short park", "247", [](Ctx& c) { return c.ex().size() < 3 ? Leave : GoOn; }},
     {"no points", "182", [](Ctx& c) { return c.m.Points.text() == "0" ? Leave : GoOn; }},
     {"not a member", "236", [](Ctx& c) { return c.ex().empty() || c.ex()[0] != 'M' ? Leave : GoOn; }},

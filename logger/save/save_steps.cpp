@@ -185,6 +185,17 @@ const std::vector<SaveRule>& prepareRules() {
         return Go;
       }),
       R("97", "points from the exchange", [](SaveCtx& x) { return x.m.Points.setText(x.m.Exchange.text()), Go; }),
+      // The SYLRA Contest: "YL-stations give ten (10) points per every
+      // complete [contact]", OM stations two
+      // (http://lists.contesting.com/pipermail/ccf/2010-July/008836.html);
+      // the exchange box's 88 (a YL) or 73 (an OM) as it stands at the save,
+      // typed after the call's Enter gave the points of an empty box.
+      R("258", "YL or OM points from the exchange", [](SaveCtx& x) {
+        const std::string e = trim(x.m.Exchange.text());
+        if (e == "88") x.m.Points.setText("10");
+        if (e == "73") x.m.Points.setText("2");
+        return Go;
+      }),
       All("empty points are 0", [](SaveCtx& x) {
         if (trim(x.m.Points.text()).empty()) x.m.Points.setText("0");
         return Go;

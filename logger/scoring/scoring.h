@@ -47,9 +47,15 @@ std::optional<SavedDistance> savedDistance(App& app, const std::string& line);
 // Writes `d` into the points columns of `line` and, with `withKm`, the
 // kilometres into the distance column of the contests whose line keeps one.
 void putSavedDistance(App& app, std::string& line, const SavedDistance& d, bool withKm);
-// The YU DX Contest's Serbian DXCC multiplier, once per band: the bands of
-// the log with a YU/YT station (its lines mark its county instead).
-int serbianBands(const State& st);
+// A host country's DXCC multiplier, once per band, where its stations' lines
+// mark their district instead (the YU DX Contest's Serbia, the UN DX
+// Contest's Kazakhstan): the bands of the log with a station of the country.
+// A band where a line logs the country itself in the exchange columns has
+// its mark there already and is not counted again. 0 for other contests.
+int hostCountryBands(const State& st);
+// The host country's prefix as the summary names it ("YU"); "" for a
+// contest that counts none.
+std::string hostCountryName(std::string_view contest);
 // The Helvetia Contest's Swiss DXCC multiplier, once per band: outside
 // Switzerland the bands of the log with a Swiss station; in Switzerland
 // (where every QSO's canton is marked instead) the count entered on the

@@ -479,15 +479,54 @@ int multKindWeight(std::string_view contest, std::string_view line) {
   return 1;
 }
 
-int serbianBands(const State& st) {
-  std::set<std::string_view> bands;
-  for (int i = 3; i <= st.LastLogLine && i < static_cast<int>(st.LogLines.size()); ++i) {
-    const std::string_view call = trimmed(mid(st.LogLines[static_cast<std::size_t>(i)], 27, 12));
-    const bool serbian = call.substr(0, 2) == "YU" || call.substr(0, 2) == "YT" || text::endsWith(call, "/YU") ||
-                         text::endsWith(call, "/YT");
-    if (serbian) bands.insert(bandOf(st.LogLines[static_cast<std::size_t>(i)]));
+namespace {
+// The host countries counted once per band beside their districts: the
+// contests, the prefix the summary names, and the call prefixes of the
+// country (a call that begins with one, or that ends in "/" and one).
+// YU DX: DXCC countries and counties per band, Serbia among the countries
+// (https://www.on4ya.be/yu-dx-contest-cwssb-8040201510/). UN DX: "Each KDA
+// district once per band, Each DXCC country once per band"; Kazakhstan's
+// calls are UN to UQ (http://undxc.kz/rules-eng/, 2021).
+struct HostCountryRow {
+  ContestSet contests;
+  const char* name;
+  std::array<const char*, 4> prefixes;
+};
+constexpr HostCountryRow kHostCountries[] = {
+    {"52", "YU", {"YU", "YT", nullptr, nullptr}},
+    {"248", "UN", {"UN", "UO", "UP", "UQ"}},
+};
+const HostCountryRow* hostCountryOf(std::string_view contest) {
+  for (const HostCountryRow& r : kHostCountries)
+    if (r.contests.has(contest)) return &r;
+  return nullptr;
+}
+bool ofHostCountry(const HostCountryRow& r, std::string_view call) {
+  for (const char* p : r.prefixes) {
+    if (!p) break;
+    if (call.substr(0, 2) == p || text::endsWith(call, std::string("/") + p)) return true;
   }
-  return static_cast<int>(bands.size());
+  return false;
+}
+}  // namespace
+
+int hostCountryBands(const State& st) {
+  const HostCountryRow* r = hostCountryOf(st.ContestNumber);
+  if (!r) return 0;
+  std::set<std::string_view> bands, logged;
+  for (int i = 3; i <= st.LastLogLine && i < static_cast<int>(st.LogLines.size()); ++i) {
+    const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+    if (ofHostCountry(*r, trimmed(mid(l, 27, 12)))) bands.insert(bandOf(l));
+    if (trimmed(mid(l, 58, 6)) == r->name) logged.insert(bandOf(l));
+  }
+  int n = 0;
+  for (std::string_view b : bands) n += logged.count(b) ? 0 : 1;
+  return n;
+}
+
+std::string hostCountryName(std::string_view contest) {
+  const HostCountryRow* r = hostCountryOf(contest);
+  return r ? r->name : "";
 }
 
 long fieldDayScore(App& app, double points) {
@@ -943,10 +982,11 @@ const ScoreRow kSecondStage[] = {
        t.mults = t.mults + swissMults(st(s));
        t.claimed = whole(P(t) * M(t));
      }},
-    // The YU DX Contest's Serbian DXCC multiplier, once per band.
-    {"Serbia once per band", "52", false,
+    // The host country's DXCC multiplier once per band (YU DX's Serbia, UN
+    // DX's Kazakhstan).
+    {"host country once per band", "52 248", false,
      [](Scoring& s, Tallies& t) {
-       t.mults = t.mults + static_cast<float>(serbianBands(st(s)));
+       t.mults = t.mults + static_cast<float>(hostCountryBands(st(s)));
        t.claimed = whole(P(t) * M(t));
      }},
     {"power factor on the points", "33", false, [](Scoring& s, Tallies& t) { t.points = PM(s) * t.points; }},

@@ -505,8 +505,12 @@ const std::vector<NoteRow>& noteRows() {
          l.blank();
          l.at(5, "Additional mults - 1st W/VE/KL7/KH6 QSOs").thenNum(v.bp()).end();
        }},
-      {"52", nullptr,
-       [](const NoteValues& v, Lines& l) { l.at(26, "+ YU DXCC mults:").thenNum(scoring::serbianBands(v.st)).end(); }},
+      {"52 248", nullptr,
+       [](const NoteValues& v, Lines& l) {
+         l.at(26, "+ " + scoring::hostCountryName(v.st.ContestNumber) + " DXCC mults:")
+             .thenNum(scoring::hostCountryBands(v.st))
+             .end();
+       }},
       {"41", [](const NoteValues& v) { return scoring::swissMults(v.st) != 0; },
        [](const NoteValues& v, Lines& l) { l.at(26, "+ HB9 DXCC mults:").thenNum(scoring::swissMults(v.st)).end(); }},
       {"114", [](const NoteValues& v) { return v.st.StationSetup[15] != "ON" && v.sum.SumIncludedMults != 0; },

@@ -64,7 +64,7 @@ const std::vector<ScoreRow>& commonRows() {
          return M(s.sum) * P(s.sum) * scoring::scoreFactor(s.app.st) + s.app.mod<scoring::Scoring>().MobileBonus;
        }},
       {"74 194", {}, [](S& s) { return (M(s.sum) + s.app.st.BonusPoints) * P(s.sum); }},
-      {"52", {}, [](S& s) { return (M(s.sum) + scoring::serbianBands(s.app.st)) * P(s.sum); }},
+      {"52 248", {}, [](S& s) { return (M(s.sum) + scoring::hostCountryBands(s.app.st)) * P(s.sum); }},
       {"53", {}, [](S& s) { return (M(s.sum) + s.app.st.BonusPoints) * P(s.sum); }},
       {"83 88 123 141 142 147 255", {}, [](S& s) { return P(s.sum); }},
       // HA DX: the points times one where no Hungarian station was worked.

@@ -204,6 +204,13 @@ TEST_F(EditChecksTest, MultiplierRecheckByContest) {
     recheck("20m", x);
     EXPECT_EQ(marks()[0], "keep") << x;
   }
+  // Contest 266: 999 (a member of no chapter) and NON (no member) are no
+  // chapter: a line edited to either keeps no mark; a chapter gets one.
+  for (const std::string x : {"999", "NON", "91"}) {
+    log("266", {qsoLine("20m", "CW", "K1ABC", {{57, x}, {65, "1"}})}, 3);
+    recheck("20m", x);
+    EXPECT_EQ(marks()[0].empty(), x != "91") << x;
+  }
   // Contest 144: three characters in 66-68; a short exchange never matches.
   log("144", {q("20m", "ABC"), q("20m", "ABC", "zzzzzzz")}, 4);
   st.BandMults[0] = 0;

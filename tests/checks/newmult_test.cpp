@@ -144,6 +144,21 @@ TEST_F(NewMult, Exits) {
       {.what = "95 county outside NJ", .cn = "95", .exchange = "MERC", .state = "MA", .text = "1", .slot0 = 1},
       {.what = "95 county again outside NJ", .cn = "95", .exchange = "MERC",
        .earlier = {{.band = "40m", .more = {{58, "MERC"}, {65, "1"}}}}, .state = "MA"},
+      // The Rookie Roundup: the exchange box holds the year first licensed,
+      // the QTH box the multiplier, which the line keeps at column 58.
+      {.what = "253 QTH again, another year", .cn = "253", .exchange = "24",
+       .earlier = {{.more = {{52, "86"}, {58, "MA"}, {65, "mult"}}}}, .dxser = "MA"},
+      {.what = "253 new QTH, the same year", .cn = "253", .exchange = "86",
+       .earlier = {{.more = {{52, "86"}, {58, "MA"}, {65, "mult"}}}}, .dxser = "OH", .text = "mult", .slot0 = 1},
+      {.what = "253 DX again", .cn = "253", .exchange = "24", .earlier = {{.more = {{58, "DX"}, {65, "mult"}}}},
+       .dxser = "DX"},
+      {.what = "253 first DX", .cn = "253", .exchange = "24", .dxser = "DX", .text = "mult", .slot0 = 1},
+      // The QCWA QSO Party: a chapter once; 999 and NON are no chapter.
+      {.what = "266 first chapter", .cn = "266", .exchange = "JOHN", .dxser = "91", .text = "1", .slot0 = 1},
+      {.what = "266 chapter again", .cn = "266", .exchange = "BOB", .earlier = {{.more = {{57, "91"}, {65, "1"}}}},
+       .dxser = "91"},
+      {.what = "266 member of no chapter", .cn = "266", .exchange = "MIKE", .dxser = "999"},
+      {.what = "266 no member", .cn = "266", .exchange = "HANK", .dxser = "NON"},
   };
   for (const Case& c : cases) expect(c);
 }
@@ -237,9 +252,11 @@ TEST_F(NewMult, OutcomeTable) {
     for (int n = 1; n <= ContestSet::kLast; ++n) {
       if (!r.contests.has(n)) continue;
       const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-      // (A DX station's QSO is no multiplier in 37: a W station is worked.)
-      expect({.what = cn, .cn = cn, .exchange = "MABCD", .call = cn == "37" ? "K1ABC" : "DL1ABC", .text = r.text,
-              .slot0 = r.slot0 ? 1 : 0, .slotBand = r.band ? 1 : 0});
+      // (A DX station's QSO is no multiplier in 37: a W station is worked.
+      // The Rookie Roundup's multiplier stands in the QTH box.)
+      expect({.what = cn, .cn = cn, .exchange = "MABCD", .call = cn == "37" ? "K1ABC" : "DL1ABC",
+              .dxser = cn == "253" ? "MABCD" : "", .text = r.text, .slot0 = r.slot0 ? 1 : 0,
+              .slotBand = r.band ? 1 : 0});
     }
   }
 }

@@ -27,7 +27,10 @@
 //   serial), the fill the look-up leaves in the box that takes it is empty
 //   or that.
 // A row that `departs` is typed and reported, and nothing may be lost; its
-// score is not judged.
+// score is not judged. A row whose rules text leaves something `unread` is
+// judged on what the text gives: its points where it gives them, its marks
+// where it gives the multipliers, its dupes and its file's items; never its
+// score.
 //
 // With TOV_RULES_REPORT set to a file name, each row appends one markdown
 // table line to it: the row's texts, its address and year, and the measured
@@ -139,9 +142,10 @@ void appendReport(const Row& row, const RulesTally& want, long savedLines, long 
   out << "| " << row.contest << " | " << row.own.call << " (" << row.ownCountry << ", " << row.ownContinent << ") | "
       << row.pointsText << " | " << row.multsText << " | " << countriesText(row.countries) << " | " << row.power.text
       << " | " << dxText(row.dx) << " | " << row.rules << " (" << row.year << ") | " << savedLines << " / " << want.saved
-      << ", " << savedPoints << " / " << want.points << ", " << f.windowMults << " / " << (row.mults.empty() ? "-" : std::to_string(want.mults)) << ", "
-      << f.windowScore << " / " << want.score << " | " << (cabrilloVersion2(f.cabrillo) ? "Cabrillo 2.0" : "")
-      << (cabrilloVersion2(f.cabrillo) && row.departs ? "; " : "") << (row.departs ? row.departs : "") << " |\n";
+      << ", " << savedPoints << " / " << (row.points ? std::to_string(want.points) : "-") << ", " << f.windowMults << " / " << (row.mults.empty() ? "-" : std::to_string(want.mults)) << ", "
+      << f.windowScore << " / " << (row.unread ? "-" : std::to_string(want.score)) << " | " << (cabrilloVersion2(f.cabrillo) ? "Cabrillo 2.0" : "")
+      << (cabrilloVersion2(f.cabrillo) && (row.departs || row.unread) ? "; " : "") << (row.departs ? row.departs : "")
+      << (row.departs && row.unread ? "; " : "") << (row.unread ? row.unread : "") << " |\n";
 }
 
 class RulesSweep : public ::testing::TestWithParam<std::size_t> {};
@@ -220,20 +224,30 @@ TEST_P(RulesSweep, TypedByKeysAsTheRulesGive) {
     std::cout << "[ departs  ] " << row.contest << " " << row.name << ": " << row.departs << "\n";
     return;
   }
-  EXPECT_TRUE(points.empty()) << "saved points the rules do not give:" << points;
-  EXPECT_TRUE(marks.empty()) << "multiplier marks the rules do not give:" << marks;
+  if (row.points || !row.unread) {
+    EXPECT_TRUE(points.empty()) << "saved points the rules do not give:" << points;
+  }
+  if (!row.mults.empty() || !row.unread) {
+    EXPECT_TRUE(marks.empty()) << "multiplier marks the rules do not give:" << marks;
+  }
   EXPECT_TRUE(dx.empty()) << "a DX station's exchange box filled otherwise than the rules say:" << dx;
 
   const std::string score = std::to_string(want.score);
-  if (!row.mults.empty()) {
-    EXPECT_EQ(typed.files.windowMults, std::to_string(want.mults)) << "the window's multipliers";
+  if (row.unread) {
+    std::cout << "[ unread   ] " << row.contest << " " << row.name << ": " << row.unread << "\n";
+  } else {
+    if (!row.mults.empty()) {
+      EXPECT_EQ(typed.files.windowMults, std::to_string(want.mults)) << "the window's multipliers";
+    }
+    EXPECT_EQ(typed.files.windowScore, score) << "the window's score";
+    EXPECT_EQ(summaryClaimed(typed.files.summary), score) << "the summary sheet's claimed score:\n" << typed.files.summary;
   }
-  EXPECT_EQ(typed.files.windowScore, score) << "the window's score";
-  EXPECT_EQ(summaryClaimed(typed.files.summary), score) << "the summary sheet's claimed score:\n" << typed.files.summary;
 
   if (!row.received) return;  // the sponsor takes no Cabrillo file of this contest
   ASSERT_FALSE(typed.files.cabrillo.empty()) << "no Cabrillo file was written";
-  EXPECT_EQ(typed.files.claimed, score) << "CLAIMED-SCORE";
+  if (!row.unread) {
+    EXPECT_EQ(typed.files.claimed, score) << "CLAIMED-SCORE";
+  }
   // The shared reader reads the 3.0 template; a file the contest writes in
   // the 2.0 template its sponsor takes is split here, its received items
   // being those after the worked call.

@@ -348,7 +348,9 @@ std::string summaryClaimed(const std::string& summary) {
       for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       return s;
     }();
-    if (low.find("claimed score") != std::string::npos) {
+    // The sheet's "Claimed score" line, or the "Score = ... = N" of the
+    // message a contest that writes no sheet shows.
+    if (low.find("claimed score") != std::string::npos || low.rfind("score = ", 0) == 0) {
       const std::size_t at = line.find_last_of("=:");
       if (at != std::string::npos) return digitsOf(line.substr(at + 1));
     }

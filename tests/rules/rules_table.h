@@ -51,6 +51,12 @@
 //   bonus                    points a QSO earns for each key it brings first
 //                            (a first district, a first entity), added to its
 //                            points
+//   unread                   what the rules text read does not say (its
+//                            points, its multipliers), with the reason: the
+//                            row is typed as far as the text goes; the
+//                            points are judged where `points` is given, the
+//                            marks where `mults` are, the dupes, the files'
+//                            items and nothing lost always, the score never
 // One example (the rows of rows_48_95.cpp hold more):
 //   {.contest = "76", .name = "South Dakota from Ohio", .own = kOwnOH, .ownCountry = "W",
 //    .ownContinent = "NA", .rules = "https://sdqsoparty.com/", .year = 2018,
@@ -178,6 +184,7 @@ struct Row {
     int points = 0;
     std::vector<Mult> firsts = {};
   } bonus = {};
+  const char* unread = nullptr;
 };
 
 // The rows of each range, and of the whole table in number order.
@@ -312,7 +319,8 @@ struct KeyedLog {
 // file and the summary sheet.
 KeyedLog typeByKeys(InMemoryLogger& logger, const Row& row, const std::vector<Qso>& log);
 
-// The digits of the summary sheet's claimed score ("" where it has none).
+// The digits of the summary sheet's claimed score, or of the score the message
+// of a contest that writes no sheet shows ("" where it has none).
 std::string summaryClaimed(const std::string& summary);
 
 }  // namespace tov::testing::rules

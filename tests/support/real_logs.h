@@ -600,8 +600,14 @@ inline void writeScoreFiles(InMemoryLogger& logger, const OwnStation& own, Typed
     out.qsoLines.push_back(std::move(items));
   }
   before = filesNow();
+  const std::size_t shownBefore = fp.dialogs.boxes.size();
   app.mod<sheets::Sheets>().wSum_Click(true);
   out.summary = newFile(before, "");
+  // A contest that writes no sheet shows its score in a message box instead:
+  // that message stands for the sheet.
+  if (out.summary.empty())
+    for (std::size_t i = shownBefore; i < fp.dialogs.boxes.size(); ++i)
+      out.summary += fp.dialogs.boxes[i].title + "\n" + fp.dialogs.boxes[i].text + "\n";
   WriteMenu& menu = app.form<WriteMenu>();
   menu.Form_Activate();
   if (menu.wMults.enabled()) {

@@ -1,11 +1,14 @@
-// The BARTG Sprint counts every multiplier once in the contest, the BARTG HF
-// RTTY contest once per band. A real-sized Sprint log typed by keyboard,
-// scored here by hand from the Sprint's rules (https://darc.de/index.php?id=28325,
+// The summary sheet's TOTALS row (QSOs, points, multipliers) and claimed
+// score of a log counted by multipliers of two scopes: the BARTG Sprint
+// counts every multiplier once in the contest, the BARTG HF RTTY contest
+// once per band. One real-sized log typed by keyboard in both, scored here
+// by hand from the Sprint's rules (https://darc.de/index.php?id=28325,
 // 2025): 1 point a QSO, each station once per band; the multipliers are the
 // DXCC countries (W, VE, VK and JA among them) and the call areas of W, VE,
 // VK and JA, "Alle Multiplikatoren zählen nur einmal im Contest (nicht pro
 // Band)"; "Summe der QSO-Punkte mal Summe der Multiplikator-Punkte mal Summe
-// der gearbeiteten Kontinente (maximal 6)".
+// der gearbeiteten Kontinente (maximal 6)". The Sprint's marks and score on
+// a log of the shared pool are judged by its row of the rules sweep.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,15 +24,6 @@
 
 namespace tov::testing {
 namespace {
-
-// The new-multiplier mark of a saved line (columns 65-71), trimmed.
-std::string markOf(const std::string& line) {
-  if (line.size() < 65) return "";
-  std::string s = line.substr(64, 7);
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
 
 // What a station of the log counts: its country, and its call area where it
 // has one.
@@ -127,63 +121,40 @@ TypedSprint typeSprint(InMemoryLogger& lg, const char* contest, const std::vecto
   return out;
 }
 
-TEST(BartgKinds, SprintCountsEachMultiplierOnceInTheContest) {
+// The Sprint's multipliers once in the contest, the HF RTTY contest's once
+// on each band, worked out by hand: 44 QSOs; 11 countries (W VE DL G PA OH
+// JA LU VK CT ZS) and 7 areas (W8 W9 W1 VE3 VE7 JA1 VK2) once each, or on
+// 20, 40 and 15 m each 10 countries and 7 areas and on 10 m ZS, W and W8;
+// 6 continents.
+TEST(SummaryTotals, MultipliersOnceInTheContestOrOncePerBand) {
   const std::vector<Counted> log = sprintLog();
   ASSERT_GE(log.size(), 40u);
-  // Worked out by hand: 44 QSOs; 11 countries (W VE DL G PA OH JA LU VK CT
-  // ZS) and 7 areas (W8 W9 W1 VE3 VE7 JA1 VK2) once each; 6 continents.
-  const ByRules rules = byRules(log, false);
-  ASSERT_EQ(rules.points, 44);
-  ASSERT_EQ(rules.mults, 18);
-  ASSERT_EQ(rules.continents, 6);
-  const long score = 44L * 18 * 6;
+  struct Case {
+    const char* contest;
+    bool perBand;
+    long mults;
+  } const cases[] = {{"249", false, 18}, {"193", true, 3 * 17 + 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.contest);
+    const ByRules rules = byRules(log, c.perBand);
+    ASSERT_EQ(rules.points, 44);
+    ASSERT_EQ(rules.mults, c.mults);
+    ASSERT_EQ(rules.continents, 6);
+    const std::string score = std::to_string(44L * c.mults * 6);
 
-  InMemoryLogger lg;
-  const TypedSprint s = typeSprint(lg, "249", log);
-  ASSERT_EQ(s.typed.size(), log.size());
-
-  // The mark of a new multiplier stands on the first QSO of each country or
-  // area in the log only: 13 on 20 m (W8AAA's W8 is K8ZRT's), none on 40 and
-  // 15 m, ZS6 on 10 m, not K8ZRD's W8.
-  std::set<std::string> seen;
-  for (std::size_t i = 0; i < s.typed.size(); ++i) {
-    const std::string& line = s.typed[i].line;
-    ASSERT_FALSE(line.empty()) << s.typed[i].call << ": " << s.typed[i].shown;
-    const std::string counted = log[i].area.empty() ? log[i].country : log[i].area;
-    const bool first = seen.insert(counted).second;
-    EXPECT_EQ(!markOf(line).empty(), first) << log[i].band << " m " << log[i].call << ": " << line;
+    InMemoryLogger lg;
+    const TypedSprint s = typeSprint(lg, c.contest, log);
+    ASSERT_EQ(s.typed.size(), log.size());
+    for (const TypedQso& q : s.typed) ASSERT_FALSE(q.line.empty()) << q.call << ": " << q.shown;
+    EXPECT_EQ(s.files.windowScore, score);
+    EXPECT_EQ(s.files.claimed, score);
+    const std::vector<std::string> totals = totalsRow(s.files.summary);
+    ASSERT_EQ(totals.size(), 3u) << s.files.summary;
+    EXPECT_EQ(totals[0], "44");
+    EXPECT_EQ(totals[1], "44");
+    EXPECT_EQ(totals[2], std::to_string(c.mults)) << s.files.summary;
+    EXPECT_EQ(claimedLine(s.files.summary), score) << s.files.summary;
   }
-
-  EXPECT_EQ(lg.app->st.ClaimedScore, std::to_string(score));
-  EXPECT_EQ(s.files.windowScore, std::to_string(score));
-  EXPECT_EQ(s.files.windowMults, "18");
-  EXPECT_EQ(s.files.claimed, std::to_string(score));
-  // The summary's totals: QSOs, points, multipliers.
-  const std::vector<std::string> totals = totalsRow(s.files.summary);
-  ASSERT_EQ(totals.size(), 3u) << s.files.summary;
-  EXPECT_EQ(totals[0], "44");
-  EXPECT_EQ(totals[1], "44");
-  EXPECT_EQ(totals[2], "18") << s.files.summary;
-  EXPECT_EQ(claimedLine(s.files.summary), std::to_string(score)) << s.files.summary;
-}
-
-// The HF RTTY contest keeps its multipliers once per band: the same log
-// there scores by band.
-TEST(BartgKinds, HfRttyStillCountsTheMultipliersOfEachBand) {
-  const std::vector<Counted> log = sprintLog();
-  // 20, 40 and 15 m each 10 countries and 7 areas; 10 m ZS and W, W8.
-  const ByRules rules = byRules(log, true);
-  ASSERT_EQ(rules.mults, 3 * 17 + 3);
-  const long score = 44L * 54 * 6;
-  InMemoryLogger lg;
-  const TypedSprint s = typeSprint(lg, "193", log);
-  ASSERT_EQ(s.typed.size(), log.size());
-  EXPECT_EQ(s.files.windowScore, std::to_string(score));
-  EXPECT_EQ(s.files.claimed, std::to_string(score));
-  const std::vector<std::string> totals = totalsRow(s.files.summary);
-  ASSERT_EQ(totals.size(), 3u) << s.files.summary;
-  EXPECT_EQ(totals[2], "54") << s.files.summary;
-  EXPECT_EQ(claimedLine(s.files.summary), std::to_string(score)) << s.files.summary;
 }
 
 }  // namespace
