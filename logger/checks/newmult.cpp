@@ -552,6 +552,19 @@ constexpr ContestSet L5 =
 
 }  // namespace
 
+SpelledState::SpelledState(lookup::Lookup& lk, std::string_view exchange, const std::string& call) : lk_(lk) {
+  if (!lk.spellsState(exchange)) return;
+  key_ = lk.stateOrCountryOfCall(exchange, call);
+  other_ = key_.back() == '!' ? key_.substr(0, key_.size() - 1) : key_ + "!";
+  spelled_ = true;
+}
+
+bool SpelledState::same(int line, std::string_view text) {
+  if (!spelled_ || !lk_.spellsState(text)) return true;
+  if (!countries_) countries_.emplace(lk_.loggedCountries());
+  return lk_.stateOrCountry(text, [&] { return countries_->entity(line); }) == key_;
+}
+
 bool saveMarksNoMultiplier(const std::string& cn) {
   return kNoMultiplierAtSave.has(cn) || (L3.has(cn) && !L4.has(cn) && !L5.has(cn));
 }
@@ -697,11 +710,18 @@ int Checks::CheckNewMult() {
     if (f.active(c.st)) active[n++] = &f;
   const Entry e{c.ex(), c.m.Band.text(), c.m.Mode.text(), c.m.CallSign.text(), c.m.RXSer.text(), c.m.DXser.text(),
                 c.m.Points.text()};
+  SpelledState spelled(c.lk, e.ex, e.call);
+  Entry other = e;
+  other.ex = spelled.otherSpelling();
+  auto holdsAll = [&](const Entry& x, const std::string& line) {
+    bool match = true;
+    for (std::size_t k = 0; k < n && match; ++k) match = active[k]->holds(x, line);
+    return match;
+  };
   for (int i = 3; i <= c.last(); ++i) {
     const std::string& line = c.st.LogLines[i];
-    bool match = true;
-    for (std::size_t k = 0; k < n && match; ++k) match = active[k]->holds(e, line);
-    if (!match) continue;
+    if (!holdsAll(e, line) && !(spelled && holdsAll(other, line))) continue;
+    if (spelled && !spelled.same(i, cols(line, 58, 63))) continue;
     c.st.NewMultText.clear();
     if (!isOneOf(c.cn, "40 125 138 143 231")) c.lk.CallPrefix.clear();
     dxEntityStarred(c);
