@@ -2,11 +2,11 @@
 // (ON4ABC's "ON", OH2ABC's "OH", PA3ABC's "PA") beside a W/VE station of
 // that state or province, in what reads the log after the save: the log
 // editor's re-check and renumbering, the totals of a reopened log, the
-// worked and to-work lists, the US map, the multiplier sheet, ADIF and the
-// Cabrillo file. The DX line holds its country's prefix with the look-up's
-// mark ("OH!", the fill kept) or without it (typed so, as older logs hold
-// it too); either way it stands for the country, and the W/VE line for the
-// state.
+// worked and to-work lists, the states worked report, the US map, the
+// multiplier sheet, ADIF and the Cabrillo file. The DX line holds its
+// country's prefix with the look-up's mark ("OH!", the fill kept) or
+// without it (typed so, as older logs hold it too); either way it stands
+// for the country, and the W/VE line for the state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,6 +143,14 @@ TEST(StateLetters, TheListsTheSheetAndAdifReadTheCountryAsNoState) {
   EXPECT_TRUE(holds(toWork, "ON"));
   EXPECT_TRUE(holds(toWork, "PA"));
   EXPECT_FALSE(holds(toWork, "OH"));
+
+  // The states worked report lists Ohio's QSO alone.
+  m.mStates_Click();
+  const V report = m.List1.items();
+  for (const char* call : {"ON4ABC", "OH2ABC", "PA3ABC"})
+    EXPECT_FALSE(std::any_of(report.begin(), report.end(), [&](const std::string& l) { return l.find(call) != l.npos; }))
+        << call;
+  EXPECT_TRUE(std::any_of(report.begin(), report.end(), [](const std::string& l) { return l.find("K8ZRT") != l.npos; }));
 
   // The US map marks Ohio alone.
   m.mUSMap_Click();
