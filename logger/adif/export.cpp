@@ -166,11 +166,13 @@ constexpr std::string_view kPlaceText = "srx_place";
 bool receivedNumber(std::string_view tag) { return tag == "ituz" || tag == "age"; }
 
 // The field a received place value goes to, and its value; nothing for a
-// field that is no place column.
-std::optional<Field> placeField(std::string_view tag, const std::string& value) {
+// field that is no place column. A DX station's country prefix that spells
+// a state (`country`: "ON" of ON4ABC) is a received value, no state.
+std::optional<Field> placeField(std::string_view tag, const std::string& value, bool country) {
   for (const PlaceRoute& r : kPlaceRoutes) {
     if (tag != r.column) continue;
     const std::string v = trim(withoutControlChars(value));
+    if (country) return Field{std::string(kPlaceText), ucase(v)};
     if (validValue(r.column, v)) return Field{r.column, value};
     if (validValue(r.other, v)) return Field{r.other, value};
     return Field{std::string(kPlaceText), ucase(v)};
@@ -443,6 +445,16 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
   std::vector<Field> f = recordHead(line, call, in.dateFormat == "DDMMYY", cn);
   if (f.empty()) return f;
 
+  // A DX station's country prefix that spells a state ("ON" of ON4ABC,
+  // typed without the mark the look-up gives it) is its country, as the
+  // "ON!" of the look-up's fill is.
+  auto& lk = app.mod<lookup::Lookup>();
+  auto country = [&](const std::string& v) {
+    if (!lk.spellsState(v)) return false;
+    const std::string t = lk.stateOrCountryOfCall(v, call);
+    return !t.empty() && t.back() == '!';
+  };
+
   // The layout, with the per-QSO choices of 17, 02 and 125.
   int layout = layoutOf(cn);
   LayoutInput li{in, {}};
@@ -450,7 +462,7 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
   if (kStateCheck.has(cn)) {
     if (layout == 28 || layout == 30) {
       const std::string exch = trim(cols(line, 58, 60));
-      if (!endsWith(exch, "!")) {
+      if (!endsWith(exch, "!") && !country(exch)) {
         if (stateListed(exch)) {
           li.st = exch;
           ++layout;
@@ -460,10 +472,10 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
       }
     } else if (cn == "17") {
       li.st = trim(cols(line, 58, 60));
-      if (!stateListed(li.st)) layout = 27;
+      if (!stateListed(li.st) || country(li.st)) layout = 27;
     } else if (cn == "185") {
       li.st = trim(cols(line, 58, 59));
-      writeState185 = stateListed(li.st);
+      writeState185 = stateListed(li.st) && !country(li.st);
     } else if (cn == "09") {
       // A place the state list lacks ("DX") stays a received value.
       li.st = trim(cols(line, 58, 61));
@@ -491,7 +503,8 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
         case Src::Special: v = r.fn(li); break;
         case Src::LineBreak: f.push_back({"\n", ""}); continue;
       }
-      if (std::optional<Field> place = placeField(r.tag, v)) {
+      const bool placeTag = std::string_view(r.tag) == "state" || std::string_view(r.tag) == "arrl_sect";
+      if (std::optional<Field> place = placeField(r.tag, v, placeTag && country(v))) {
         f.push_back(std::move(*place));
         continue;
       }

@@ -4,6 +4,7 @@
 // by the save's own rules (newmult_rules.h).
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -511,13 +512,37 @@ struct Scanner {
   Ctx& c;
   std::vector<const ScanRow*> rows;
   int width;
-  Scan verdict(const Probe& p, int i, int skip, int& stars) const {
+  // The exchanges of the probes judged that spell a state as well as a
+  // country, each with the station that sent it.
+  mutable std::map<std::pair<std::string, std::string>, SpelledState> spelled = {};
+  SpelledState& spelledOf(const Probe& p) const {
+    auto at = spelled.find({p.E, p.call});
+    if (at == spelled.end())
+      at = spelled.emplace(std::make_pair(p.E, p.call), SpelledState(c.app.mod<lookup::Lookup>(), p.E, p.call)).first;
+    return at->second;
+  }
+  Scan rowsVerdict(const Probe& p, int i, int skip, int& stars) const {
     ScanCtx s{c, p, c.st.LogLines[static_cast<std::size_t>(i)], i, skip, stars, width};
     for (const ScanRow* r : rows) {
       const Scan v = r->test(s);
       if (v != Scan::On) return v;
     }
     return Scan::On;
+  }
+  // A state and a country of the same letters are two multipliers, as at
+  // the save: a line holds the probe's exchange in either spelling, and
+  // only where both stand for the same state or country.
+  Scan verdict(const Probe& p, int i, int skip, int& stars) const {
+    Scan v = rowsVerdict(p, i, skip, stars);
+    SpelledState& sp = spelledOf(p);
+    if (!sp) return v;
+    if (v == Scan::Pass) {
+      Probe other = p;
+      other.E = sp.otherSpelling();
+      v = rowsVerdict(other, i, skip, stars);
+    }
+    if (v == Scan::On && !sp.same(i, colTrim(c.st.LogLines[static_cast<std::size_t>(i)], 58, 6))) return Scan::Pass;
+    return v;
   }
   // Line `i` holds the multiplier `p` stands for.
   bool holds(const Probe& p, int i, int skip) const {

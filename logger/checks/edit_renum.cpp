@@ -231,6 +231,16 @@ void EditChecks::generalPass(const std::string& band) {
   const bool outsideAsia = app.mod<lookup::Lookup>().OwnContinent != "AS";
   const bool perMode = kPerMode.has(cn);
   auto modeOf = [&](const std::string& l) { return perMode ? colTrim(l, 7, 3) + " " : std::string(); };
+  // A state and a country of the same letters are two keys, as the save
+  // counts them: a DX station's "ON" is Belgium, a W/VE station's Ontario.
+  auto& lk = app.mod<lookup::Lookup>();
+  auto countries = lk.loggedCountries();
+  auto keyOf = [&](const std::string& l, int i, Key k) {
+    std::string x = read(l, k);
+    if (k == Key::Trim6 || k == Key::Trim7 || k == Key::Trim8)
+      x = lk.stateOrCountry(x, [&] { return countries.entity(i); });
+    return x;
+  };
   int n = 0;
   const int last = st.LastLogLine;
   for (int i = 3; i <= last; ++i) {
@@ -253,7 +263,7 @@ void EditChecks::generalPass(const std::string& band) {
       if (cn == "164" && blankAt(l, 65)) continue;
       if (perBand && text::trim(col(l, 1, 5)) != band) continue;
       if (cn == "71" && colTrim(l, 58, 6).size() == 1) logline::setCol(l, 65, 7, "");
-      repeat = !keySet_.empty() && (repeatWithoutKey(cn, l) || keySet_.count(modeOf(l) + read(l, rule.compared)) > 0);
+      repeat = !keySet_.empty() && (repeatWithoutKey(cn, l) || keySet_.count(modeOf(l) + keyOf(l, i, rule.compared)) > 0);
     }
     if (repeat) {
       logline::setCol(l, mark.from, mark.width, "");
@@ -265,7 +275,7 @@ void EditChecks::generalPass(const std::string& band) {
     auto add = [&](std::string k) {
       if (keySet_.insert(k).second) EditMultKeys.push_back(std::move(k));
     };
-    add(modeOf(l) + read(l, rule.added));
+    add(modeOf(l) + keyOf(l, i, rule.added));
     if (cn == "136") add(col(l, 64, 4));
   }
 }

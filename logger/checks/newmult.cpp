@@ -517,6 +517,10 @@ constexpr ContestSet kPerBandExclusions =
     "168 171 172 174 175 178 179 181 184 185 186 191 195 196 197 201 203 204 205 207 209 213 215 218 219 224 226 "
     "227 231 232 233 234 235 236 240 243 244 247 250 253 256 258 260 261 262 265 266 268 269 270 271";
 
+// The contests whose search compares the received number box, which holds
+// the station's state, province or country.
+constexpr ContestSet kPlaceInReceivedNumber = "233";
+
 const Filter kFilters[] = {
     {"district", "227", false, nullptr, [](const Entry& e, const std::string& l) { return cols(l, 57, 62) == e.ex; }},
     {"chapter", "266", false, nullptr, [](const Entry& e, const std::string& l) { return cols(l, 57, 62) == e.dxser; }},
@@ -544,7 +548,7 @@ const Filter kFilters[] = {
      [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
     {"exchange per mode in Arizona", "244", false, [](const State& st) { return ownStateOf(st) == "AZ"; },
      [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 63) == e.ex; }},
-    {"received number per mode", "233", false, nullptr,
+    {"received number per mode", kPlaceInReceivedNumber, false, nullptr,
      [](const Entry& e, const std::string& l) { return sameMode(e, l) && cols(l, 58, 61) == e.rxser; }},
     // The ES Open: "Different ES-call areas (prefixes ES0 - ES9) serve as
     // multipliers on each band and mode"
@@ -607,6 +611,19 @@ constexpr ContestSet L5 =
     "127 129 133 139 144 149 154 155 158 168 171 172 174 175 181 184 185 191 197 201 203 207 224 260 262 265 266";
 
 }  // namespace
+
+SpelledState::SpelledState(lookup::Lookup& lk, std::string_view exchange, const std::string& call) : lk_(lk) {
+  if (!lk.spellsState(exchange)) return;
+  key_ = lk.stateOrCountryOfCall(exchange, call);
+  other_ = key_.back() == '!' ? key_.substr(0, key_.size() - 1) : key_ + "!";
+  spelled_ = true;
+}
+
+bool SpelledState::same(int line, std::string_view text) {
+  if (!spelled_ || !lk_.spellsState(text)) return true;
+  if (!countries_) countries_.emplace(lk_.loggedCountries());
+  return lk_.stateOrCountry(text, [&] { return countries_->entity(line); }) == key_;
+}
 
 bool saveMarksNoMultiplier(const std::string& cn) {
   return kNoMultiplierAtSave.has(cn) || (L3.has(cn) && !L4.has(cn) && !L5.has(cn));
@@ -741,10 +758,16 @@ int Checks::CheckNewMult() {
   if (scoring::kZoneCountryQthContests.has(c.cn)) {
     const Entry e{c.ex(), c.m.Band.text(), c.m.Mode.text(), c.m.CallSign.text(), c.m.RXSer.text(),
                   c.m.DXser.text(), c.m.Points.text()};
+    // A DX station's country prefix that spells a state ("ON" of ON4ABC)
+    // is its country, typed with the look-up's mark or without it.
+    auto countries = c.lk.loggedCountries();
     scoring::BandMults band;
-    for (int i = 3; i <= c.last(); ++i)
-      if (sameBand(e, c.st.LogLines[i])) band.add(c.st.LogLines[i]);
-    if (band.wouldAdd(trim(e.ex), trim(e.dxser))) {
+    for (int i = 3; i <= c.last(); ++i) {
+      const std::string& l = c.st.LogLines[i];
+      if (!sameBand(e, l)) continue;
+      band.add(l, c.lk.stateOrCountry(scoring::stationTextOf(l), [&] { return countries.entity(i); }));
+    }
+    if (band.wouldAdd(trim(e.ex), c.lk.stateOrCountryOfCall(e.dxser, e.call))) {
       newMultiplier(c, e);
     } else {
       c.st.NewMultText.clear();
@@ -761,11 +784,21 @@ int Checks::CheckNewMult() {
     if (f.active(c.st)) active[n++] = &f;
   const Entry e{c.ex(), c.m.Band.text(), c.m.Mode.text(), c.m.CallSign.text(), c.m.RXSer.text(), c.m.DXser.text(),
                 c.m.Points.text()};
+  // The place the search compares: the exchange, or the received number
+  // box where the contest's filter reads that one.
+  const bool placeInRxSer = kPlaceInReceivedNumber.has(c.cn);
+  SpelledState spelled(c.lk, placeInRxSer ? e.rxser : e.ex, e.call);
+  Entry other = e;
+  (placeInRxSer ? other.rxser : other.ex) = spelled.otherSpelling();
+  auto holdsAll = [&](const Entry& x, const std::string& line) {
+    bool match = true;
+    for (std::size_t k = 0; k < n && match; ++k) match = active[k]->holds(x, line);
+    return match;
+  };
   for (int i = 3; i <= c.last(); ++i) {
     const std::string& line = c.st.LogLines[i];
-    bool match = true;
-    for (std::size_t k = 0; k < n && match; ++k) match = active[k]->holds(e, line);
-    if (!match) continue;
+    if (!holdsAll(e, line) && !(spelled && holdsAll(other, line))) continue;
+    if (spelled && !spelled.same(i, cols(line, 58, 63))) continue;
     c.st.NewMultText.clear();
     if (!isOneOf(c.cn, "40 125 138 143 231")) c.lk.CallPrefix.clear();
     dxEntityStarred(c);

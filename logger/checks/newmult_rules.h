@@ -3,6 +3,7 @@
 // lists that mark a new multiplier.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,33 @@ struct MultSearchEntry {
 // earlier-line search of the current contest: every filter of the contest
 // holds for it (one that has none holds for every line).
 bool saveSearchHolds(const State& st, const MultSearchEntry& e, const std::string& line);
+
+// A state and a country of the same letters are two multipliers: "ON" from
+// VE3AAA is Ontario, "ON" or "ON!" from ON4ABC is Belgium (the prefix table
+// marks such country prefixes with "!", and the look-up fills the box with
+// the mark; a prefix typed without it is the country too when it is the
+// station's own). In every contest, a search for an earlier line of the
+// same multiplier finds the exchange in either spelling and keeps a line
+// only where the two stand for the same state or country.
+class SpelledState {
+ public:
+  // The exchange `exchange` of a station of `call`.
+  SpelledState(lookup::Lookup& lk, std::string_view exchange, const std::string& call);
+  // Whether the exchange spells a state as well as a country.
+  explicit operator bool() const { return spelled_; }
+  // The exchange with the mark where it has none, without it where it has
+  // one ("" where it spells no state).
+  const std::string& otherSpelling() const { return other_; }
+  // Whether LogLines[line], whose exchange columns hold `text`, stands for
+  // the same state or country (true where either spells no state).
+  bool same(int line, std::string_view text);
+
+ private:
+  lookup::Lookup& lk_;
+  bool spelled_ = false;
+  std::string key_, other_;
+  std::optional<lookup::Lookup::LoggedCountries> countries_;
+};
 
 // The save's rules of contest 203 (the 7th call area QSO party) that make a
 // QSO of exchange `ex` no new multiplier whatever the earlier lines hold of

@@ -7,6 +7,7 @@
 #include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
 #include "logger/lists/lists.h"
+#include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -166,10 +167,17 @@ bool kcjStop(const State& st, const std::string& line) {
 
 int lastLine(const State& st) { return std::min(st.LastLogLine, kMaxLogLines); }
 
-// The multipliers of the log's QSO lines: L characters from column C, blanks cut.
-std::set<std::string> logFields(const State& st, int from, int len) {
+// The multipliers of the log's QSO lines: L characters from column C, blanks
+// cut. A DX station's country prefix that spells a state ("ON" of ON4ABC)
+// stands for its country, marked "!", and marks no state or province
+// worked.
+std::set<std::string> logFields(App& app, int from, int len) {
+  const State& st = app.st;
+  auto& lk = app.mod<lookup::Lookup>();
+  auto countries = lk.loggedCountries();
   std::set<std::string> s;
-  for (int i = 3; i <= lastLine(st); ++i) s.insert(logline::colTrim(st.LogLines[i], from, len));
+  for (int i = 3; i <= lastLine(st); ++i)
+    s.insert(lk.stateOrCountry(logline::colTrim(st.LogLines[i], from, len), [&] { return countries.entity(i); }));
   return s;
 }
 
@@ -273,7 +281,7 @@ void Lists::toWorkFromFile(const ListRule& r) {
   const auto* lines = ListLines(r.file, View::ToWork);
   if (!lines) return;  // missing or unreadable: nothing listed, no total
   const bool calls = kMemberCalls.has(cn);
-  const std::set<std::string> worked = calls ? logFields(st, logline::CallCol, logline::CallLen) : logFields(st, r.C, r.L);
+  const std::set<std::string> worked = calls ? logFields(app, logline::CallCol, logline::CallLen) : logFields(app, r.C, r.L);
   long count = 0;
   for (const std::string& line : *lines) {
     if (kcjStop(st, line)) break;
@@ -288,7 +296,7 @@ void Lists::toWorkFromFile(const ListRule& r) {
                                                   : listCode(line, r.W));
   }
   if (kAlaskaHawaii.has(cn)) {
-    const std::set<std::string> f = logFields(st, 58, 3);
+    const std::set<std::string> f = logFields(app, 58, 3);
     for (const char* c : {"KL7", "KH6"}) {
       if (!f.count(c)) {
         ++count;
@@ -335,7 +343,7 @@ void Lists::workedFromFile(const ListRule& r) {
   if (numbers) {
     for (int i = 3; i <= lastLine(st); ++i) workedNumbers.insert(memberNumber(logline::colTrim(st.LogLines[i], 58, 4)));
   } else {
-    worked = calls ? logFields(st, logline::CallCol, logline::CallLen) : logFields(st, r.C, r.L);
+    worked = calls ? logFields(app, logline::CallCol, logline::CallLen) : logFields(app, r.C, r.L);
   }
   long count = 0;
   for (const std::string& line : *lines) {
@@ -356,7 +364,7 @@ void Lists::workedFromFile(const ListRule& r) {
     }
   }
   if (kAlaskaHawaii.has(cn)) {
-    const std::set<std::string> f = logFields(st, 58, 3);
+    const std::set<std::string> f = logFields(app, 58, 3);
     for (const char* c : {"KL7", "KH6"})
       if (f.count(c)) {
         ++count;
@@ -370,11 +378,19 @@ void Lists::workedFromFile(const ListRule& r) {
 
 void Lists::sectionsList(bool toWork) {
   MainForm& m = app.main();
-  const State& st = app.st;
   const auto* lines = ListLines("sections.dat", toWork ? View::ToWork : View::Worked);
   if (!lines) return;
+  // Blanks after the section are cut, not before it; a DX station's
+  // country reads as the country.
+  const State& st = app.st;
+  auto& lk = app.mod<lookup::Lookup>();
+  auto countries = lk.loggedCountries();
   std::set<std::string> worked;
-  for (int i = 3; i <= lastLine(st); ++i) worked.insert(text::rtrim(logline::col(st.LogLines[i], 58, 3)));
+  for (int i = 3; i <= lastLine(st); ++i) {
+    const std::string raw = text::rtrim(logline::col(st.LogLines[i], 58, 3));
+    std::string read = lk.stateOrCountry(raw, [&] { return countries.entity(i); });
+    worked.insert(!read.empty() && read.back() == '!' ? read : raw);
+  }
   long count = 0;
   for (std::size_t i = 2; i < lines->size(); ++i) {  // lines 1 and 2 are headers
     const std::string code = (*lines)[i].substr(0, std::min<std::size_t>(3, (*lines)[i].size()));

@@ -1,6 +1,7 @@
 // The states worked report: the list file of the contest against the marked
 // QSO lines of the log, every matching QSO under its entry, the mode totals
 // and, printed, a second page with each entry worked.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "logger/core/contest_set.h"
 #include "logger/core/logline.h"
 #include "logger/lists/lists.h"
+#include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/printing/printing.h"
 #include "platform/files.h"
@@ -172,6 +174,21 @@ void Lists::ListStatesWorked(bool print) {
     half(westFound, "PAQP-WPA.dat", "Western Pennsylvania");
   };
 
+  // Each marked line's multiplier, read once: a DX station's country
+  // prefix that spells a state ("ON" of ON4ABC) stands for its country,
+  // marked "!", and is listed under no state or province.
+  auto& lk = app.mod<lookup::Lookup>();
+  auto countries = lk.loggedCountries();
+  std::vector<std::string> fields(static_cast<std::size_t>(std::max(st.LastLogLine + 1, 0)));
+  std::vector<std::string> qcodes(fields.size());
+  for (int i = 3; i <= st.LastLogLine; ++i) {
+    const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+    auto entity = [&] { return countries.entity(i); };
+    const auto k = static_cast<std::size_t>(i);
+    fields[k] = lk.stateOrCountry(col(l, s->multCol, 6), entity);
+    qcodes[k] = s->shortCode ? lk.stateOrCountry(col(l, s->multCol, s->width), entity) : fields[k];
+  }
+
   for (const std::string& entry : list) {
     const std::string code = listCode(entry, s->width);
     const std::string name = listName(entry, s->width);
@@ -181,8 +198,8 @@ void Lists::ListStatesWorked(bool print) {
       if (s->rule == Rule::General || s->rule == Rule::GeneralThenCounty) {
         // A line that ends before the mark column carries no mark.
         if (markAt(l, s->markCol)) {
-          const std::string field = trim(col(l, s->multCol, 6));
-          const std::string qcode = s->shortCode ? trim(col(l, s->multCol, s->width)) : field;
+          const std::string& field = fields[static_cast<std::size_t>(i)];
+          const std::string& qcode = qcodes[static_cast<std::size_t>(i)];
           if (paCheck && !(eastFound && westFound)) pennsylvania(l, qcode);
           if (qcode == code) {
             run.view(Run::head(l) + col(l, 58, 4) + name);

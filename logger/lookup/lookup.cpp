@@ -16,6 +16,7 @@
 #include "logger/scoring/scoring.h"
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace tov::lookup {
 
@@ -741,6 +742,36 @@ const std::string& Lookup::LoggedCountries::continent(int i) {
     c.continentDone = true;
   }
   return c.continent;
+}
+
+std::string Lookup::trimmedText(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return std::string(text);
+}
+
+bool Lookup::spellsState(std::string_view text) {
+  std::string t = trimmedText(text);
+  if (!t.empty() && t.back() == '!') t.pop_back();
+  if (t.empty()) return false;
+  try {
+    auto table = prefixTable();
+    if (table != markedFrom_) {
+      marked_.clear();
+      for (const LineInfo& l : table->lines())
+        if (l.entityPrefix.size() > 1 && l.entityPrefix.back() == '!')
+          marked_.push_back(l.entityPrefix.substr(0, l.entityPrefix.size() - 1));
+      markedFrom_ = std::move(table);
+    }
+  } catch (...) {
+    // A table that cannot be read marks nothing.
+    return false;
+  }
+  return std::find(marked_.begin(), marked_.end(), t) != marked_.end();
+}
+
+std::string Lookup::stateOrCountryOfCall(std::string_view text, const std::string& call) {
+  return stateOrCountry(text, [&] { return EntityOfCall(text::ucase(trimmedText(call))); });
 }
 
 bool Lookup::LogHoldsEntity(const std::string& entity, int lastLine) {

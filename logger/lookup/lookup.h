@@ -160,6 +160,30 @@ class Lookup {
   // Whether a call of LogLines[3 .. lastLine] resolves to `entity`.
   bool LogHoldsEntity(const std::string& entity, int lastLine);
 
+  // ---- a state or a country ---------------------------------------------------
+  // Whether `text` (blanks around it cut, one trailing "!" allowed) spells a
+  // country prefix that the prefix table marks with "!" because its letters
+  // are also a US state or Canadian province code ("CT", "HI", "LA", "OH",
+  // "OK", "ON", "PA", "TN").
+  bool spellsState(std::string_view text);
+  // The multiplier a received place `text` stands for, in the exchange
+  // columns of a log line or in the exchange box: the country, written with
+  // its mark ("ON!"), when the text carries the mark (as the look-up fills
+  // it) or when the station's own DXCC entity is that country (its prefix
+  // typed without the mark); the state or province of those letters for
+  // any other station (a W/VE station). Any other text stands as it is,
+  // blanks around it cut. `entity()` gives the station's DXCC entity as
+  // EntityOfCall does; it is asked only for a text that spells a state.
+  template <class EntityFn>
+  std::string stateOrCountry(std::string_view text, EntityFn&& entity) {
+    std::string t = trimmedText(text);
+    if (!spellsState(t)) return t;
+    if (t.back() == '!') return t;
+    return entity() == t + "!" ? t + "!" : t;
+  }
+  // The same for a station of `call`.
+  std::string stateOrCountryOfCall(std::string_view text, const std::string& call);
+
   // ---- the countries of the logged calls, kept with their lines ----------------
   // Each log line's call is looked up once and its answer kept beside the
   // line: a recount of the totals reads it, and looks the call up again
@@ -231,6 +255,11 @@ class Lookup {
     bool operator==(const LookedUpWith&) const = default;
   };
   LookedUpWith lineCountriesWith_;
+  // The prefixes the prefix table marks with "!", without the mark, and the
+  // table they were read from.
+  std::shared_ptr<const PrefixTable> markedFrom_;
+  std::vector<std::string> marked_;
+  static std::string trimmedText(std::string_view text);
   LineCountry& lineCountry(int i);
   ResolveConfig config();
   void checkFolder();

@@ -178,9 +178,13 @@ void codesOfColumn76(Scoring& s) {
 void zonesCountriesQths(Scoring& s) {
   State& st = s.app.st;
   std::map<std::string, BandMults, std::less<>> bands;
+  // A DX station's country prefix that spells a state ("ON" of ON4ABC) is
+  // its country, typed with the look-up's mark or without it.
+  auto& lk = s.app.mod<lookup::Lookup>();
+  auto countries = lk.loggedCountries();
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
-    bands[colTrim(l, 1, 5)].add(l);
+    bands[colTrim(l, 1, 5)].add(l, lk.stateOrCountry(stationTextOf(l), [&] { return countries.entity(i); }));
   }
   for (const auto& [band, m] : bands) {
     s.T.mults += static_cast<float>(m.count());

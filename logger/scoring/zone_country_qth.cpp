@@ -39,8 +39,10 @@ std::vector<BandMult> multsOfQso(std::string_view zone, std::string_view spc) {
   return out;
 }
 
+std::string stationTextOf(std::string_view line) { return logline::colTrim(line, 76, 4); }
+
 std::vector<BandMult> multsOfLine(std::string_view line) {
-  return multsOfQso(logline::colTrim(line, 58, 2), logline::colTrim(line, 76, 4));
+  return multsOfQso(logline::colTrim(line, 58, 2), stationTextOf(line));
 }
 
 int BandMults::add(std::string_view line) {
@@ -49,6 +51,8 @@ int BandMults::add(std::string_view line) {
     if (seen_.insert(m).second) order_.push_back(std::move(m)), ++n;
   return n;
 }
+
+int BandMults::add(std::string_view line, std::string_view spc) { return addQso(logline::colTrim(line, 58, 2), spc); }
 
 int BandMults::addQso(std::string_view zone, std::string_view spc) {
   int n = 0;

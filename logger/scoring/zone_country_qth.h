@@ -33,13 +33,19 @@ struct BandMult {
 // only where the line has it).
 std::vector<BandMult> multsOfQso(std::string_view zone, std::string_view spc);
 std::vector<BandMult> multsOfLine(std::string_view line);
+// The line's station text (columns 76-79), blanks cut.
+std::string stationTextOf(std::string_view line);
 
 // The multipliers of one band, each once, in the order the log first has
 // them.
 class BandMults {
  public:
-  // Adds the line's multipliers; the number of them that were new.
+  // Adds the line's multipliers; the number of them that were new. `spc`
+  // is the line's station text as its multiplier where the caller read it
+  // (a DX station's country prefix that spells a state typed without its
+  // mark: Lookup::stateOrCountry).
   int add(std::string_view line);
+  int add(std::string_view line, std::string_view spc);
   int addQso(std::string_view zone, std::string_view spc);
   // Whether a QSO with this zone and station text would add a multiplier.
   bool wouldAdd(std::string_view zone, std::string_view spc) const;

@@ -12,6 +12,7 @@
 #include "logger/core/contest_set.h"
 #include "logger/entry/entry.h"
 #include "logger/keyers/keyers.h"
+#include "logger/lookup/lookup.h"
 #include "logger/scoring/scoring.h"
 #include "logger/scoring/zone_country_qth.h"
 #include "logger/sheets/sheets.h"
@@ -223,14 +224,19 @@ void Sheets::WriteMultsFile() {
       // multipliers once, as the totals count them.
       const bool byValue = scoring::kZoneCountryQthContests.has(cn);
       scoring::BandMults values;
+      // A DX station's country prefix that spells a state is listed as its
+      // country, with the mark the note below explains.
+      auto& lk = app.mod<lookup::Lookup>();
+      auto countries = lk.loggedCountries();
       for (int i = 3; i <= st.LastLogLine; ++i) {
         const std::string& line = st.LogLines[i];
         if (trim(mid(line, 1, 5)) != name) continue;
         if (byValue) {
-          values.add(line);
+          values.add(line, lk.stateOrCountry(scoring::stationTextOf(line), [&] { return countries.entity(i); }));
           continue;
         }
-        if (markedAt(line, 65)) add(trim(mid(line, 58, 6)), scoring::multKindWeight(cn, line));
+        if (markedAt(line, 65))
+          add(lk.stateOrCountry(mid(line, 58, 6), [&] { return countries.entity(i); }), scoring::multKindWeight(cn, line));
         if (kSecondMult.has(cn) && markedAt(line, 76)) add(trim(mid(line, 76, 4)));
       }
       for (const scoring::BandMult& v : values.inOrder()) add(v.text);

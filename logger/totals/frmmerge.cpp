@@ -5,6 +5,7 @@
 
 #include "logger/contests/logopen.h"
 #include "logger/core/app.h"
+#include "logger/lookup/lookup.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -251,6 +252,7 @@ bool frmMerge::merge(const std::string& name, std::string& why) {
     for (const auto& s : states)
       if (std::string c = trim(mid(s, 1, 2)); !c.empty()) codes.push_back(c);
   }
+  auto& lk = app.mod<lookup::Lookup>();
   bool ok = true;
   try {
     for (std::size_t i = 2; i < other.size(); ++i) {
@@ -294,6 +296,11 @@ bool frmMerge::merge(const std::string& name, std::string& why) {
         }
         const std::string field = trim(mid(l, 58, 3));
         if (field.size() == 1) continue;
+        // A DX station's country prefix that spells a state ("OH" or "OH!"
+        // of OH2ABC) is no state worked.
+        if (const std::string place = lk.stateOrCountryOfCall(mid(l, 58, 6), trim(mid(l, 27, 12)));
+            !place.empty() && place.back() == '!')
+          continue;
         for (const auto& f : kSectionFolds)
           if (!field.empty() && std::string(f.sections).find(" " + field + " ") != std::string::npos)
             putAt(l, 58, f.state);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logger/core/app.h"
+#include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "platform/surface.h"
@@ -231,6 +232,10 @@ void frmUSAMap::mark() {
   const auto [col, width] = stateColumn(cn);
   std::vector<std::string> lines;
   if (files::tryReadLines(app.dataFile("states.dat"), lines) != files::ReadResult::Ok) return;
+  // A DX station's country prefix that spells a state ("OH" of OH2ABC)
+  // marks no state worked.
+  auto& lk = app.mod<lookup::Lookup>();
+  auto countries = lk.loggedCountries();
   for (const auto& sl : lines) {
     if (text::trim(sl).empty()) continue;
     const std::string code = text::trim(sl.substr(0, 2));
@@ -244,7 +249,7 @@ void frmUSAMap::mark() {
       } else {
         const std::string at = text::mid(l, col, 1);
         if (at.empty() || at == " ") continue;
-        v = text::trim(text::mid(l, col, width));
+        v = lk.stateOrCountry(text::mid(l, col, width), [&] { return countries.entity(i); });
         if (!own.empty() && own == code) v = own;
         v = fold(v);
       }

@@ -380,9 +380,10 @@ std::string blanksToFive(Qso& q) {
   return std::string(static_cast<std::size_t>(std::max<long>(0, 5 - static_cast<long>(q[Val::RecExch].size()))), ' ');
 }
 // The station's state or province, "DX" for any other text: a DX station's
-// entity prefix keeps its "!" here, so that "PA!" is written "DX", never PA.
+// entity prefix keeps its "!" here, so that "PA!" is written "DX", never PA,
+// and so is its prefix typed without the mark ("PA" of PA3ABC).
 std::string stateOrDX(Qso& q) {
-  std::string code = trim(mid(q.saved, 76, 4));
+  std::string code = q.writers.app.mod<lookup::Lookup>().stateOrCountryOfCall(mid(q.saved, 76, 4), trim(mid(q.saved, 27, 12)));
   q.writers.app.mod<exchange::Exchange>().Get48Plus(code);
   return code;
 }

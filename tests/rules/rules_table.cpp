@@ -24,10 +24,6 @@ struct Waiting {
   const char* call;
 };
 constexpr Waiting kWaiting[] = {
-    // 02 as K1NEW: a DX country whose prefix spells a state or province (ON,
-    // OH, CT) counts as that state's multiplier (38 multipliers where the
-    // rules give 42).
-    {"02", "K1NEW"},
 };
 
 bool waiting(const Row& row) {

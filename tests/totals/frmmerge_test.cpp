@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "platform/files.h"
 #include "shell/mainform_fixture.h"
@@ -152,6 +153,24 @@ TEST_F(MergeTest, PreparationsOfStateEntries) {
   EXPECT_EQ(merged()[1].substr(47, 12), std::string(10, ' ') + "OH");
   EXPECT_EQ(w().cmdDone.caption(), "Error!  Done");
   EXPECT_EQ(fp.dialogs.boxes.size(), 1u);
+  expectFileAgrees();
+}
+
+// A DX station's prefix that spells a state ("OH" of OH2ABC, as the ARRL
+// 160-Meter log keeps it, or "PA!" with the look-up's mark) is no state
+// worked; a W/VE station's is.
+TEST_F(MergeTest, ADxCountryOfAStatesLettersIsNoStateMerged) {
+  write("dxcc_pre.dat", {"K.N.W[United States]<NA>08 W", "OF.OG.OH.OI.OJ[Finland]<EU>18 OH!",
+                          "PA.PB.PC.PD.PE.PF.PG.PH.PI[Netherlands]<EU>27 PA!"});
+  app->mod<lookup::Lookup>().refreshFiles();
+  write("STATES.dat", {"PA  Pennsylvania", "NY  New York", "OH  Ohio"});
+  write("top.log", {"t", header(" 03"), qso("160m", "OH2ABC", {{58, "OH"}, {76, "DX"}}),
+                    qso("160m", "PA3ABC", {{58, "PA!"}, {76, "DX"}}), qso("160m", "K8ZRT", {{58, "OH"}})});
+  choose("ARRL 160-Meter");
+  mergeFile("TOP.LOG");
+  const Lines got = merged();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].substr(26, 5), "K8ZRT");
   expectFileAgrees();
 }
 
