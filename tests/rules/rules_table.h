@@ -50,6 +50,10 @@
 //   bonus                    points a QSO earns for each key it brings first
 //                            (a first district, a first entity), added to its
 //                            points
+//   noScore                  the contest keeps no score (an activity night):
+//                            the row is typed, nothing may be lost, and no
+//                            score may be claimed (the window's, the summary
+//                            sheet's and the Cabrillo file's are 0 or absent)
 // One example (the rows of rows_48_95.cpp hold more):
 //   {.contest = "76", .name = "South Dakota from Ohio", .own = kOwnOH, .ownCountry = "W",
 //    .ownContinent = "NA", .rules = "https://sdqsoparty.com/", .year = 2018,
@@ -176,6 +180,8 @@ struct Row {
     int points = 0;
     std::vector<Mult> firsts = {};
   } bonus = {};
+  // The contest keeps no score: nothing may be claimed.
+  bool noScore = false;
 };
 
 // The rows of each range, and of the whole table in number order.
