@@ -398,10 +398,15 @@ Flow commonwealthHQ(RuleCtx& c) {
 struct CategoryPoints {
   std::string_view own, received, points;
 };
+// The SP-QRP Club's points by the two categories ("6 points per VLP to VLP
+// or VLP to QRP contact" ... "1 point per LP to QRO contact", "0 point per
+// QRO to QRO contact": the rules as QST 6/94 gave them,
+// http://ftp.core.ring.gr.jp/pub/misc/ham/funet/unix/Linux/cluster/clx/clx_500.tgz:/tmp/tarfile_extract_rjq0jsoo/usr/local/clx/exec/command/show/contest_data/sp-qrp.txt);
+// a pair the table does not name scores the base 0.
 constexpr CategoryPoints kCategoryPoints105[] = {
     {"VLP", "VLP", "6"}, {"VLP", "QRP", "6"}, {"QRP", "VLP", "6"}, {"VLP", "LP", "5"}, {"LP", "VLP", "5"},
     {"VLP", "QRO", "4"}, {"QRO", "VLP", "4"}, {"QRP", "QRP", "4"}, {"QRP", "LP", "3"}, {"LP", "QRP", "3"},
-    {"QRP", "QRO", "3"}, {"QRO", "QRP", "3"}, {"LP", "LP", "2"},
+    {"QRP", "QRO", "3"}, {"QRO", "QRP", "3"}, {"LP", "LP", "2"},  {"LP", "QRO", "1"}, {"QRO", "LP", "1"},
 };
 constexpr CategoryPoints kCategoryPoints153[] = {
     {"VLP", "VLP", "3"}, {"QRP", "VLP", "3"}, {"VLP", "QRP", "3"}, {"QRP", "QRP", "3"}, {"QRO", "QRO", "0"},

@@ -330,6 +330,8 @@ TEST_F(ExchangeRulesTest, GroupE) {
       {"105", "012/qro", "012/QRO", "3", nullptr, "", false, own("QRP")},
       {"105", "012/qro", "012/QRO", "0", nullptr, "", false, own("QRO")},
       {"105", "012/vlp", "012/VLP", "6", nullptr, "", false, own("VLP")},
+      {"105", "012/qro", "012/QRO", "1", nullptr, "", false, own("LP")},
+      {"105", "012/lp", "012/LP", "1", nullptr, "", false, own("QRO")},
       {"105", "012qrp", "012QRP", nullptr, nullptr, slash, true, own("QRP")},
       {"153", "012/qrp", "012/QRP", "3", nullptr, "", false, own("VLP")},
       {"153", "012/lp", "012/LP", "2", nullptr, "", false, own("VLP")},

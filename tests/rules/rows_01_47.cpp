@@ -952,6 +952,78 @@ std::vector<std::string> reportAndState(const Row&, const Qso& q) { return {repo
 std::string stateKey(const Row&, const Qso& q) { return q.station->state; }
 int onePoint(const Row&, const Qso&) { return 1; }
 
+// ---- 06 Pennsylvania QSO Party ----------------------------------------------------------------------------------
+// The Nittany ARC's rules of 2011, http://www.nittany-arc.net/paqsorules.html:
+// "Non-Pennsylvania Amateurs try to contact as many Pennsylvania Amateurs as
+// possible. Non-Pennsylvania Amateurs receive a multiplier for each
+// Pennsylvania County with a QSO"; the exchange "Sequential serial number
+// plus county or ARRL or Canadian section". The points of that text are not
+// in the copy found; the 2006 rules (http://www.sk3bg.se/contest/paqp.htm)
+// break off after "CW on 160 and 80 - 2 points", and say "Work stations once
+// per band and once per mode"; the sponsor's announcement of the digital
+// modes (http://lists.contesting.com/pipermail/cq-contest/2005-December/065349.html):
+// "Each QSO will count for 2 points, and count as a separate mode".
+const std::vector<Station> kPennsylvania =
+    hostPool("W3", "PA", {"ALL", "PHI", "BUX", "CHE", "DAU", "LAN", "ERI", "CEN", "YOR", "ALL", "MGY", "WES"});
+
+// ---- 07 ARRL 10 GHz and Up Contest ------------------------------------------------------------------------------
+// The ARRL's rules, http://www.arrl.org/10-ghz-up (2016): "North American
+// amateurs work as many amateur stations in as many different locations as
+// possible in North America on bands from 10-GHz through Light"; "Exchange:
+// Six-character Maidenhead Locator", "Signal report is optional". The
+// scoring section of that page is not in the copy found; the 2023 change
+// (http://lists.contesting.com/pipermail/vhfcontesting/2023-July/025687.html):
+// "While distance points for 10 GHz remain the same, contacts made on the
+// higher bands will be multiplied by a band factor as follows: 24 GHz (2x),
+// 47 GHz (3x), 77 GHz (4x), 122 GHz and higher (5x)".
+const std::vector<Station> kMicrowave = {
+    {"W1GHZ", "W", "NA", "05", "08", "NH", "PAUL", "NH", "FN42ku"},
+    {"K1ABC", "W", "NA", "05", "08", "MA", "JOHN", "EMA", "FN42jd"},
+    {"N1DD", "W", "NA", "05", "08", "MA", "DAVE", "WMA", "FN32mg"},
+    {"W2SZ", "W", "NA", "05", "08", "NY", "AL", "ENY", "FN32ar"},
+    {"K1TR", "W", "NA", "05", "08", "NH", "TOM", "NH", "FN42gv"},
+    {"W1XX", "W", "NA", "05", "08", "MA", "BOB", "EMA", "FN42nb"},
+    {"N1PPP", "W", "NA", "05", "08", "NH", "PAUL", "NH", "FN43ja"},
+    {"W1OOO", "W", "NA", "05", "08", "CT", "OTTO", "CT", "FN31pr"},
+    {"K2NNN", "W", "NA", "05", "08", "NJ", "NED", "NNJ", "FN20xr"},
+    {"W1ZZZ", "W", "NA", "05", "08", "ME", "ZACH", "ME", "FN43rp"},
+    {"VE2CCC", "VE", "NA", "02", "04", "QC", "GUY", "QC", "FN35fl"},
+    {"K1EEE", "W", "NA", "05", "08", "MA", "ED", "WMA", "FN32vd"},
+    {"W1NNN", "W", "NA", "05", "08", "VT", "NICK", "VT", "FN33ll"},
+    {"K2GGG", "W", "NA", "05", "08", "NY", "GIL", "NLI", "FN30kr"},
+    {"N2HHH", "W", "NA", "05", "08", "NY", "HAL", "ENY", "FN31mx"},
+    {"W3BBB", "W", "NA", "05", "08", "PA", "BILL", "EPA", "FN20fe"},
+};
+std::vector<std::string> locatorReceived(const Row&, const Qso& q) { return {q.station->grid}; }
+Sends locatorSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  s.emplace_back(Meaning::Locator, q.station->grid);
+  for (auto& [m, v] : s)
+    if (m == Meaning::Grid) v = q.station->grid;
+  return s;
+}
+
+// ---- 11 ARRL Straight Key Night -----------------------------------------------------------------------------------
+// The ARRL's announcement, http://www.sk3bg.se/contest/arrlskn.htm (2005;
+// the ARRL's page http://centennial-qp.arrl.org/straight-key-night the
+// same): "The object of this friendly event is to enjoy some good, old
+// fashioned QSO fun, using straight keys. The emphasis is on rag-chewing";
+// no points, no multipliers and no score: the participants send a list of
+// the stations worked and name the best fist heard.
+
+// ---- 30 North Carolina QSO Party ----------------------------------------------------------------------------------
+// The sponsor's rules of 2026, https://dev.ncqsoparty.org/rules: "For amateur
+// radio operators outside the state of North Carolina: make contact with
+// North Carolina stations"; the scoring section is not in the copy found.
+// The rules of 2000 (http://210.146.64.7/pub/misc/ham/funet/unix/Linux/cluster/clx/upd_504b.tgz:/tmp/tarfile_extract_ph3lf9ko/usr/local/clx/exec/interpr/show/contest_data/nc-qso.txt)
+// gave "1 point for each Phone QSO, 2 points for each CW QSO, 3 points for
+// each NC mobile", "Out-of-state stations multiply QSO points by total
+// number of different NC counties worked(max 100)" and the exchange
+// "Callsign ... and QTH (NC county, State, Canadian province or DXCC
+// country)", "once per each band/mode combination".
+const std::vector<Station> kNorthCarolina =
+    hostPool("W4", "NC", {"WAK", "MEC", "GUI", "DUR", "FOR", "BUN", "NEW", "ORA", "WAK", "CUM", "ALA", "MEC"});
+
 }  // namespace
 
 std::vector<Row> rowsOf01To47() {
@@ -980,6 +1052,20 @@ std::vector<Row> rowsOf01To47() {
        .dupes = Dupes::PerBand, .points = byBand({{"50", 1}, {"144", 2}}), .mults = {{"grid", Scope::PerBand, grid}},
        .countries = Countries::None, .received = gridReceived, .pointsText = "6 m 1, 2 m 2",
        .multsText = "grid squares per band"},
+      {.contest = "06", .name = "Pennsylvania from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.nittany-arc.net/paqsorules.html", .year = 2011, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &kPennsylvania, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
+       .mults = {{"county", Scope::Once, hostCounty}}, .countries = Countries::None, .sends = hostCountySends,
+       .received = serialAndCounty, .pointsText = "not in the text found", .multsText = "PA counties once",
+       .departs = "not judged: the points of the current rules are not in the texts found (nittany-arc.net, "
+                  "2011; the 2006 text breaks off after \"CW on 160 and 80 - 2 points\")"},
+      {.contest = "07", .name = "10 GHz and Up as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://www.arrl.org/10-ghz-up", .year = 2016, .bands = {"10368", "24192", "47000"},
+       .modes = {"CW"}, .pool = &kMicrowave, .dupes = Dupes::PerBand, .countries = Countries::None, .sends = locatorSends,
+       .received = locatorReceived, .pointsText = "distance points (24 GHz x2, 47 GHz x3, 77 GHz x4, 122 GHz up x5)",
+       .multsText = "none (distance)",
+       .departs = "not judged: the scoring section of http://www.arrl.org/10-ghz-up (2016) is not in the text "
+                  "found; only the 2023 band factors are"},
       {.contest = "12", .name = "ARRL DX CW as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://mailman.qth.net/pipermail/kcdxc/2003-February/003022.html", .year = 2003, .bands = kHf,
        .modes = {"CW"}, .works = dxOnly, .dupes = Dupes::PerBand,
@@ -1041,6 +1127,10 @@ std::vector<Row> rowsOf01To47() {
        .mults = {{"place", Scope::Once, roundupMult}}, .countries = Countries::Dxcc, .sends = roundupSends,
        .received = roundupReceived, .pointsText = "1 a QSO",
        .multsText = "states, VE areas, DXCC countries once"},
+      {.contest = "11", .name = "Straight Key Night as W1AW", .own = kOwnW, .ownCountry = "W",
+       .ownContinent = "NA", .rules = "http://www.sk3bg.se/contest/arrlskn.htm", .year = 2005,
+       .bands = {"80m", "40m"}, .modes = {"CW"}, .dupes = Dupes::PerBand, .countries = Countries::None,
+       .pointsText = "none", .multsText = "none", .noScore = true},
       {.contest = "13", .name = "IARU HF as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://qrzonline.com/iaru-hf-world-championship-july-13-14-2024", .year = 2024, .bands = kHf,
        .modes = {"CW", "PH"}, .dupes = Dupes::PerBandAndMode, .points = iaruPoints,
@@ -1124,6 +1214,14 @@ std::vector<Row> rowsOf01To47() {
        .modeGroup = digitalAsCw, .points = phoneOneCwTwo, .mults = {{"county", Scope::Once, hostCounty}},
        .countries = Countries::None, .sends = hostCountySends, .received = reportAndCounty,
        .pointsText = "phone 1, CW and digital 2", .multsText = "IL counties once"},
+      {.contest = "30", .name = "North Carolina from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://dev.ncqsoparty.org/rules", .year = 2026, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &kNorthCarolina, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
+       .mults = {{"county", Scope::Once, hostCounty}}, .countries = Countries::None, .sends = locationSends,
+       .received = reportAndLocation, .pointsText = "not in the text found",
+       .multsText = "NC counties (2000: once, at most 100)",
+       .departs = "not judged: the scoring section of the 2026 rules (https://dev.ncqsoparty.org/rules) is not "
+                  "in the text found; the 2000 rules gave phone 1, CW 2, NC mobile 3"},
       {.contest = "31", .name = "RAC Winter as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://gbarc.ca/ForumBB/printthread.php?tid=1090", .year = 2023, .bands = {"80m", "40m", "20m"},
        .modes = {"CW", "PH"}, .pool = &kCanada, .dupes = Dupes::PerBandAndMode,

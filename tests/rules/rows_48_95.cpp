@@ -949,6 +949,91 @@ const std::vector<Station> kNewJersey = {
     {"W2AL", "W", "NA", "05", "08", "NJ", "", "NNJ", "FN20", "MIDD"},
     {"PA3ABC", "PA", "EU", "14", "27", "", ""},
 };
+// ---- 68 Ontario QSO Party ---------------------------------------------------------------------------
+// The sponsor's rules of 2024, https://va3cco.com/oqp/rules.htm: "For
+// stations outside Ontario to make as many contacts with Ontario amateur
+// radio stations as possible"; their scoring section is not in the copy
+// found. The exchange and the multipliers as the 1999 announcement gives
+// them (http://www.kwarc.org/bulletin/99-04/ontario_qso_party.htm): "Ontario
+// stations send signal report and Ontario county, district, regional
+// municipality", "Stations outside Ontario earn 1 multiplier point for each
+// Ontario count[y]" (the text breaks off there).
+const std::vector<Station> kOntario = {
+    {"VE3AAQ", "VE", "NA", "04", "04", "ON", "", "ONS", "FN03", "TOR"},
+    {"VE3ABQ", "VE", "NA", "04", "04", "ON", "", "ONE", "FN25", "OTT"},
+    {"VA3ACQ", "VE", "NA", "04", "04", "ON", "", "ONS", "FN03", "HAM"},
+    {"VE3ADQ", "VE", "NA", "04", "04", "ON", "", "ONS", "EN93", "WAT"},
+    {"VE3AEQ", "VE", "NA", "04", "04", "ON", "", "ONS", "FN03", "YRK"},
+    {"VA3AFQ", "VE", "NA", "04", "04", "ON", "", "ONS", "FN03", "PEE"},
+    {"VE3AGQ", "VE", "NA", "04", "04", "ON", "", "ONS", "FN03", "DUR"},
+    {"VE3AHQ", "VE", "NA", "04", "04", "ON", "", "ONS", "FN03", "HAL"},
+    {"VE3AIQ", "VE", "NA", "04", "04", "ON", "", "ONS", "EN92", "MSX"},
+    {"VA3AJQ", "VE", "NA", "04", "04", "ON", "", "ONS", "EN82", "ESX"},
+    {"VE3AKQ", "VE", "NA", "04", "04", "ON", "", "ONS", "FN03", "TOR"},
+    {"VE3ALQ", "VE", "NA", "04", "04", "ON", "", "ONE", "FN25", "OTT"},
+};
+
+// ---- 71 Millennial Cumulative Microwave Contest ---------------------------------------------------
+// The sponsor's page, https://newsvhf.com/mcmc.html (2000, the contest's
+// one year): "A station may be worked once in each 4-digit grid square
+// (Maidenhead Locater) on each band above 900 MHz from any 4-digit grid
+// square in any calendar month"; "Exchange is 6-digit grid square"; its
+// scoring section is not in the copy found.
+const std::vector<Station> kMicrowaveMonth = {
+    {"W1GHZ", "W", "NA", "05", "08", "NH", "PAUL", "NH", "FN42ku"},
+    {"K1ABC", "W", "NA", "05", "08", "MA", "JOHN", "EMA", "FN42jd"},
+    {"N1DD", "W", "NA", "05", "08", "MA", "DAVE", "WMA", "FN32mg"},
+    {"W2SZ", "W", "NA", "05", "08", "NY", "AL", "ENY", "FN32ar"},
+    {"K1TR", "W", "NA", "05", "08", "NH", "TOM", "NH", "FN42gv"},
+    {"W1XX", "W", "NA", "05", "08", "MA", "BOB", "EMA", "FN41nb"},
+    {"N1PPP", "W", "NA", "05", "08", "NH", "PAUL", "NH", "FN43ja"},
+    {"W1OOO", "W", "NA", "05", "08", "CT", "OTTO", "CT", "FN31pr"},
+    {"K2NNN", "W", "NA", "05", "08", "NJ", "NED", "NNJ", "FN20xr"},
+    {"W1ZZZ", "W", "NA", "05", "08", "ME", "ZACH", "ME", "FN43rp"},
+    {"VE2CCC", "VE", "NA", "02", "04", "QC", "GUY", "QC", "FN35fl"},
+    {"K1EEE", "W", "NA", "05", "08", "MA", "ED", "WMA", "FN32vd"},
+    {"W1NNN", "W", "NA", "05", "08", "VT", "NICK", "VT", "FN33ll"},
+    {"K2GGG", "W", "NA", "05", "08", "NY", "GIL", "NLI", "FN30kr"},
+    {"N2HHH", "W", "NA", "05", "08", "NY", "HAL", "ENY", "FN31mx"},
+    {"W3BBB", "W", "NA", "05", "08", "PA", "BILL", "EPA", "FN20fe"},
+};
+Sends sixCharacterGridSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  s.emplace_back(Meaning::Locator, q.station->grid);
+  for (auto& [m, v] : s)
+    if (m == Meaning::Grid) v = q.station->grid;
+  return s;
+}
+
+// ---- 73 Alabama QSO Party ------------------------------------------------------------------------------
+// The Alabama Contest Group's rules of 2020,
+// https://www.alabamacontestgroup.org/aqp/2020-rules/ (the catalogue's
+// reading; the 2009 and 2012 texts, http://db0fhn-i.ampr.org:8080/cmd?cmd=READ+KW+764
+// and https://slidelegend.com/rules-alabama-qso-party_59e1a5211723ddcead3a4aa7.html,
+// the same): "Stations outside of Alabama make contact with Alabama amateurs
+// in as many Alabama counties as possible"; the scoring sections are not in
+// the copies found.
+const std::vector<Station> kAlabama = hostPool(
+    "K4", "AL", "EM63", {"JEFF", "MADI", "MOBI", "MONT", "BALD", "TUSC", "SHEL", "LEE", "MORG", "CALH", "JEFF", "MADI"});
+
+// ---- 78 CQ Manchester Mineira DX Contest ----------------------------------------------------------------
+// The CWJF Group's rules of 2011, https://dxnews.com/cq-mm-contest-2011:
+// "Mode: Only CW", "Bands: 80, 40, 20, 15 and 10 meters"; "Stations are not
+// Members, QRP, YL and Group, must send only: RST + Continent (eg, 599
+// EU)"; the scoring section is not in the copy found.
+Sends continentSends(const Row& row, const Qso& q) {
+  const std::string c = q.station->continent;
+  return overriding(standardExchange(row, q), {{Meaning::State, c}, {Meaning::Text, c}, {Meaning::Zone, c}});
+}
+std::vector<std::string> reportAndContinent(const Row&, const Qso& q) { return {report(q), q.station->continent}; }
+
+// ---- 80 Internet 6-Meter DX Contest ---------------------------------------------------------------------
+// The sponsor's announcement, http://lists.contesting.com/pipermail/cq-contest/1997-June/010296.html
+// (1997): "Work as many stations on 6 meters as possible, especially DX";
+// "SSB/CW Only"; "Exchange- Callsign and Grid square"; "Extra credit is
+// given for those who work DX stations in far away grids. ... See scoring
+// below" (the text found breaks off before the scoring).
+
 }  // namespace
 
 std::vector<Row> rowsOf48To95() {
@@ -1056,17 +1141,38 @@ std::vector<Row> rowsOf48To95() {
        .modes = {"CW"}, .pool = &kHsc, .dupes = Dupes::PerBand, .points = hscPoints,
        .mults = {{"country", Scope::PerBand, dxccCountry}}, .countries = Countries::Dxcc, .sends = hscSends,
        .pointsText = "member 5, non-member 2", .multsText = "DXCC countries per band", .marks = Marks::NotKept},
+      {.contest = "68", .name = "Ontario from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://va3cco.com/oqp/rules.htm", .year = 2024, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &kOntario, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
+       .mults = {{"county", Scope::PerBand, hostCounty}}, .countries = Countries::None, .sends = locationSends,
+       .received = reportAndLocation, .pointsText = "not in the text found",
+       .multsText = "Ontario counties, districts, municipalities (1999)",
+       .departs = "not judged: the scoring section of the 2024 rules (https://va3cco.com/oqp/rules.htm) is not in "
+                  "the text found"},
       {.contest = "70", .name = "Gagarin as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
        .rules = "http://mailman.qth.net/pipermail/sfdxa/2015-March/011016.html", .year = 2015,
        .bands = {"80m", "40m", "20m"}, .modes = {"CW"}, .dupes = Dupes::PerBand, .points = gagarinPoints,
        .mults = {{"zone", Scope::PerBand, ituZone}}, .countries = Countries::Dxcc,
        .pointsText = "own country 2, own continent 3, other 4; x3 160/80 m, x2 40 m",
        .multsText = "ITU zones per band"},
+      {.contest = "71", .name = "Millennial Microwave as W1AW", .own = kOwnW, .ownCountry = "W",
+       .ownContinent = "NA", .rules = "https://newsvhf.com/mcmc.html", .year = 2000, .bands = {"1296", "2304", "10368"},
+       .modes = {"CW"}, .pool = &kMicrowaveMonth, .dupes = Dupes::PerBand, .countries = Countries::None,
+       .sends = sixCharacterGridSends, .pointsText = "not in the text found",
+       .multsText = "not in the text found (a station once a grid a band a month)",
+       .departs = "not judged: the scoring section of https://newsvhf.com/mcmc.html (2000) is not in the text found"},
       {.contest = "72", .name = "Stew Perry as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://lkk.do.am/news/17th_stew_perry_topband_distance_challenge/2012-12-21-640", .year = 2012,
        .bands = {"160m"}, .modes = {"CW"}, .pool = &kTopBand, .dupes = Dupes::PerBand, .points = topBandPoints,
        .countries = Countries::None, .power = {1.5, "x1.5 at low power: the power letter A"},
        .received = reportAndGrid, .pointsText = "1 + 1 per 500 km", .multsText = "none (points x power)"},
+      {.contest = "73", .name = "Alabama from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://www.alabamacontestgroup.org/aqp/2020-rules/", .year = 2020, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &kAlabama, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
+       .mults = {{"county", Scope::PerMode, hostCounty}}, .countries = Countries::None, .sends = locationSends,
+       .received = reportAndLocation, .pointsText = "not in the text found", .multsText = "AL counties",
+       .departs = "not judged: the scoring section of the 2020 rules "
+                  "(https://www.alabamacontestgroup.org/aqp/2020-rules/) is not in the text found"},
       {.contest = "75", .name = "Kansas from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://hornucopia.com/contestcal/contestdetails.php?ref=483", .year = 2013,
        .bands = {"80m", "40m", "20m"}, .modes = {"CW", "PH"}, .pool = &kKansas, .works = hostOnly,
@@ -1085,6 +1191,12 @@ std::vector<Row> rowsOf48To95() {
                   "elsewhere and counts the OK/OM districts only); the WW-type rules since then count the "
                   "worked countries too, which this contest's saved line has no column for "
                   "(https://rk-rijeka.hr/tw_feeds/okom-dx-contest-ssb/)"},
+      {.contest = "78", .name = "CQMM as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://dxnews.com/cq-mm-contest-2011", .year = 2011, .bands = kHf, .modes = {"CW"},
+       .dupes = Dupes::PerBand, .countries = Countries::Dxcc, .sends = continentSends,
+       .received = reportAndContinent, .pointsText = "not in the text found", .multsText = "not in the text found",
+       .departs = "not judged: the scoring section of the 2011 rules (https://dxnews.com/cq-mm-contest-2011) is "
+                  "not in the text found"},
       {.contest = "79", .name = "Russian DX as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
        .rules = "https://www.darc.de/der-club/referate/conteste/ct-kalender/regeln/russian-dx-contest/", .year = 2024,
        .bands = {"80m", "40m", "20m"}, .modes = {"CW", "PH"}, .pool = &kRussia, .dupes = Dupes::PerBandAndMode,
@@ -1094,6 +1206,11 @@ std::vector<Row> rowsOf48To95() {
        .pointsText = "Russia 10, own country 2, own continent 3, other 5",
        .multsText = "DXCC countries and oblasts per band",
        .markedKinds = {"oblast"}},
+      {.contest = "80", .name = "Internet 6 m as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://lists.contesting.com/pipermail/cq-contest/1997-June/010296.html", .year = 1997,
+       .bands = {"50"}, .modes = {"CW", "PH"}, .dupes = Dupes::Once, .countries = Countries::Dxcc,
+       .pointsText = "not in the text found", .multsText = "not in the text found",
+       .departs = "not judged: the 1997 announcement found breaks off before its scoring"},
       {.contest = "86", .name = "HA DX as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
        .rules = "http://www.ha-dx.com/HADX/html/rules_en.html", .year = 2016, .bands = {"80m", "40m", "20m", "15m"},
        .modes = {"CW"}, .pool = &kHungary, .dupes = Dupes::PerBand, .points = hostOrContinent(6, 1, 1, 3),

@@ -1,6 +1,7 @@
 // The rules table's rows of contests 98 to 134, each written from the
 // sponsor's published rules (the address and the year of the text in the
 // row, the words relied on quoted beside it).
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -619,6 +620,106 @@ const std::vector<Station> kEuropeans = {
     {"SP3AB", "SP", "EU", "15", "28", "", "ADAM"},   {"DK2BB", "DL", "EU", "14", "28", "", "UWE"},
 };
 
+// ---- 99 Original QRP Contest and 105 SP QRP Contest -----------------------------------
+// Both exchange the report, the serial and the power category, the serial
+// and the category typed together ("12/QRP").
+// 99: https://www.qsl.net/yt1dz/contests_files/htmlrules/original.html
+// (2017), as the catalogue quotes it: the multipliers "each DXCC-country (+
+// IT9)" per band; a QSO counts 2 points with a station whose log came in, 1
+// otherwise ("Don't try your own calculation"): the points are the
+// sponsor's to give.
+// 105: the SP-QRP Club's rules as QST (6/94) gave them,
+// http://ftp.core.ring.gr.jp/pub/misc/ham/funet/unix/Linux/cluster/clx/clx_500.tgz:/tmp/tarfile_extract_rjq0jsoo/usr/local/clx/exec/command/show/contest_data/sp-qrp.txt:
+// "RST, serial number (starting with 001) and power category"; "count one
+// multiplier for each DXCC country worked per band. Count two multipliers
+// for each DXCC country worked in QSO with a VLP, QRP or LP station"; "6
+// points per VLP to VLP or VLP to QRP contact", "5 points per VLP to LP",
+// "4 points per VLP to QRO or QRP to QRP", "3 points per QRP to LP or QRP to
+// QRO", "2 points per LP to LP", "1 point per LP to QRO", "0 point per QRO
+// to QRO contact"; "Contacts with DX stations count double value". No
+// newer rules were found.
+// A station's power category, one of the contest's (99: VLP, QRP, MP; 105:
+// VLP, QRP, LP, QRO), by its call.
+const char* powerCategory(const Row& row, const Station& s) {
+  static const char* const k99[] = {"QRP", "MP", "VLP"};
+  static const char* const k105[] = {"QRP", "LP", "VLP", "QRO"};
+  const std::size_t n = std::string(s.call).size() + static_cast<unsigned char>(s.call[1]);
+  return is(row.contest, "99") ? k99[n % 3] : k105[n % 4];
+}
+Sends serialAndCategorySends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  const std::string sc = std::to_string(q.serial) + "/" + powerCategory(row, *q.station);
+  for (auto& [m, v] : s)
+    if (m == Meaning::Serial || m == Meaning::PlaceOrSerial || m == Meaning::Number) v = sc;
+  s.emplace_back(Meaning::Class, powerCategory(row, *q.station));
+  return s;
+}
+
+// ---- 106 Fall VHF Sprints ----------------------------------------------------------------
+// The sponsors' rules of 1999, http://tcarc.compcenter.com/contesting/fallsprints_1999.html:
+// "Exchange: Grid-square locator - signal report is optional"; "QSO Points:
+// Count one point for each complete QSO"; "Multiplier: The total number of
+// different grid squares worked"; "Final score: Multiply QSO points by
+// multipliers. Each Sprint is scored separately" (each sprint is one band).
+std::vector<std::string> gridOnly(const Row& row, const Qso& q) { return {grid(row, q)}; }
+
+// ---- 116 Indiana QSO Party ----------------------------------------------------------------
+// The HDXCC's rules of 2024, https://hdxcc.org/inqp/rules.html: "For
+// Amateurs worldwide to contact as many stations in Indiana as possible on
+// the 160, 80, 40, 20, 15 and 10 meter Amateur bands"; the scoring section
+// is not in the copies found.
+const std::vector<Station> kIndiana = {
+    {"W9AAQ", "W", "NA", "04", "08", "IN", "", "IN", "EN61", "MRN"},
+    {"K9ABQ", "W", "NA", "04", "08", "IN", "", "IN", "EN71", "ALL"},
+    {"N9ACQ", "W", "NA", "04", "08", "IN", "", "IN", "EN61", "HAM"},
+    {"W9ADQ", "W", "NA", "04", "08", "IN", "", "IN", "EN60", "MON"},
+    {"K9AEQ", "W", "NA", "04", "08", "IN", "", "IN", "EN61", "TIP"},
+    {"N9AFQ", "W", "NA", "04", "08", "IN", "", "IN", "EN71", "LAK"},
+    {"W9AGQ", "W", "NA", "04", "08", "IN", "", "IN", "EM67", "VAN"},
+    {"K9AHQ", "W", "NA", "04", "08", "IN", "", "IN", "EN61", "JOH"},
+    {"N9AIQ", "W", "NA", "04", "08", "IN", "", "IN", "EN61", "MRN"},
+    {"W9AJQ", "W", "NA", "04", "08", "IN", "", "IN", "EN72", "STJ"},
+    {"K9AKQ", "W", "NA", "04", "08", "IN", "", "IN", "EN60", "VIG"},
+    {"N9ALQ", "W", "NA", "04", "08", "IN", "", "IN", "EN71", "ALL"},
+};
+
+// ---- 133 US Islands QSO Party -------------------------------------------------------------
+// The USI's rules of 2024, https://usislands.org/qso-party-rules: "U.S.
+// island stations work everyone. Non-island stations work only U.S. islands
+// stations"; "All entries are considered mixed mode"; the scoring section is
+// not in the copy found. The rules of 1998 as posted to
+// http://lists.contesting.com/pipermail/trlog/1998-July/002974.html: "Island
+// stations (A) and rovers (B) send signal, USI or CISA number and island
+// name", "Non-island stations (B) send signal report and state or
+// province/territory or country", "Work island stations only once per
+// island regardless of band or mode", "Non--island stations receive 5
+// points for each island station (USI/CISA)".
+// The island stations: each its own island (a USI number of its state), 44
+// of them, as a non-island station works each once.
+const std::vector<Station>& islands() {
+  static const std::vector<Station> pool = [] {
+    static std::deque<std::string> texts;  // the calls and numbers live as long as the pool
+    const char* const states[] = {"MA", "NY", "NC", "FL", "WA", "TX", "ME", "MI", "CA", "NJ", "WI", "MD"};
+    std::vector<Station> out;
+    for (int n = 0; n < 44; ++n) {
+      const char* state = states[n % 12];
+      texts.push_back(std::string("K") + static_cast<char>('0' + n % 10) + "I" + static_cast<char>('A' + n / 26) +
+                      static_cast<char>('A' + n % 26));
+      const char* call = texts.back().c_str();
+      texts.push_back(std::string(state) + (n < 9 ? "00" : "0") + std::to_string(n + 1) + "S");
+      out.push_back({call, "W", "NA", "05", "08", state, "", state, "FN41", texts.back().c_str()});
+    }
+    return out;
+  }();
+  return pool;
+}
+// An island station sends its island's number (the box under "Island #").
+Sends islandSends(const Row& row, const Qso& q) {
+  Sends s = locationSends(row, q);
+  s.emplace_back(Meaning::Member, q.station->county);
+  return s;
+}
+
 }  // namespace
 
 std::vector<Row> rowsOf98To134() {
@@ -629,6 +730,13 @@ std::vector<Row> rowsOf98To134() {
        .mults = kPortugalMults, .countries = Countries::Dxcc, .sends = districtOrSerialSends,
        .received = reportAndDistrictOrSerial, .pointsText = "CT 10, own continent 1, other continent 2",
        .multsText = "districts (5 points) and DXCC countries (1 point) per band"},
+      {.contest = "99", .name = "Original QRP as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
+       .rules = "https://www.qsl.net/yt1dz/contests_files/htmlrules/original.html", .year = 2017, .bands = kHf,
+       .modes = {"CW"}, .dupes = Dupes::PerBand, .mults = {{"country", Scope::PerBand, country}},
+       .countries = Countries::Dxcc, .sends = serialAndCategorySends,
+       .pointsText = "2 with a station whose log came in, else 1", .multsText = "DXCC countries (and IT9) per band",
+       .departs = "not judged: a QSO's points depend on whether the worked station sent its log (\"Don't try "
+                  "your own calculation\")"},
       {.contest = "100", .name = "Michigan QRP as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://www.qsl.net/yt1dz/contests_files/htmlrules/miqrp.html", .year = 2000, .bands = kHf,
        .modes = {"CW"}, .dupes = Dupes::PerBand, .points = miQrpPoints,
@@ -646,6 +754,21 @@ std::vector<Row> rowsOf98To134() {
        .mults = {{"spc", Scope::PerBand, spcMult}}, .countries = Countries::Dxcc, .power = {1, "x1 over 5 W"},
        .sends = spcAndPowerSends, .pointsText = "non-member own continent 2, other 4",
        .multsText = "states, provinces, DXCC countries per band"},
+      {.contest = "105", .name = "SP QRP as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://ftp.core.ring.gr.jp/pub/misc/ham/funet/unix/Linux/cluster/clx/clx_500.tgz:/tmp/"
+                "tarfile_extract_rjq0jsoo/usr/local/clx/exec/command/show/contest_data/sp-qrp.txt",
+       .year = 1994, .bands = kHf, .modes = {"CW"}, .dupes = Dupes::PerBand,
+       .mults = {{"country", Scope::PerBand, country}}, .countries = Countries::Dxcc,
+       .sends = serialAndCategorySends, .pointsText = "by both stations' power categories (QRO-QRO 0 ... VLP-VLP 6)",
+       .multsText = "DXCC countries per band, two with a VLP, QRP or LP station",
+       .departs = "not judged: the 1994 text does not say whose category doubles a country (\"Count two "
+                  "multipliers for each DXCC country worked in QSO with a VLP, QRP or LP station\") nor which "
+                  "stations are DX (\"Contacts with DX stations count double value\")"},
+      {.contest = "106", .name = "Fall 50 MHz Sprint as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://tcarc.compcenter.com/contesting/fallsprints_1999.html", .year = 1999, .bands = {"50"},
+       .modes = {"PH"}, .dupes = Dupes::Once, .points = onePoint, .mults = {{"grid", Scope::Once, grid}},
+       .countries = Countries::None, .received = gridOnly, .pointsText = "1 a QSO",
+       .multsText = "grid squares (one sprint, one band)"},
       {.contest = "107", .name = "SMIRK 6 m as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.smirk.org/contestrules.html", .year = 2018, .bands = {"50"}, .modes = {"PH"},
        .dupes = Dupes::PerBand, .points = onePoint, .mults = {{"grid", Scope::Once, grid}},
@@ -679,6 +802,13 @@ std::vector<Row> rowsOf98To134() {
        .mults = {{"section", Scope::Once, hostCounty}}, .countries = Countries::None,
        .sends = districtOrSerialSends, .received = reportSerialAndDistrict, .pointsText = "3 a QSO",
        .multsText = "UBA sections and XXX", .pointsAt = {72, 4}, .marks = Marks::NotKept},
+      {.contest = "116", .name = "Indiana from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://hdxcc.org/inqp/rules.html", .year = 2024, .bands = {"80m", "40m", "20m"},
+       .modes = {"CW", "PH"}, .pool = &kIndiana, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
+       .mults = {{"county", Scope::Once, hostCounty}}, .countries = Countries::None, .sends = locationSends,
+       .received = reportAndLocation, .pointsText = "not in the text found", .multsText = "IN counties",
+       .departs = "not judged: the scoring section of the 2024 rules (https://hdxcc.org/inqp/rules.html) is not in "
+                  "the texts found"},
       {.contest = "120", .name = "CCCC PSK31 as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://www.qsl.net/yt1dz/contests_files/rules/psk.txt", .year = 2000, .bands = {"40m", "20m"},
        .modes = {"PSK"}, .dupes = Dupes::PerBand, .points = byContinent(5, 10, 15),
@@ -779,6 +909,14 @@ std::vector<Row> rowsOf98To134() {
        .dupes = Dupes::PerBandAndMode, .points = threePoints, .mults = {{"district", Scope::PerBand, wagDistrict}},
        .countries = Countries::None, .sends = wagSends, .pointsText = "3 a QSO with DL",
        .multsText = "DOK districts (first letter) per band"},
+      {.contest = "133", .name = "US Islands from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "https://usislands.org/qso-party-rules", .year = 2024, .bands = {"40m", "20m"}, .modes = {"CW", "PH"},
+       .pool = &islands(), .works = hostOnly, .dupes = Dupes::Once,
+       .points = [](const Row&, const Qso&) { return 5; }, .countries = Countries::None, .sends = islandSends,
+       .received = reportAndLocation, .pointsText = "5 with an island station (1998)",
+       .multsText = "not in the texts found",
+       .departs = "not judged: the scoring section of the 2024 rules (https://usislands.org/qso-party-rules) is "
+                  "not in the text found; the 1998 rules give the points, not the multipliers"},
       {.contest = "134", .name = "EU Sprint as DL1ABC", .own = kOwnDL, .ownCountry = "DL", .ownContinent = "EU",
        .rules = "http://www.eu-sprint.com/index.php?page=140&lang=g", .year = 2014, .bands = {"80m", "40m", "20m"},
        .modes = {"CW"}, .pool = &kEuropeans, .dupes = Dupes::PerBand, .points = onePoint, .countries = Countries::None,

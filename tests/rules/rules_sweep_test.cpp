@@ -30,7 +30,12 @@
 // score is not judged. A row whose rules text leaves something `unread` is
 // judged on what the text gives: its points where it gives them, its marks
 // where it gives the multipliers, its dupes and its file's items; never its
-// score.
+// score. A row of a contest that keeps no score (noScore) is typed, nothing
+// may be lost, and no score may be claimed anywhere.
+//
+// Besides the sweep, the table itself is checked: every contest whose rules
+// the catalogue lists as found has a row, and every row gives the address
+// and the year of the rules it was written from.
 //
 // With TOV_RULES_REPORT set to a file name, each row appends one markdown
 // table line to it: the row's texts, its address and year, and the measured
@@ -43,6 +48,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -224,6 +230,14 @@ TEST_P(RulesSweep, TypedByKeysAsTheRulesGive) {
     std::cout << "[ departs  ] " << row.contest << " " << row.name << ": " << row.departs << "\n";
     return;
   }
+  if (row.noScore) {
+    auto claimsNothing = [](const std::string& s) { return s.empty() || s == "0"; };
+    EXPECT_TRUE(claimsNothing(typed.files.windowScore)) << "the window claims a score: " << typed.files.windowScore;
+    EXPECT_TRUE(claimsNothing(summaryClaimed(typed.files.summary)))
+        << "the summary sheet claims a score:\n" << typed.files.summary;
+    EXPECT_TRUE(claimsNothing(typed.files.claimed)) << "CLAIMED-SCORE: " << typed.files.claimed;
+    return;
+  }
   if (row.points || !row.unread) {
     EXPECT_TRUE(points.empty()) << "saved points the rules do not give:" << points;
   }
@@ -277,6 +291,47 @@ TEST_P(RulesSweep, TypedByKeysAsTheRulesGive) {
       items += "\n  " + std::string(saved[i]->qso->station->call) + ": read \"" + got + "\", sent \"" + due + "\"";
   }
   EXPECT_TRUE(items.empty()) << "Cabrillo QSO lines whose received items are not what the station sent:" << items;
+}
+
+// The contests whose rules the catalogue lists as found. The rows of 136 to
+// 182 and of 226 to 271 are being written on their own branches: their
+// contests (136 138 139 140 143 146 147 149 151 153 154 155 156 157 160 161
+// 163 164 165 168 169 171 172 176 178 180 182, and 226 230 231 233 235 237
+// 238 239 240 241 244 245 248 249 250 253 255 256 258 260 263 264 265 266 267
+// 268 270 271) join the list when those rows are merged.
+constexpr const char* kContestsWithFoundRules[] = {
+    "01",  "02",  "03",  "04",  "05",  "06",  "07",  "08",  "10",  "11",  "12",  "13",  "14",  "15",  "16",
+    "17",  "18",  "20",  "22",  "23",  "24",  "27",  "28",  "29",  "30",  "31",  "33",  "34",  "35",  "37",
+    "38",  "39",  "40",  "41",  "43",  "45",  "47",  "48",  "49",  "50",  "51",  "52",  "53",  "55",  "56",
+    "57",  "58",  "59",  "60",  "62",  "63",  "64",  "65",  "66",  "68",  "70",  "71",  "72",  "73",  "75",
+    "76",  "77",  "78",  "79",  "80",  "81",  "86",  "87",  "89",  "91",  "92",  "93",  "94",  "95",  "98",
+    "99",  "100", "101", "103", "105", "106", "107", "110", "111", "112", "113", "114", "115", "116", "120",
+    "121", "122", "123", "125", "126", "127", "128", "129", "130", "131", "132", "133", "134", "183", "185",
+    "186", "187", "189", "190", "191", "193", "198", "199", "200", "201", "202", "203", "204", "205", "208",
+    "210", "211", "213", "214", "215", "216", "219", "220", "221", "222", "223",
+};
+
+// Every contest whose rules were found has a row (a row waiting for a mend
+// of the program counts: it is in the table, only not swept yet), and every
+// row says where its rules are and of which year they are.
+TEST(RulesTable, EveryContestWithFoundRulesHasARowGivingItsRulesAndYear) {
+  std::set<std::string> withRow;
+  std::string unsourced;
+  for (auto* range : {rowsOf01To47, rowsOf48To95, rowsOf98To134, rowsOf136To182, rowsOf183To223, rowsOf226To271})
+    for (const Row& row : range()) {
+      withRow.insert(row.contest);
+      const std::string rules = row.rules ? row.rules : "";
+      if (rules.rfind("http://", 0) != 0 && rules.rfind("https://", 0) != 0)
+        unsourced += "\n  " + std::string(row.contest) + " " + row.name + ": no address of its rules";
+      if (row.year < 1970 || row.year > 2100)
+        unsourced += "\n  " + std::string(row.contest) + " " + row.name + ": no year of its rules (" +
+                     std::to_string(row.year) + ")";
+    }
+  std::string missing;
+  for (const char* contest : kContestsWithFoundRules)
+    if (!withRow.count(contest)) missing += std::string(" ") + contest;
+  EXPECT_TRUE(missing.empty()) << "contests whose rules were found have no row in the rules table:" << missing;
+  EXPECT_TRUE(unsourced.empty()) << "rows that do not say where their rules are:" << unsourced;
 }
 
 std::string testName(std::size_t i) {

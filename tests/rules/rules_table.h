@@ -57,6 +57,10 @@
 //                            points are judged where `points` is given, the
 //                            marks where `mults` are, the dupes, the files'
 //                            items and nothing lost always, the score never
+//   noScore                  the contest keeps no score (an activity night):
+//                            the row is typed, nothing may be lost, and no
+//                            score may be claimed (the window's, the summary
+//                            sheet's and the Cabrillo file's are 0 or absent)
 // One example (the rows of rows_48_95.cpp hold more):
 //   {.contest = "76", .name = "South Dakota from Ohio", .own = kOwnOH, .ownCountry = "W",
 //    .ownContinent = "NA", .rules = "https://sdqsoparty.com/", .year = 2018,
@@ -185,6 +189,8 @@ struct Row {
     std::vector<Mult> firsts = {};
   } bonus = {};
   const char* unread = nullptr;
+  // The contest keeps no score: nothing may be claimed.
+  bool noScore = false;
 };
 
 // The rows of each range, and of the whole table in number order.
