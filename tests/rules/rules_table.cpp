@@ -13,33 +13,12 @@ namespace tov::testing::rules {
 
 // ---- The registry ----------------------------------------------------------------
 
-namespace {
-
-// Rows written as the rules say but left out of the sweep for now, each
-// waiting for a mend of the program that is under way: its contest, its own
-// call, and (in the comment) the fault it shows. Drop the entry once the
-// mend is in.
-struct Waiting {
-  const char* contest;
-  const char* call;
-};
-constexpr Waiting kWaiting[] = {
-};
-
-bool waiting(const Row& row) {
-  for (const Waiting& w : kWaiting)
-    if (is(row.contest, w.contest) && is(row.own.call, w.call)) return true;
-  return false;
-}
-
-}  // namespace
-
 const std::vector<Row>& rows() {
   static const std::vector<Row> all = [] {
     std::vector<Row> r;
     for (auto* range : {rowsOf01To47, rowsOf48To95, rowsOf98To134, rowsOf136To182, rowsOf183To223, rowsOf226To271})
       for (Row& row : range())
-        if (!waiting(row)) r.push_back(std::move(row));
+        r.push_back(std::move(row));
     std::stable_sort(r.begin(), r.end(),
                      [](const Row& a, const Row& b) { return std::stoi(a.contest) < std::stoi(b.contest); });
     return r;
