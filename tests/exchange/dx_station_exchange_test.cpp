@@ -180,15 +180,7 @@ void expectEveryContestKeepsTheCountry(const OwnStation& ownStation) {
           plat::Control& box = *m.find(e.box);
           if (!box.effectivelyVisible() || t.sentSide(e) || !box.effectivelyEnabled() || !box.text().empty()) continue;
           std::string value = w.value(t.meaningOf(e.box, t.captionOver(box)));
-          if (box.maxLength() > 0 && value.size() > static_cast<std::size_t>(box.maxLength()))
-            value.resize(static_cast<std::size_t>(box.maxLength()));
-          if (value.empty()) continue;
-          try {
-            box.setFocus();
-          } catch (const std::exception&) {
-            continue;
-          }
-          box.setText(value);
+          t.typeInto(box, value);
         }
         m.cmdSave_Click();
         if (app.st.LastLogLine == before) continue;

@@ -94,13 +94,6 @@ struct QtTypedAheadAtNotice : tov::testing::QtWindowFixture {
     QtWindowFixture::TearDown();
   }
 
-  static bool waitFor(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    settle();
-    return done();
-  }
 };
 
 // Each QSO of the log file as "CALL ZONE BAND MODE".
@@ -115,13 +108,8 @@ std::vector<std::string> savedLines(const tov::App& app, const std::filesystem::
 
 TEST_F(QtTypedAheadAtNotice, DupesTypedAheadWholeAndTheNextQsosTypedWithTheAnswerAreEachTakenWhole) {
   tov::App app(*qt, dir);
-  app.installShippedData();
+  ASSERT_TRUE(showAheadLog(app));
   tov::MainForm& m = app.main();
-  ASSERT_TRUE(tov::testing::newAheadLog(app));
-  m.show();
-  activate(m);
-  m.CallSign.setFocus();
-  ASSERT_TRUE(waitFor([&] { return !m.UTCTime.text().empty(); }, 5000));
   QWindow* win = QtWindowSystem::window(m)->windowHandle();
   ASSERT_NE(win, nullptr);
   behind = win;
@@ -187,13 +175,8 @@ TEST_F(QtTypedAheadAtNotice, DupesTypedAheadWholeAndTheNextQsosTypedWithTheAnswe
 // refused in its turn with its own notice.
 TEST_F(QtTypedAheadAtNotice, KeysTypedAtTheQsoLimitNoticeReachTheCallBox) {
   tov::App app(*qt, dir);
-  app.installShippedData();
+  ASSERT_TRUE(showAheadLog(app));
   tov::MainForm& m = app.main();
-  ASSERT_TRUE(tov::testing::newAheadLog(app));
-  m.show();
-  activate(m);
-  m.CallSign.setFocus();
-  ASSERT_TRUE(waitFor([&] { return !m.UTCTime.text().empty(); }, 5000));
   QWindow* win = QtWindowSystem::window(m)->windowHandle();
   behind = win;
   const auto qsos = tov::testing::aheadQsos(3);

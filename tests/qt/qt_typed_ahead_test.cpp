@@ -28,16 +28,8 @@ struct QtTypedAhead : tov::testing::QtWindowFixture {
 
 TEST_F(QtTypedAhead, TwoHundredQsosTypedAheadAreEachSavedWholeAndInOrder) {
   tov::App app(*qt, dir);
-  app.installShippedData();
+  ASSERT_TRUE(showAheadLog(app));
   tov::MainForm& m = app.main();
-  ASSERT_TRUE(tov::testing::newAheadLog(app));
-  m.show();
-  activate(m);
-  m.CallSign.setFocus();
-  QElapsedTimer clock;
-  clock.start();
-  while (m.UTCTime.text().empty() && clock.elapsed() < 5000) settle();  // the clock fills the time
-  ASSERT_FALSE(m.UTCTime.text().empty());
   const auto qsos = tov::testing::aheadQsos(200);
   QWindow* win = QtWindowSystem::window(m)->windowHandle();
   ASSERT_NE(win, nullptr);

@@ -976,32 +976,7 @@ const std::vector<Station> kPennsylvania =
 // "While distance points for 10 GHz remain the same, contacts made on the
 // higher bands will be multiplied by a band factor as follows: 24 GHz (2x),
 // 47 GHz (3x), 77 GHz (4x), 122 GHz and higher (5x)".
-const std::vector<Station> kMicrowave = {
-    {"W1GHZ", "W", "NA", "05", "08", "NH", "PAUL", "NH", "FN42ku"},
-    {"K1ABC", "W", "NA", "05", "08", "MA", "JOHN", "EMA", "FN42jd"},
-    {"N1DD", "W", "NA", "05", "08", "MA", "DAVE", "WMA", "FN32mg"},
-    {"W2SZ", "W", "NA", "05", "08", "NY", "AL", "ENY", "FN32ar"},
-    {"K1TR", "W", "NA", "05", "08", "NH", "TOM", "NH", "FN42gv"},
-    {"W1XX", "W", "NA", "05", "08", "MA", "BOB", "EMA", "FN42nb"},
-    {"N1PPP", "W", "NA", "05", "08", "NH", "PAUL", "NH", "FN43ja"},
-    {"W1OOO", "W", "NA", "05", "08", "CT", "OTTO", "CT", "FN31pr"},
-    {"K2NNN", "W", "NA", "05", "08", "NJ", "NED", "NNJ", "FN20xr"},
-    {"W1ZZZ", "W", "NA", "05", "08", "ME", "ZACH", "ME", "FN43rp"},
-    {"VE2CCC", "VE", "NA", "02", "04", "QC", "GUY", "QC", "FN35fl"},
-    {"K1EEE", "W", "NA", "05", "08", "MA", "ED", "WMA", "FN32vd"},
-    {"W1NNN", "W", "NA", "05", "08", "VT", "NICK", "VT", "FN33ll"},
-    {"K2GGG", "W", "NA", "05", "08", "NY", "GIL", "NLI", "FN30kr"},
-    {"N2HHH", "W", "NA", "05", "08", "NY", "HAL", "ENY", "FN31mx"},
-    {"W3BBB", "W", "NA", "05", "08", "PA", "BILL", "EPA", "FN20fe"},
-};
 std::vector<std::string> locatorReceived(const Row&, const Qso& q) { return {q.station->grid}; }
-Sends locatorSends(const Row& row, const Qso& q) {
-  Sends s = standardExchange(row, q);
-  s.emplace_back(Meaning::Locator, q.station->grid);
-  for (auto& [m, v] : s)
-    if (m == Meaning::Grid) v = q.station->grid;
-  return s;
-}
 
 // ---- 11 ARRL Straight Key Night -----------------------------------------------------------------------------------
 // The ARRL's announcement, http://www.sk3bg.se/contest/arrlskn.htm (2005;
@@ -1061,7 +1036,7 @@ std::vector<Row> rowsOf01To47() {
                   "2011; the 2006 text breaks off after \"CW on 160 and 80 - 2 points\")"},
       {.contest = "07", .name = "10 GHz and Up as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.arrl.org/10-ghz-up", .year = 2016, .bands = {"10368", "24192", "47000"},
-       .modes = {"CW"}, .pool = &kMicrowave, .dupes = Dupes::PerBand, .countries = Countries::None, .sends = locatorSends,
+       .modes = {"CW"}, .pool = &kMicrowaveStations, .dupes = Dupes::PerBand, .countries = Countries::None, .sends = locatorSends,
        .received = locatorReceived, .pointsText = "distance points (24 GHz x2, 47 GHz x3, 77 GHz x4, 122 GHz up x5)",
        .multsText = "none (distance)",
        .departs = "not judged: the scoring section of http://www.arrl.org/10-ghz-up (2016) is not in the text "

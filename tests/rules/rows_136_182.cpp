@@ -299,13 +299,6 @@ int locatorPoints(const Row& row, const Qso& q) {
   const double c = std::sin(la * kDeg) * std::sin(lb * kDeg) + std::cos(la * kDeg) * std::cos(lb * kDeg) * std::cos((lo - lob) * kDeg);
   return static_cast<int>(111.2 * std::acos(std::min(1.0, c)) / kDeg) + 1;
 }
-Sends locatorSends(const Row& row, const Qso& q) {
-  Sends s = standardExchange(row, q);
-  s.emplace_back(Meaning::Locator, q.station->grid);
-  for (auto& [m, v] : s)
-    if (m == Meaning::Grid) v = q.station->grid;
-  return s;
-}
 // The locator as the Maidenhead convention writes it, the subsquare in
 // small letters ("JO62qn"); the rules name no case.
 std::vector<std::string> locatorReceived(const Row&, const Qso& q) {

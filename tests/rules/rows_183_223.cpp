@@ -453,7 +453,7 @@ Sends memberSends(const Row& row, const Qso& q) {
   s.emplace_back(Meaning::Member, "1234");
   return s;
 }
-Sends locatorSends(const Row& row, const Qso& q) {
+Sends squareMiddleSends(const Row& row, const Qso& q) {
   Sends s = standardExchange(row, q);
   s.emplace_back(Meaning::Locator, std::string(q.station->grid).substr(0, 4) + "MM");
   return s;
@@ -692,7 +692,7 @@ std::vector<Row> rowsOf183To223() {
       {.contest = "219", .name = "UKSMG as G4ABC", .own = kOwnG, .ownCountry = "G", .ownContinent = "EU",
        .rules = "https://ea3aky.blogspot.com/2011/02/uk-six-metre-group-summer-es-contest.html", .year = 2011,
        .bands = {"50"}, .modes = {"CW", "PH"}, .dupes = Dupes::PerBand, .countries = Countries::Dxcc,
-       .sends = locatorSends, .pointsText = "1 a km", .multsText = "+500 a member, DXCC country and locator square",
+       .sends = squareMiddleSends, .pointsText = "1 a km", .multsText = "+500 a member, DXCC country and locator square",
        .departs = "the km plus 500 for each member, DXCC country and locator square: more than a row"},
       {.contest = "222", .name = "SKCC Sprint as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://skccgroup.com/sprint/sprint-rules.htm", .year = 2024, .bands = {"80m", "40m", "20m"},

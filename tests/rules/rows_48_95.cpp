@@ -979,31 +979,6 @@ const std::vector<Station> kOntario = {
 // (Maidenhead Locater) on each band above 900 MHz from any 4-digit grid
 // square in any calendar month"; "Exchange is 6-digit grid square"; its
 // scoring section is not in the copy found.
-const std::vector<Station> kMicrowaveMonth = {
-    {"W1GHZ", "W", "NA", "05", "08", "NH", "PAUL", "NH", "FN42ku"},
-    {"K1ABC", "W", "NA", "05", "08", "MA", "JOHN", "EMA", "FN42jd"},
-    {"N1DD", "W", "NA", "05", "08", "MA", "DAVE", "WMA", "FN32mg"},
-    {"W2SZ", "W", "NA", "05", "08", "NY", "AL", "ENY", "FN32ar"},
-    {"K1TR", "W", "NA", "05", "08", "NH", "TOM", "NH", "FN42gv"},
-    {"W1XX", "W", "NA", "05", "08", "MA", "BOB", "EMA", "FN41nb"},
-    {"N1PPP", "W", "NA", "05", "08", "NH", "PAUL", "NH", "FN43ja"},
-    {"W1OOO", "W", "NA", "05", "08", "CT", "OTTO", "CT", "FN31pr"},
-    {"K2NNN", "W", "NA", "05", "08", "NJ", "NED", "NNJ", "FN20xr"},
-    {"W1ZZZ", "W", "NA", "05", "08", "ME", "ZACH", "ME", "FN43rp"},
-    {"VE2CCC", "VE", "NA", "02", "04", "QC", "GUY", "QC", "FN35fl"},
-    {"K1EEE", "W", "NA", "05", "08", "MA", "ED", "WMA", "FN32vd"},
-    {"W1NNN", "W", "NA", "05", "08", "VT", "NICK", "VT", "FN33ll"},
-    {"K2GGG", "W", "NA", "05", "08", "NY", "GIL", "NLI", "FN30kr"},
-    {"N2HHH", "W", "NA", "05", "08", "NY", "HAL", "ENY", "FN31mx"},
-    {"W3BBB", "W", "NA", "05", "08", "PA", "BILL", "EPA", "FN20fe"},
-};
-Sends sixCharacterGridSends(const Row& row, const Qso& q) {
-  Sends s = standardExchange(row, q);
-  s.emplace_back(Meaning::Locator, q.station->grid);
-  for (auto& [m, v] : s)
-    if (m == Meaning::Grid) v = q.station->grid;
-  return s;
-}
 
 // ---- 73 Alabama QSO Party ------------------------------------------------------------------------------
 // The Alabama Contest Group's rules of 2020,
@@ -1157,8 +1132,8 @@ std::vector<Row> rowsOf48To95() {
        .multsText = "ITU zones per band"},
       {.contest = "71", .name = "Millennial Microwave as W1AW", .own = kOwnW, .ownCountry = "W",
        .ownContinent = "NA", .rules = "https://newsvhf.com/mcmc.html", .year = 2000, .bands = {"1296", "2304", "10368"},
-       .modes = {"CW"}, .pool = &kMicrowaveMonth, .dupes = Dupes::PerBand, .countries = Countries::None,
-       .sends = sixCharacterGridSends, .pointsText = "not in the text found",
+       .modes = {"CW"}, .pool = &kMicrowaveStations, .dupes = Dupes::PerBand, .countries = Countries::None,
+       .sends = locatorSends, .pointsText = "not in the text found",
        .multsText = "not in the text found (a station once a grid a band a month)",
        .departs = "not judged: the scoring section of https://newsvhf.com/mcmc.html (2000) is not in the text found"},
       {.contest = "72", .name = "Stew Perry as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",

@@ -95,6 +95,27 @@ const std::vector<Station> kPool = {
     {"K3III", "W", "NA", "05", "08", "MD", "IRA", "MDC", "FM19"},
 };
 
+// Microwave stations of New England and around, each with its six-character
+// locator: the distances of the microwave contests are figured from them.
+const std::vector<Station> kMicrowaveStations = {
+    {"W1GHZ", "W", "NA", "05", "08", "NH", "PAUL", "NH", "FN42ku"},
+    {"K1ABC", "W", "NA", "05", "08", "MA", "JOHN", "EMA", "FN42jd"},
+    {"N1DD", "W", "NA", "05", "08", "MA", "DAVE", "WMA", "FN32mg"},
+    {"W2SZ", "W", "NA", "05", "08", "NY", "AL", "ENY", "FN32ar"},
+    {"K1TR", "W", "NA", "05", "08", "NH", "TOM", "NH", "FN42gv"},
+    {"W1XX", "W", "NA", "05", "08", "MA", "BOB", "EMA", "FN42nb"},
+    {"N1PPP", "W", "NA", "05", "08", "NH", "PAUL", "NH", "FN43ja"},
+    {"W1OOO", "W", "NA", "05", "08", "CT", "OTTO", "CT", "FN31pr"},
+    {"K2NNN", "W", "NA", "05", "08", "NJ", "NED", "NNJ", "FN20xr"},
+    {"W1ZZZ", "W", "NA", "05", "08", "ME", "ZACH", "ME", "FN43rp"},
+    {"VE2CCC", "VE", "NA", "02", "04", "QC", "GUY", "QC", "FN35fl"},
+    {"K1EEE", "W", "NA", "05", "08", "MA", "ED", "WMA", "FN32vd"},
+    {"W1NNN", "W", "NA", "05", "08", "VT", "NICK", "VT", "FN33ll"},
+    {"K2GGG", "W", "NA", "05", "08", "NY", "GIL", "NLI", "FN30kr"},
+    {"N2HHH", "W", "NA", "05", "08", "NY", "HAL", "ENY", "FN31mx"},
+    {"W3BBB", "W", "NA", "05", "08", "PA", "BILL", "EPA", "FN20fe"},
+};
+
 const std::vector<Station>& poolOf(const Row& row) { return row.pool ? *row.pool : kPool; }
 
 // ---- Facts of a station ------------------------------------------------------------
@@ -197,6 +218,14 @@ Sends locationSends(const Row& row, const Qso& q) {
     if (m == Meaning::State || m == Meaning::Text || m == Meaning::PlaceOrSerial || m == Meaning::PlaceOrPrefix)
       v = at;
   s.emplace_back(Meaning::County, at);
+  return s;
+}
+
+Sends locatorSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  s.emplace_back(Meaning::Locator, q.station->grid);
+  for (auto& [m, v] : s)
+    if (m == Meaning::Grid) v = q.station->grid;
   return s;
 }
 

@@ -209,6 +209,8 @@ const std::vector<Row>& rows();
 // those whose prefixes spell a state or province (DL, HA, CN, EA, PA, ON,
 // OH, OK, CT, LA, MI), and Sicily (a WAE country of its own).
 extern const std::vector<Station> kPool;
+// Microwave stations with six-character locators.
+extern const std::vector<Station> kMicrowaveStations;
 const std::vector<Station>& poolOf(const Row& row);
 
 // ---- Facts of a station, as the row reads them ---------------------------------
@@ -260,6 +262,9 @@ std::string wveState(const Row& row, const Qso& q);
 // every box that takes a place.
 Sends standardExchange(const Row& row, const Qso& q);
 Sends locationSends(const Row& row, const Qso& q);
+// The standard exchange with the station's locator in every box that takes
+// one (a six-character locator where the pool gives it).
+Sends locatorSends(const Row& row, const Qso& q);
 // A host station's county, a W/VE station's state or province, "DX".
 std::string location(const Station& s);
 

@@ -46,14 +46,6 @@ struct PartyLog {
   HandCount want;
 };
 
-RulesScore byHand(const HandCount& h) {
-  RulesScore r;
-  r.points = h.points;
-  r.mults = h.mults;
-  r.score = h.score;
-  return r;
-}
-
 // ---- Kentucky QSO Party, a Kentucky station ------------------------------
 // https://kyqsoparty.org/rules (the 2018 page; those of 2021, 2022 and 2025
 // the same): once per band per mode; "1 point per completed Phone QSO", "2
@@ -110,7 +102,7 @@ PartyLog kentucky() {
     }
   const HandCount h{70, 10, 1400, true};
   return {{"127", "Kentucky as a Kentucky station", &kOwnKY, "https://kyqsoparty.org/rules", {"40m", "20m"},
-           {"CW", "PH"}, nullptr, kentuckySends, [h](const std::vector<RealQso>&) { return byHand(h); },
+           {"CW", "PH"}, nullptr, kentuckySends, [h](const std::vector<RealQso>&) { return RulesScore{h.points, h.mults, h.score, {}}; },
            &kKentuckyPool},
           log, h};
 }
@@ -165,7 +157,7 @@ PartyLog newEngland() {
     }
   const HandCount h{72, 21, 1512, true};
   return {{"126", "New England as W1AW", &kOwnW, "https://neqp.org/faq", {"40m", "20m"}, {"CW", "PH"}, nullptr,
-           kentuckySends, [h](const std::vector<RealQso>&) { return byHand(h); }, &kNewEnglandPool},
+           kentuckySends, [h](const std::vector<RealQso>&) { return RulesScore{h.points, h.mults, h.score, {}}; }, &kNewEnglandPool},
           log, h};
 }
 

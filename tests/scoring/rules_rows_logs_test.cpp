@@ -68,37 +68,6 @@ std::vector<std::pair<Meaning, std::string>> meqpSends(const RealQso& q) {
   return sendsLocation(q, meqpLocation(*q.station));
 }
 
-// ---- HSC CW Contest: https://hsc.lima-city.de/en/contests.html (2025).
-// CW only, a station once per band; a QSO with an HSC member 5 points, with
-// a non-member 2; one multiplier per DXCC country on each band; "Total
-// score = Sum of QSO points multiplied with the sum of all multis". A member
-// sends report and member number, a non-member report and "NM".
-const std::vector<RealStation> kHscPool = {
-    {"DL2XYZ", "DL", "EU", "14", "28", "1730", ""}, {"G4XYZ", "G", "EU", "14", "27", "NM", ""},
-    {"OK1ABC", "OK", "EU", "15", "28", "NM", ""},   {"DK3AB", "DL", "EU", "14", "28", "NM", ""},
-    {"K1ABC", "W", "NA", "05", "08", "NM", ""},     {"PA3ABC", "PA", "EU", "14", "27", "1234", ""},
-    {"JA1ABC", "JA", "AS", "25", "45", "NM", ""},   {"OH2ABC", "OH", "EU", "15", "18", "NM", ""},
-    {"DJ5CC", "DL", "EU", "14", "28", "250", ""},   {"ON4ABC", "ON", "EU", "14", "27", "NM", ""},
-    {"W9RE", "W", "NA", "04", "08", "NM", ""},      {"SP3AB", "SP", "EU", "15", "28", "NM", ""},
-};
-RulesScore hsc(const std::vector<RealQso>& log) {
-  RulesScore r;
-  std::set<std::string> mults;
-  for (const RealQso& q : log) {
-    if (q.dupe) continue;
-    const RealStation& s = *q.station;
-    r.points += std::string(s.state) == "NM" ? 2 : 5;
-    mults.insert(q.band + " " + s.country);
-    r.received.push_back({rst(q), s.state});
-  }
-  r.mults = static_cast<long>(mults.size());
-  r.score = r.points * r.mults;
-  return r;
-}
-std::vector<std::pair<Meaning, std::string>> hscSends(const RealQso& q) {
-  return {{Meaning::Report, rst(q)}, {Meaning::Member, q.station->state}, {Meaning::Text, q.station->state}};
-}
-
 // ---- QSO parties whose stations outside the state work the state's
 // stations only and count their counties (or parishes): the pools hold the
 // host stations (a county worked again on another band and mode) and a few
@@ -302,8 +271,6 @@ const std::vector<RealLogRow>& rows() {
   static const std::vector<RealLogRow> r = {
       {"59", "Maine QSO Party as W1AW", &kOwnW, "http://www.ws1sm.com/MEQP.html", kSixBands, {"CW", "SSB"},
        nullptr, meqpSends, meqp, &kMainePool},
-      {"66", "HSC CW as DL1ABC", &kOwnDL, "https://hsc.lima-city.de/en/contests.html", kSixBands, {"CW"}, nullptr,
-       hscSends, hsc, &kHscPool},
       {"29", "Illinois QSO Party as W1AW", &kOwnW, "http://my.core.com/~jematz/ilqp/ilqso05.html", kSixBands,
        {"RTY", "SSB"}, host, placeSends,
        [](const std::vector<RealQso>& log) { return countyParty(log, 1, 2, false); }, &kIllinoisPool},

@@ -55,14 +55,6 @@ struct WaeLogRow {
   HandCount want;
 };
 
-RulesScore byHand(const HandCount& h) {
-  RulesScore r;
-  r.points = h.points;
-  r.mults = h.mults;
-  r.score = h.score;
-  return r;
-}
-
 // CQ WW DX as W1AW, CW, on 20, 40 and 15 m (the rules: 3 points with another
 // continent, 2 within North America, 0 in the own country; a zone and a
 // country on each band, by "the DXCC entity list, Worked All Europe (WAE)
@@ -89,7 +81,7 @@ WaeLogRow cqww() {
   HandCount h{106, 58, 6148, {"IT9", "TA1", "IG9", "GM/S"}, {}};
   return {{"15", "CQ WW DX CW as W1AW", &kOwnW, "http://lists.contesting.com/pipermail/cq-contest/2013-June/103266.html",
            {"20m", "40m", "15m"}, {"CW"}, nullptr, standardSends,
-           [h](const std::vector<RealQso>&) { return byHand(h); }, &kPool},
+           [h](const std::vector<RealQso>&) { return RulesScore{h.points, h.mults, h.score, {}}; }, &kPool},
           log, h};
 }
 
@@ -115,7 +107,7 @@ WaeLogRow arrlDx() {
   HandCount h{126, 24, 3024, {}, {}};
   return {{"12", "ARRL DX CW as W1AW", &kOwnW, "http://mailman.qth.net/pipermail/kcdxc/2003-February/003022.html",
            {"20m", "40m", "15m", "10m"}, {"CW"}, nullptr, standardSends,
-           [h](const std::vector<RealQso>&) { return byHand(h); }, &kPool},
+           [h](const std::vector<RealQso>&) { return RulesScore{h.points, h.mults, h.score, {}}; }, &kPool},
           log, h};
 }
 
@@ -142,7 +134,7 @@ WaeLogRow croatian() {
   HandCount h{141, 37, 5217, {"IT9", "TA1", "GM/S", "4U1V", "JW/B"}, {"IG9"}};
   return {{"53", "Croatian CW as DL1ABC", &kOwnDL, "https://9acw.org/index.php/rules/english/116-rules-2016",
            {"40m", "20m", "80m"}, {"CW"}, nullptr, standardSends,
-           [h](const std::vector<RealQso>&) { return byHand(h); }, &kPool},
+           [h](const std::vector<RealQso>&) { return RulesScore{h.points, h.mults, h.score, {}}; }, &kPool},
           log, h};
 }
 

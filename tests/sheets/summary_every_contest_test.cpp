@@ -73,16 +73,6 @@ std::string sheetText(InMemoryLogger& logger) {
   return slurp(std::filesystem::path(app.st.DataFolder) / (app.st.StationSetup[1] + ".sum"));
 }
 
-// What every station sends: the worked station's values of its side, its
-// own serial, report, zones, state and name over them.
-std::vector<std::pair<Meaning, std::string>> sends(const RealQso& q) {
-  std::vector<std::pair<Meaning, std::string>> out;
-  for (const auto& [m, v] : (q.station->wve() ? kWorkedW : kWorkedDX).sends) out.emplace_back(m, v);
-  for (const auto& [m, v] : standardSends(q))
-    for (auto& o : out)
-      if (o.first == m) o.second = v;
-  return out;
-}
 
 // ---- the sweep -------------------------------------------------------------------------
 
@@ -163,8 +153,8 @@ TEST(SummaryEveryContest, TheSheetShowsTheWindowsFigures) {
           if (bands.size() < 3 && b != startBand) bands.push_back(b);
       std::vector<std::string> modes{startMode};
       if (startMode == "CW") modes.push_back("PH");
-      const RealLogRow row{cn.c_str(), "", own, "", bands, modes, {}, sends, {}};
-      typeRealQsos(t, realLog(row), sends);
+      const RealLogRow row{cn.c_str(), "", own, "", bands, modes, {}, workedSends, {}};
+      typeRealQsos(t, realLog(row), workedSends);
       const long qsos = app.st.LastLogLine - 2;
       if (qsos <= 0) continue;
 
@@ -253,7 +243,7 @@ TEST(SummaryFactors, BartgContinentsNoteIsTheScoresFactor) {
     App& app = *logger.app;
     QsoTypist t(app, logger.fp, kBoxMeanings);
     ASSERT_TRUE(startLog(t, "193", *own));
-    typeRealQsos(t, bandsLog({"80m", "40m", "20m"}, app.main().Mode.text(), calls), sends);
+    typeRealQsos(t, bandsLog({"80m", "40m", "20m"}, app.main().Mode.text(), calls), workedSends);
     ASSERT_EQ(app.st.LastLogLine - 2, 42);
     std::set<std::string> continents;
     for (const std::string& c : calls) continents.insert(realStation(c).continent);
@@ -284,9 +274,9 @@ TEST(SummaryFactors, FieldDayPowerFactorOnTheSheetAndThePrintedSummary) {
   const long bonus = 100 + 100 + 50 + 100;
   QsoTypist t(app, logger.fp, kBoxMeanings);
   ASSERT_TRUE(startLog(t, "01", kOwnW));
-  const RealLogRow row{"01", "Field Day", &kOwnW, "", {"80m", "40m", "20m"}, {"CW", "PH"}, {}, sends, {}};
+  const RealLogRow row{"01", "Field Day", &kOwnW, "", {"80m", "40m", "20m"}, {"CW", "PH"}, {}, workedSends, {}};
   const std::vector<RealQso> log = realLog(row);
-  const std::vector<RealQsoTyped> typed = typeRealQsos(t, log, sends);
+  const std::vector<RealQsoTyped> typed = typeRealQsos(t, log, workedSends);
   long points = 0;
   for (const RealQsoTyped& q : typed)
     if (!q.qso->dupe && !q.typed.line.empty()) points += q.qso->mode == "CW" ? 2 : 1;
@@ -326,7 +316,7 @@ TEST(SummaryFactors, WaeBandRowsNameTheirWeights) {
     // Europe (the RTTY contest aside).
     std::vector<std::string> calls = own == &kOwnDL ? outside : europe;
     if (own != &kOwnDL) calls.resize(9);
-    typeRealQsos(t, bandsLog({"80m", "40m", "20m", "15m", "10m"}, "CW", calls), sends);
+    typeRealQsos(t, bandsLog({"80m", "40m", "20m", "15m", "10m"}, "CW", calls), workedSends);
     ASSERT_GE(app.st.LastLogLine - 2, 40) << own->call;
     const Sheet f = readSheet(sheetText(logger), app.st);
     long weighted = 0;

@@ -7,15 +7,20 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "logger/core/app.h"
+#include "logger/mainform/mainform.h"
 #include "platform/qt/qt_platform.h"
 #include "support/qt_app.h"
+#include "support/typed_ahead.h"
 
 namespace tov::testing {
 
@@ -57,6 +62,27 @@ struct QtWindowFixture : ::testing::Test {
   static void activate(const plat::Form& f) {
     QApplication::setActiveWindow(plat::qt::QtWindowSystem::window(f));
     settle();
+  }
+  // Runs the event loop until `done` holds, at most `ms` milliseconds.
+  static bool waitFor(const std::function<bool()>& done, int ms = 20000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    settle();
+    return done();
+  }
+  // The logger as an operator starts typing ahead: the shipped data in
+  // place, a new log open, the main window shown and active with the focus
+  // in the call box, and the clock's time filled in. False where the log
+  // does not open or the clock does not run.
+  static bool showAheadLog(App& app) {
+    app.installShippedData();
+    MainForm& m = app.main();
+    if (!newAheadLog(app)) return false;
+    m.show();
+    activate(m);
+    m.CallSign.setFocus();
+    return waitFor([&] { return !m.UTCTime.text().empty(); }, 5000);
   }
   static QWidget* surface(const plat::Form& f) {
     return plat::qt::QtWindowSystem::window(f)->findChild<QWidget*>(QString::fromStdString(f.name()) + "_surface");

@@ -228,6 +228,18 @@ inline std::vector<std::pair<Meaning, std::string>> standardSends(const RealQso&
           {Meaning::Text, place}};
 }
 
+// What a worked station sends in a sweep of every contest: the values of
+// its side (kWorkedW or kWorkedDX) for every box, its own serial, report,
+// zones, state and name over them.
+inline std::vector<std::pair<Meaning, std::string>> workedSends(const RealQso& q) {
+  std::vector<std::pair<Meaning, std::string>> out;
+  for (const auto& [m, v] : (q.station->wve() ? kWorkedW : kWorkedDX).sends) out.emplace_back(m, v);
+  for (const auto& [m, v] : standardSends(q))
+    for (auto& o : out)
+      if (o.first == m) o.second = v;
+  return out;
+}
+
 // The standard exchange of a QSO party where the station's county or state
 // is its one location: the county, state and text boxes all take it.
 inline std::vector<std::pair<Meaning, std::string>> sendsLocation(const RealQso& q, const std::string& location) {

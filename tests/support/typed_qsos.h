@@ -440,6 +440,23 @@ class QsoTypist {
     return caption.empty() || upperOf(caption).find(upperOf(e.ownCaption)) != std::string::npos;
   }
 
+  // Types `value` into the box as an operator does: the box takes the focus
+  // and what fits of the value (a box that holds fewer characters takes
+  // the first ones, and `value` is cut to them). False, with the box
+  // untouched, for an empty value or a box that refuses the focus.
+  static bool typeInto(plat::Control& box, std::string& value) {
+    if (box.maxLength() > 0 && value.size() > static_cast<std::size_t>(box.maxLength()))
+      value.resize(static_cast<std::size_t>(box.maxLength()));
+    if (value.empty()) return false;
+    try {
+      box.setFocus();
+    } catch (const std::exception&) {
+      return false;
+    }
+    box.setText(value);
+    return true;
+  }
+
   Meaning meaningOf(const std::string& box, const std::string& caption) const {
     const std::string cap = upperOf(caption);
     const std::string cn = " " + app.st.ContestNumber + " ";
@@ -469,16 +486,7 @@ class QsoTypist {
       const std::string caption = captionOver(box);
       const Meaning meaning = meaningOf(e.box, caption);
       std::string value = w.value(meaning);
-      // A box that holds fewer characters takes what fits.
-      if (box.maxLength() > 0 && value.size() > static_cast<std::size_t>(box.maxLength()))
-        value.resize(static_cast<std::size_t>(box.maxLength()));
-      if (value.empty()) continue;
-      try {
-        box.setFocus();
-      } catch (const std::exception&) {
-        continue;
-      }
-      box.setText(value);
+      if (!typeInto(box, value)) continue;
       q.values.push_back({e.box, caption, value, meaning, false});
     }
     for (const EntryBox& e : kEntryBoxes) {

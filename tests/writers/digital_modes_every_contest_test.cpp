@@ -80,14 +80,6 @@ std::string lines(const std::vector<std::string>& v) {
 
 bool standardCode(const std::string& code) { return listHolds("CW PH FM RY DG", code); }
 
-std::vector<std::pair<Meaning, std::string>> sends(const RealQso& q) {
-  std::vector<std::pair<Meaning, std::string>> out;
-  for (const auto& [m, v] : (q.station->wve() ? kWorkedW : kWorkedDX).sends) out.emplace_back(m, v);
-  for (const auto& [m, v] : standardSends(q))
-    for (auto& o : out)
-      if (o.first == m) o.second = v;
-  return out;
-}
 
 TEST(DigitalModesEveryContest, EachModeStandsAsItsFamilyWithTheSponsorsCode) {
   std::vector<std::string> wrong, refused;
@@ -106,7 +98,7 @@ TEST(DigitalModesEveryContest, EachModeStandsAsItsFamilyWithTheSponsorsCode) {
       log.push_back({m.Band.text(), mode, &kRealStations[log.size()], 1, false});
     }
     if (log.empty()) continue;
-    const std::vector<RealQsoTyped> typed = typeRealQsos(t, log, sends);
+    const std::vector<RealQsoTyped> typed = typeRealQsos(t, log, workedSends);
     const std::string cab = writtenCabrillo(app, logger.fp, logger.dir);
     if (cab.empty()) continue;
     bool allStandard = true;
