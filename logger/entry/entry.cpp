@@ -326,12 +326,12 @@ void Entry::DoCall() {
     }
     // The dupe notice refused the QSO: the keys typed for it before the
     // notice was answered go with it, so that none of them (a zone and its
-    // Enter) runs as a command in the emptied call box.
+    // Enter) runs as a command in the emptied call box. The entry line is
+    // left as Esc leaves it, so that the next QSO's look-up fills its boxes
+    // anew and the keys typed there replace the fills.
     app.p.ws.keys.dropTypedBeforeAnswer(&m);
-    focusIfCan(m.CallSign);
-    m.CallSign.setText("");
-    m.Exchange.setText("");
-    if (ContestSet("117 17").has(cn())) m.RXSer.setText("");
+    ++RefusedCalls;
+    m.ClearRefusedQSO();
     return;
   }
 

@@ -51,6 +51,9 @@ class Entry {
   int CallEntered = 0;
   // True when the call-field text was consumed as a command or band word.
   bool CallHandled = false;
+  // The calls the dupe check refused: a box or the save that ran the call
+  // check goes no further with a refused QSO.
+  int RefusedCalls = 0;
   // The flags of the dupe check, the recent calls and the last call are in
   // app.st.Call (logger/core/call_state.h).
   std::string ScratchText;

@@ -1,7 +1,8 @@
 // The entry-line reset (Esc): throws the QSO being entered away, stops a
 // playing voice message, releases the voice keyer's PTT and puts back the
-// contest's defaults. Every statement stands on its own: a failing one is
-// passed over and the reset always runs to its end.
+// contest's defaults. A QSO the dupe notice refuses leaves the entry line as
+// Esc does, without touching the keyers. Every statement stands on its own: a
+// failing one is passed over and the reset always runs to its end.
 #include <exception>
 #include <string>
 
@@ -25,12 +26,7 @@ void MainForm::ResetQSO() {
   const bool usbPort5 = st.ControlOptions[30] == "USB" && st.KeyingPort == 5;
   const auto playStop = [&] { app.p.sound.play(app.dataFile("stop.wav"), plat::snd::Async); };
 
-  if (k.Transmitting != -1) {
-    guarded([&] { CallSign.setText(""); });
-    guarded([&] { Exchange.setText(""); });
-    guarded([&] { RXSer.setText(""); });
-    guarded([&] { DXser.setText(""); });
-  }
+  if (k.Transmitting != -1) clearQsoBoxes();
   // A new sound cuts the voice message that is playing.
   guarded([&] {
     if (st.ControlOptions[3] == "DVK" && k.Transmitting == -1) playStop();
@@ -60,6 +56,27 @@ void MainForm::ResetQSO() {
   st.Call.CallChecked = 0;
   guarded([&] { app.p.doEvents(); });
   e.CallEntered = 0;
+  resetEntryDefaults();
+}
+
+void MainForm::clearQsoBoxes() {
+  guarded([&] { CallSign.setText(""); });
+  guarded([&] { Exchange.setText(""); });
+  guarded([&] { RXSer.setText(""); });
+  guarded([&] { DXser.setText(""); });
+}
+
+void MainForm::ClearRefusedQSO() {
+  clearQsoBoxes();
+  guarded([&] { Worked.clear(); });
+  app.st.Call.CallChecked = 0;
+  app.mod<entry::Entry>().CallEntered = 0;
+  resetEntryDefaults();
+}
+
+void MainForm::resetEntryDefaults() {
+  auto& st = app.st;
+  const std::string cn = st.ContestNumber;
 
   if (cn == "271") guarded([&] { Points.setText(""); });
   if (cn == "245") {

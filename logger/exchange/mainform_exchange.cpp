@@ -134,7 +134,11 @@ void MainForm::RXSer_KeyPress(int& KeyAscii) {
   if (!acceptKey(KeyAscii) || (cn == "85" && KeyAscii == 32)) return;
   KeyAscii = 0;
   RXSer.setText(acceptedText(RXSer.text(), false));
-  if (app.st.Call.CallChecked != 1) app.mod<entry::Entry>().DoCall();
+  auto& e = app.mod<entry::Entry>();
+  const int refused = e.RefusedCalls;
+  if (app.st.Call.CallChecked != 1) e.DoCall();
+  // A QSO refused as a dupe is gone: the focus stays where the refusal put it.
+  if (e.RefusedCalls != refused) return;
   if ((cn == "98" || cn == "39") && app.mod<lookup::Lookup>().DXExchangeSet != 1) {
     entry::focusIfCan(DXser);
     return;

@@ -410,6 +410,12 @@ class MainForm : public plat::Form {
 
   // ---- entry line (logger/entry/mainform_entry.cpp) -----------------------
   void ResetQSO();
+  // The entry line a QSO refused as a dupe leaves: as Esc leaves it (the
+  // QSO's boxes empty, the contest's defaults back, the focus where Esc puts
+  // it), with the keyers left alone.
+  void ClearRefusedQSO();
+  void clearQsoBoxes();
+  void resetEntryDefaults();
   void CallLabel_Click();
   void CallLabel_MouseMove(int Button, int Shift, float X, float Y);
   void Band_Click();

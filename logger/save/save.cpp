@@ -383,6 +383,7 @@ bool Save::runSave() {
     // the call again.
     if (app.st.Call.CallChecked != 1 && !inCallCheck_) {
       const int before = SavesDone;
+      const int refused = e.RefusedCalls;
       nestedAllowed_ = kNestedSave.has(c);
       inCallCheck_ = true;
       struct Reset {
@@ -394,6 +395,9 @@ bool Save::runSave() {
       nestedAllowed_ = false;
       // Contest 206: the call check saved the QSO itself; nothing is left.
       if (SavesDone != before) return false;
+      // The dupe notice refused the QSO: there is nothing left to save, and
+      // no box to ask for.
+      if (e.RefusedCalls != refused) return false;
     }
     // 5 to 9.
     if (!Prepare(w)) return false;

@@ -42,8 +42,9 @@ std::string logViewLine(int number, std::string_view line, bool numbered) {
   return n + std::string(line);
 }
 
-std::string newLogPrompt() {
-  return std::string("Enter a new filename, minus .log:") + "\r\n\r\n" + "Don't use [ urCall.log ] for the filename !" +
+std::string newLogPrompt(std::string_view ownCall) {
+  const std::string call = ownCall.empty() ? std::string("urCall") : std::string(ownCall);
+  return std::string("Enter a new filename, minus .log:") + "\r\n\r\n" + "Don't use [ " + call + ".log ] for the filename !" +
          "\r\n\r\n" + "Long-filenames are OK... but keep them" + "\r\n" + "short so they fit in the display fields.";
 }
 

@@ -27,7 +27,8 @@ std::string logListName(std::string_view line);
 // five characters before the line, else the line alone.
 std::string logViewLine(int number, std::string_view line, bool numbered);
 
-// The prompt of the new-log name box.
-std::string newLogPrompt();
+// The prompt of the new-log name box, which names the own call's file (the
+// Cabrillo file's name) as the one not to take.
+std::string newLogPrompt(std::string_view ownCall);
 
 }  // namespace tov::shell

@@ -129,7 +129,9 @@ void MainForm::F_name_Click() {
   }
   std::string name;
   for (;;) {
-    auto answer = app.p.dialogs.inputBox(shell::newLogPrompt(), App::kTitle, "");
+    // The prompt names the own call as the set-up holds it now, the name the
+    // check below refuses.
+    auto answer = app.p.dialogs.inputBox(shell::newLogPrompt(st.StationSetup[1]), App::kTitle, "");
     name = answer ? *answer : std::string();
     // An empty answer stops before the own-call check, so that a cancel
     // ends the question even while no own call is set.

@@ -37,7 +37,7 @@ std::string claimFromCaption(const std::string& caption, char thousands, char de
 // ---- the category lines -----------------------------------------------------------
 
 struct Cat {
-  std::string cn, text, letter, power, tx, cabName, logMode;
+  std::string cn, text, letter, power, tx, cabName, logMode, bandWord;
   bool txVisible = false;
   std::string category, powerLine, transmitter, station, assisted, band, mode;
 };
@@ -70,6 +70,45 @@ std::string logModeCategory(const State& st, const std::string& category, const 
   return seen.empty() ? "MIXED" : seen;
 }
 
+// The band category of the 2.0 CATEGORY line: the one band of a contest of
+// one band, else ALL.
+struct BandRow {
+  const char* name;
+  ContestSet contests;
+  const char* band;
+};
+const BandRow kSingleBand[] = {
+    {"the 10-10 contests and the 10 m NRAU contest", "123 226 255", "10M"},
+    {"the 160 m contests", "146 202", "160M"},
+    {"the UKSMG Sporadic-E contest, on 6 m", "219", "6M"},
+    {"the 40 m CW challenge", "223", "40M"},
+};
+// The VHF sprints of one band name it in their Cabrillo name ("144-SPRINT",
+// "VHF-SPRINT-50MHZ-SPRING", "ETDXA-432"); the microwave sprints, of several
+// bands, do not.
+constexpr ContestSet kBandInName = "106 209";
+std::string bandCategory(const std::string& cn, const std::string& cabName) {
+  for (const BandRow& r : kSingleBand)
+    if (r.contests.has(cn)) return r.band;
+  if (kBandInName.has(cn)) {
+    static constexpr std::pair<std::string_view, std::string_view> kMHz[] = {
+        {"50", "6M"}, {"144", "2M"}, {"222", "222"}, {"432", "432"}};
+    std::string word;
+    for (std::size_t i = 0; i <= cabName.size(); ++i) {
+      if (i < cabName.size() && cabName[i] != '-') {
+        word += cabName[i];
+        continue;
+      }
+      if (endsWith(word, "MHZ")) word.resize(word.size() - 3);
+      for (const auto& [mhz, band] : kMHz)
+        if (word == mhz) return std::string(band);
+      word.clear();
+    }
+  }
+  return "ALL";
+}
+
+bool version2File(const Cat& c) { return !kVersion3.has(c.cn); }
 bool arrlGroup(const Cat& c) { return startsWith(c.cabName, "ARRL") || contestIs(c.cn, "01 02 04 78"); }
 bool statePark(const Cat& c) { return c.cn == "247" && c.tx.size() > 2; }
 bool fallParty(const Cat& c) { return c.cn == "101" && c.cabName == "ARCI-FALL-QSO-PARTY"; }
@@ -82,6 +121,10 @@ struct CategoryRule {
   void (*apply)(Cat&);
 };
 const CategoryRule kCategoryRules[] = {
+    // A 2.0 file's CATEGORY line holds the operator, the band and the power
+    // categories (the sponsors' own lines below take its place).
+    {"operator, band and power", {}, version2File,
+     [](Cat& c) { c.category = version2Category(c.text, c.bandWord, c.power); }},
     {"state park", {}, statePark, [](Cat& c) { c.category = "CATEGORY: " + c.text + " STATE PARK" + c.power; }},
     // The ARRL 10-Meter Contest's single operators enter Mixed Mode, Phone
     // only or CW only, its multi-operator stations mixed mode only
@@ -103,11 +146,20 @@ const CategoryRule kCategoryRules[] = {
     {"all bands", "215", nullptr, [](Cat& c) { c.category = "CATEGORY: SOAB"; }},
     {"operator", "260", nullptr, [](Cat& c) { c.category = "CATEGORY-OPERATOR: " + c.text; }},
     {"power word", "171", nullptr, [](Cat& c) { c.category = "CATEGORY: " + c.power; }},
-    // The 2.0 CATEGORY line: operator, band and power (the mode word only
-    // for a single-mode entry of a contest of several modes).
-    {"all bands and power", "220 221", nullptr,
-     [](Cat& c) { c.category = "CATEGORY: " + dropFinal(dropFinal(c.text, "HIGH"), "LOW") + " ALL" + c.power; }},
-    {"40 m CW", "223", nullptr, [](Cat& c) { c.category = "CATEGORY: " + c.text + " 40M" + c.power + " CW"; }},
+    {"a CW contest's mode", "223", nullptr, [](Cat& c) { c.category += " CW"; }},
+    // The DL-DX RTTY robot reads the sponsor's class letter, the power and
+    // the mode ("CATEGORY: A LOW RTTY",
+    // http://www.dl-dx.de/Rules/Cabrillo_Info/cabrillo_info.htm):
+    // A a single operator on all bands, E a multi-operator station. The
+    // six-hour and dipole classes (B, C, D) are the entrant's to write; the
+    // station's class does not hold them.
+    {"the sponsor's class letter", "214", nullptr,
+     [](Cat& c) {
+       const ClassAndPower cp = splitClassPower(c.text, c.power);
+       const std::string op = cabrilloOperator(cp.operatorWords);
+       const char* letter = op == "SINGLE-OP" ? "A" : op == "MULTI-OP" ? "E" : nullptr;
+       if (letter) c.category = "CATEGORY: " + std::string(letter) + (cp.power.empty() ? "" : " " + cp.power) + " RTTY";
+     }},
     {"member", "227", nullptr,
      [](Cat& c) { c.category = "CATEGORY: " + c.text + (c.txVisible ? " - KDR member" : ""); }},
 };
@@ -159,6 +211,7 @@ std::vector<std::string> Writers::newerCategoryLines(const RunContext& ctx, cons
   c.tx = ctx.txExch;
   c.txVisible = app.main().TXExch.visible();
   c.cabName = name;
+  c.bandWord = bandCategory(c.cn, name);
   c.logMode = logModeCategory(app.st, ctx.category, ctx.mode);
   c.band = "CATEGORY-BAND: ";
   c.category = "CATEGORY: " + c.text;

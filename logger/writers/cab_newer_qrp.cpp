@@ -97,6 +97,9 @@ void Writers::PrintDigitalGroup3(Qso& q) {
   std::string mode = groupMode(q);
   if (cn == "228") mode = convertMode(q.mode(), {{"RTY", "RY"}, {"STV", "TV"}, {"PSK P31 P63", "PM"}, {"AMT", "AM"}});
   if (cn == "232") mode = convertMode(q.mode(), {{"RTY", "RY"}, {"SSB", "PH"}, {"PSK HS DIG", "DG"}});
+  // The EPC PSK63 party's file, of the older format (no DG), writes every
+  // QSO RY as its sponsor asks
+  // (http://lists.contesting.com/pipermail/na-user/2006-September/002881.html).
   if (cn == "215") mode = "RY";
   if (const Row* r = pick(kDigitalLayouts, q)) writeLine(q, mode, r->items);
 }

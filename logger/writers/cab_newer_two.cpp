@@ -75,10 +75,12 @@ void writeRow(const std::vector<Row>& rows, Qso& q, const std::string& mode) {
 
 }  // namespace
 
-void Writers::PrintFieldDay3(Qso& q) {
-  writeRow(kFieldDay, q, convertMode(q.mode(), {{"SSB", "PH"}, {"RTY DIG", "RY"}}));
-}
+// Field Day counts every digital mode alike; its file takes the format's
+// codes, RY for RTTY and DG for every other digital mode.
+void Writers::PrintFieldDay3(Qso& q) { writeRow(kFieldDay, q, convertMode(q.mode(), {{"SSB", "PH"}})); }
 
+// The CIS QPSK63 file is of the older format, whose one digital code is RY
+// (it has no DG); the contest is one of QPSK63 alone.
 void Writers::PrintTwoEachWay3(Qso& q) {
   const std::string mode = q.run.contest == "268" ? std::string("RY") : convertMode(q.mode(), {{"SSB", "PH"}});
   writeRow(kTwoEachWay, q, mode);

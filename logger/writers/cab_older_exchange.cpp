@@ -33,7 +33,7 @@ const ModeRule kModeRules[] = {
     {"satellite", {}, "SAT", "ST"},
     // The South Carolina QSO Party's digital modes, RTTY and PSK, stand as
     // "RY" on each contact (http://scqso.com/rules/, 4.3).
-    {"digital modes as RTTY", "18 23 32 76 111 167 169 186 201 235 243 250", "PS DG", "RY"},
+    {"digital modes as RTTY", "18 23 32 76 111 169 186 201 235 243 250", "PS DG", "RY"},
     {"digital modes as CW", "42", "PS DG RY", "CW"},
     {"digital modes as CW, PS kept", "34 149", "DG RY", "CW"},
 };

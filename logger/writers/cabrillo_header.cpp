@@ -112,6 +112,9 @@ struct CategoryRule {
 };
 
 constexpr CategoryRule kCategoryRules[] = {
+    // The file of the older format (kVersion2): its one CATEGORY line holds
+    // the operator, the band and the power categories.
+    {"47", "operator, band and power", false, [](Cat& c) { c.category = version2Category(c.text, "ALL", c.power); }},
     {"72", "category text alone", false, [](Cat& c) { c.category = "CATEGORY: " + c.text; }},
     {"14", "all bands, power and mode", false,
      [](Cat& c) { c.category = "CATEGORY: " + c.text + " ALL" + c.power + " " + c.mode; }},

@@ -307,6 +307,30 @@ std::string dropFinal(std::string s, std::string_view word) {
   return s;
 }
 
+ClassAndPower splitClassPower(const std::string& classText, const std::string& power) {
+  ClassAndPower r{trim(classText), ""};
+  for (const char* w : {"HIGH", "LOW", "QRP"}) {
+    const std::string word = std::string(" ") + w;
+    if (r.operatorWords.size() > word.size() && endsWith(ucase(r.operatorWords), word)) {
+      r.power = w;
+      r.operatorWords = trim(r.operatorWords.substr(0, r.operatorWords.size() - word.size()));
+      break;
+    }
+  }
+  if (r.power.empty()) r.power = trim(power);
+  return r;
+}
+
+std::string version2Category(const std::string& classText, const std::string& band, const std::string& power) {
+  const ClassAndPower c = splitClassPower(classText, power);
+  return "CATEGORY: " + c.operatorWords + " " + band + (c.power.empty() ? "" : " " + c.power);
+}
+
+std::string cabrilloOperator(std::string_view category) {
+  const std::vector<std::string> w = words(std::string(category));
+  return w.empty() ? std::string() : operatorWord(w[0]).op;
+}
+
 std::string cabrilloAssisted(std::string_view category) {
   for (const std::string& w : words(ucase(category)))
     if (w == "ASSISTED" || (endsWith(w, "-ASSISTED") && !endsWith(w, "NON-ASSISTED"))) return "ASSISTED";

@@ -165,6 +165,26 @@ void writeQsoStart(Out& out, std::string_view line, std::string_view freq, std::
 // to the sponsors.
 std::vector<std::string> cabrilloCategoryLines(const std::vector<std::string>& built, bool version3);
 
+// The CATEGORY line of a file headed "START-OF-LOG: 2.0", whose one line
+// holds the operator, the band and the power categories in this order
+// ("CATEGORY: SINGLE-OP ALL LOW", "CATEGORY: MULTI-ONE 160M HIGH"). The
+// station's class text gives the operator words; a power word ending it
+// ("SINGLE-OP HIGH") is the power, as a 3.0 file's split of the same text
+// takes it, else `power` (the power letter's word, " LOW" or "LP").
+std::string version2Category(const std::string& classText, const std::string& band, const std::string& power);
+
+// The station's class text split into its operator words and its power: a
+// power word ending the text ("SINGLE-OP HIGH"), else `power` trimmed.
+struct ClassAndPower {
+  std::string operatorWords, power;
+};
+ClassAndPower splitClassPower(const std::string& classText, const std::string& power);
+
+// The CATEGORY-OPERATOR value of the station's category words' first:
+// SINGLE-OP ("SINGLE-OP-ASSISTED", "MONO-OPERATOR", "SOAB"), MULTI-OP
+// ("MULTI-TWO"), CHECKLOG, or empty for a word of none ("SCHOOL-CLUB").
+std::string cabrilloOperator(std::string_view category);
+
 // The CATEGORY-ASSISTED value of the station's category words: "ASSISTED"
 // when one of them is ASSISTED ("SINGLE-OP-ASSISTED", "MULTI-OP ASSISTED"),
 // else "NON-ASSISTED" ("SINGLE-OP", "SINGLE-OP NON-ASSISTED").

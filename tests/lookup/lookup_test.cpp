@@ -581,6 +581,17 @@ TEST(LookupShippedData, CommonCalls) {
   EXPECT_EQ(e.fp.dialogs.beeps, 0);
 }
 
+// The British calls of the M and 2 series are each of their own DXCC
+// entity, as the G series are: a Welsh MW call is Wales, not England.
+TEST(LookupShippedData, TheBritishEntitiesOfEachSeries) {
+  Env e(false, true);
+  const std::pair<const char*, const char*> cases[] = {
+      {"MW0CNA", "GW"}, {"2W0ABC", "GW"}, {"GW4ABC", "GW"}, {"MM0XYZ", "GM"}, {"2M0ABC", "GM"}, {"MI0ABC", "GI"},
+      {"MD0ABC", "GD"}, {"MJ0ABC", "GJ"}, {"MU0ABC", "GU"}, {"M0ABC", "G"},   {"2E0ABC", "G"},
+  };
+  for (const auto& [call, entity] : cases) EXPECT_EQ(e.entity(call), entity) << call;
+}
+
 TEST(LookupMainForm, WritesTheMainWindowsBoxes) {
   Env e;
   e.lk->form = nullptr;  // MainForm's own controls

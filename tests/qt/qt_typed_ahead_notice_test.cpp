@@ -169,6 +169,45 @@ TEST_F(QtTypedAheadAtNotice, DupesTypedAheadWholeAndTheNextQsosTypedWithTheAnswe
   EXPECT_FALSE(boxAskedForFocus);
 }
 
+// A dupe whose call check ran from the report box's Enter or from the save
+// (Tab passed the call box) is refused as one checked in the call box: the
+// entry line is left as Esc leaves it, with the focus in the call box, so the
+// next QSO typed with the notice's answer, a station of the refused one's
+// zone, gets the zone typed, not that zone appended to the look-up's fill.
+TEST_F(QtTypedAheadAtNotice, ADupeCheckedFromAnotherBoxLeavesTheEntryLineAsEscDoes) {
+  tov::App app(*qt, dir);
+  app.installShippedData();
+  tov::MainForm& m = app.main();
+  ASSERT_TRUE(tov::testing::newAheadLog(app));
+  m.show();
+  activate(m);
+  m.CallSign.setFocus();
+  ASSERT_TRUE(waitFor([&] { return !m.UTCTime.text().empty(); }, 5000));
+  QWindow* win = QtWindowSystem::window(m)->windowHandle();
+  behind = win;
+  tov::testing::postTyped(win, "G3ABC\r14\r\r\r");
+  ASSERT_TRUE(waitFor([&] { return app.st.LastLogLine == 3; })) << m.LastQ.caption();
+  std::vector<std::string> want = {"G3ABC 14"};
+  // G4XY. is in G3ABC's zone 14, which the look-up fills.
+  const char* ways[] = {"\r", "\t579\r", "\t\t14\r\r\r"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(ways[i]);
+    const std::string next = std::string("G4XY") + static_cast<char>('A' + i);
+    const std::size_t boxes = titles.size();
+    atBox = [&](const QString&) { return "\r" + next + "\r33\r\r\r"; };
+    tov::testing::postTyped(win, std::string("G3ABC") + ways[i]);
+    want.push_back(next + " 33");
+    ASSERT_TRUE(waitFor([&] { return app.st.LastLogLine == static_cast<int>(want.size()) + 2; }))
+        << m.LastQ.caption() << "; call box " << m.CallSign.text() << ", zone box " << m.Exchange.text();
+    EXPECT_EQ(titles.size(), boxes + 1);
+  }
+  std::vector<std::string> saved;
+  for (int i = 3; i <= app.st.LastLogLine; ++i) saved.push_back(tov::testing::callAndZone(app.st.LogLines[i]));
+  EXPECT_EQ(saved, want);
+  EXPECT_EQ(m.activeControl(), &m.CallSign);
+  EXPECT_FALSE(boxAskedForFocus);
+}
+
 // At the 5000-QSO limit the refused QSO stays on the line, and the keys typed
 // on into the notice and those typed with its answer reach the call box in
 // order, in place of the refused call, not the Save button: the next QSO is

@@ -52,13 +52,21 @@ TEST_F(LogFilesTest, RefusedNamesAreAskedAgainAndTheLogStaysInTheLoggingFolder) 
   EXPECT_EQ(app->st.LastLogLine, 0);
 }
 
+// The question names the own call the set-up holds when it is asked, and
+// that call, in any case, is refused with a beep.
 TEST_F(LogFilesTest, OwnCallInAnyCaseIsRefusedWithABeep) {
-  answers({std::string("w1aw"), std::nullopt});
+  app->st.StationSetup[1] = "K1NEW";  // the call the set-up confirmed
+  answers({std::string("k1new"), std::nullopt});
   m->F_name_Click();
+  ASSERT_EQ(fp.dialogs.inputs.size(), 2u);
+  for (const auto& asked : fp.dialogs.inputs)
+    EXPECT_EQ(asked.text,
+              "Enter a new filename, minus .log:\r\n\r\nDon't use [ K1NEW.log ] for the filename !\r\n\r\n"
+              "Long-filenames are OK... but keep them\r\nshort so they fit in the display fields.");
   EXPECT_EQ(fp.dialogs.beeps, 1);
   ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
-  EXPECT_EQ(fp.dialogs.boxes[0].title, " W1AW.log");
-  EXPECT_EQ(fp.dialogs.boxes[0].text, "I told you not to do that!\r\n\r\nW1AW.log is reserved for log submissions.");
+  EXPECT_EQ(fp.dialogs.boxes[0].title, " K1NEW.log");
+  EXPECT_EQ(fp.dialogs.boxes[0].text, "I told you not to do that!\r\n\r\nK1NEW.log is reserved for log submissions.");
   EXPECT_EQ(app->st.LogFileName, "");
 }
 

@@ -25,12 +25,13 @@ inline void typeText(QWidget* w, const QString& s) {
 
 // Queues the keys of `s` on window `w` as the window system queues typed
 // keys: each press and release an event of its own, handed by the window to
-// the widget that has the focus when its turn comes ('\r' is Enter, '\x1b'
-// Esc).
+// the widget that has the focus when its turn comes ('\r' is Enter, '\t'
+// Tab, '\x1b' Esc).
 inline void postTyped(QWindow* w, const std::string& s) {
   for (char ch : s) {
     int k = static_cast<unsigned char>(ch);  // digits, capitals and the blank are their own key codes
     if (ch == '\r') k = Qt::Key_Return;
+    else if (ch == '\t') k = Qt::Key_Tab;
     else if (ch == '\x1b') k = Qt::Key_Escape;
     else if (ch >= 'a' && ch <= 'z') k = Qt::Key_A + (ch - 'a');
     const QString text(QChar::fromLatin1(ch));

@@ -292,6 +292,27 @@ TEST_F(NewerCabTest, HeaderEdgeCases) {
       EXPECT_TRUE(has(lines, want)) << cn << " " << text;
       EXPECT_EQ(lines[0], "START-OF-LOG: 2.0") << cn;
     }
+  // A contest of one band writes its band, a VHF sprint the band its
+  // Cabrillo name gives; the DL-DX RTTY robot reads its class letter.
+  for (const auto& [cn, title, text, letter, want] :
+       {std::tuple{"146", "", "SINGLE-OP", "A", "CATEGORY: SINGLE-OP 160M LOW"},
+        std::tuple{"202", "", "MULTI-ONE", "B", "CATEGORY: MULTI-ONE 160M HIGH"},
+        std::tuple{"219", "", "SINGLE-OP", "A", "CATEGORY: SINGLE-OP 6M LOW"},
+        std::tuple{"226", "", "SINGLE-OP HIGH", "B", "CATEGORY: SINGLE-OP 10M HIGH"},
+        std::tuple{"223", "", "SINGLE-OP", "Q", "CATEGORY: SINGLE-OP 40M QRP CW"},
+        std::tuple{"209", "2026 Spring 144 MHz Sprint", "SINGLE-OP", "A", "CATEGORY: SINGLE-OP 2M LOW"},
+        std::tuple{"209", "2026 Spring Microwave Sprint", "SINGLE-OP", "A", "CATEGORY: SINGLE-OP ALL LOW"},
+        std::tuple{"106", "2026 432 Sprint", "SINGLE-OP", "A", "CATEGORY: SINGLE-OP 432 LOW"},
+        std::tuple{"106", "2026 903 Sprint", "SINGLE-OP", "A", "CATEGORY: SINGLE-OP ALL LOW"},
+        std::tuple{"214", "", "SINGLE-OP", "B", "CATEGORY: A HIGH RTTY"},
+        std::tuple{"214", "", "MULTI-ONE", "A", "CATEGORY: E LOW RTTY"},
+        std::tuple{"214", "", "CHECKLOG", "A", "CATEGORY: CHECKLOG ALL LOW"}}) {
+    fresh();
+    st().StationSetup[12] = text;
+    st().StationSetup[17] = letter;
+    contest(cn, title);
+    EXPECT_TRUE(has(header(), want)) << cn << " " << title << " " << text;
+  }
   // 247 from a state park.
   fresh();
   station("W1XYZ", "W");
@@ -411,9 +432,9 @@ TEST_F(NewerCabTest, HeaderEdgeCases) {
   fresh();
   st().PowerMultiplier = 10;
   contest("178");
-  EXPECT_TRUE(has(header(), "CATEGORY: SINGLE-OP QRP"));
+  EXPECT_TRUE(has(header(), "CATEGORY: SINGLE-OP ALL QRP"));
   st().PowerMultiplier = 0;
-  EXPECT_TRUE(has(header(), "CATEGORY: SINGLE-OP LP"));
+  EXPECT_TRUE(has(header(), "CATEGORY: SINGLE-OP ALL LP"));
   EXPECT_EQ(st().PowerMultiplier, 1.0f);
 
   // A multi-operator category names the operators; "/" in the calls only.

@@ -375,7 +375,7 @@ TEST_F(CabQsoTest, ExchangeModes) {
     const char* logMode;
     const char* want;
   };
-  const Case cases[] = {{"03", "RTY", "RY"}, {"42", "RTY", "CW"}, {"167", "PSK", "RY"}, {"55", "DIG", "DG"},
+  const Case cases[] = {{"03", "RTY", "RY"}, {"42", "RTY", "CW"}, {"167", "PSK", "DG"}, {"55", "DIG", "DG"},
                         {"05", "DIG", "DG"}, {"03", "FM", "PH"},  {"03", "SAT", "ST"},  {"186", "PSK", "RY"},
                         {"34", "PS", "PS"},  {"34", "RTY", "CW"}, {"03", "P31", "DG"}, {"03", "SSB", "PH"},
                         // Phone QSOs read PH in every layout: the exchange,

@@ -44,18 +44,22 @@ struct SponsorCodes {
   const char* why;
 };
 
+// A contest of no row takes the format's codes: the EU PSK DX file (of the
+// 3.0 format, its rules naming no code) and Field Day among them.
 const std::vector<SponsorCodes> kSponsorCodes = {
-    {"18 23 32 76 111 167 169 186 188 193 201 214 215 235 238 240 241 242 243 244 247 248 250 251 262 268 270",
+    {"18 23 32 76 111 169 186 188 193 201 214 235 238 240 241 242 243 244 247 248 250 251 262 270",
      "RY", "RY", "RY", {},
      "every digital QSO as RY: South Carolina counts RTTY and PSK as one digital mode written RY "
-     "(http://scqso.com/rules/, 4.3); the RTTY and PSK contests' one code; the parties' digital mode"},
+     "(http://scqso.com/rules/, 4.3); the RTTY contests' one code; the parties' digital mode"},
+    {"215 268", "RY", "RY", "RY", {},
+     "the PSK63 contests' files of the older format, whose one digital code is RY: the EPC PSK63 party "
+     "asks RY (http://lists.contesting.com/pipermail/na-user/2006-September/002881.html)"},
     {"34 42 122 149 199 205 208 222 223 257 260 267", "CW", "CW", "CW", {},
      "the digital QSOs count as CW, or the contest is a CW contest whose every line reads CW"},
     {"123 160 255", "", "PS", "", {}, "PSK as PS"},
     {"125 231 263", "PS", "PS", "PS", {}, "a PSK sprint: every QSO PS"},
     {"212 213 237 259", "DG", "DG", "DG", {},
      "a contest of digital modes other than RTTY (FSK441, the pentathlon's, BPSK, Hellschreiber): every QSO DG"},
-    {"01 254", "RY", "", "RY", {}, "Field Day's RTTY and digital QSOs RY, its PSK QSOs DG"},
     {"133", "RY", "RY", "", {}, "RTTY and PSK as RY"},
     {"124", "", "31", "", {{"P63", "63"}}, "PSK by its speed: 31, 63"},
     {"228", "", "PM", "", {}, "the MSSTVS code of PSK: PM"},

@@ -625,8 +625,9 @@ TEST_F(WritersTest, CategoryLines) {
       // The category text's own power word comes first.
       {"06", "SINGLE-OP LOW", "B", "DL", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW"}},
       {"63", "SINGLE-OP", "B", "DL", "", {}, {"CATEGORY-OPERATOR: SINGLE-OP"}},
-      // The sponsor of 47 takes the older format, and its category line.
-      {"47", "SINGLE-OP", "A", "PA", "", {}, {"CATEGORY: SINGLE-OP LOW"}},
+      // The sponsor of 47 takes the older format, and its category line:
+      // operator, band and power.
+      {"47", "SINGLE-OP", "A", "PA", "", {}, {"CATEGORY: SINGLE-OP ALL LOW"}},
       {"03",
        "SINGLE-OP HIGH",
        "B",
