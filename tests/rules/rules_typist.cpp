@@ -172,16 +172,17 @@ KeyedLog typeByKeys(InMemoryLogger& logger, const Row& row, const std::vector<Qs
   std::string band = t.m.Band.text(), mode = t.m.Mode.text();
   for (const Qso& q : log) {
     std::string problem;
-    if (q.band != band) {
+    // A QSO with no band or mode is typed on the band or mode the box shows.
+    if (!q.band.empty() && q.band != band) {
       problem += t.word(bandWord(q.band));
       if (t.m.Band.text() != q.band) problem += "the band word \"" + bandWord(q.band) + "\" left the Band box at " + t.m.Band.text();
     }
-    if (q.mode != mode) {
+    if (!q.mode.empty() && q.mode != mode) {
       problem += t.word(modeWord(q.mode));
       if (t.m.Mode.text() != q.mode) problem += "the mode word \"" + modeWord(q.mode) + "\" left the Mode box at " + t.m.Mode.text();
     }
-    band = q.band;
-    mode = q.mode;
+    if (!q.band.empty()) band = q.band;
+    if (!q.mode.empty()) mode = q.mode;
     if (!problem.empty()) out.failure += problem + "\n";
     const Sends sends = row.sends ? row.sends(row, q) : standardExchange(row, q);
     out.qsos.push_back(t.qso(q, sends));
