@@ -166,6 +166,9 @@ struct Row {
   // contest's line keeps the others elsewhere (every kind where empty).
   std::vector<std::string> markedKinds = {};
   const char* departs = nullptr;
+  // The operator keeps every fill the program leaves in a received box and
+  // types only into an empty one (the sweeps of what a fill becomes).
+  bool keepFills = false;
 };
 
 // The rows of each range, and of the whole table in number order.

@@ -68,7 +68,7 @@ struct Typist {
     return problem;
   }
 
-  KeyedQso qso(const Qso& q, const Sends& sends) {
+  KeyedQso qso(const Qso& q, const Sends& sends, bool keepFills) {
     KeyedQso out;
     out.qso = &q;
     const std::size_t shownFrom = fp.dialogs.boxes.size();
@@ -131,7 +131,7 @@ struct Typist {
         value.resize(static_cast<std::size_t>(c->maxLength()));
       // An operator keeps a right fill and presses Enter; a box the station
       // sends nothing for is left as the program filled it.
-      if (value.empty() || upperOf(v.fill) == upperOf(value) || sameBox > 0) {
+      if (value.empty() || upperOf(v.fill) == upperOf(value) || sameBox > 0 || (keepFills && !v.fill.empty())) {
         press(plat::key::Return, plat::key::Return);
       } else {
         // A fill the program left unselected is selected as the operator
@@ -185,7 +185,7 @@ KeyedLog typeByKeys(InMemoryLogger& logger, const Row& row, const std::vector<Qs
     if (!q.mode.empty()) mode = q.mode;
     if (!problem.empty()) out.failure += problem + "\n";
     const Sends sends = row.sends ? row.sends(row, q) : standardExchange(row, q);
-    out.qsos.push_back(t.qso(q, sends));
+    out.qsos.push_back(t.qso(q, sends, row.keepFills));
     logger.fp.dialogs.boxes.clear();
   }
   writeScoreFiles(logger, row.own, out.files);
