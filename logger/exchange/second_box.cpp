@@ -27,15 +27,34 @@ namespace {
 constexpr const char* kCRLF = "\r\n";
 
 const ContestSet kPowerDX("217 146 101 102 103 108 117");
-// Of them, the QRP ARCI QSO parties, whose non-member (a power sent in the
-// number's place) scores "4 points per non-member QSO with different
-// continent", "2 points per non-member QSO with same continent"
-// (https://www.contestcalendar.com/contestdetails.php?ref=69, 2024; the
-// Spring QSO Party's rules of 1994 the same).
-const ContestSet kNonMemberByContinent("101 103");
 const ContestSet kDXByLength("101 102 103 108 117 146 217 246");
 const ContestSet kLocatorContests("141 147 219 245");
 const ContestSet kDXSwitchPoints("100 171 101 102 103 117 146");
+// Of them, those whose non-member (the power sent in the number's place,
+// "5W") scores by continent: QRP ARCI's rule for its QSO parties and
+// sprints, "4 points per non-member QSO with different continent", "2
+// points per non-member QSO with same continent"
+// (https://www.contestcalendar.com/contestdetails.php?ref=69, 2024; the
+// Spring QSO Party's rules of 1994 and the New Year's Sprint's
+// http://qrparci.org/contests/166-new-years-sprint, 2020, the same; the
+// Fireside and Summer Daze SSB, PSK-31 and Grid Square Sprints keep the
+// club's rule), and the Top Band Sprint's "Member = 5 points, Non-Member,
+// Different Continent = 4 points, Non-Member, Same Continent = 2 points"
+// (http://qrparci.org/contests/138-topbandsprint, 2018).
+const ContestSet kNonMemberByContinent("101 102 103 108 117 146 217");
+
+// Whether the call in the call box lies on another continent than the own
+// station (looked up afresh: a station worked again skips the look-up that
+// sets the call's continent).
+bool otherContinent(App& app) {
+  auto& lk = app.mod<lookup::Lookup>();
+  try {
+    const lookup::Resolution r = lk.resolveCall(app.main().CallSign.text(), lookup::ResolveOptions::countLogDXCC());
+    return r.matched() && !lk.OwnContinent.empty() && r.line->continent != lk.OwnContinent;
+  } catch (...) {
+    return false;
+  }
+}
 
 // The IOTA list of a continent, or empty for letters that name none.
 std::string iotaList(const std::string& continent) {
@@ -111,16 +130,15 @@ void Exchange::DXSerKeyPress(int& KeyAscii, bool save) {
     }
   }
   if (kPowerDX.has(cn)) {
-    // The non-member's points the look-up (or the station's earlier line)
-    // gave by continent stand; a member's 5 taken back goes by continent.
-    const std::string before = m.Points.text();
+    // A member's 5; a non-member's points by continent where the rules
+    // say so (the continent looked up afresh: a station worked again skips
+    // the call's look-up).
     m.DXBox.setValue(1);
     points("5");
     if (endsWith(ucase(t()), "W")) {
       m.DXBox.setValue(0);
-      if (!kNonMemberByContinent.has(cn)) points("2");
-      else if (before == "2" || before == "4") m.Points.setText(before);
-      else points(lk.CallContinent != lk.OwnContinent ? "4" : "2");
+      points("2");
+      if (kNonMemberByContinent.has(cn) && otherContinent(app)) points("4");
     }
   }
   if (cn == "271") m.Points.setText(t());
