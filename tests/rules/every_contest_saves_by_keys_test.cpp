@@ -37,6 +37,7 @@ const std::vector<Form> kForms = {
     {"62", Meaning::County, "OHLAK", "DX", "the state and the county in one item"},
     {"69 226", Meaning::Grid, "EN91AB", "IO91WM", "the six-character locator"},
     {"114", Meaning::State, "", "", "a station outside Belgium sends no province"},
+    {"121", Meaning::Name, "", "", "the exchange is the 070 number alone, no name"},
     {"131", Meaning::Text, "", "", "a station on no island sends no IOTA reference"},
     {"133", Meaning::Member, "OH001L", "OH002L", "the island's reference, worked from the mainland"},
     {"140", Meaning::ClassLetter, "F", "H", "the category letter (H, F or Y)"},
