@@ -474,7 +474,10 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
       li.st = trim(cols(line, 58, 60));
       if (!stateListed(li.st) || country(li.st)) layout = 27;
     } else if (cn == "185") {
+      // A state takes two columns; a DX station's starred entity ("*PA!")
+      // may take four.
       li.st = trim(cols(line, 58, 59));
+      if (startsWith(li.st, "*")) li.st = trim(cols(line, 58, 61));
       writeState185 = stateListed(li.st) && !country(li.st);
     } else if (cn == "09") {
       // A place the state list lacks ("DX") stays a received value.
@@ -486,6 +489,10 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
     }
   }
 
+  // A value from column 40 on (or one a layout's function makes of the
+  // line) without the look-up's marks of an entity, which no record takes
+  // ("PA!" is PA).
+  auto unmarked = [&cn](int col, std::string v) { return col >= 40 ? writers::withoutEntityMarks(std::move(v), cn) : v; };
   auto apply = [&](std::span<const Row> rows) {
     for (const Row& r : rows) {
       if (!r.when.empty() && !r.when.has(cn)) continue;
@@ -503,11 +510,15 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
         case Src::Special: v = r.fn(li); break;
         case Src::LineBreak: f.push_back({"\n", ""}); continue;
       }
+      // The place's field is chosen with the marks ("PA!" is no state).
       const bool placeTag = std::string_view(r.tag) == "state" || std::string_view(r.tag) == "arrl_sect";
+      const bool fromLine = r.src == Src::Cols || r.src == Src::ToEnd || r.src == Src::Special;
       if (std::optional<Field> place = placeField(r.tag, v, placeTag && country(v))) {
+        if (fromLine) place->value = unmarked(std::max(r.a, 40), place->value);
         f.push_back(std::move(*place));
         continue;
       }
+      if (fromLine) v = unmarked(std::max(r.a, 40), v);
       std::string tag = r.tag;
       if (receivedNumber(tag) && !validValue(tag, trim(withoutControlChars(v)))) tag = "srx";
       if (tag == "stx" || tag == "srx") {
@@ -535,7 +546,7 @@ std::vector<Field> Adif::recordFields(const RecordInput& in) {
     } else if (cn == "185" && !li.st.empty()) {
       // A place the state list lacks ("DX" of a DX station) stays a
       // received value.
-      f.push_back({std::string(kPlaceText), ucase(trim(withoutControlChars(li.st)))});
+      f.push_back({std::string(kPlaceText), ucase(trim(withoutControlChars(unmarked(58, li.st))))});
     }
   } else {
     apply(layoutRows(layout));

@@ -26,6 +26,24 @@ struct Side {
 
 const ValueFn state = slot(10), county = slot(8), section = slot(7), ituZone = slot(9);
 
+// The sent report and the category after it, as the last QSO line keeps
+// them from column 45 ("579QRP", "59VLP" on phone): a reopened log sends
+// what the log sent last. `fallback` where the line holds none.
+ValueFn sentReportOfLastLine(std::string fallback) {
+  return [fallback](SetupContext& c) {
+    const std::string sent = lastLineCols(45, 7)(c);
+    const std::string report = sent.substr(0, sent.find_first_not_of("0123456789"));
+    return report.empty() ? fallback : report;
+  };
+}
+ValueFn sentCategoryOfLastLine(std::string fallback) {
+  return [fallback](SetupContext& c) {
+    const std::string sent = lastLineCols(45, 7)(c);
+    const std::size_t at = sent.find_first_not_of("0123456789");
+    return at == std::string::npos || at == 0 ? fallback : sent.substr(at);
+  };
+}
+
 void hscMember(App& a, const std::string& call, std::string& own) {
   a.mod<exchange::Exchange>().GetHSCMember(call, own);
 }
@@ -430,10 +448,14 @@ const Layout kLayouts[] = {
     {"99", [](const Side& s) -> StepList {
        return join({{call("SetupSerialNums"), top("PACoun", 1680), show("PACoun"), caption("PACoun", "DXCC"),
                      show("TXExch"), left("TXExch", 6600), addItems("TXExch", {"VLP", "QRP", "MP"}),
-                     text("TXExch", "QRP"),
+                     text("TXExch", s.value("QRP", sentCategoryOfLastLine("QRP"))),
                      addItems("Report", {"519", "529", "539", "549", "559", "569", "579", "589", "599"}),
-                     text("Report", s.value("559", "579")), text("RXSer", ""), caption("Xchange", "Ser/Cat"),
-                     hide("DefReport")},
+                     text("Report", s.value("559", sentReportOfLastLine("579"))), text("RXSer", ""),
+                     caption("Xchange", "Ser/Cat"),
+                     // The received report is typed: the default report is
+                     // hidden and off on both sides, so the call's Enter
+                     // leads to the report box the save requires.
+                     hide("DefReport"), untick("DefReport")},
                     s.pick({caption("Label4", "TX Exchange"), text("Mode", "CW")},
                            {hide("StatesWorked")})});
      }},

@@ -329,6 +329,11 @@ void LogOpen::refusedLayout(const std::string& lastQ) {
   // The window shows the default layout of no contest: nothing is saved
   // until a contest is set up or a log is opened.
   app.mod<Driver>().awaitingContest = true;
+  // No log is open, so the totals of the one that was are gone: no QSO,
+  // multiplier or score on any band.
+  State& st = app.st;
+  for (int b = 0; b <= 25; ++b) st.BandQSOs[b] = st.BandMults[b] = 0;
+  guardedStep(app, [&] { app.mod<scoring::Scoring>().ShowEmptyLogTotals(); });
 }
 
 bool LogOpen::readLog() {

@@ -196,10 +196,13 @@ const std::vector<Row>& lateRules() {
       {"114 150 161 198", "1 point", fixedPoints("1")},
       {"115 129", "3 points", fixedPoints("3")},
       {"91", "1 point, CW forced", pointsAndMode("1", "CW")},
-      {"99 104", "no points, received report empty",
+      // The received report is left to be typed, unless the default report
+      // is ticked: then the box keeps the default, since the call's Enter
+      // passes over it and the save requires it.
+      {"99 104", "no points, received report empty unless the default is ticked",
        [](Ctx& c) {
          c.points(" ");
-         c.m.RXSer.setText("");
+         if (!c.m.DefReport.ticked()) c.m.RXSer.setText("");
        }},
       {"85 86", "points left as they are", [](Ctx&) {}},
       {"77 79", "3 points", fixedPoints("3")},

@@ -285,6 +285,12 @@ constexpr Rule kGroupD[] = {
     {"62", "county hunter: state list, DX, province and county", countyHunter62},
 };
 constexpr ContestSet kGroupDContests = "62 175";
+// The contests whose exchange box may stay empty, Enter going on to the next
+// box: 99, and the 070 Club's Three Day Weekend, whose exchange is the 070
+// number alone, "Members send 070 Club Number. Non-members send 0000"
+// (https://www.podxs070.com/o7o-club-sponsored-contests/three-day-weekend,
+// 2024), the name box keeping a name the station gives.
+constexpr ContestSet kEmptyMovesOn = "99 121";
 
 // ---- group E: all other rules, in order --------------------------------------
 
@@ -845,7 +851,7 @@ void Exchange::ExchangeKeyPress(int& KeyAscii) {
     c.setT("NONE");
     return exitStage();
   }
-  if (cn == "99" && c.t().empty()) return exitStage();
+  if (kEmptyMovesOn.has(cn) && c.t().empty()) return exitStage();
 
   if (Flow f = runRules(kGroupA, c); f != Flow::Continue) return finish(f);
   // The empty check.

@@ -31,14 +31,17 @@ const ContestSet kDXByLength("101 102 103 108 117 146 217 246");
 const ContestSet kLocatorContests("141 147 219 245");
 const ContestSet kDXSwitchPoints("100 171 101 102 103 117 146");
 // Of them, those whose non-member (the power sent in the number's place,
-// "5W") scores by continent: the QRP ARCI QSO parties' "4 points per
-// non-member QSO with different continent", "2 points per non-member QSO
-// with same continent" (https://www.contestcalendar.com/contestdetails.php?ref=69,
-// 2024; the Spring QSO Party's rules of 1994 the same), and the Top Band
-// Sprint's "Member = 5 points, Non-Member, Different Continent = 4 points,
-// Non-Member, Same Continent = 2 points"
+// "5W") scores by continent: QRP ARCI's rule for its QSO parties and
+// sprints, "4 points per non-member QSO with different continent", "2
+// points per non-member QSO with same continent"
+// (https://www.contestcalendar.com/contestdetails.php?ref=69, 2024; the
+// Spring QSO Party's rules of 1994 and the New Year's Sprint's
+// http://qrparci.org/contests/166-new-years-sprint, 2020, the same; the
+// Fireside and Summer Daze SSB, PSK-31 and Grid Square Sprints keep the
+// club's rule), and the Top Band Sprint's "Member = 5 points, Non-Member,
+// Different Continent = 4 points, Non-Member, Same Continent = 2 points"
 // (http://qrparci.org/contests/138-topbandsprint, 2018).
-const ContestSet kNonMemberByContinent("101 103 146");
+const ContestSet kNonMemberByContinent("101 102 103 108 117 146 217");
 
 // Whether the call in the call box lies on another continent than the own
 // station (looked up afresh: a station worked again skips the look-up that

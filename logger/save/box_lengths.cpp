@@ -73,6 +73,9 @@ const std::vector<BoxLengthRow>& boxLengthRows() {
       L("83", "DXser", 4, "the extra column of 5"),
       L("145 193", "Exchange", 3, "the extra column of 4"),
       L("126", "Exchange", 5, "the exchange, cut to 5"),
+      // A three-digit serial and a three-letter category ("001/QRP") whole:
+      // the category after the "/" gives the QSO's points.
+      L("105 152 153", "Exchange", 7, "the serial and category, after a blank in the extra column of 9"),
       L("233", "Exchange", 6, "the exchange as the line keeps it"),
       L("173", "NameBox", 6, "the sent name, 7 columns"),
       L("144 160", "RXSer", 10, "the received text, cut to 10"),

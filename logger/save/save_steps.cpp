@@ -307,6 +307,10 @@ bool Save::RequiredFields() {
     need = {DXser, QDate, RXSer, Mode, Band, CallSign, UTCTime};
   } else if (c == "99")
     need = {QDate, RXSer, Mode, Band, CallSign, UTCTime};
+  else if (c == "121")
+    // The 070 number is the exchange; the name, where the station gives
+    // one, is kept beside it.
+    need = {QDate, RXSer, Mode, Band, CallSign, UTCTime, DXser};
   else if (c == "271")
     need = {QDate, Mode, Band, CallSign, Exchange, UTCTime};
   else if (c == "139")

@@ -64,9 +64,11 @@ constexpr FlatRow kFlatPoints[] = {
     {"88 97 101 102 103 108 143 145 162 215 224 225 230 233 237 239 245 248 251 271", kNoPoints, nullptr},
 };
 
-// Contests 99, 104 and 105 start with an empty received report; 99 and 104
-// with one blank for the points, 105 with the 1 point its entry line's mode
-// rule gives a new log (the category's Enter writes the category points).
+// Contests 99, 104 and 105 start with an empty received report, to be typed,
+// unless the default report is ticked (then the box keeps the default the
+// tick shows, and the call's Enter passes over it); 99 and 104 with one
+// blank for the points, 105 with the 1 point its entry line's mode rule
+// gives a new log (the category's Enter writes the category points).
 constexpr ContestSet kNoReport = "99 104 105";
 constexpr ContestSet kBlankPoints = "99 104";
 
@@ -322,7 +324,7 @@ void Scoring::QSOPoints() {
   if (kNoReport.has(cn)) {
     named = true;
     if (kBlankPoints.has(cn)) m.Points.setText(" ");
-    m.RXSer.setText("");
+    if (!m.DefReport.ticked()) m.RXSer.setText("");
   }
   for (const ModeRow& r : kModePoints) {
     if (!r.contests.has(cn)) continue;

@@ -91,7 +91,10 @@ void Sheets::writeCabrillo3() {
     out.line("SOAPBOX: ");
     if (cn == "133" || cn == "188" || cn == "230") {
       for (int i = 3; i <= st.LastLogLine; ++i) {
-        const std::string& l = st.LogLines[static_cast<std::size_t>(i)];
+        // The line without the look-up's "!" after an entity that spells a
+        // state, which the file never takes.
+        std::string l = st.LogLines[static_cast<std::size_t>(i)];
+        writers::blankEntityBangs(l);
         auto f = [&l](long col, long width) { return trim(mid(l, col, width)); };
         const std::string date =
             century + mid(l, 17, 2) + "-" + (dayFirst ? mid(l, 14, 2) : mid(l, 11, 2)) + "-" + (dayFirst ? mid(l, 11, 2) : mid(l, 14, 2));

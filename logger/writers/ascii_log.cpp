@@ -101,6 +101,15 @@ void rewriteField(std::string& line, const Field& f) {
   line.replace(at, put.size(), put);
 }
 
+// A QSO line as the file shows it: the look-up's marks of an entity taken
+// away ("PA!" is PA, a DX station's "*G" is G), the columns kept.
+void withoutLookUpMarks(std::string& line, const std::string& cn) {
+  if (ContestSet(kTypedTextContests).has(cn)) return;
+  blankEntityBangs(line);
+  if (ContestSet(kStarredEntityContests).has(cn))
+    for (int col : {58, 76}) unstarField(line, col);
+}
+
 // The line of contest 191, which its ruler heads.
 std::string line191(std::string l, const std::string& ownCall) {
   if (l.size() < 81) l.resize(81, ' ');
@@ -247,6 +256,7 @@ void Writers::wASCIIFile() {
           std::string l = st.LogLines[i];
           if (trim(mid(l, 1, 5)) != st.BandNames[b]) continue;
           rewriteField(l, {40, 4, "00#"});
+          withoutLookUpMarks(l, cn);
           out.line(l);
         }
         if (present[b] == 1) out.end();
@@ -259,6 +269,7 @@ void Writers::wASCIIFile() {
       if (r.contests.has(cn)) rw = &r;
     for (int i = 3; i <= last; ++i) {
       std::string l = st.LogLines[i];
+      withoutLookUpMarks(l, cn);
       if (cn == "191") {
         out.line(line191(l, ownCall));
         continue;

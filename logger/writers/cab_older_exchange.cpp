@@ -182,7 +182,7 @@ const RecvRule kReceivedRules[] = {
 };
 const RecvRule kLateReceivedRules[] = {
     {"a trailing * dropped", "234", [](Qso&, std::string& v) { if (endsWith(v, "*")) v = dropLast(v); }},
-    {"starred is DX", "75", [](Qso&, std::string& v) { if (left(v, 1) == "*") v = "DX"; }},
+    {"starred is DX", kStarredEntityIsDX, [](Qso&, std::string& v) { if (left(v, 1) == "*") v = "DX"; }},
 };
 
 // ---- the parts of the line ------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -160,6 +161,31 @@ constexpr ContestSet kNewerWriter =
     "02 04 12 78 101 102 103 106 107 108 109 112 115 118 122 123 125 129 130 139 144 146 147 160 171 173 178 "
     "202 246 271";
 }  // namespace
+
+void blankEntityBangs(std::string& line) {
+  for (std::size_t p = line.find('!', 39); p != std::string::npos; p = line.find('!', p + 1)) line[p] = ' ';
+}
+
+std::string withoutEntityMarks(std::string value, const std::string& cn) {
+  if (ContestSet(kTypedTextContests).has(cn)) return value;
+  std::erase(value, '!');
+  if (value.size() > 1 && value.front() == '*' && ContestSet(kStarredEntityContests).has(cn)) {
+    if (ContestSet(kStarredEntityIsDX).has(cn))
+      value.replace(0, std::min(value.find(' '), value.size()), "DX");
+    else
+      value.erase(0, 1);
+  }
+  return value;
+}
+
+void unstarField(std::string& line, int col) {
+  const std::size_t at = static_cast<std::size_t>(col - 1);
+  if (at >= line.size() || line[at] != '*') return;
+  std::size_t end = line.find(' ', at);
+  if (end == std::string::npos) end = line.size();
+  line.erase(at, 1);
+  line.insert(end - 1, 1, ' ');
+}
 
 bool writesNewerCabrillo(const std::string& cn) {
   if (kOlderWriter.has(cn)) return false;

@@ -36,6 +36,33 @@ std::string cabrilloWordOf(const std::string& title);
 // with a generic title; else its EDI log).
 bool writesNewerCabrillo(const std::string& contestNumber);
 
+// The look-up's marks in a saved QSO line, which no file takes. A "!" after
+// an entity prefix marks one that spells a state or province ("PA!"); a "*"
+// before it marks a DX station's entity in the contests that keep it there
+// ("*PA!" in the New England QSO Party, "*G" in the OMISS QSO Party).
+//
+// The contests whose look-up stars a DX station's entity in the exchange or
+// the extra column.
+inline constexpr const char* kStarredEntityContests = "126 139 185 203 262";
+// The contests whose sponsor takes "DX" for a DX station's location, where
+// the line keeps its starred entity: the New England QSO Party ("DX" for a
+// station outside the US and Canada, https://neqp.org/faq) and 75.
+inline constexpr const char* kStarredEntityIsDX = "75 126";
+// `line` with every "!" from column 40 on blanked, so that no field carries
+// it and the columns stay.
+void blankEntityBangs(std::string& line);
+// The contests whose line ends in the operator's own words (the listener
+// log's QTH or comments), which keep every character typed.
+inline constexpr const char* kTypedTextContests = "85";
+// `value` (a field taken from column 40 on, trimmed) as a file of contest
+// `cn` takes it: without the "!" after an entity and, where the look-up
+// stars a DX station's entity, without the leading "*" (or "DX" for that
+// entity where the sponsor takes "DX").
+std::string withoutEntityMarks(std::string value, const std::string& cn);
+// `line` with the "*" that begins the field at column `col` taken away and
+// the field's other characters moved left over it, a blank after them.
+void unstarField(std::string& line, int col);
+
 // WorkFields slot of the contest-224 category text the older Cabrillo header
 // leaves behind for its category line and for later writers.
 inline constexpr int kWorkCategory224 = 16;

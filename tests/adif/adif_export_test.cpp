@@ -263,13 +263,14 @@ TEST_F(AdifExportTest, Layouts) {
       // 17: listed state -> layout 26, else 27.
       {"17", with(head(), {{43, "ANN"}, {58, "OH"}}), kHead + " <stx_string:3>CT  <state:2>OH <name:3>ANN" + r},
       {"17", with(head(), {{43, "ANN"}, {58, "ONT"}}), kHead + " <stx_string:3>CT  <srx_string:3>ONT <name:3>ANN" + r},
-      // 02: listed state, three digits, "!", a line of 75 characters.
+      // 02: listed state, three digits, the look-up's "!" (no part of the
+      // value), a line of 75 characters.
       {"02", with(head(), {{40, "599"}, {52, "599"}, {58, "PA"}, {76, "1"}}),
        kHead + " <srx:1>1 <rst_sent:3>599 <rst_rcvd:3>599 <state:2>PA" + r},
       {"02", with(head(), {{40, "599"}, {52, "599"}, {58, "123"}, {75, " "}}),
        kHead + " <srx:0> <rst_sent:3>599 <rst_rcvd:3>599 <qth:3>123" + r},
       {"02", with(head(), {{40, "599"}, {52, "599"}, {58, "12!"}, {76, " "}}),
-       kHead + " <srx_string:3>12! <rst_sent:3>599 <rst_rcvd:3>599 <qth:0>" + r},
+       kHead + " <srx:2>12 <rst_sent:3>599 <rst_rcvd:3>599 <qth:0>" + r},
       // 125: a found state gives two state fields.
       {"125", with(head(), {{40, "599"}, {45, "CT"}, {52, "599"}, {58, "OH"}}),
        kHead + " <rst_sent:3>599 <rst_rcvd:3>599 <my_state:2>CT <state:2>OH" + r},

@@ -1,7 +1,8 @@
 // A click in the log-file list on a file that is no log (the Cabrillo file
 // named after the own call, a file of 0 bytes) is refused, and the log that
-// was open is closed: the QSO typed next is saved nowhere, least of all into
-// the refused file, until a log is picked or a contest set up again.
+// was open is closed: its totals leave the window, and the QSO typed next is
+// saved nowhere, least of all into the refused file, until a log is picked or
+// a contest set up again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,6 +61,9 @@ TEST(RefusedFileClick, NoQsoIsSavedUntilALogIsPickedAgain) {
 
     clickListed(m, c.file);
     EXPECT_EQ(m.LastQ.caption(), c.lastQ);
+    // No log is open: the counts row shows no QSO, multiplier or score.
+    for (const plat::Label* shown : {&m.QQSOs, &m.QMults, &m.Label15, &m.lblTMults, &m.lblScore})
+      EXPECT_EQ(shown->caption(), "0") << shown->name();
     EXPECT_TRUE(app.mod<contests::Driver>().awaitingContest);
     if (c.sponsors) {
       // The label offers a new file, not the sponsor's file's name.
@@ -76,6 +80,7 @@ TEST(RefusedFileClick, NoQsoIsSavedUntilALogIsPickedAgain) {
     // The log picked again from the list takes the QSO.
     clickListed(m, logName);
     EXPECT_EQ(app.st.QSOCount, 1);
+    EXPECT_EQ(m.Label15.caption(), "1");
     const TypedQso again = t.type(kWorkedW, "1202");
     EXPECT_FALSE(again.line.empty()) << again.shown;
     EXPECT_EQ(app.st.QSOCount, 2);

@@ -45,7 +45,9 @@ TEST_F(ModeEntry, ChoiceSetsThePointsAndReports) {
       {"151", "20m", "CW", false, "UA9", "1", nullptr, nullptr, "CW", "20m"},
       {"151", "20m", "CW", false, "DL", "10", nullptr, nullptr, "CW", "20m"},
       {"97", "20m", "CW", false, "W", " ", nullptr, nullptr, "CW", "20m"},
-      {"99", "20m", "CW", true, "W", " ", nullptr, "", "CW", "20m"},
+      {"99", "20m", "CW", false, "W", " ", nullptr, "", "CW", "20m"},
+      // Ticked, the default report stays in the received box the call's Enter passes over.
+      {"104", "20m", "CW", true, "W", " ", "599", "599", "CW", "20m"},
       {"124", "50", "P31", false, "W", "1", nullptr, nullptr, "P31", "50"},
       {"124", "160m", "P31", false, "W", "2", nullptr, nullptr, "P31", "160m"},
       {"84", "20m", "CW", false, "W", "8", nullptr, nullptr, "CW", "20m"},

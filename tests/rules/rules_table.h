@@ -191,6 +191,9 @@ struct Row {
   const char* unread = nullptr;
   // The contest keeps no score: nothing may be claimed.
   bool noScore = false;
+  // The operator keeps every fill the program leaves in a received box and
+  // types only into an empty one (the sweeps of what a fill becomes).
+  bool keepFills = false;
 };
 
 // The rows of each range, and of the whole table in number order.

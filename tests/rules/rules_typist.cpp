@@ -68,7 +68,7 @@ struct Typist {
     return problem;
   }
 
-  KeyedQso qso(const Qso& q, const Sends& sends) {
+  KeyedQso qso(const Qso& q, const Sends& sends, bool keepFills) {
     KeyedQso out;
     out.qso = &q;
     const std::size_t shownFrom = fp.dialogs.boxes.size();
@@ -134,7 +134,7 @@ struct Typist {
       // sent); a box the station sends nothing for is left as the program
       // filled it.
       const bool rightFill = upperOf(v.fill) == upperOf(value) || upperOf(v.fill) == upperOf(value) + "!";
-      if (value.empty() || rightFill || sameBox > 0) {
+      if (value.empty() || rightFill || sameBox > 0 || (keepFills && !v.fill.empty())) {
         press(plat::key::Return, plat::key::Return);
       } else {
         // A fill the program left unselected is selected as the operator
@@ -175,19 +175,20 @@ KeyedLog typeByKeys(InMemoryLogger& logger, const Row& row, const std::vector<Qs
   std::string band = t.m.Band.text(), mode = t.m.Mode.text();
   for (const Qso& q : log) {
     std::string problem;
-    if (q.band != band) {
+    // A QSO with no band or mode is typed on the band or mode the box shows.
+    if (!q.band.empty() && q.band != band) {
       problem += t.word(bandWord(q.band));
       if (t.m.Band.text() != q.band) problem += "the band word \"" + bandWord(q.band) + "\" left the Band box at " + t.m.Band.text();
     }
-    if (q.mode != mode) {
+    if (!q.mode.empty() && q.mode != mode) {
       problem += t.word(modeWord(q.mode));
       if (t.m.Mode.text() != q.mode) problem += "the mode word \"" + modeWord(q.mode) + "\" left the Mode box at " + t.m.Mode.text();
     }
-    band = q.band;
-    mode = q.mode;
+    if (!q.band.empty()) band = q.band;
+    if (!q.mode.empty()) mode = q.mode;
     if (!problem.empty()) out.failure += problem + "\n";
     const Sends sends = row.sends ? row.sends(row, q) : standardExchange(row, q);
-    out.qsos.push_back(t.qso(q, sends));
+    out.qsos.push_back(t.qso(q, sends, row.keepFills));
     logger.fp.dialogs.boxes.clear();
   }
   writeScoreFiles(logger, row.own, out.files);
