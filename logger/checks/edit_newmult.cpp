@@ -564,12 +564,24 @@ struct Scanner {
   }
 };
 
-// An in-state party line holds the exchange `g`: in any mode in 22 and 232,
-// in `mode` and not from a DX station in the others.
-bool partyHolds(const std::string& cn, const std::string& l, const std::string& g, const std::string& mode) {
+// An in-state party line holds the exchange `g` that the station `gCall`
+// sent: in any mode in 22 and 232, in `mode` and not from a DX station in
+// the others (nor from a DX station's call where its QSO counts for points
+// only). A state and a country of the same letters are two multipliers, as
+// at the save: a DX station's "ON" is Belgium, a W/VE station's Ontario.
+bool partyHolds(lookup::Lookup& lk, const std::string& cn, const std::string& l, const std::string& g,
+                const std::string& gCall, const std::string& mode) {
   const std::string x = colTrim(l, 58, 6);
-  if (cn == "22" || cn == "232") return x == g;
-  return x != "DX" && colTrim(l, 7, 3) == mode && x == g;
+  if (cn != "22" && cn != "232") {
+    if (x == "DX" || colTrim(l, 7, 3) != mode) return false;
+    if (kDxForPointsOnly.has(cn) && isDxCall(lk, text::ucase(colTrim(l, 27, 12)))) return false;
+  }
+  auto bare = [](std::string t) {
+    if (!t.empty() && t.back() == '!') t.pop_back();
+    return t;
+  };
+  if (bare(x) != bare(g) || !lk.spellsState(x)) return x == g;
+  return lk.stateOrCountryOfCall(x, colTrim(l, 27, 12)) == lk.stateOrCountryOfCall(g, gCall);
 }
 
 bool partyMarked(const std::string& l) { return !colTrim(l, 65, 7).empty(); }
@@ -1069,7 +1081,7 @@ void EditChecks::partyModeChange() {
   const std::string grid = text::trim(col(own, x.from, x.width));
   const std::string wasMode = colTrim(*before, 7, 3);
   // A party whose multiplier takes no mode keeps its marks.
-  if (partyHolds(st.ContestNumber, own, grid, wasMode)) return;
+  if (partyHolds(app.mod<lookup::Lookup>(), st.ContestNumber, own, grid, colTrim(own, 27, 12), wasMode)) return;
   partyRecheck(grid, colTrim(own, 7, 3), wasMode);
 }
 
@@ -1077,9 +1089,11 @@ void EditChecks::partyRecheck(const std::string& grid, const std::string& mode, 
   State& st = app.st;
   const int edited = app.mod<logedit::LogEdit>().EditLineIndex;
   const std::string& cn = st.ContestNumber;
-  auto holds = [&](const std::string& l, const std::string& g) { return partyHolds(cn, l, g, mode); };
-  st.BandMults[0] = 0;
+  auto& lk = app.mod<lookup::Lookup>();
   std::string& own = st.LogLines[edited];
+  const std::string call = colTrim(own, 27, 12);
+  auto holds = [&](const std::string& l, const std::string& g) { return partyHolds(lk, cn, l, g, call, mode); };
+  st.BandMults[0] = 0;
   // Only the lines before the edited one decide, as at the save.
   bool hit = false;
   for (int i = 3; i < edited && !hit; ++i) hit = holds(st.LogLines[i], grid);
@@ -1102,7 +1116,7 @@ void EditChecks::partyRecheck(const std::string& grid, const std::string& mode, 
   const std::string* before = noted(edited);
   if (before) {
     const logedit::Field x = logedit::multField(cn);
-    if (!partyHolds(cn, own, text::trim(col(*before, x.from, x.width)), wasMode))
+    if (!partyHolds(lk, cn, own, text::trim(col(*before, x.from, x.width)), colTrim(*before, 27, 12), wasMode))
       passed = passParty(*before, wasMode, edited) != 0;
   }
   if (cn != "22" || (hit && !passed)) return;
@@ -1115,9 +1129,11 @@ int EditChecks::passParty(const std::string& before, const std::string& mode, in
   if (!partyMarked(before)) return 0;
   const logedit::Field x = logedit::multField(cn);
   const std::string old = text::trim(col(before, x.from, x.width));
+  const std::string call = colTrim(before, 27, 12);
+  auto& lk = app.mod<lookup::Lookup>();
   int first = 0;
   for (int j = 3; j <= st.LastLogLine; ++j) {
-    if (j == skip || !partyHolds(cn, st.LogLines[j], old, mode)) continue;
+    if (j == skip || !partyHolds(lk, cn, st.LogLines[j], old, call, mode)) continue;
     if (partyMarked(st.LogLines[j])) return 0;
     if (!first) first = j;
   }

@@ -307,11 +307,15 @@ const Row kChain[] = {
      }},
     // A Delaware station counts the DXCC countries once, while a station
     // outside the US and Canada sends "DX"
-    // (https://www.fsarc.org/qsoparty/rules-2022.htm): a "DX" QSO is new
-    // when no earlier "DX" QSO of the log is of its entity.
+    // (https://www.fsarc.org/qsoparty/rules-2022.htm): a DX station's QSO
+    // is saved "DX", also where its country's letters were typed ("ON" of
+    // ON4ABC, which would read as Ontario), and is new when no earlier "DX"
+    // QSO of the log is of its entity.
     {"DX station's entity once in Delaware", "18",
      [](Ctx& c) {
-       if (c.ownState() != "DE" || ucase(trim(c.ex())) != "DX") return GoOn;
+       if (c.ownState() != "DE") return GoOn;
+       if (ucase(trim(c.ex())) != "DX" && !isDxCall(c.lk, ucase(trim(c.m.CallSign.text())))) return GoOn;
+       c.m.Exchange.setText("DX");
        return dxEntityOnce(c, [](const std::string&) { return true; });
      }},
     // The KCJ Top Band Contest: a station outside Japan counts the Japanese

@@ -48,8 +48,12 @@ inline bool isDxCall(lookup::Lookup& lk, const std::string& call) {
 // The contests whose stations count a DX station's QSO for points only,
 // whatever its box holds (its country as received): the Minnesota QSO
 // Party's "DXCC countries may be worked for points only-no multipliers"
-// (http://www.sk3bg.se/contest/text/mnqp.txt, 2002).
-inline constexpr ContestSet kDxForPointsOnly = "37";
+// (http://www.sk3bg.se/contest/text/mnqp.txt, 2002), and the Georgia QSO
+// Party, whose multipliers are the Georgia counties, the states and the
+// Canadian areas and name no DX country (http://gqp.contesting.com/Rules.htm,
+// 2008): a DX station's country prefix typed in the box ("ON" of ON4ABC)
+// counts no more than its "DX".
+inline constexpr ContestSet kDxForPointsOnly = "34 37";
 
 // The states of New England, whose stations count what the New England QSO
 // Party's rules give them.

@@ -604,18 +604,31 @@ void countCallAreas(Scoring& s, const std::vector<int>& bands) {
 
 }  // namespace
 
+namespace {
+// The multiplier a line of a contest counted once stands for: a "DX"
+// exchange its call's DXCC entity, and so a DX station's country prefix
+// that spells a state ("ON" of ON4ABC, typed with the look-up's mark or
+// without it, as an older log or a correction holds it); any other
+// exchange itself.
+std::string onceKey(lookup::Lookup& lk, lookup::Lookup::LoggedCountries& countries, std::string_view line, int i) {
+  const std::string x = colTrim(line, 58, 6);
+  if (x == "DX") return "DX " + countries.entity(i);
+  std::string key = lk.stateOrCountry(x, [&] { return countries.entity(i); });
+  return !key.empty() && key.back() == '!' ? "DX " + key : key;
+}
+}  // namespace
+
 std::vector<bool> marksCountedOnce(App& app) {
   const State& st = app.st;
   std::vector<bool> counted(static_cast<std::size_t>(std::max(st.LastLogLine, 2) + 1), true);
   if (!kOncePerContest.has(st.ContestNumber)) return counted;
   std::unordered_set<std::string> seen;
-  lookup::Lookup::LoggedCountries countries = app.mod<lookup::Lookup>().loggedCountries();
+  lookup::Lookup& lk = app.mod<lookup::Lookup>();
+  lookup::Lookup::LoggedCountries countries = lk.loggedCountries();
   for (int i = 3; i <= st.LastLogLine; ++i) {
     const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
     if (!marked(l, 65)) continue;
-    std::string key = colTrim(l, 58, 6);
-    if (key == "DX") key += " " + countries.entity(i);
-    counted[static_cast<std::size_t>(i)] = seen.insert(std::move(key)).second;
+    counted[static_cast<std::size_t>(i)] = seen.insert(onceKey(lk, countries, l, i)).second;
   }
   return counted;
 }
@@ -732,11 +745,13 @@ Stage Scoring::PerBandTally() {
   if (kOncePerContest.has(cn)) {
     firstOfLog.assign(static_cast<std::size_t>(std::max(st.LastLogLine + 1, 0)), false);
     T.distinct.restart();
+    lookup::Lookup& lk = app.mod<lookup::Lookup>();
+    lookup::Lookup::LoggedCountries countries = lk.loggedCountries();
     for (int i = 3; i <= st.LastLogLine; ++i) {
       const int b = bands[static_cast<std::size_t>(i)];
-      const std::string x = colTrim(st.LogLines[static_cast<std::size_t>(i)], 58, 6);
-      if (b >= 1 && b <= 13 && present[static_cast<std::size_t>(b)] == 1 && !x.empty())
-        firstOfLog[static_cast<std::size_t>(i)] = T.distinct.add(x);
+      const std::string_view l = st.LogLines[static_cast<std::size_t>(i)];
+      if (b >= 1 && b <= 13 && present[static_cast<std::size_t>(b)] == 1 && !colTrim(l, 58, 6).empty())
+        firstOfLog[static_cast<std::size_t>(i)] = T.distinct.add(onceKey(lk, countries, l, i));
     }
   }
   for (int b = 1; b <= 13; ++b) {

@@ -252,9 +252,9 @@ TEST_F(NewMult, OutcomeTable) {
     for (int n = 1; n <= ContestSet::kLast; ++n) {
       if (!r.contests.has(n)) continue;
       const std::string cn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-      // (A DX station's QSO is no multiplier in 37: a W station is worked.
-      // The Rookie Roundup's multiplier stands in the QTH box.)
-      expect({.what = cn, .cn = cn, .exchange = "MABCD", .call = cn == "37" ? "K1ABC" : "DL1ABC",
+      // (A DX station's QSO is no multiplier in 34 and 37: a W station is
+      // worked. The Rookie Roundup's multiplier stands in the QTH box.)
+      expect({.what = cn, .cn = cn, .exchange = "MABCD", .call = cn == "34" || cn == "37" ? "K1ABC" : "DL1ABC",
               .dxser = cn == "253" ? "MABCD" : "", .text = r.text, .slot0 = r.slot0 ? 1 : 0,
               .slotBand = r.band ? 1 : 0});
     }

@@ -64,10 +64,11 @@ struct TypedLog {
   }
 };
 
-// A new log of `cn` as W1AW in Massachusetts with `worked` typed.
-void typeLog(TypedLog& log, const std::string& cn, const std::vector<WorkedStation>& worked) {
+// A new log of `cn` as `own` (W1AW in Massachusetts) with `worked` typed.
+void typeLog(TypedLog& log, const std::string& cn, const std::vector<WorkedStation>& worked,
+             const OwnStation& own = kOwnW) {
   QsoTypist t(log.app(), log.logger.fp, kBoxMeanings);
-  ASSERT_TRUE(startLog(t, cn, kOwnW));
+  ASSERT_TRUE(startLog(t, cn, own));
   log.app().st.Bu1FileName = "typed.BU1";
   int minute = 10;
   for (const WorkedStation& w : worked) {
@@ -209,6 +210,48 @@ TEST(StateLetters, AZoneCountryAndQthLogCountsAndWritesTheCountryAsDx) {
   EXPECT_TRUE(holds(received["PA3ABC"], "DX")) << files.cabrillo;
   EXPECT_FALSE(holds(received["PA3ABC"], "PA")) << files.cabrillo;
   EXPECT_TRUE(holds(received["W3BBB"], "PA")) << files.cabrillo;
+}
+
+// The Delaware and Georgia QSO Parties as a station of the state: ON4ABC
+// typed "ON" is Belgium beside VE3AAA's Ontario, at the save, through the
+// log editor's re-check and after a restart. Delaware counts each DXCC
+// country once (ON4ABC's "ON" is saved "DX", and ON5ZZ's "DX" is Belgium
+// again); Georgia counts a DX station for its points only, and credits
+// Georgia itself.
+TEST(StateLetters, AnInStatePartyCountsADxStationsLettersAsItsCountry) {
+  struct Case {
+    const char* cn;
+    OwnStation own;
+    const char* mults;
+  };
+  const Case cases[] = {
+      {"18", {"W3NEW", "W", "DE", "DE", "NDE", "FM29", "08", "05", "62"}, "6"},  // ON VE3 OH K8 PA W3
+      {"34", {"W4NEW", "W", "GA", "GA", "FUL", "EM73", "08", "05", "62"}, "4"},  // VE3 K8 W3, GA credited
+  };
+  auto inCounty = [](WorkedStation w, const char* place) {
+    if (*place) w.sends.push_back({Meaning::County, place});
+    return w;
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.cn);
+    TypedLog log;
+    typeLog(log,
+            k.cn,
+            {inCounty(dx("ON4ABC", "ON", "1"), "ON"), inCounty(wve("VE3AAA", "ON"), "ON"), dx("OH2ABC", "", "2"),
+             inCounty(wve("K8ZRT", "OH"), "OH"), inCounty(dx("ON5ZZ", "DX", "3"), "DX"),
+             inCounty(dx("PA3ABC", "PA", "4"), "PA"), inCounty(wve("W3BBB", "PA"), "PA"), dx("PA5ZZ", "", "5")},
+            k.own);
+    const V saved = log.marks();
+    EXPECT_EQ(log.mults(), k.mults) << log.line(0);
+    // Ontario corrected away and back: Belgium's line takes no mark of it.
+    correctInEditor(log.logger, 1, "tGrid", "QC");
+    EXPECT_EQ(log.marks()[0], saved[0]) << log.line(0);
+    correctInEditor(log.logger, 1, "tGrid", "ON");
+    EXPECT_EQ(log.marks(), saved);
+    EXPECT_EQ(log.mults(), k.mults);
+    reopenAfterRestart(log.logger, k.own);
+    EXPECT_EQ(log.mults(), k.mults);
+  }
 }
 
 }  // namespace

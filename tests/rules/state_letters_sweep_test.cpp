@@ -16,6 +16,7 @@
 #include "logger/core/app.h"
 #include "logger/core/logline.h"
 #include "logger/mainform/mainform.h"
+#include "logger/scoring/credited_mults.h"
 #include "tests/rules/rules_table.h"
 
 namespace tov::testing::rules {
@@ -242,6 +243,11 @@ Round secondRound(const std::string& cn, const Own& o, const std::string& band, 
 
 struct Typed {
   long mults = 0;
+  // The multipliers the own station is credited with whatever it works
+  // (Georgia for a Georgia station, once a mode): each log of the three
+  // gets them, so they are no QSO's and stay out of the comparison (the
+  // rules sweep checks them).
+  long credited = 0;
   int saved = 0, refused = 0;
   std::vector<std::string> lines;
   std::string why;  // what stopped the typing, for the failure output
@@ -252,6 +258,7 @@ Typed typeLog(const std::string& cn, const Own& o, const std::vector<Qso>& log) 
   const KeyedLog k = typeByKeys(logger, rowOf(cn, o, log), log);
   Typed t;
   t.mults = std::atol(k.files.windowMults.c_str());
+  t.credited = scoring::creditedMults(logger.app->st);
   for (const KeyedQso& q : k.qsos) {
     if (q.qso->dupe) continue;
     if (q.line.empty()) ++t.refused;
@@ -313,7 +320,7 @@ TEST_P(StateLetters, ADxCountryAndAStateOfItsLettersCountApart) {
              dx.why + "\nthe W/VE stations alone:\n" + joined(wve.lines) + wve.why;
     };
     EXPECT_EQ(both.saved, dx.saved + wve.saved) << shown();
-    EXPECT_EQ(both.mults, dx.mults + wve.mults) << shown();
+    EXPECT_EQ(both.mults - both.credited, dx.mults - dx.credited + wve.mults - wve.credited) << shown();
   }
 }
 
