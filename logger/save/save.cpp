@@ -633,7 +633,7 @@ void Save::controlCharError() {
              plat::mb::Exclamation, " QSO not saved");
 }
 
-void Save::ScreenNote() {
+void Save::ScreenNote(plat::Control* waiting) {
   MainForm& m = mf();
   app.beep();
   m.LastQ.setAlignment(plat::Align::Center);
@@ -651,9 +651,19 @@ void Save::ScreenNote() {
   plat::Control* target = nullptr;
   for (const Mark& k : marks)
     if (k.box.text().empty()) target = &k.box;
+  // A box that waits for a DX station's item (the DX box, or the exchange
+  // that shows the station's country) takes the focus, its text selected
+  // for the item typed over it.
+  if (waiting) target = waiting;
   if (target) focusIfCan(*target);
+  if (waiting) {
+    waiting->setSelStart(0);
+    waiting->setSelLength(static_cast<int>(waiting->text().size()));
+  }
   for (const Mark& k : marks)
     if (k.box.text().empty() && k.label) k.label->setBackColor(plat::colour::red);
+  if (waiting == &m.DXser) m.DXLabel.setBackColor(plat::colour::red);
+  if (waiting == &m.Exchange) m.Xchange.setBackColor(plat::colour::red);
 }
 
 // ---- PreSave and the points of contest 252 ---------------------------------------

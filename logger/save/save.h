@@ -15,6 +15,9 @@ namespace tov {
 class App;
 class MainForm;
 }  // namespace tov
+namespace tov::plat {
+class Control;
+}
 
 namespace tov::save {
 
@@ -85,7 +88,9 @@ class Save {
   void NeedFilenameMsg();
   // The back-up error box; `file` names the copy that could not be written.
   void noDiskError(const std::string& file = {});
-  void ScreenNote();
+  // The refusal of a QSO with a box empty; `waiting`, where given, is the box
+  // that takes the focus for the missing item.
+  void ScreenNote(plat::Control* waiting = nullptr);
   // `mark` := "" when a QSO line of the log has the band of the entry line in
   // columns 1 to 5 and `mark` in columns 76 to 79.
   void bandMarkTest(std::string& mark);

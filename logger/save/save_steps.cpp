@@ -289,6 +289,82 @@ bool Save::Prepare(SaveWork& w) {
 
 // ---- required boxes and the last checks -----------------------------------------
 
+namespace {
+
+// The contests where some stations send their place (a W/VE station its
+// state or province) and the others (the DX stations) a number in its place,
+// which the Cabrillo line takes as the received item: a DX station's QSO is
+// not saved without it (the country the look-up or the recall put in the
+// exchange is no such number); the others leave the DX box empty.
+struct DxItemRow {
+  ContestSet contests;
+  const char* sendsPlace;  // the worked stations' entities that send their place
+  const char* ownIn;       // the own entities the row is for ("" for every one)
+  bool numberInExchange;   // the number may also be typed where the country stands
+  bool dxBox = true;       // the entry line has a DX box for it
+};
+const DxItemRow kDxItemRows[] = {
+    // The ARRL 10-Meter Contest: "W/VE stations ... send signal report and
+    // state or province", "DX stations (including KH2, KP4, etc, but not
+    // including KH6 or KL7) transmit signal report and sequential serial
+    // number"; Mexican stations send their state, maritime mobiles their ITU
+    // region (http://www2.arrl.org/contests/rules/2006/10-meters.html; the
+    // current rules say the same). The serial goes into the DX box, or over
+    // the country.
+    {"02", "W VE KL7 KH6 XE", "", true},
+    // The ARRL International DX Contest from W/VE: W/VE stations send their
+    // state or province, DX stations RST and power
+    // (http://www.arrl.org/contests/rules/2003/intldx.html, as quoted at
+    // http://mailman.qth.net/pipermail/kcdxc/2003-February/003022.html),
+    // typed into the DX box.
+    {"12", "W VE KL7 KH6", "W VE KL7 KH6", false},
+    // The Helvetia Contest: "Standort-Kanton ... oder Verbindungsnummer aus
+    // dem Ausland" (https://uska.ch/en/contest/): a Swiss station sends its
+    // canton, every other station a serial, typed into the serial box.
+    {"41", "HB", "", false},
+    // The UN DX Contest: "Kazakhstan stations should send signal report +
+    // district code", others "signal report + QSO number"
+    // (http://undxc.kz/rules-eng/), typed into the serial box.
+    {"248", "UN", "", false},
+};
+
+bool isWordOf(std::string_view word, std::string_view list) {
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find(' '), list.size());
+    if (list.substr(0, end) == word) return true;
+    list.remove_prefix(std::min(end + 1, list.size()));
+  }
+  return false;
+}
+
+const DxItemRow* dxItemRow(App& app, const std::string& c) {
+  for (const DxItemRow& r : kDxItemRows) {
+    if (!r.contests.has(c)) continue;
+    if (*r.ownIn && !isWordOf(app.st.StationSetup[kStationPrefix], r.ownIn)) return nullptr;
+    const std::string call = ucase(trim(app.main().CallSign.text()));
+    if (endsWith(call, "/MM")) return nullptr;
+    const std::string entity = app.mod<lookup::Lookup>().EntityOfCall(call);
+    return entity.empty() || isWordOf(entity, r.sendsPlace) ? nullptr : &r;
+  }
+  return nullptr;
+}
+
+// The box that waits for a DX station's number the row asks for, nullptr
+// when the number is there or none is asked for.
+plat::Control* dxItemMissing(App& app, const std::string& c) {
+  const DxItemRow* r = dxItemRow(app, c);
+  if (!r) return nullptr;
+  MainForm& m = app.main();
+  // A set-up that shows no DX box for this own station asks for nothing here.
+  if (r->dxBox && (!m.DXser.effectivelyVisible() || !trim(m.DXser.text()).empty())) return nullptr;
+  const std::string typed = trim(m.Exchange.text());
+  if (r->numberInExchange && !typed.empty() && typed.find_first_not_of("0123456789") == std::string::npos)
+    return nullptr;
+  return r->dxBox ? static_cast<plat::Control*>(&m.DXser) : &m.Exchange;
+}
+
+}  // namespace
+
 bool Save::RequiredFields() {
   MainForm& m = mf();
   const std::string c = cn();
@@ -319,9 +395,13 @@ bool Save::RequiredFields() {
     need = {QDate, RXSer, Mode, Band, CallSign, Exchange, UTCTime};
   for (Box b : need)
     if (boxes[b]->text().empty()) {
-      ScreenNote();
+      ScreenNote(b == DXser ? &m.DXser : nullptr);
       return false;
     }
+  if (plat::Control* box = dxItemMissing(app, c)) {
+    ScreenNote(box);
+    return false;
+  }
   return true;
 }
 
