@@ -351,7 +351,7 @@ constexpr ContestSet kWidthTest =
 // on its one band.
 constexpr ContestSet kBandExchangeNone = "31 47 48 59 64 92 124 131 146 178 186 195 204 240 258 270";
 constexpr ContestSet kModeExchange = "02 23 34 73 94 113 195 204 218";
-constexpr ContestSet kFirstFour = "05 106 213 219 226 269 271";
+constexpr ContestSet kFirstFour = "05 106 213 219 269 271";
 // Contests the last general test leaves out: those of the width test but 90,
 // and those with rules of their own.
 constexpr ContestSet kNotGeneral =
@@ -449,6 +449,13 @@ const ScanRow kScan[] = {
     {"first two characters", "20 63", false, [](ScanCtx& s) { return firstChars(s, 2); }},
     {"first three characters", "196", false, [](ScanCtx& s) { return firstChars(s, 3); }},
     {"first four characters", kFirstFour, false, [](ScanCtx& s) { return firstChars(s, 4); }},
+    // The NRAU 10 m contest's main locator square counts in each mode's
+    // hour, as the save counts it.
+    {"first four characters per mode", "226", false,
+     [](ScanCtx& s) {
+       if (firstChars(s, 4) == Scan::Pass) return Scan::Pass;
+       return dupeMode("226", s.mode()) == dupeMode("226", s.p.mode) ? Scan::On : Scan::Pass;
+     }},
     {"band and exchange", kNotGeneral | scoring::kOncePerContest, true,
      [](ScanCtx& s) {
        const std::string& cn = s.c.cn();

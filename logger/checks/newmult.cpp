@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -581,8 +582,17 @@ const Filter kFilters[] = {
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && asStands(l, 58, 1) == first(e.ex, 1); }},
     {"exchange per band in Germany", "132", false, [](const State& st) { return ownPrefixOf(st) == "DL"; },
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 63) == e.ex; }},
-    {"four characters per band", "226 271", false, nullptr,
+    {"four characters per band", "271", false, nullptr,
      [](const Entry& e, const std::string& l) { return sameBand(e, l) && cols(l, 58, 61) == first(e.ex, 4); }},
+    // The NRAU 10 m contest scores each mode's hour on its own: "500 points
+    // bonus for each new main locator square, e.g. JO49, JO59" and "scoring
+    // for each mode" (https://nrau.net/nrau-contests/nrau-10m-contest-rules),
+    // the digital hour's modes one mode as its dupes are.
+    {"main locator square per band and mode", "226", false, nullptr,
+     [](const Entry& e, const std::string& l) {
+       return sameBand(e, l) && cols(l, 58, 61) == first(e.ex, 4) &&
+              dupeMode("226", std::string(cols(l, 7, 9))) == dupeMode("226", e.mode);
+     }},
 };
 
 // ---- the marking of a new multiplier -----------------------------------------------

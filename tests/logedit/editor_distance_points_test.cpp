@@ -61,7 +61,9 @@ class EditorDistancePoints : public ::testing::Test {
 
   // A new log of `cn` for DL1ABC with one QSO per locator typed.
   // With `enterIn`, Enter is pressed in that received box after it is typed.
-  void typed(const std::string& cn, const std::vector<std::string>& locators, const std::string& enterIn = "") {
+  // With `modes`, QSO i is typed in modes[i], its word typed in the call box where the Mode box shows another.
+  void typed(const std::string& cn, const std::vector<std::string>& locators, const std::string& enterIn = "",
+             const std::vector<std::string>& modes = {}) {
     logger.reset();
     logger = std::make_unique<InMemoryLogger>();
     app = logger->app.get();
@@ -74,9 +76,16 @@ class EditorDistancePoints : public ::testing::Test {
     QsoTypist t(*app, logger->fp, kBoxMeanings);
     ASSERT_TRUE(t.newLog(cn, own));
     app->st.Bu1FileName = "typed.bu1";
-    const char* const calls[] = {"OK1AAA", "OK2BBB", "OK3CCC"};
-    const char* const times[] = {"1200", "1202", "1204"};
+    const char* const calls[] = {"OK1AAA", "OK2BBB", "OK3CCC", "OK1AAA"};
+    const char* const times[] = {"1200", "1202", "1204", "1206"};
+    MainForm& m = app->main();
     for (std::size_t i = 0; i < locators.size(); ++i) {
+      if (i < modes.size() && m.Mode.text() != modes[i]) {
+        m.CallSign.setFocus();
+        m.CallSign.setText(modes[i]);
+        int enter = plat::key::Return;
+        m.CallSign_KeyPress(enter);
+      }
       if (enterIn.empty()) {
         t.type(sending(calls[i], locators[i]), times[i]);
         continue;
@@ -229,6 +238,44 @@ TEST_F(EditorDistancePoints, ALocatorCorrectedOrAddedInTheExchangeColumnsCarries
   std::string all;
   for (const std::string& f : faults) all += f + "\n";
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+// The NRAU 10 m contest: the km plus 500 for each main locator square new in
+// its mode's hour (https://nrau.net/nrau-contests/nrau-10m-contest-rules). A
+// locator corrected in the editor moves the bonus as the save would give it,
+// and the log reopened after a restart keeps the score.
+TEST_F(EditorDistancePoints, NrauBonusSquaresFollowACorrectedLocatorAndARestart) {
+  typed("226", {"JO72AA", "JO72BB", "JO70EE", "JO72AA"}, "Exchange", {"CW", "CW", "CW", "PH"});
+  auto marks = [&] {
+    std::string out;
+    for (int i = 0; i < 4; ++i) out += logline::colTrim(line(i), 65, 8).empty() ? '-' : 'm';
+    return out;
+  };
+  auto score = [&](long squares) {
+    long km = 0;
+    for (int i = 0; i < 4; ++i) km += std::stol(points(i));
+    return std::to_string(km + 500 * squares);
+  };
+  auto shown = [&] { return digitsOf(app->main().lblScore.caption()); };
+  // CW: JO72 and JO70; phone: JO72 again.
+  ASSERT_EQ(marks(), "m-mm");
+  EXPECT_EQ(shown(), score(3));
+  // JO72BB corrected to JO73AA: a square new in the CW hour.
+  correct(1, "tGrid", "JO73AA");
+  EXPECT_EQ(marks(), "mmmm");
+  EXPECT_EQ(shown(), score(4));
+  // The first QSO corrected to JO70EE: the CW hour's JO70 is its, the third
+  // QSO's bonus gone; phone's JO72 stays new in its hour.
+  correct(0, "tGrid", "JO70EE");
+  EXPECT_EQ(marks(), "mm-m");
+  EXPECT_EQ(shown(), score(3));
+  const std::string before = shown();
+  OwnStation own = kOwnDL;
+  own.grid = "JO62QM";
+  reopenAfterRestart(*logger, own);
+  app = logger->app.get();
+  EXPECT_EQ(marks(), "mm-m");
+  EXPECT_EQ(shown(), before);
 }
 
 }  // namespace

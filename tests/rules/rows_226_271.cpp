@@ -2,6 +2,8 @@
 // sponsor's published rules (the address and the year of the text in the
 // row, the words relied on quoted beside it).
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -386,11 +388,29 @@ Sends naqccSends(const Row& row, const Qso& q) {
 }
 // ---- 226 10m NRAU Activity Contest --------------------------------------------------------------
 // https://nrau.net/nrau-contests/nrau-10m-contest-rules: one hour each of CW,
-// SSB, FM and MGM (digital) on 10 m; "Exchange: RS(T) + Maindenhead Locator";
-// "1 point per km, pluss 500 points bonus for each new main locator square,
-// e.g. JO49, JO59"; "Only 1 QSO per contacted station" in each mode's hour;
-// "Only submit 1 electronic Cabrillo log for ALL modes".
-std::string locator6(const Station& s) { return std::string(s.grid).substr(0, 4) + "MM"; }
+// SSB, FM and MGM (digital) on 10 m; "Exchange: RS(T) + Maindenhead Locator,
+// e.g. 599 JP50HQ"; "1 point per km, pluss 500 points bonus for each new main
+// locator square, e.g. JO49, JO59 etc."; "If you have worked different
+// categories then this gives you automatic submission into the Mixed mode and
+// scoring for each mode": each mode's hour is scored on its own, a main
+// square new again in each; "Only 1 QSO per contacted station" in each mode's
+// hour; "Only submit 1 electronic Cabrillo log for ALL modes". The text names
+// no distance formula: the km here are the geodesic on the WGS84 ellipsoid
+// between the locators' centres, to the nearest km.
+const std::vector<Station> kNordic = {
+    {"LA2AAA", "LA", "EU", "14", "18", "", "", "", "JO59kv"}, {"SM5BBB", "SM", "EU", "14", "18", "", "", "", "JO89xh"},
+    {"OH2CCC", "OH", "EU", "15", "18", "", "", "", "KP20le"}, {"OZ1DDD", "OZ", "EU", "14", "18", "", "", "", "JO55wm"},
+    {"LA6EEE", "LA", "EU", "14", "18", "", "", "", "JO59fw"}, {"SM6FFF", "SM", "EU", "14", "18", "", "", "", "JO57xq"},
+    {"TF3GGG", "TF", "EU", "40", "17", "", "", "", "HP94ad"}, {"SM7HHH", "SM", "EU", "14", "18", "", "", "", "JO65mo"},
+    {"OZ7III", "OZ", "EU", "14", "18", "", "", "", "JO65fq"}, {"ES1JJJ", "ES", "EU", "15", "29", "", "", "", "KO29hk"},
+    {"LA9KKK", "LA", "EU", "14", "18", "", "", "", "JP20kj"}, {"OH1LLL", "OH", "EU", "15", "18", "", "", "", "KP01vk"},
+    {"SM0MMM", "SM", "EU", "14", "18", "", "", "", "JO99bh"}, {"OY1NNN", "OY", "EU", "14", "18", "", "", "", "IP62nb"},
+    {"LA4OOO", "LA", "EU", "14", "18", "", "", "", "JP53ek"}, {"DL1PPP", "DL", "EU", "14", "28", "", "", "", "JO53aj"},
+    {"SM3QQQ", "SM", "EU", "14", "18", "", "", "", "JP92fw"}, {"LY2RRR", "LY", "EU", "15", "29", "", "", "", "KO24ot"},
+    {"OZ9SSS", "OZ", "EU", "14", "18", "", "", "", "JO46ra"}, {"G4TTT", "G", "EU", "14", "27", "", "", "", "IO91vm"},
+    {"OH0UUU", "OH0", "EU", "15", "18", "", "", "", "JP90ug"}, {"LB1VVV", "LA", "EU", "14", "18", "", "", "", "JO48ot"},
+};
+std::string locator6(const Station& s) { return s.grid; }
 Sends nrauSends(const Row& row, const Qso& q) {
   Sends s = standardExchange(row, q);
   for (auto& [m, v] : s)
@@ -398,7 +418,55 @@ Sends nrauSends(const Row& row, const Qso& q) {
   s.emplace_back(Meaning::Locator, locator6(*q.station));
   return s;
 }
-std::vector<std::string> nrauReceived(const Row&, const Qso& q) { return {report(q), locator6(*q.station)}; }
+// The locator in capitals, as the rules' example writes it ("599 JP50HQ").
+std::vector<std::string> nrauReceived(const Row&, const Qso& q) {
+  std::string locator = locator6(*q.station);
+  for (char& c : locator) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return {report(q), locator};
+}
+// The centre of a 6-character locator, in degrees of latitude and longitude.
+std::pair<double, double> nrauCentre(const std::string& l) {
+  auto up = [&](std::size_t i) { return std::toupper(static_cast<unsigned char>(l[i])) - 'A'; };
+  return {up(1) * 10.0 + (l[3] - '0') + up(5) * (2.5 / 60) + 1.25 / 60 - 90,
+          up(0) * 20.0 + (l[2] - '0') * 2.0 + up(4) * (5.0 / 60) + 2.5 / 60 - 180};
+}
+// The geodesic in km on the WGS84 ellipsoid (Vincenty's inverse formula).
+double geodesicKm(const std::string& from, const std::string& to) {
+  constexpr double kDeg = 3.14159265358979323846 / 180, a = 6378137.0, f = 1 / 298.257223563, b = (1 - f) * a;
+  const auto [lat1, lon1] = nrauCentre(from);
+  const auto [lat2, lon2] = nrauCentre(to);
+  const double L = (lon2 - lon1) * kDeg;
+  const double u1 = std::atan((1 - f) * std::tan(lat1 * kDeg)), u2 = std::atan((1 - f) * std::tan(lat2 * kDeg));
+  double lambda = L, sinSigma = 0, cosSigma = 1, sigma = 0, cos2Alpha = 1, cos2Mid = 0;
+  for (int i = 0; i < 200; ++i) {
+    const double sl = std::sin(lambda), cl = std::cos(lambda);
+    sinSigma = std::hypot(std::cos(u2) * sl, std::cos(u1) * std::sin(u2) - std::sin(u1) * std::cos(u2) * cl);
+    if (sinSigma == 0) return 0;
+    cosSigma = std::sin(u1) * std::sin(u2) + std::cos(u1) * std::cos(u2) * cl;
+    sigma = std::atan2(sinSigma, cosSigma);
+    const double sinAlpha = std::cos(u1) * std::cos(u2) * sl / sinSigma;
+    cos2Alpha = 1 - sinAlpha * sinAlpha;
+    cos2Mid = cos2Alpha != 0 ? cosSigma - 2 * std::sin(u1) * std::sin(u2) / cos2Alpha : 0;
+    const double C = f / 16 * cos2Alpha * (4 + f * (4 - 3 * cos2Alpha));
+    const double next =
+        L + (1 - C) * f * sinAlpha * (sigma + C * sinSigma * (cos2Mid + C * cosSigma * (-1 + 2 * cos2Mid * cos2Mid)));
+    const bool done = std::abs(next - lambda) < 1e-12;
+    lambda = next;
+    if (done) break;
+  }
+  const double uu = cos2Alpha * (a * a - b * b) / (b * b);
+  const double A = 1 + uu / 16384 * (4096 + uu * (-768 + uu * (320 - 175 * uu)));
+  const double B = uu / 1024 * (256 + uu * (-128 + uu * (74 - 47 * uu)));
+  const double dSigma =
+      B * sinSigma *
+      (cos2Mid + B / 4 *
+                     (cosSigma * (-1 + 2 * cos2Mid * cos2Mid) -
+                      B / 6 * cos2Mid * (-3 + 4 * sinSigma * sinSigma) * (-3 + 4 * cos2Mid * cos2Mid)));
+  return b * A * (sigma - dSigma) / 1000;
+}
+int nrauKm(const Row& row, const Qso& q) { return static_cast<int>(geodesicKm(row.own.grid, q.station->grid) + 0.5); }
+std::string mainSquare(const Row&, const Qso& q) { return std::string(q.station->grid).substr(0, 4); }
+long kmPlusSquareBonus(const Row&, const RulesTally& t) { return t.points + 500 * t.mults; }
 const OwnStation kOwnLA{"LA1ABC", "LA", "", "DX", "", "JO59jx", "18", "14", "80"};
 
 // ---- 239 CQ-WE Contest ------------------------------------------------------------------------
@@ -653,10 +721,11 @@ std::vector<Row> rowsOf226To271() {
   return {
       {.contest = "226", .name = "10m NRAU as LA1ABC", .own = kOwnLA, .ownCountry = "LA", .ownContinent = "EU",
        .rules = "https://nrau.net/nrau-contests/nrau-10m-contest-rules", .year = 2024, .bands = {"10m"},
-       .modes = {"CW", "PH", "RTY"}, .dupes = Dupes::PerBandAndMode, .modeGroup = eachMode, .countries = Countries::None,
-       .sends = nrauSends, .received = nrauReceived, .pointsText = "1 a km", .multsText = "500 a new main square",
-       .departs = "the 500 bonus points of each new main locator square "
-                  "(https://nrau.net/nrau-contests/nrau-10m-contest-rules) are not built: the score is the km points"},
+       .modes = {"CW", "PH", "RTY"}, .pool = &kNordic, .dupes = Dupes::PerBandAndMode, .modeGroup = eachMode,
+       .points = nrauKm, .mults = {{"square", Scope::PerBandAndMode, mainSquare}}, .countries = Countries::None,
+       .sends = nrauSends, .received = nrauReceived, .score = kmPlusSquareBonus, .pointsText = "1 a km",
+       .multsText = "+500 a new main square in each mode", .pointsAt = {73, 4},
+       .multsAsBonus = true},
       {.contest = "230", .name = "10-10 Open Season PSK", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.ten-ten.org/oseason/oseason.html", .year = 2013, .bands = {"10m"}, .modes = {"PSK"},
        .dupes = Dupes::Once, .points = openSeasonPoints, .countries = Countries::None, .sends = openSeasonSends,

@@ -250,7 +250,7 @@ TEST_P(RulesSweep, TypedByKeysAsTheRulesGive) {
   if (row.unread) {
     std::cout << "[ unread   ] " << row.contest << " " << row.name << ": " << row.unread << "\n";
   } else {
-    if (!row.mults.empty()) {
+    if (!row.mults.empty() && !row.multsAsBonus) {
       EXPECT_EQ(typed.files.windowMults, std::to_string(want.mults)) << "the window's multipliers";
     }
     EXPECT_EQ(typed.files.windowScore, score) << "the window's score";

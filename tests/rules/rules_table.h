@@ -189,6 +189,9 @@ struct Row {
     std::vector<Mult> firsts = {};
   } bonus = {};
   const char* unread = nullptr;
+  // Each multiplier's key earns a bonus that `score` adds, no multiplier:
+  // the marks are judged, the window's count of multipliers is not.
+  bool multsAsBonus = false;
   // The contest keeps no score: nothing may be claimed.
   bool noScore = false;
   // The operator keeps every fill the program leaves in a received box and
