@@ -330,9 +330,11 @@ constexpr Row kLayout14[] = {
     {"state", Src::ToEnd, 76, 0, "133"},
     {"srx", Src::Cols, 76, 78, "197"},  // a DX station's serial
 };
+// 244 keeps its sent location at 40-44 and the received report at 47-56
+// (the columns of the year of its older exchange).
 constexpr Row kLayout15[] = {
-    {"stx", Src::NameBox},
-    {"srx", Src::Cols, 47, 56},
+    {"stx", Src::Cols, 40, 44},
+    {"rst_rcvd", Src::Cols, 47, 56},
     {"state", Src::Cols, 58, 62},
 };
 // 229: the sent category at 45-47 and temperature at 48-54, the received

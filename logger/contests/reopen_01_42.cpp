@@ -197,8 +197,10 @@ void registerReopen01to42(Registry& r) {
   for (const auto& [n, party] : {std::pair{"25", "NE"}, {"26", "TX"}, {"28", "TN"}, {"32", "CT"}})
     r.addReopen(n, {call("SetupQSOParty", party), show("cmdBonus")});
   for (const auto& [n, party] :
-       {std::pair{"27", "MA"}, {"29", "IL"}, {"34", "GA"}, {"35", "NV"}, {"36", "RI"}})
+       {std::pair{"27", "MA"}, {"29", "IL"}, {"34", "GA"}, {"36", "RI"}})
     r.addReopen(n, {call("SetupQSOParty", party)});
+  // Nevada: a station outside the state sends its ARRL/RAC section.
+  r.addReopen("35", {call("SetupQSOParty", "NV"), when(isNot(stateIs({"NV"}))), text("TXExch", slot(7)), end()});
   // The first call of a log ticks the default report, which stays ticked
   // and fills the received box after each save: a log that holds a QSO
   // comes back with it ticked.

@@ -808,20 +808,9 @@ const Row kRows[] = {
     {"244", [] {
        return join({qsoParty("AZ"),
                     {show("cmdBonus"), loadBonus3(), text("TXExch", lastLineCols(40, 5)), top("PACoun", 1690),
-                     show("PACoun"), caption("PACoun", "Counties"), show("NameBox"), when(isNot(stateIs({"AZ"}))),
-                     text("NameBox", rowName(10, 10)), caption("Label11", "Year"), caption("Xchange", "AZCoun"),
-                     otherwise(), perform([](SetupContext& c) {
-                       auto& m = c.app.mod<Members>();
-                       std::string v;
-                       m.ReadAZQPYear(v);
-                       if (v.empty()) {
-                         v = "1539";
-                         m.AskAZQPYear(v);
-                       }
-                       resolve(*c.registry, c.app, "NameBox").setText(v);
-                     }),
-                     caption("Label11", "#/Name"), caption("Xchange", "QTH"), end(), fontSize("RXSer", 8),
-                     call("HideDefReport"), hide("Report"), left("Label4", 3360)}});
+                     show("PACoun"), caption("PACoun", "Counties"), when(isNot(stateIs({"AZ"}))),
+                     caption("Xchange", "AZCoun"), otherwise(), caption("Xchange", "QTH"), end(),
+                     caption("Label11", "RST"), fontSize("RXSer", 8), hide("Report"), left("Label4", 3360)}});
      }},
     {"245", [] {
        return StepList{call("SetupSerialNums"), hide("mAccess"), text("TXExch", locator), left("TXExch", 6530),

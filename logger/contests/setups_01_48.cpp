@@ -311,7 +311,9 @@ void registerNew01to48(Registry& r) {
   });
 
   r.addNew("34", party("GA"));
-  r.addNew("35", party("NV"));
+  // http://nvqso.com/contest-rules (2021): a station outside Nevada sends the
+  // report and its ARRL/RAC section.
+  r.addNew("35", {call("SetupQSOParty", "NV"), when(isNot(stateIs({"NV"}))), text("TXExch", slot(7)), end()});
   r.addNew("36", party("RI"));
 
   r.addNew("37", {

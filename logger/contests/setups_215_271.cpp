@@ -198,16 +198,6 @@ Step codeAndYears() {
   });
 }
 
-Step azqpYear() {
-  return perform([](SetupContext& c) {
-    auto& m = c.app.mod<Members>();
-    std::string year;
-    m.ReadAZQPYear(year);
-    m.AskAZQPYear(year);
-    control(c, "NameBox").setText(year);
-  });
-}
-
 Step ohioPark() {
   return perform([](SetupContext& c) {
     const std::string answer =
@@ -419,12 +409,13 @@ std::vector<Entry> entries() {
       {"241", serials},
       {"242", serials},
       {"243", qsoParty("NY")},
+      // https://www.azqsoparty.org/rules (2020): each station sends the report
+      // and its county (Arizona) or its state, province or DX; the report
+      // received is typed in the box the older exchange took its year in.
       {"244", {call("SetupQSOParty", "AZ"), show("cmdBonus"), loadBonus3(), top("PACoun", 1690), show("PACoun"),
-               caption("PACoun", "Counties"), show("NameBox"), when(isNot(stateIs({"AZ"}))),
-               text("NameBox", firstName10()), caption("Label11", "Year"), caption("Xchange", "AZCoun"),
-               text("TXExch", state), otherwise(), azqpYear(), caption("Label11", "#/Name"),
-               caption("Xchange", "QTH"), end(), fontSize("RXSer", 8), call("HideDefReport"), hide("Report"),
-               left("Label4", 3360)}},
+               caption("PACoun", "Counties"), when(isNot(stateIs({"AZ"}))), caption("Xchange", "AZCoun"),
+               text("TXExch", state), otherwise(), caption("Xchange", "QTH"), end(), caption("Label11", "RST"),
+               fontSize("RXSer", 8), hide("Report"), left("Label4", 3360)}},
       {"245", join({{call("SetupSerialNums"), hide("mAccess"), text("Band", "144"), text("Mode", "SSB")},
                     uksmgGrid()})},
       {"246", join({{show("mViewList"), caption("Xchange", "St/Pr/DX"), call("SetDefaultMode"),

@@ -66,7 +66,7 @@ bool hostPairMatches(App& a, const std::vector<HostPair>& pairs) {
 const std::vector<HostPair>& hostStatePairs1() {
   static const std::vector<HostPair> pairs = {
       {"25", "NE"}, {"26", "TX"}, {"27", "MA"}, {"28", "TN"}, {"29", "IL"}, {"30", "NC"},
-      {"32", "CT"}, {"33", "WI"}, {"34", "GA"}, {"35", "NV"}, {"36", "RI"}, {"38", "VA"},
+      {"32", "CT"}, {"33", "WI"}, {"34", "GA"}, {"36", "RI"}, {"38", "VA"},
       {"42", "ND"}, {"49", "OR"}, {"54", "NH"}, {"96", "WI"}, {"174", "MS"},
   };
   return pairs;
@@ -260,7 +260,9 @@ const std::vector<CallRule>& callRules() {
          if (ownPrefix(a) == "PA" || ownPrefix(a) == "PA!") prefixLookUp(a);
          return R::Next;
        }},
-      {"25 26 27 28 29 30 32 33 34 35 36 38 42 49 54 96 174", "prefix look-up in the host state",
+      // Nevada's DX stations send "DX" (http://nvqso.com/contest-rules, 2021):
+      // no prefix is filled in there.
+      {"25 26 27 28 29 30 32 33 34 36 38 42 49 54 96 174", "prefix look-up in the host state",
        [](App& a) {
          if (hostPairMatches(a, hostStatePairs1())) prefixLookUp(a);
          return R::Next;

@@ -18,13 +18,26 @@ std::string unDxReceived(Qso& q) {
   return val(q.trimmed(76, 79)) != 0 ? q.trimmed(76, 79) : q.trimmed(58, 61);
 }
 
+// Arizona: the county the line keeps as AZ and its three letters (AZMCP)
+// goes on the Cabrillo line as the three letters the station sends; a
+// state, province or DX as it stands.
+std::string azPlace(const std::string& t) { return t.size() == 5 && startsWith(t, "AZ") ? t.substr(2) : t; }
+std::string azSent(Qso& q) { return azPlace(q.trimmed(40, 44)); }
+std::string azReceived(Qso& q) { return azPlace(q.trimmed(58, 62)); }
+// The report sent, which the line does not keep: the default of the mode.
+std::string azSentReport(Qso& q) { return isWordOfList(q.mode(), "PH SSB FM AM") ? "59" : "599"; }
+
 Items group(Src received) {
   return {{45, T(40, 42)}, {49, C(45, 48)}, {56, kCallAsItStands}, {70, T(52, 54)}, {74, received}};
 }
 
 const std::vector<Row> kStateGroup = {
+    // https://www.azqsoparty.org/rules (2020): each station sends the report
+    // and its county (Arizona) or its state, province or DX; the received
+    // report in the columns the line kept the year of the older exchange, so
+    // that a line of that exchange still writes what it holds.
     {"Arizona", "244", nullptr,
-     {{44, K(Kind::NameBox)}, {55, C(40, 44)}, {61, kCallAsItStands}, {74, T(47, 56)}, {85, T(58, 62)}}},
+     {{45, F(azSentReport)}, {49, F(azSent)}, {56, kCallAsItStands}, {70, T(47, 56)}, {74, F(azReceived)}}},
     {"ZeroLand: six received columns", "262", nullptr, group(T(58, 63))},
     {"UN DX", "248", nullptr, group(F(unDxReceived))},
     // The line keeps the serial before the report; each way the report

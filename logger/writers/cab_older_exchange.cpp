@@ -57,7 +57,9 @@ struct WidthRow {
   int width;
 };
 constexpr WidthRow kWidths[] = {
-    {"50 168 169", 5},
+    // Nevada's five-letter state and county code, NVWAS
+    // (http://nvqso.com/contest-rules, 2021).
+    {"35 50 168 169", 5},
     {"07 13 71 95 126 203 204 234", 6},
     {"206", 9},
 };
@@ -85,7 +87,7 @@ struct SentRow {
   int from, to;
 };
 constexpr SentRow kSentColumns[] = {
-    {"07 13 71 95 126 203 206", 45, 50}, {"168", 45, 49}, {"167", 47, 49}, {"98", 45, 47}, {"201", 45, 54},
+    {"07 13 71 95 126 203 206", 45, 50}, {"35 168", 45, 49}, {"167", 47, 49}, {"98", 45, 47}, {"201", 45, 54},
 };
 
 // The sent exchange: rules on the value the sent columns gave.

@@ -225,22 +225,18 @@ TEST_F(Reopen154to271Test, OwnNumbersAskedOnlyWhileNoneIsStored) {
   EXPECT_EQ(prop("CN62.Text"), "0");
   EXPECT_EQ(prop("CN62.Visible"), "False");
 
-  // the AZQP year of an Arizona station, offered as 1539
+  // Arizona asks no year, in Arizona or outside it: the box the older
+  // exchange took the year in takes the report
   app->st.StationSetup[10] = "AZ";
   fp.dialogs.inputs.clear();
-  fp.dialogs.inputDefaults.clear();
-  fp.dialogs.inputAnswers = {Answer("1912")};
   reopen("244");
-  ASSERT_EQ(fp.dialogs.inputDefaults.size(), 1u);
-  EXPECT_EQ(fp.dialogs.inputDefaults[0], "1539");
-  EXPECT_EQ(prop("NameBox.Text"), "1912");
-  EXPECT_EQ(prop("Label11.Caption"), "#/Name");
-  // a station outside Arizona is not asked
+  EXPECT_TRUE(fp.dialogs.inputs.empty());
+  EXPECT_EQ(prop("Label11.Caption"), "RST");
   app->st.StationSetup[10] = "CT";
   fp.dialogs.inputs.clear();
   reopen("244");
   EXPECT_TRUE(fp.dialogs.inputs.empty());
-  EXPECT_EQ(prop("Label11.Caption"), "Year");
+  EXPECT_EQ(prop("Label11.Caption"), "RST");
 }
 
 // The OMISS number and the SEANET flag of a reopened log come from the lists

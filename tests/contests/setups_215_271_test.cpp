@@ -335,15 +335,19 @@ TEST_F(Setups215to271Test, OwnNumbersInFiles) {
   choose("QRP ARCI HF Grid Square Sprint", {a("8080")});
   EXPECT_EQ(prop("CN62.Text"), "8080");
   EXPECT_EQ(prop("TXExch.Text"), "FN31");
-  // the significant year of an Arizona station
+  // Arizona: the report received in the box the older exchange took a
+  // year in, no year asked of an Arizona station, no name sent from outside
   station("W", "AZ");
-  choose("Arizona QSO Party", {a("1912")});
-  EXPECT_EQ(prop("NameBox.Text"), "1912");
-  EXPECT_EQ(prop("Label11.Caption"), "#/Name");
+  choose("Arizona QSO Party");
+  EXPECT_EQ(asked(), 0u);
+  EXPECT_EQ(prop("Label11.Caption"), "RST");
+  EXPECT_EQ(prop("NameBox.Visible"), "False");
   station("W", "CT");
   choose("Arizona QSO Party");
   EXPECT_EQ(asked(), 0u);
-  EXPECT_EQ(prop("NameBox.Text"), "HIRAM");
+  EXPECT_EQ(prop("Label11.Caption"), "RST");
+  EXPECT_EQ(prop("TXExch.Text"), "CT");
+  EXPECT_EQ(prop("NameBox.Visible"), "False");
   // the NAQCC number from its list, "5W" for a call not listed
   choose("NAQCC European Sprint");
   EXPECT_EQ(prop("CN62.Text"), "5W");

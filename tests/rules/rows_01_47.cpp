@@ -661,6 +661,21 @@ std::vector<std::string> countyOnly(const Row&, const Qso& q) { return {q.statio
 const std::vector<Station> kNevada =
     hostPool("K7", "NV", {"NVWAS", "NVCLA", "NVCAR", "NVDOU", "NVELK", "NVLYO", "NVNYE", "NVWAS", "NVCLA", "NVHUM",
                           "NVCHU", "NVSTO"});
+const OwnStation kOwnNV{"K7ZZ", "W", "NV", "NV", "NVWAS", "DM09", "06", "03", "62"};
+const std::vector<Station>& nevadaAndOthers() {
+  static const std::vector<Station> pool = hostsAndOthers(kNevada, 4);
+  return pool;
+}
+// What a station sends a Nevada station: its county code in Nevada, its
+// ARRL/RAC section in the US and Canada, "DX" elsewhere.
+std::string nvPlace(const Station& s) { return *s.county ? s.county : s.wve() ? s.section : "DX"; }
+Sends nevadaSends(const Row& row, const Qso& q) {
+  Sends s = locationSends(row, q);
+  for (auto& [m, v] : s)
+    if (m == Meaning::State || m == Meaning::County || m == Meaning::Text) v = nvPlace(*q.station);
+  return s;
+}
+std::vector<std::string> reportAndNevadaPlace(const Row&, const Qso& q) { return {report(q), nvPlace(*q.station)}; }
 
 // ---- 37 Minnesota QSO Party --------------------------------------------------------------------------------
 // The sponsor's rules of 2002, http://www.sk3bg.se/contest/text/mnqp.txt:
@@ -1230,9 +1245,15 @@ std::vector<Row> rowsOf01To47() {
        .pool = &kNevada, .works = hostOnly, .dupes = Dupes::PerBandAndMode, .points = phoneOneCwTwo,
        .mults = {{"county", Scope::Once, hostCounty}}, .countries = Countries::None, .sends = locationSends,
        .received = reportAndLocation, .pointsText = "not in the text read", .multsText = "not in the text read",
-       .departs = "the 2021 exchange (a five-letter state and county code from Nevada, the ARRL/RAC section "
-                  "from outside it) is not built, and the scoring part of http://nvqso.com/contest-rules was "
-                  "not read"},
+       .unread = "the scoring part of http://nvqso.com/contest-rules: the 2021 text read gives the exchange and "
+                 "the dupes only"},
+      {.contest = "35", .name = "Nevada as K7ZZ", .own = kOwnNV, .ownCountry = "W", .ownContinent = "NA",
+       .rules = "http://nvqso.com/contest-rules", .year = 2021, .bands = {"40m", "20m"}, .modes = {"CW", "PH"},
+       .pool = &nevadaAndOthers(), .dupes = Dupes::PerBandAndMode, .countries = Countries::None,
+       .sends = nevadaSends, .received = reportAndNevadaPlace, .dx = DxExchange::DX,
+       .pointsText = "not in the text read", .multsText = "not in the text read",
+       .unread = "the scoring part of http://nvqso.com/contest-rules: the 2021 text read gives the exchange and "
+                 "the dupes only"},
       {.contest = "37", .name = "Minnesota from MA", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.sk3bg.se/contest/text/mnqp.txt", .year = 2002, .bands = {"80m", "40m", "20m"},
        .modes = {"CW", "PH"}, .pool = &kMinnesota, .works = hostOnly, .dupes = Dupes::PerBandAndMode,

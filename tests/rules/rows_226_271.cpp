@@ -253,14 +253,6 @@ const std::vector<Station> kArizona = {
     {"W7PM2", "W", "NA", "03", "06", "AZ", "", "AZ", "DM42", "PMA"},
 };
 
-// The program's Arizona exchange asks for a year beside the county: the
-// operator types one (the year of statehood).
-Sends arizonaSends(const Row& row, const Qso& q) {
-  Sends s = locationSends(row, q);
-  s.emplace_back(Meaning::Year, "1912");
-  return s;
-}
-
 // ---- 248 UN DX Contest -------------------------------------------------------------------
 // http://undxc.kz/rules-eng/ (2021; the contest calendar's 2023 summary the
 // same): "Bands: 80m, 40m, 20m, 15m, 10m", "Modes: CW and SSB"; "Kazakhstan
@@ -749,11 +741,8 @@ std::vector<Row> rowsOf226To271() {
        .rules = "https://www.azqsoparty.org/rules", .year = 2020, .bands = {"80m", "40m", "20m"},
        .modes = {"CW", "PH"}, .pool = &kArizona, .works = hostOnly, .dupes = Dupes::PerBandAndMode,
        .points = phoneOneCwTwo, .mults = {{"county", Scope::PerBandAndMode, hostCounty}},
-       .countries = Countries::None, .sends = arizonaSends, .received = reportAndLocation,
-       .pointsText = "phone 1, CW 2", .multsText = "AZ counties per band and mode",
-       .departs = "the exchange since 2020 (https://www.azqsoparty.org/rules): an Arizona station sends the report "
-                  "and its county; the program keeps the older exchange of a year of Arizona's history and the "
-                  "state and county (AZMCP), a new exchange layout not built here"},
+       .countries = Countries::None, .sends = locationSends, .received = reportAndLocation,
+       .pointsText = "phone 1, CW 2", .multsText = "AZ counties per band and mode"},
       {.contest = "248", .name = "UN DX as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://undxc.kz/rules-eng/", .year = 2021, .bands = kHf, .modes = {"CW", "PH"}, .pool = &unPool(),
        .dupes = Dupes::PerBandAndMode, .modeGroup = digitalAsCw, .points = unDxPoints,

@@ -924,8 +924,14 @@ TEST_F(NewerCabTest, FurtherLayouts) {
        qsoLine("CW", {{49, ""}, {56, "K1ABC       "}, {74, "ABCDEF"}})},
       {"240 writes four", "240", nullptr, logLine("CW", "K1ABC", {{58, "ABCDEF"}}),
        qsoLine("CW", {{49, ""}, {56, "K1ABC       "}, {74, "ABCD"}})},
-      {"244 with a twelve-character name: one line", "244", [](NewerCabTest& t) { t.m->NameBox.setText("ABCDEFGHIJKL"); },
-       logLine("CW", "K1ABC", {{40, "MARI"}}), qsoLine("CW", {{44, "ABCDEFGHIJKL MARI K1ABC       "}, {85, ""}})},
+      // Arizona: the reports and the places, an AZ county as its three letters
+      {"244 to Arizona", "244", nullptr, logLine("CW", "K7ABC", {{40, "MA"}, {47, "579"}, {58, "AZMCP"}}),
+       qsoLine("CW", {{45, "599"}, {49, "MA"}, {56, "K7ABC       "}, {70, "579"}, {74, "MCP"}})},
+      {"244 from Arizona", "244", nullptr, logLine("PH", "K1ABC", {{40, "AZYAV"}, {47, "59"}, {58, "CT"}}),
+       qsoLine("PH", {{45, "59"}, {49, "YAV"}, {56, "K1ABC       "}, {70, "59"}, {74, "CT"}})},
+      {"244 a line of the older exchange: its year kept apart", "244", nullptr,
+       logLine("CW", "K7ABC", {{40, "MA"}, {47, "1912"}, {58, "AZMCP"}}),
+       qsoLine("CW", {{45, "599"}, {49, "MA"}, {56, "K7ABC       "}, {70, "1912"}, {75, "MCP"}})},
       {"115 from DL: -, 0012 and 0003", "115", nullptr, logLine("CW", "ON4ABC", {{39, "  12"}, {77, "3"}}),
        qsoLine("CW", {{49, "0012"}, {54, "-"}, {57, "ON4ABC      "}, {75, "0003"}, {80, "    "}})},
   };
