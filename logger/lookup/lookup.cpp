@@ -818,25 +818,32 @@ void Lookup::getNAQCCMults() {
   }
 }
 
-void Lookup::takeOwnContinent() {
-  std::string own = app.st.StationSetup[15];
-  if (!own.empty() && own.back() == '!') own.pop_back();
+std::shared_ptr<const LineInfo> Lookup::ownPrefixLine(std::string_view own) {
+  if (!own.empty() && own.back() == '!') own.remove_suffix(1);
   auto table = prefixTable();
   for (const LineInfo& l : table->lines()) {
-    std::string ep = l.entityPrefix;
-    if (!ep.empty() && ep.back() == '!') ep.pop_back();
-    if (ep == own) {
-      if (l.hasContinent) OwnContinent = l.continent;
-      if (app.st.StationSetup[15] == "TO") OwnContinent = "EU";
-      return;
-    }
+    std::string_view ep = l.entityPrefix;
+    if (!ep.empty() && ep.back() == '!') ep.remove_suffix(1);
+    if (ep == own) return std::shared_ptr<const LineInfo>(table, &l);
   }
   // A country of the WAE list given as the own prefix ("IT9", "IG9") is on
   // the continent of its own lines.
-  const auto wae = waeTable();
+  auto wae = waeTable();
   const int w = wae->findEntity(own);
-  if (w >= 0 && wae->line(w).hasContinent) OwnContinent = wae->line(w).continent;
+  return w < 0 ? nullptr : std::shared_ptr<const LineInfo>(wae, &wae->line(w));
+}
+
+void Lookup::takeOwnContinent() {
+  if (const auto l = ownPrefixLine(app.st.StationSetup[15]); l && l->hasContinent) OwnContinent = l->continent;
   if (app.st.StationSetup[15] == "TO") OwnContinent = "EU";
+}
+
+bool Lookup::IsKnownOwnPrefix(std::string_view prefix) {
+  // Without a prefix table there is nothing to judge by; the look-up says
+  // the file is missing where it needs it.
+  if (prefixTable()->empty()) return true;
+  const std::string own = text::ucase(prefix);
+  return own == "TO" || ownPrefixLine(own) != nullptr;
 }
 
 }  // namespace tov::lookup

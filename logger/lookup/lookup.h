@@ -210,6 +210,14 @@ class Lookup {
   // OwnContinent := the continent of the table line whose entity prefix
   // (less one "!") equals StationSetup[15] (less one "!"); "EU" for "TO".
   void takeOwnContinent();
+  // The line of an own prefix (one trailing "!" dropped on both sides): the
+  // first prefix-table line whose entity prefix it is, else the WAE list's
+  // line of it; nullptr when neither has it.
+  std::shared_ptr<const LineInfo> ownPrefixLine(std::string_view own);
+  // True when `prefix`, in ASCII upper case, is an own prefix the logger
+  // knows ("TO" or one of ownPrefixLine), or when the prefix table is
+  // missing, empty or unreadable.
+  bool IsKnownOwnPrefix(std::string_view prefix);
 
   // ---- the tables ----------------------------------------------------------
   // A file is checked on disk (modification time and size) at most once per

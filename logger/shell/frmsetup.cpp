@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "logger/core/app.h"
+#include "logger/lookup/lookup.h"
 #include "logger/mainform/mainform.h"
 #include "logger/shell/options.h"
 #include "logger/shell/station.h"
@@ -739,6 +740,12 @@ std::optional<frmSetup::Refusal> frmSetup::checkStationData() {
     return Refusal{"Enter Call, Section, Grid etc. !", ""};
   if (trim(Country.text()).empty())
     return Refusal{"Enter your DXCC prefix. It is used to calculate the QSO points !", ""};
+  // An unknown prefix would score every QSO and head every file as DX.
+  if (!app.mod<lookup::Lookup>().IsKnownOwnPrefix(Country.text()))
+    return Refusal{ucase(Country.text()) +
+                       " is not a DXCC prefix of the file [ dxcc_pre.dat ].\n"
+                       "Enter your DXCC prefix: W, VE, EA, EA8, HB for example.",
+                   ""};
   if (text::endsWith(s[12], "HIGH") && s[17] == "A")
     return Refusal{"Your [Op Status] power level HIGH conflicts\nwith your Power/Class setting A=LOW",
                    " Power settings conflict..."};

@@ -566,6 +566,17 @@ TEST_F(SetupTest, TheChecksOfContinue) {
     const char* title;
   };
   const std::string folder = dir.string();
+  // The own prefix typed with a prefix table in the folder.
+  auto prefix = [this](const char* typed) {
+    return [this, typed](frmSetup& f, State&) {
+      files::writeLinesAtomic(dir / "dxcc_pre.dat", {"AA.AB.K.N.W[United States of America]<NA>08   W",
+                                                     "VA.VE[Canada]<NA>09  VE", "AM8.EA8[Canary Islands]<AF>36 EA8",
+                                                     "CQ.CT[Portugal]<EU>37 CT!"});
+      f.Country.setText(typed);
+    };
+  };
+  const char* unknownK = "K is not a DXCC prefix of the file [ dxcc_pre.dat ].\n"
+                         "Enter your DXCC prefix: W, VE, EA, EA8, HB for example.";
   const Case cases[] = {
       {"no call", [](frmSetup& f, State&) { f.Combo4.setText(""); }, "Enter Call, Section, Grid etc. !", "Tovrik326"},
       {"urcall", [](frmSetup& f, State&) { f.Combo4.setText("urcall"); }, "Enter Call, Section, Grid etc. !",
@@ -573,6 +584,19 @@ TEST_F(SetupTest, TheChecksOfContinue) {
       {"no grid", [](frmSetup& f, State&) { f.Grid.setText(""); }, "Enter Call, Section, Grid etc. !", "Tovrik326"},
       {"no prefix", [](frmSetup& f, State&) { f.Country.setText("  "); },
        "Enter your DXCC prefix. It is used to calculate the QSO points !", "Tovrik326"},
+      {"K, a prefix of the US but not its entity's", prefix("K"), unknownK, "Tovrik326"},
+      {"k in lower case", prefix("k"), unknownK, "Tovrik326"},
+      {"W", prefix("W"), nullptr, nullptr},
+      {"w in lower case", prefix("w"), nullptr, nullptr},
+      {"VE", prefix("VE"), nullptr, nullptr},
+      {"EA8", prefix("EA8"), nullptr, nullptr},
+      {"CT, marked CT! in the file", prefix("CT"), nullptr, nullptr},
+      {"K without a prefix table",
+       [this](frmSetup& f, State&) {
+         fs::remove(dir / "dxcc_pre.dat");
+         f.Country.setText("K");
+       },
+       nullptr, nullptr},
       {"HIGH with A", [](frmSetup&, State& st) { st.StationSetup[12] = "SINGLE-OP HIGH"; },
        "Your [Op Status] power level HIGH conflicts\nwith your Power/Class setting A=LOW",
        " Power settings conflict..."},
