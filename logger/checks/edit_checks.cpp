@@ -248,7 +248,7 @@ int EditChecks::passCountedPrefix(const std::string& gone, int skip) {
 
 namespace {
 
-constexpr ContestSet kBandTagged = "15 54 79 110 118 154 155 177 183 157";
+constexpr ContestSet kBandTagged = "15 54 77 79 110 118 154 155 177 183 157";
 // The tag is the call's prefix: a QSO whose call begins with it is of it.
 constexpr ContestSet kPrefixTagged = "177";
 constexpr int kTagCol = 76, kTagLen = 4;

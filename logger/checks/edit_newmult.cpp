@@ -207,6 +207,13 @@ const PreRow kBeforeScan[] = {
        return Next::GoOn;
      }},
     {"no re-check", "69 79 83 99 104 112 137 154 155", false, end},
+    // A station outside OK/OM receives a serial from a station of its own
+    // kind: no district, as at the save.
+    {"serial instead of a district", "77", false,
+     [](Ctx& c) {
+       const bool home = c.ownPrefix() == "OK" || c.ownPrefix() == "OL" || c.ownPrefix() == "OM";
+       return !home && !c.E.empty() && c.E[0] >= '0' && c.E[0] <= '9' ? Next::End : Next::GoOn;
+     }},
     // The 7th call area party: a starred exchange beyond the tenth marked
     // one, a starred one outside the area or a county inside it is no
     // multiplier at the save, whatever the lines before hold.

@@ -147,6 +147,12 @@ bool neverMult(const State& st, lookup::Lookup& lk, const std::string& l) {
   if (cn == "133" || cn == "37" || cn == "116") return col(l, 58, 2) == "DX";
   // The SEANET contest: a QSO of no points.
   if (cn == "182") return colTrim(l, 73, 3) == "0";
+  // The OK-OM DX Contest outside OK/OM: a received serial is no district.
+  const std::string& own = st.StationSetup[kStationPrefix];
+  if (cn == "77" && own != "OK" && own != "OL" && own != "OM") {
+    const std::string x = colTrim(l, 58, 7);
+    if (!x.empty() && x[0] >= '0' && x[0] <= '9') return true;
+  }
   // The save's exchanges of no multiplier.
   return exchangeNoMultiplier(cn, st.StationSetup[kStationState], colTrim(l, 58, 7));
 }

@@ -424,6 +424,13 @@ const Row kChain[] = {
        const std::string ex = c.ex();
        return (ex.size() == 1 && isDigit(ex[0])) || (ex.size() >= 2 && isDigit(ex[0]) && isDigit(ex[1])) ? Leave : GoOn;
      }},
+    // A station outside OK/OM receives a serial from a station of its own
+    // kind: no district.
+    {"serial instead of a district", "77",
+     [](Ctx& c) {
+       const std::string ex = c.ex();
+       return !isOneOf(c.ownPrefix(), "OK OL OM") && !ex.empty() && isDigit(ex[0]) ? Leave : GoOn;
+     }},
     {"not a locator", "71", [](Ctx& c) { return c.ex().size() != 6 ? Leave : GoOn; }},
     {"empty exchange", "86", [](Ctx& c) { return c.ex().empty() ? Leave : GoOn; }},
     // "DX" is a multiplier of the Michigan QSO Party for a Michigan station

@@ -79,7 +79,7 @@ constexpr TagRow kTagRows[] = {
     {"six-column serial after the points", "150", Pref::Any, "Serial#", 76, 6, 76, 6, F::Padded},
     {"previous serial at 77", "187", Pref::Any, "Prev", 77, 7, 77, 7, F::Padded},
     {"bonus at 77", "232", Pref::Any, "Bonus", 77, 5, 77, 5, F::Padded},
-    {"look-up mark", "79 154 155 183", Pref::Any, "DXCC", 76, 4, 76, 4, F::Padded},
+    {"look-up mark", "77 79 154 155 183", Pref::Any, "DXCC", 76, 4, 76, 4, F::Padded},
     {"call prefix", "80 125 143", Pref::Any, "Prefix", 76, 4, 76, 4, F::Padded},
     {"member or power", "216", Pref::Any, "FH#/Pwr", 76, 4, 76, 4, F::Padded},
     {"age", "220", Pref::Any, "Age", 76, 4, 76, 4, F::Padded},

@@ -462,7 +462,7 @@ std::vector<PlaceRule> dxRules() {
       }),
       dxserCpPoints({24}, "24"),
       dxserCpPoints({136}, "136"),
-      cpPoints({77}, "77"),
+      dxserCpPoints({77}, "77"),
       R({169}, "169", [](PlaceCtx& c) {
         c.lk.CallPrefix = c.ent;
         if (!oneOf(c.ent, {"4K", "4L", "EK", "ER", "EU", "EX", "EY", "EZ", "UA", "UK", "UR", "UN", "UA2", "UA9"}))

@@ -50,7 +50,7 @@ const std::vector<BoxLengthRow>& boxLengthRows() {
       L("134 267", "RXSer", 4, "the received serial in the multiplier column of 4, 4 digits kept whole"),
       L("83", "RXSer", 3, "the report, unpadded before the exchange"),
       L("258", "Exchange", 3, "right-aligned in 4 columns after the points"),
-      L("02 10 12 15 39 41 44 52 79 98 154 155 159 162 180 183 185 189 197 202 248", "DXser", 4,
+      L("02 10 12 15 39 41 44 52 77 79 98 154 155 159 162 180 183 185 189 197 202 248", "DXser", 4,
         "the extra column of 4, the line's end"),
       L("40 53 58 67 74 86 89 92 93 114 115 119 120 128 129 131 135 138 158 161 165 166 182 184 194 198 200 205 "
         "211 214 220 221 237 249 251 252 256 264",

@@ -447,8 +447,10 @@ const std::vector<SaveRule>& lastCheckRules() {
         x.m.Exchange.setText(x.lk.CallPrefix);
         return Go;
       }),
-      R("15 54 79 110 154 155 183 189 157", "mark the first DX-box mult on the band", [](SaveCtx& x) {
+      R("15 54 77 79 110 154 155 183 189 157", "mark the first DX-box mult on the band", [](SaveCtx& x) {
         if (x.c == "157" && x.own != "JA") return Go;
+        // An OK/OM station counts the prefixes, not the countries.
+        if (x.c == "77" && isOneOf(x.own, {"OK", "OL", "OM"})) return Go;
         if (x.m.DXser.text().empty()) return Go;
         x.lk.ScratchText = x.m.DXser.text();
         // A contest of zones, countries and W/VE QTHs keeps the station's

@@ -226,9 +226,16 @@ void colombia74(Ctx& c) {
   c.set(c.M == c.dxserIn ? 0 : 1);
 }
 void dxColombia194(Ctx& c) { c.set(c.other() ? 2 : 1); }
+// OK-OM DX Contest: a station outside OK/OM works everyone and scores 10
+// with an OK/OM station, 1 in its own country, 3 in another country of its
+// continent and 5 on another continent
+// (https://rk-rijeka.hr/tw_feeds/okom-dx-contest-ssb/). An OK/OM station
+// keeps the earlier rules: 1 in Europe, 3 elsewhere.
 void okom77(Ctx& c) {
   if (isWordOf(c.own, "OL OK OM")) return c.set(c.lk.CallContinent != "EU" ? 3 : 1);
-  c.set(c.lk.OwnContinent != "EU" && c.lk.CallContinent == "EU" ? 3 : 1);
+  if (isWordOf(c.prefix(), "OK OM")) return c.set(10);
+  if (c.prefix() == c.own) return c.set(1);
+  c.set(c.same() ? 3 : 5);
 }
 void cqmm78(Ctx& c) {
   if (endsWith(c.call, "/MM")) return c.set(3);

@@ -137,7 +137,7 @@ constexpr auto anyValue = [](const std::string&, std::string_view) { return true
 // the second list
 
 const std::array<WidthRow, 2> kSecondListWidths = {{
-    {"two-digit points", "114 79 154 155 151 254 18 177 228", 2},
+    {"two-digit points", "114 77 79 154 155 151 254 18 177 228", 2},
     {"four-column points", "115", 4},
 }};
 // The contests whose line keeps its points left of column 73: the UBA Spring
@@ -147,7 +147,7 @@ const std::array<WidthRow, 1> kSecondListPointsColumns = {{
     {"points at 72", "115", 72},
 }};
 constexpr ContestSet kColumn81Mark = "114 150";
-constexpr ContestSet kColumn76Mark = "183 110 15 79 154 155 157 254";
+constexpr ContestSet kColumn76Mark = "183 110 15 77 79 154 155 157 254";
 constexpr ContestSet kNoBandMarks = "115 233";
 
 void ownDistricts151(Scoring& s) {

@@ -252,7 +252,7 @@ const std::array<DispatchRow, 10> kDispatch = {{
     {"first-list tallies",
      "05 07 148 13 17 46 219 52 70 75 78 80 196 237 178 81 84 91 106 122 209", {}, &Scoring::FirstListTallies},
     {"second-list tallies",
-     "183 114 115 110 15 79 150 177 228 231 233 254 18 151 152 153 154 155 157 189 125 143 265", {},
+     "183 114 115 110 15 77 79 150 177 228 231 233 254 18 151 152 153 154 155 157 189 125 143 265", {},
      &Scoring::SecondListTallies},
     {"per-band branch", "136 118 119 120 47 92 193 249 214 221", {}, &Scoring::PerBandTally},
     {"listed tally",

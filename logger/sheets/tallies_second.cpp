@@ -36,7 +36,7 @@ constexpr ContestSet kWidth2 =
     "39 43 53 62 65 78 79 81 98 114 119 120 128 131 136 140 151 154 155 173 175 177 203 204 205 214 221 224 227 228 "
     "254 256";
 constexpr ContestSet kOwnMarkColumn = "66 130 144 190 203 215";
-constexpr ContestSet kSecondMark76 = "15 79 110 118 154 155 157 177 183 254";
+constexpr ContestSet kSecondMark76 = "15 77 79 110 118 154 155 157 177 183 254";
 // The first-seen codes from column 76, as the totals count them: the SSTV
 // contest's "STV" codes, the others' W, VE, KL7 and KH6. (The St. Patrick's
 // Day contest counts its W, VE, KL7 and KH6 from columns 81-83, below;

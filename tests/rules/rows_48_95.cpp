@@ -1161,11 +1161,7 @@ std::vector<Row> rowsOf48To95() {
        .mults = {{"country", Scope::PerBand, dxccCountry}, {"district", Scope::PerBand, hostCountyKey}},
        .countries = Countries::Dxcc, .sends = countyElseSerial, .received = reportAndCountyElseSerial,
        .pointsText = "OK/OM 10, own country 1, own continent 3, other 5",
-       .multsText = "OK/OM districts and countries per band",
-       .departs = "the program keeps the rules before 2017 (a station outside OK/OM scores 1 in Europe and 3 "
-                  "elsewhere and counts the OK/OM districts only); the WW-type rules since then count the "
-                  "worked countries too, which this contest's saved line has no column for "
-                  "(https://rk-rijeka.hr/tw_feeds/okom-dx-contest-ssb/)"},
+       .multsText = "OK/OM districts and countries per band", .markedKinds = {"district"}},
       {.contest = "78", .name = "CQMM as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://dxnews.com/cq-mm-contest-2011", .year = 2011, .bands = kHf, .modes = {"CW"},
        .dupes = Dupes::PerBand, .countries = Countries::Dxcc, .sends = continentSends,

@@ -81,7 +81,7 @@ const std::vector<Kept> kKept = {
     {"122", "Report", Fault::Glued, "the report followed by the power letter, as sent"},
     {"122", "RXSer", Fault::Glued, "the received report followed by the class, as received"},
     {"144", "DXser", Fault::Glued, "the county and the state joined by a hyphen, as the party's exchange reads"},
-    {"112 155", "Exchange", Fault::Moved,
+    {"77 112 155", "Exchange", Fault::Moved,
      "the points and the multiplier after it are those of the value: their columns stay"},
 };
 
@@ -106,7 +106,7 @@ const std::vector<Kept> kKeptFed = {
     {"134 267", "RXSer", Fault::Glued,
      "a received serial of 4 digits (the 5000-QSO limit) is kept whole in the multiplier column of 4 before the "
      "points"},
-    {"112 155", "Exchange", Fault::Moved,
+    {"77 112 155", "Exchange", Fault::Moved,
      "the points and the multiplier after it are those of the value: their columns stay"},
 };
 
