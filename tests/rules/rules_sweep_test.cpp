@@ -293,12 +293,7 @@ TEST_P(RulesSweep, TypedByKeysAsTheRulesGive) {
   EXPECT_TRUE(items.empty()) << "Cabrillo QSO lines whose received items are not what the station sent:" << items;
 }
 
-// The contests whose rules the catalogue lists as found. The rows of 136 to
-// 182 and of 226 to 271 are being written on their own branches: their
-// contests (136 138 139 140 143 146 147 149 151 153 154 155 156 157 160 161
-// 163 164 165 168 169 171 172 176 178 180 182, and 226 230 231 233 235 237
-// 238 239 240 241 244 245 248 249 250 253 255 256 258 260 263 264 265 266 267
-// 268 270 271) join the list when those rows are merged.
+// The contests whose rules the catalogue lists as found.
 constexpr const char* kContestsWithFoundRules[] = {
     "01",  "02",  "03",  "04",  "05",  "06",  "07",  "08",  "10",  "11",  "12",  "13",  "14",  "15",  "16",
     "17",  "18",  "20",  "22",  "23",  "24",  "27",  "28",  "29",  "30",  "31",  "33",  "34",  "35",  "37",
@@ -306,14 +301,17 @@ constexpr const char* kContestsWithFoundRules[] = {
     "57",  "58",  "59",  "60",  "62",  "63",  "64",  "65",  "66",  "68",  "70",  "71",  "72",  "73",  "75",
     "76",  "77",  "78",  "79",  "80",  "81",  "86",  "87",  "89",  "91",  "92",  "93",  "94",  "95",  "98",
     "99",  "100", "101", "103", "105", "106", "107", "110", "111", "112", "113", "114", "115", "116", "120",
-    "121", "122", "123", "125", "126", "127", "128", "129", "130", "131", "132", "133", "134", "183", "185",
-    "186", "187", "189", "190", "191", "193", "198", "199", "200", "201", "202", "203", "204", "205", "208",
-    "210", "211", "213", "214", "215", "216", "219", "220", "221", "222", "223",
+    "121", "122", "123", "125", "126", "127", "128", "129", "130", "131", "132", "133", "134", "136", "138",
+    "139", "140", "143", "146", "147", "149", "151", "153", "154", "155", "156", "157", "160", "161", "163",
+    "164", "165", "168", "169", "171", "172", "176", "178", "180", "182", "183", "185", "186", "187", "189",
+    "190", "191", "193", "198", "199", "200", "201", "202", "203", "204", "205", "208", "210", "211", "213",
+    "214", "215", "216", "219", "220", "221", "222", "223", "226", "230", "231", "233", "235", "237", "238",
+    "239", "240", "241", "244", "245", "248", "249", "250", "253", "255", "256", "258", "260", "263", "264",
+    "265", "266", "267", "268", "270", "271",
 };
 
-// Every contest whose rules were found has a row (a row waiting for a mend
-// of the program counts: it is in the table, only not swept yet), and every
-// row says where its rules are and of which year they are.
+// Every contest whose rules were found has a row, and every row says where
+// its rules are and of which year they are.
 TEST(RulesTable, EveryContestWithFoundRulesHasARowGivingItsRulesAndYear) {
   std::set<std::string> withRow;
   std::string unsourced;
