@@ -144,6 +144,11 @@ void Control::setTextAlways(std::string v) {
 void Control::setVisible(bool v) {
   if (visible_ == v) return;
   visible_ = v;
+  // A box put away ends the operator's edit in it: what it still holds is
+  // the program's again, so that the next time the focus arrives there, by
+  // key or code, the text is selected, even if the program then writes the
+  // same text for another line (the log editor's boxes, say).
+  if (!v) filledByProgram_ = true;
   notify(Prop::Visible);
   if (!v && form_ && form_->activeControl() == this) form_->clearFocus();
 }

@@ -176,7 +176,8 @@ class Control {
   void setEditedText(std::string v);
   // Whether the text is the program's: a write from code makes it so (unless
   // it only changes the case or the blanks round it), an operator's edit (a
-  // typed key, Delete, a paste) the operator's. The focus arriving by key or
+  // typed key, Delete, a paste) the operator's, until the box is hidden,
+  // which ends the operator's edit there. The focus arriving by key or
   // code in a text or combo box whose text is the program's selects that
   // text, so that typing replaces it; the operator's text keeps its caret.
   bool filledByProgram() const { return filledByProgram_; }

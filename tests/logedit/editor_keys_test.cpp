@@ -25,7 +25,11 @@ class EditorKeys : public LogEditTest {
   frmChange& opened(int n) {
     contest("05");
     std::vector<std::string> qsos;
-    for (int i = 0; i < n; ++i) qsos.push_back(qso("20m", "CW", "12/15/26", "1200", call(i)));
+    for (int i = 0; i < n; ++i) {
+      std::string l = qso("20m", "CW", "12/15/26", "1200", call(i));
+      logline::setCol(l, 52, 3, "599");  // the received report
+      qsos.push_back(l);
+    }
     setLog(qsos);
     m->ChangeLabel_Click();
     return app->form<frmChange>();
@@ -110,6 +114,28 @@ TEST_F(EditorKeys, ACorrectionGoesBackToTheListAtItsLine) {
   press(f, Return, Return);
   ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
   EXPECT_NE(fp.dialogs.boxes[0].text.find("No call change made..."), std::string::npos);
+}
+
+// Tab into a box of an opened line selects the text the line put there, so
+// what is typed replaces it, also where the operator typed the same text
+// into that box for the line before.
+TEST_F(EditorKeys, TabIntoABoxSelectsTheLinesTextOnEveryLine) {
+  frmChange& f = opened(3);
+  for (int line = 0; line < 2; ++line) {
+    SCOPED_TRACE(line);
+    f.QChange.setFocus();
+    f.QChange.setListIndex(-1);
+    for (int i = 0; i <= line; ++i) press(f, i == 0 ? Home : Down);
+    press(f, Return, Return);
+    ASSERT_EQ(openLine(f), call(line));
+    const std::string report = f.tRST.text();
+    ASSERT_FALSE(report.empty());
+    press(f, Tab);
+    ASSERT_TRUE(f.tRST.hasFocus());
+    keys.type(f, report);
+    EXPECT_EQ(f.tRST.text(), report);
+    press(f, Return, Return);
+  }
 }
 
 TEST_F(EditorKeys, AClickOpensTheLineClicked) {

@@ -189,6 +189,14 @@ TEST_F(ControlModel, ArrivingInABoxSelectsTheProgramsTextOnly) {
        },
        FocusBy::KeyOrCode, 0, 0},
       {"empty", [&] { f.Other.setText(""); }, FocusBy::KeyOrCode, 0, 0},
+      {"typed, put away and shown again with the same text",
+       [&] {
+         f.type(f.Other, "599");
+         f.Other.setVisible(false);
+         f.Other.setText("599");
+         f.Other.setVisible(true);
+       },
+       FocusBy::KeyOrCode, 0, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
