@@ -33,6 +33,10 @@ inline constexpr int Exclamation = 48;
 inline constexpr int Information = 64;
 inline constexpr int DefaultButton2 = 256;
 inline constexpr int DefaultButton3 = 512;
+// A box without Cancel whose text offers Esc to cancel: Esc (or its close
+// box) answers Cancel, where a box without Cancel otherwise answers with
+// its last button.
+inline constexpr int EscapeCancels = 1 << 20;
 // Results.
 inline constexpr int OK = 1;
 inline constexpr int Cancel = 2;

@@ -9,6 +9,7 @@
 #include "logger/scoring/helvetia.h"
 #include "logger/scoring/scoring.h"
 #include "platform/files.h"
+#include "platform/services.h"
 #include "platform/text.h"
 
 namespace tov::checks {
@@ -162,6 +163,7 @@ void Checks::CheckDupeQSO() {
   acc::callPrefix(app).clear();
   cs.MatchCount = 0;
   cs.CheckFlag = 0;
+  cs.CancelledAtNotice = false;
   EarlierQSOs.clear();
   LastDupe = {};
   guarded([&] { m.Worked.setFontSize(8); });
@@ -289,6 +291,15 @@ struct NoticeCtx {
   }
   std::string dupeOnTitle() const { return " Dupe on " + ck.LastDupe.band + " MHz !"; }
   void box(const std::string& text, const std::string& title) const { app.msgBox(text, kExclamationOk, title); }
+  // A notice whose text offers Esc to cancel the dupe: Esc answering it
+  // refuses the QSO at once, as the general notice does, instead of leaving
+  // the dupe on the entry line for the next keys to complete and save.
+  void boxEscCancels(const std::string& text, const std::string& title) const {
+    if (app.msgBox(text, kExclamationOk | plat::mb::EscapeCancels, title) != plat::mb::Cancel) return;
+    cs.CheckFlag = 1;
+    cs.CancelledAtNotice = true;
+    cs.LastCall = call;
+  }
   void beepAndSelect() const {
     app.beep();
     ck.SelectLastDupeRow();
@@ -307,31 +318,32 @@ const std::string kHit = "Hit <Enter> or <Space>. ";
 const NoticeRow kNotices[] = {
     {"rover", [](const NoticeCtx& c) { return endsWith(c.call, "/R") || c.cn == "147"; },
      [](NoticeCtx& c) {
-       c.box(std::string("Hit <Enter> or <Space>. To log a rover in another grid, <Tab> to the") + CRLF +
-                 "exchange and change it, otherwise hit <Esc> to cancel.",
-             " Dupe notice - Rover.");
        c.cs.CheckFlag = 0;
+       c.boxEscCancels(std::string("Hit <Enter> or <Space>. To log a rover in another grid, <Tab> to the") + CRLF +
+                           "exchange and change it, otherwise hit <Esc> to cancel.",
+                       " Dupe notice - Rover.");
      }},
     {"mobile or changed exchange",
      [](const NoticeCtx& c) { return endsWith(c.call, "/M") || ContestSet("127 130 139 160 243 250").has(c.cn); },
      [](NoticeCtx& c) {
-       c.box(std::string("Hit <Enter> or <Space>. If the rules allow it, change") + CRLF +
-                 "the exchange and log it, otherwise hit <Esc> to cancel.",
-             " Dupe notice.");
        c.cs.CheckFlag = 0;
+       c.boxEscCancels(std::string("Hit <Enter> or <Space>. If the rules allow it, change") + CRLF +
+                           "the exchange and log it, otherwise hit <Esc> to cancel.",
+                       " Dupe notice.");
      }},
     {"repeat left to the operator", [](const NoticeCtx& c) { return ContestSet("128 145 192").has(c.cn); },
      [](NoticeCtx& c) {
        std::string t = kHit;
        if (c.cn == "192") t += std::string(CRLF) + "Did 30min. pass since last QSO?";
-       c.box(t + CRLF + "Log it if you want, otherwise <Esc> to cancel.", " Dupe notice.");
        c.cs.CheckFlag = 0;
+       c.boxEscCancels(t + CRLF + "Log it if you want, otherwise <Esc> to cancel.", " Dupe notice.");
      }},
     {"repeat after ten minutes", [](const NoticeCtx& c) { return c.cn == "228"; },
      [](NoticeCtx& c) {
-       c.box(kHit + CRLF + "Did 10min. pass since last QSO?" + CRLF + "Log it if you want, otherwise <Esc> to cancel.",
-             " Dupe notice.");
        c.cs.CheckFlag = 0;
+       c.boxEscCancels(
+           kHit + CRLF + "Did 10min. pass since last QSO?" + CRLF + "Log it if you want, otherwise <Esc> to cancel.",
+           " Dupe notice.");
      }},
     {"monthly repeat", [](const NoticeCtx& c) { return c.cn == "71"; },
      [](NoticeCtx& c) {
@@ -367,7 +379,10 @@ const NoticeRow kNotices[] = {
          t += std::string(CRLF) + CRLF + "Then work the station if in a different" + CRLF + "    or on county-line etc.";
        else
          t += std::string(CRLF) + CRLF + "          Then <Esc> to cancel.";
-       c.box(t, " Duplicate QSO");
+       if (c.cn == "18")
+         c.box(t, " Duplicate QSO");
+       else
+         c.boxEscCancels(t, " Duplicate QSO");
      }},
     {"grid repeat", [](const NoticeCtx& c) { return ContestSet("07 148").has(c.cn); },
      [](NoticeCtx& c) {

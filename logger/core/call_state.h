@@ -17,6 +17,9 @@ struct CallState {
   int CheckFlag = 0;
   // Set by the dupe check: 206 for a dupe in contest 206.
   int DupeNotice = 0;
+  // Set by the dupe check: the notice that offers Esc to cancel the dupe
+  // was answered with Esc.
+  bool CancelledAtNotice = false;
   // Earlier QSOs with the call that the dupe check kept.
   int MatchCount = 0;
   // Slots 1 .. 5: the five most recent distinct calls, slot 1 the newest.

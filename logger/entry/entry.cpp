@@ -303,6 +303,26 @@ void Entry::DoCall() {
   // save, so that a mode word is never saved as a QSO.
   if (secondGroupModeWord(t())) return;
 
+  // The dupe notice refused the QSO: the keys typed for it before the
+  // notice was answered go with it, so that none of them (a zone and its
+  // Enter) runs as a command in the emptied call box. The entry line is
+  // left as Esc leaves it, so that the next QSO's look-up fills its boxes
+  // anew and the keys typed there replace the fills.
+  auto refuse = [&] {
+    app.p.ws.keys.dropTypedBeforeAnswer(&m);
+    ++RefusedCalls;
+    m.ClearRefusedQSO();
+  };
+  // Esc at a notice that offers it to cancel refuses the dupe in every
+  // contest, before any contest's own handling of a dupe left to the
+  // operator.
+  if (app.st.Call.CancelledAtNotice) {
+    app.st.Call.CheckFlag = 0;
+    app.st.Call.DupeNotice = 0;
+    refuse();
+    return;
+  }
+
   if (cn() == "206") {
     app.mod<lookup::Lookup>().GetDXPrefix();
     if (!m.checkCN19.ticked()) {
@@ -324,14 +344,7 @@ void Entry::DoCall() {
       app.st.Call.CheckFlag = 0;
       return;
     }
-    // The dupe notice refused the QSO: the keys typed for it before the
-    // notice was answered go with it, so that none of them (a zone and its
-    // Enter) runs as a command in the emptied call box. The entry line is
-    // left as Esc leaves it, so that the next QSO's look-up fills its boxes
-    // anew and the keys typed there replace the fills.
-    app.p.ws.keys.dropTypedBeforeAnswer(&m);
-    ++RefusedCalls;
-    m.ClearRefusedQSO();
+    refuse();
     return;
   }
 

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -119,6 +120,8 @@ class Notice : public QMessageBox {
   }
   bool answered() const { return answered_; }
   bool gone() const { return leaving_; }
+  // Answered by Esc or closed by its close box, not by a button.
+  bool escaped() const { return escaped_; }
   std::function<void()> onGone;
 
   // Hiding is the answer (a button, a key the guard took, the close box):
@@ -178,6 +181,7 @@ class Notice : public QMessageBox {
       case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Space:
         return (current ? current : shown.front())->click();
       case Qt::Key_Escape:
+        escaped_ = true;
         if (QAbstractButton* b = escapeButton()) b->click();
         return;
       case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Left: case Qt::Key_Right:
@@ -196,6 +200,16 @@ class Notice : public QMessageBox {
     }
   }
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Escape && !e->modifiers()) escaped_ = true;
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    escaped_ = true;
+    QMessageBox::closeEvent(e);
+  }
+
  private:
   static constexpr int kFocusWaitMs = 500;
   void leave() {
@@ -206,6 +220,7 @@ class Notice : public QMessageBox {
   QPointer<QWidget> owner_;
   QtWindowSystem* ws_;
   bool answered_ = false;
+  bool escaped_ = false;
   bool leaving_ = false;
   QElapsedTimer waited_;
 };
@@ -436,6 +451,7 @@ int QtDialogs::msgBox(const std::string& text, int style, const std::string& tit
   for (auto& c : choices)
     if (answer < 0 && c.result == mb::Cancel) answer = mb::Cancel;
   if (answer < 0) answer = choices.back().result;
+  if ((style & mb::EscapeCancels) && box.escaped()) answer = mb::Cancel;
   box.onGone = nullptr;
   QTimer::singleShot(kLateKeysMs, &box, [owned] {
     if (owned) owned->deleteLater();

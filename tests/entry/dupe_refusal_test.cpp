@@ -78,5 +78,66 @@ TEST_F(DupeRefusal, TheRefusedQsoLeavesTheEntryLineAsEscDoes) {
   }
 }
 
+// The notices that leave a dupe to the operator ("... otherwise hit <Esc> to
+// cancel."): Esc answering the notice refuses the dupe as the general
+// notice does, so the next QSO's keys start a QSO of their own instead of
+// completing the dupe; Enter leaves the dupe on the line for its exchange.
+TEST_F(DupeRefusal, EscAtANoticeThatOffersItCancelsTheDupe) {
+  struct Case {
+    const char* contest;
+    const char* first;  // the first QSO, typed whole
+    const char* title;  // of the notice its dupe brings
+    const char* next;   // the next QSO, typed whole
+  };
+  const Case cases[] = {
+      {"127", "K1ABC\rMA\r\r", " Dupe notice.", "W9XYZ\rIL\r\r"},
+      {"06", "K3ABC\r001\rBUX\r\r", " Duplicate QSO", "K3XYZ\r002\rALL\r\r"},
+      {"128", "OH2ABC\r001\r\r", " Dupe notice.", "SM5XYZ\r002\r\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.contest);
+    InMemoryLogger fresh;
+    App& a = *fresh.app;
+    plat::fake::FakePlatform& p = fresh.fp;
+    MainForm& mf = a.main();
+    plat::fake::OperatorKeys k{p.ws};
+    setOwnStation(a, kOwnW);
+    a.st.StationSetup[19] = "OFF";
+    a.st.ContestName = contestKey(c.contest);
+    a.mod<contests::Driver>().ContNum(2026);
+    ASSERT_EQ(a.st.ContestNumber, c.contest);
+    a.st.LogFileName = "esc.log";
+    a.st.Bu1FileName = "esc.bu1";
+    a.st.BakFileName = "esc.bak";
+    mf.RealTime.setValue(1);
+    p.ws.advance(1000);
+    mf.CallSign.setFocus();
+    k.type(mf, c.first);
+    ASSERT_EQ(a.st.LastLogLine, 3) << shownBoxes(p.dialogs) << " call[" << mf.CallSign.text() << "] rx["
+                                   << mf.RXSer.text() << "] exch[" << mf.Exchange.text() << "] focus "
+                                   << (mf.activeControl() ? mf.activeControl()->name() : "") << " " << mf.LastQ.caption();
+    const std::string dupeCall = logline::call(a.st.LogLines[3]);
+
+    // Enter: the dupe stays on the line, for the operator to log or drop.
+    k.type(mf, dupeCall + "\r");
+    ASSERT_FALSE(p.dialogs.boxes.empty());
+    EXPECT_EQ(p.dialogs.boxes.back().title, c.title);
+    EXPECT_EQ(mf.CallSign.text(), dupeCall);
+    k.press(mf, plat::key::Escape);
+
+    // Esc at the notice: refused, and the next QSO is its own.
+    p.dialogs.msgAnswers.push_back(plat::mb::Cancel);
+    const std::size_t shown = p.dialogs.boxes.size();
+    k.type(mf, dupeCall + "\r");
+    ASSERT_EQ(p.dialogs.boxes.size(), shown + 1) << shownBoxes(p.dialogs);
+    EXPECT_NE(p.dialogs.boxes.back().style & plat::mb::EscapeCancels, 0);
+    EXPECT_EQ(mf.CallSign.text(), "");
+    EXPECT_TRUE(mf.CallSign.hasFocus());
+    k.type(mf, c.next);
+    ASSERT_EQ(a.st.LastLogLine, 4) << shownBoxes(p.dialogs);
+    EXPECT_NE(logline::call(a.st.LogLines[4]), dupeCall);
+  }
+}
+
 }  // namespace
 }  // namespace tov::testing
