@@ -363,6 +363,54 @@ plat::Control* dxItemMissing(App& app, const std::string& c) {
   return r->dxBox ? static_cast<plat::Control*>(&m.DXser) : &m.Exchange;
 }
 
+// The contests where every station, W/VE or DX, sends a number after its
+// state, province or country: a member its member number (or rig serial), any
+// other station its power. The DX box takes it; the log line keeps it after
+// the points, and the sponsor's line takes it as the received item after the
+// place, so a QSO is not saved without it (an empty box would leave the
+// Cabrillo line an item short, and counts as a member's number in the
+// points).
+const ContestSet kNumberOrPowerRows[] = {
+    // The Michigan QRP sprints: "Members send: RST, State/Province/Country,
+    // MI-QRP Member Number", "Non-members send: RST, State/Province/Country,
+    // Power output" (https://www.miqrp.net/contest, 2017).
+    "100",
+    // The QRP ARCI sprints and QSO parties: "Members send: RST,
+    // State/Province/Country, ARCI member number", "Non-Members send: RST,
+    // State/Province/Country, Power Out"
+    // (http://qrparci.org/contests/166-new-years-sprint, 2020; the Summer
+    // Homebrew Sprint's "RST + (state/province/country) + (ARCI no./power)",
+    // https://www.contestcalendar.com/contestdetails.php?ref=69, 2024; the
+    // Spring QSO Party's "ARCI no. if member, power output if non member");
+    // the Top Band Sprint's "Members send: RS(T), State/Province/Country,
+    // ARCI member number", "Non-Members send: RS(T), State/Province/Country,
+    // Power Out" (http://qrparci.org/contests/138-topbandsprint, 2018).
+    "101 103 146",
+    // The Elecraft QSO Party: "Elecraft rig users: RST, S/P/C, rig & serial
+    // #", "Others: RST, S/P/C, power output (e.g. "559 FL 5W")"
+    // (http://www.elecraft.com/Awards/eqp_2006.htm; the 2011 summary
+    // http://www.hornucopia.com/contestcal/contestdetails.php?ref=472 the
+    // same).
+    "178",
+    // The NAQCC sprints, the European Sprint under the general rules:
+    // "Members send: RST, SPC (State, Province, or "DX"), NAQCC Membership
+    // Number", non-members "559 NY 5W" (https://naqcc.info/sprint_rules.html,
+    // 2021).
+    "191 260",
+    // The SKCC Sprint: "Members exchange NAME, SKCC# and SPC",
+    // "Non-members exchange NAME, SPC and POWER followed by 'W'"
+    // (http://skccgroup.com/sprint/sprint-rules.htm, 2024).
+    "222",
+};
+
+// Whether the DX box that a row above asks for is shown and empty.
+bool numberOrPowerMissing(App& app, const std::string& c) {
+  MainForm& m = app.main();
+  for (const ContestSet& r : kNumberOrPowerRows)
+    if (r.has(c)) return m.DXser.effectivelyVisible() && trim(m.DXser.text()).empty();
+  return false;
+}
+
 }  // namespace
 
 bool Save::RequiredFields() {
@@ -400,6 +448,10 @@ bool Save::RequiredFields() {
     }
   if (plat::Control* box = dxItemMissing(app, c)) {
     ScreenNote(box);
+    return false;
+  }
+  if (numberOrPowerMissing(app, c)) {
+    ScreenNote(&m.DXser);
     return false;
   }
   return true;

@@ -143,8 +143,9 @@ inline std::vector<Qso> logOf(const Row& row) {
 }
 
 // What `s` sends: its serial, the report, its ITU zone, its district where
-// it has one (the serial in the place-or-serial boxes otherwise), and a year
-// first licensed where the contest asks for one.
+// it has one (the serial in the place-or-serial boxes otherwise), a year
+// first licensed and, where the contest asks a member's number or a
+// non-member's power, its power (the pool's stations are no members).
 inline std::vector<std::pair<Meaning, std::string>> sendsOf(const Qso& q) {
   const Station& s = *q.station;
   const bool phone = q.mode == "SSB" || q.mode == "PH";
@@ -154,7 +155,7 @@ inline std::vector<std::pair<Meaning, std::string>> sendsOf(const Qso& q) {
           {Meaning::Report, phone ? "59" : "599"}, {Meaning::ItuZone, s.itu}, {Meaning::Zone, s.itu},
           {Meaning::State, place},            {Meaning::County, place},      {Meaning::PlaceOrSerial, place},
           {Meaning::PlaceOrPrefix, place},    {Meaning::Prefix, s.country},  {Meaning::Text, place},
-          {Meaning::Name, "PAT"},             {Meaning::Year, "72"}};
+          {Meaning::Name, "PAT"},             {Meaning::Year, "72"},         {Meaning::Power, "5W"}};
 }
 
 struct Typed {
