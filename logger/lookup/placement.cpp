@@ -13,6 +13,7 @@
 #include "logger/exchange/exchange.h"
 #include "logger/scoring/scoring.h"
 #include "logger/mainform/mainform.h"
+#include "logger/save/qsoline.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -537,13 +538,17 @@ std::vector<PlaceRule> dxRules() {
 
 // The QSO parties where a station outside the US and Canada sends and is
 // logged as "DX", not as its country:
-// - 22, 37, 73, 94, 95, 113, 163 and 232;
+// - 22, 73, 94, 95, 113, 163 and 232;
 // - 235 Montana: "Non-Montana Stations send signal report and State/Province
 //   or DX" (https://contesting.com/articles/2036, the 2016 rules), "DLs:
 //   RS(T) + DX" (http://www.darc.de/der-club/referate/conteste/darc-contestkalender/regeln/qso-party-montana/, 2018);
 // - 59 Maine: a station outside Maine sends "its state, province or DX"
 //   (http://www.ws1sm.com/MEQP.html); the save counts a "DX" QSO's entity.
-const ContestSet kDxSendsDx{232, 22, 73, 163, 37, 95, 94, 113, 235, 59};
+// Minnesota (37) is none of them: "W/VE & DX send name &
+// state/province/country", and "DXCC countries may be worked for points
+// only-no multipliers" (http://www.sk3bg.se/contest/text/mnqp.txt, the 2002
+// rules): a DX station's box holds its country, which counts no multiplier.
+const ContestSet kDxSendsDx{232, 22, 73, 163, 95, 94, 113, 235, 59};
 
 // State QSO parties and DX contest rules.
 std::vector<PlaceRule> partyRules() {
@@ -937,6 +942,35 @@ Flow ownPrefix(PlaceCtx& c) {
   return Go;
 }
 
+// The contests whose rules log a station outside their home area as "DX"
+// in the box that takes the place, and who is outside. The box holds "DX"
+// once every other rule has filled it.
+struct LoggedAsDxRow {
+  ContestSet contests;
+  bool (*outside)(const PlaceCtx& c);
+};
+constexpr LoggedAsDxRow kLoggedAsDx[] = {
+    // The Delaware QSO Party: a station outside the US and Canada sends
+    // "DX" (https://www.fsarc.org/qsoparty/rules-2022.htm, 2022); the box
+    // holds it as sent, and the save counts the station's entity.
+    {{18}, [](const PlaceCtx& c) { return !isUsOrCanadaEntity(c.ent); }},
+    // The NAQP: "Non-North American stations count for QSO credit only"
+    // (https://www.ncjweb.com/NAQP-Rules.pdf, 2023) and send their name
+    // alone ("non-NA: Name", http://www.cvarc.org/event/north-american-qso-party-ssb-2/,
+    // 2023); "A blank QTH or designation of "DX" as the QTH is only
+    // acceptable for logging QSOs with stations outside of North America"
+    // (http://k4tcg.org/2011/01/05/naqp-info-from-wa7bnm/, 2011). Hawaii,
+    // outside North America, counts as a US state.
+    {{17}, [](const PlaceCtx& c) {
+       return c.line.continent != "NA" && !save::stateOutsideNorthAmerica("17", c.ent);
+     }},
+};
+constexpr ContestSet loggedAsDxContests() {
+  ContestSet s;
+  for (const LoggedAsDxRow& r : kLoggedAsDx) s = s | r.contests;
+  return s;
+}
+
 }  // namespace
 
 std::vector<PlaceRule> areaRules() {
@@ -1012,11 +1046,9 @@ std::vector<PlaceRule> areaRules() {
         if (c.exchange().empty()) c.setExchange(c.lk.CallPrefix);
         return Go;
       }),
-      // The Delaware QSO Party: a station outside the US and Canada sends
-      // "DX" (https://www.fsarc.org/qsoparty/rules-2022.htm, 2022); the box
-      // holds it as sent, and the save counts the station's entity.
-      R({18}, "18 DX", [](PlaceCtx& c) {
-        if (!isUsOrCanadaEntity(c.ent)) c.setExchange("DX");
+      R(loggedAsDxContests(), "logged as DX", [](PlaceCtx& c) {
+        for (const LoggedAsDxRow& r : kLoggedAsDx)
+          if (r.contests.has(c.contest) && r.outside(c)) c.setExchange("DX");
         return Go;
       }),
   };

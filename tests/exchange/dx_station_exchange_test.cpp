@@ -233,7 +233,6 @@ struct DxParty {
 };
 const DxParty kDxParties[] = {
     {"22", "CA", "https://cqp.org/Rules.html"},
-    {"37", "MN", "http://www.sk3bg.se/contest/text/mnqp.txt"},
     {"59", "ME", "http://www.ws1sm.com/MEQP.html"},
     {"94", "MI", "https://miqp.org/index.php/rules/"},
     {"95", "NJ", "https://sites.google.com/view/bcrc-k2td/nj-qp/rules"},

@@ -155,8 +155,12 @@ int cqwwPoints(const Row& row, const Qso& q) {
 // Canadian province or territory and each North American country other
 // than W/VE; "Non-North American stations count for QSO credit only"; the
 // exchange name and location (state, province or country); a station outside
-// North America sends its name and its location is logged "DX"; a station
-// once per band.
+// North America sends its name ("non-NA: Name",
+// http://www.cvarc.org/event/north-american-qso-party-ssb-2/, 2023) and its
+// location is logged "DX" ("A blank QTH or designation of "DX" as the QTH is
+// only acceptable for logging QSOs with stations outside of North America",
+// http://k4tcg.org/2011/01/05/naqp-info-from-wa7bnm/, 2011); a station once
+// per band.
 std::string naqpLocation(const Station& s) {
   if (s.wve()) return s.state;
   return is(s.continent, "NA") ? s.country : "DX";
@@ -1092,7 +1096,7 @@ std::vector<Row> rowsOf01To47() {
        .rules = "https://www.ncjweb.com/NAQP-Rules.pdf", .year = 2023, .bands = kHf, .modes = {"CW"},
        .dupes = Dupes::PerBand, .points = [](const Row&, const Qso&) { return 1; },
        .mults = {{"place", Scope::PerBand, naqpMult}}, .countries = Countries::Dxcc, .sends = naqpSends,
-       .received = naqpReceived, .pointsText = "1 a QSO",
+       .received = naqpReceived, .dx = DxExchange::DX, .pointsText = "1 a QSO",
        .multsText = "states, VE areas, NA countries per band", .pointsAt = {73, 2}},
       {.contest = "03", .name = "ARRL 160 as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://www.sk3bg.se/contest/arrl160.htm", .year = 2006, .bands = {"160m"}, .modes = {"CW"},

@@ -438,7 +438,15 @@ std::vector<std::string> serialAndDistrict(const Row&, const Qso& q) {
 // SPC worked per Sprint"; "(QSO points * SPC multiplier) + Centurion bonus +
 // Club bonus" (neither bonus in the log); "Logs are not required unless
 // requested by the contest manager. Submit scores by email". No station of
-// the log is a member.
+// the log is a member. SPC is "State, Province or Country"
+// (http://www.skccgroup.com/sprint/wes/wknd-sprint-rules.html, the weekend
+// sprint's rules): a DX station sends its country.
+Sends skccSends(const Row& row, const Qso& q) {
+  Sends s = powerSends(row, q);
+  for (auto& [m, v] : s)
+    if (m == Meaning::State && !q.station->wve()) v = q.station->country;
+  return s;
+}
 
 // ---- 223 eXtreme CW WW Challenge -------------------------------------------------------------
 // http://www.hornucopia.com/contestcal/contestdetails.php?ref=398 (2006):
@@ -697,7 +705,7 @@ std::vector<Row> rowsOf183To223() {
       {.contest = "222", .name = "SKCC Sprint as W1AW", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "http://skccgroup.com/sprint/sprint-rules.htm", .year = 2024, .bands = {"80m", "40m", "20m"},
        .modes = {"CW"}, .dupes = Dupes::PerBand, .points = [](const Row&, const Qso&) { return 1; },
-       .mults = {{"spc", Scope::Once, stateProvinceOrCountry}}, .countries = Countries::Dxcc, .sends = powerSends,
+       .mults = {{"spc", Scope::Once, stateProvinceOrCountry}}, .countries = Countries::Dxcc, .sends = skccSends,
        .pointsText = "1 a station per band", .multsText = "states, provinces, countries once",
        .departs = "the program keeps no score for this sprint (it shows 0 and marks no SPC); the sponsor takes the "
                   "score by e-mail"},

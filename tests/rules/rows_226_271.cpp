@@ -201,10 +201,27 @@ Sends openSeasonSends(const Row& row, const Qso& q) {
 // Flavors)"; "No 070 club contests include operation on WARC bands or 60m";
 // "Only one contact is allowed between any two stations per band (or mode
 // for 31 Flavors)"; "All contest submissions must be in ADIF file format".
-// Each contest's own page (its exchange, points and multipliers) was not
-// found.
+// The own pages of 231, 263 and 265 (their exchange, points and
+// multipliers) were not found. The 31 Flavors page,
+// http://www.podxs070.com/o7o-club-sponsored-contests/31-flavors (2020, as
+// the club's announcement https://070club.groups.io/g/main/topic/31_flavors_sprint_heads/72596101
+// gives the year), gives "20 Meters only", its six PSK variants, "Work each
+// station once per mode" and the exchange "State/Province/DXCC Entity +
+// First Name" (a member's number for the name); the text found stops before
+// its scoring.
 constexpr const char* k070Unread =
     "the points and multipliers: each contest's own rules page was not found, only the club's general rules";
+constexpr const char* k31FlavorsUnread = "the points and multipliers: the text of the 31 Flavors page found stops "
+                                         "after the exchange";
+// A W/VE station's state or province, a DX station's DXCC entity, and the
+// first name (the stations of the log are no members).
+Sends spcSends(const Row& row, const Qso& q) {
+  Sends s = standardExchange(row, q);
+  const std::string spc = q.station->wve() ? q.station->state : q.station->country;
+  for (auto& [m, v] : s)
+    if (m == Meaning::State) v = spc;
+  return s;
+}
 
 // ---- 240 VK Shires Contest -----------------------------------------------------------
 // The contest calendar's summary of the WIA's rules,
@@ -728,9 +745,9 @@ std::vector<Row> rowsOf226To271() {
        .bands = {"80m", "40m", "20m"}, .modes = {"PSK"}, .dupes = Dupes::PerBand, .countries = Countries::None,
        .unread = k070Unread},
       {.contest = "233", .name = "070 31 Flavors", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
-       .rules = "https://www.podxs070.com/o7o-club-sponsored-contests/general-contest-rules", .year = 2024,
-       .bands = {"80m", "40m", "20m"}, .modes = {"B31", "Q31", "B63"}, .dupes = Dupes::PerBandAndMode,
-       .modeGroup = eachMode, .countries = Countries::None, .unread = k070Unread},
+       .rules = "http://www.podxs070.com/o7o-club-sponsored-contests/31-flavors", .year = 2020,
+       .bands = {"20m"}, .modes = {"B31", "Q31", "B63"}, .dupes = Dupes::PerBandAndMode,
+       .modeGroup = eachMode, .countries = Countries::None, .sends = spcSends, .unread = k31FlavorsUnread},
       {.contest = "240", .name = "VK Shires from W1", .own = kOwnW, .ownCountry = "W", .ownContinent = "NA",
        .rules = "https://www.contestcalendar.com/weeklycontdetails.php?ref=003c5poh", .year = 2026,
        .bands = {"40m", "20m", "15m"}, .modes = {"PH", "CW"}, .pool = &kShires, .works = hostOnly,
