@@ -53,6 +53,28 @@ bool inExchangeMoveGroup(const std::string& c, const std::string& own) {
   return kExchangeMoveContests.has(c) || (c == "132" && own == "DL") || (c == "151" && isRussian(own));
 }
 
+// The contests where the own station sends its state or province if it is
+// one of `sendsPlace`, else its serial (the set-up shows the serial box to
+// the others).
+struct OwnPlaceRow {
+  ContestSet contests;
+  const char* sendsPlace;
+};
+const OwnPlaceRow kOwnPlaceRows[] = {
+    {"02 197", "W VE KL7 KH6"},
+    // The RTTY Roundup: KH6 and KL7 stations count as DX and send their
+    // serial, as the set-up shows them
+    // (http://darc.de/der-club/referate/conteste/darc-contestkalender/regeln/arrlrttyrup,
+    // 2025).
+    {"10", "W VE"},
+};
+constexpr ContestSet kOwnSerialContests = "02 10 197";
+bool sendsOwnPlace(const std::string& c, const std::string& own) {
+  for (const OwnPlaceRow& r : kOwnPlaceRows)
+    if (r.contests.has(c)) return tov::isWordOf(own, r.sendsPlace);
+  return false;
+}
+
 constexpr Step Go = Step::GoOn;
 
 SaveRule R(ContestSet cs, const char* name, Step (*f)(SaveCtx&)) { return SaveRule{cs, false, name, f}; }
@@ -226,8 +248,8 @@ const std::vector<SaveRule>& prepareRules() {
         if (x.w.SentExchText.size() > 6) x.w.SentExchText = left(x.w.SentExchText, 6);
         return Go;
       }),
-      R("02 10 197", "serial as sent exchange outside North America", [](SaveCtx& x) {
-        if (!isOneOf(x.own, {"W", "VE", "KL7", "KH6"})) x.w.SentExchText = x.m.SerialNum.text();
+      R(kOwnSerialContests, "serial as sent exchange of a DX own station", [](SaveCtx& x) {
+        if (!sendsOwnPlace(x.c, x.own)) x.w.SentExchText = x.m.SerialNum.text();
         return Go;
       }),
       R("236", "serial of 4 as sent exchange without a sent box", [](SaveCtx& x) {
@@ -302,6 +324,7 @@ struct DxItemRow {
   const char* ownIn;       // the own entities the row is for ("" for every one)
   bool numberInExchange;   // the number may also be typed where the country stands
   bool dxBox = true;       // the entry line has a DX box for it
+  bool maritimeExempt = true;  // a maritime mobile (/MM) sends something else, or nothing asked of it
 };
 const DxItemRow kDxItemRows[] = {
     // The ARRL 10-Meter Contest: "W/VE stations ... send signal report and
@@ -312,6 +335,15 @@ const DxItemRow kDxItemRows[] = {
     // current rules say the same). The serial goes into the DX box, or over
     // the country.
     {"02", "W VE KL7 KH6 XE", "", true},
+    // The ARRL RTTY Roundup: "United States: Signal report and State",
+    // "Canada: Signal report and Province", "DX: Signal report and
+    // consecutive serial number" (http://www.arrl.org/contests/forms/rtty.rls.html,
+    // 2006); KH6 and KL7 stations count as DX and send the serial, and so
+    // does every other station outside W and VE, by the current rules
+    // (http://darc.de/der-club/referate/conteste/darc-contestkalender/regeln/arrlrttyrup,
+    // 2025). The serial goes into the "DX sn" box, or over the country; a
+    // maritime mobile is a DX station too.
+    {"10", "W VE", "", true, true, false},
     // The ARRL International DX Contest from W/VE: W/VE stations send their
     // state or province, DX stations RST and power
     // (http://www.arrl.org/contests/rules/2003/intldx.html, as quoted at
@@ -342,7 +374,7 @@ const DxItemRow* dxItemRow(App& app, const std::string& c) {
     if (!r.contests.has(c)) continue;
     if (*r.ownIn && !isWordOf(app.st.StationSetup[kStationPrefix], r.ownIn)) return nullptr;
     const std::string call = ucase(trim(app.main().CallSign.text()));
-    if (endsWith(call, "/MM")) return nullptr;
+    if (r.maritimeExempt && endsWith(call, "/MM")) return nullptr;
     const std::string entity = app.mod<lookup::Lookup>().EntityOfCall(call);
     return entity.empty() || isWordOf(entity, r.sendsPlace) ? nullptr : &r;
   }

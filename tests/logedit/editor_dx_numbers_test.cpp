@@ -42,6 +42,9 @@ struct Case {
   const char* typedInstead;
   // The received items of the changed QSO's Cabrillo line.
   std::vector<std::string> received;
+  // Typed into the DX sn box with `typedInstead`: a DX station's QSO of the
+  // RTTY Roundup is saved only with its serial, there or over the country.
+  const char* dxSerial = "";
 };
 
 // CQ 160: the CQ zone of a DX station; two stations of the Netherlands and
@@ -64,7 +67,7 @@ const Case kCases[] = {
     {"DX QSO of a known country added with its zone", "16", "CW", kCq160Log, 6, "", {"599", "14"}},
     {"W station's state corrected", "16", "CW", kCq160Log, 2, "IN", {"599", "OH"}},
     {"serial corrected", "10", "RTY", kRoundupLog, 1, "21", {"599", "12"}},
-    {"wrong country corrected to the serial", "10", "RTY", kRoundupLog, 1, "ON", {"599", "12"}},
+    {"wrong country beside the serial corrected to the serial", "10", "RTY", kRoundupLog, 1, "ON", {"599", "12"}, "12"},
     {"DX QSO added with its serial", "10", "RTY", kRoundupLog, 1, "", {"599", "12"}},
     {"DX QSO added with its serial on a later band", "10", "RTY", kRoundupLog, 6, "", {"599", "31"}},
 };
@@ -95,6 +98,7 @@ void typeLog(Typed& out, const Case& c, const std::vector<Q>& log, const char* e
     band = q.band;
     const std::string x = i == c.changed && exchange ? exchange : q.exchange;
     LogQso lq{"", "", q.call, {{Meaning::Report, "599"}, {Meaning::State, x}, {Meaning::Text, x}}};
+    if (i == c.changed && exchange && *c.dxSerial) lq.sends.emplace_back(Meaning::DxSerial, c.dxSerial);
     ASSERT_FALSE(typeLogQso(t, lq, qsoTime(static_cast<int>(i))).line.empty()) << q.call;
   }
   out.logger->fp.dialogs.msgAnswers.clear();

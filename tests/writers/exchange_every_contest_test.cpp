@@ -216,6 +216,10 @@ const std::vector<Exchange> kExchanges = {
     {"30 33", "", "", "qth", "qth", "the QTH alone each way"},
     {"126", "", "", "rst text", "rst text", "report and county with state, or state, each way"},
     // ---- W/VE and DX
+    // The RTTY Roundup: a DX station's QSO is saved only with its serial,
+    // which its line carries, never its country.
+    {"10", "W", "DX", "rst qth", "rst ser", "W/VE: report and state or province; DX: report and serial"},
+    {"10", "DX", "DX", "rst ser", "rst ser", "W/VE: report and state or province; DX: report and serial"},
     {"02 10 197", "W", "", "rst qth", "rst qth|ser", "W/VE: report and state or province; DX: report and serial"},
     {"02 10 197", "DX", "", "rst ser", "rst qth|ser", "W/VE: report and state or province; DX: report and serial"},
     {"12", "W", "W", "-", "-", "W/VE stations work DX stations only: a W station's QSO with a W station is not logged"},
