@@ -188,7 +188,10 @@ TEST_F(DupeCheck, NoticesAndWhatTheyLeave) {
     if (*c.text) {
       EXPECT_EQ(lastBox()->text, c.text) << c.contest << " " << c.call;
     }
-    EXPECT_EQ(lastBox()->style, 48);
+    // The exclamation mark and OK; a notice whose text offers Esc to cancel
+    // the dupe is answered Cancel by Esc.
+    const bool offersEsc = std::string(lastBox()->text).find("<Esc> to cancel") != std::string::npos;
+    EXPECT_EQ(lastBox()->style, 48 | (offersEsc ? plat::mb::EscapeCancels : 0)) << c.contest << " " << c.call;
     EXPECT_EQ(cs->CheckFlag, c.checkFlag) << c.contest << " " << c.call;
     EXPECT_EQ(cs->DupeNotice, c.dupeNotice) << c.contest << " " << c.call;
   }

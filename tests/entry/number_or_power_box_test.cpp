@@ -169,7 +169,10 @@ TEST_F(NumberOrPowerBox, AQsoWaitsForItsNumberAndSavesItWithItsPoints) {
   auto readerTakesTheLog = [&] {
     const std::string said = cabrilloAsRead();
     if (!readerPresent()) return;
-    EXPECT_EQ(said.empty(), listHolds("100 191", contest)) << contest << ":\n" << said;
+    // The others write a Cabrillo file, 3.0 (read here) or 2.0 (which the
+    // reader of 3.0 files does not take).
+    if (listHolds("100 191", contest)) EXPECT_TRUE(said.empty()) << contest << ":\n" << said;
+    if (!said.empty()) EXPECT_NE(said.find(": ok,"), std::string::npos) << contest << ":\n" << said;
     EXPECT_EQ(said.find("refused"), std::string::npos) << contest << ":\n" << said;
   };
   for (const Case& c : kCases) {
