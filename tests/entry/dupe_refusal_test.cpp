@@ -101,15 +101,7 @@ TEST_F(DupeRefusal, EscAtANoticeThatOffersItCancelsTheDupe) {
     plat::fake::FakePlatform& p = fresh.fp;
     MainForm& mf = a.main();
     plat::fake::OperatorKeys k{p.ws};
-    setOwnStation(a, kOwnW);
-    a.st.StationSetup[19] = "OFF";
-    a.st.ContestName = contestKey(c.contest);
-    a.mod<contests::Driver>().ContNum(2026);
-    ASSERT_EQ(a.st.ContestNumber, c.contest);
-    a.st.LogFileName = "esc.log";
-    a.st.Bu1FileName = "esc.bu1";
-    a.st.BakFileName = "esc.bak";
-    mf.RealTime.setValue(1);
+    ASSERT_TRUE(newNamedLog(a, c.contest, kOwnW, "esc")) << shownBoxes(p.dialogs);
     p.ws.advance(1000);
     mf.CallSign.setFocus();
     k.type(mf, c.first);

@@ -25,6 +25,8 @@
 #include "platform/text.h"
 #include "support/file_text.h"
 #include "support/shown_boxes.h"
+#include "support/fresh_log_test.h"
+#include "support/typed_ahead.h"
 #include "support/typed_qsos.h"
 #include "tovrik_paths.h"
 
@@ -33,35 +35,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct NumberOrPowerBox : ::testing::Test {
-  std::unique_ptr<InMemoryLogger> logger;
-  std::unique_ptr<plat::fake::OperatorKeys> keys;
-
-  App& app() { return *logger->app; }
-  MainForm& m() { return app().main(); }
-  std::vector<std::string> lines() {
-    std::vector<std::string> out;
-    for (int i = 3; i <= app().st.LastLogLine; ++i) out.push_back(app().st.LogLines[static_cast<std::size_t>(i)]);
-    return out;
-  }
+struct NumberOrPowerBox : FreshLogTest {
   // A fresh logger with a new log of `cn` for W1AW, named before its first
   // QSO, the focus in the call box.
   void start(const std::string& cn) {
-    keys.reset();
-    logger = std::make_unique<InMemoryLogger>();
-    keys = std::make_unique<plat::fake::OperatorKeys>(logger->fp.ws);
-    setOwnStation(app(), kOwnW);
-    app().st.StationSetup[19] = "OFF";
-    app().st.ContestName = contestKey(cn);
-    app().mod<contests::Driver>().ContNum(2026);
-    ASSERT_EQ(app().st.ContestNumber, cn) << shownBoxes(logger->fp.dialogs);
-    app().st.LogFileName = "power.log";
-    app().st.Bu1FileName = "power.bu1";
-    app().st.BakFileName = "power.bak";
-    m().mMan.setChecked(true);
-    m().RealTime.setValue(1);
-    logger->fp.ws.advance(1000);
-    m().CallSign.setFocus();
+    startLog(cn, kOwnW, "power");
   }
   // Types `typed`; the QSO waits for its number in the DX box, where
   // `number` typed and Enter, Enter save it.

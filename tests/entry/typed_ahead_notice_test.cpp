@@ -157,15 +157,7 @@ TEST_F(TypedAheadAtNotice, KeysTypedAtTheQsoLimitNoticeReachTheCallBox) {
 // next call is typed into the call box, and its QSO is saved. A check and
 // section shorter than four characters is refused with its reason at once.
 TEST_F(TypedAheadAtNotice, SweepstakesDeleteCancelledAndAShortCheckAndSection) {
-  setOwnStation(app, kOwnW);
-  app.st.StationSetup[19] = "OFF";
-  app.st.ContestName = contestKey("04");
-  app.mod<contests::Driver>().ContNum(2026);
-  ASSERT_EQ(app.st.ContestNumber, "04") << shownBoxes(fp.dialogs);
-  app.st.LogFileName = "ss.log";
-  app.st.Bu1FileName = "ss.bu1";
-  app.st.BakFileName = "ss.bak";
-  m.RealTime.setValue(1);
+  ASSERT_TRUE(newNamedLog(app, "04", kOwnW, "ss")) << shownBoxes(fp.dialogs);
   fp.ws.advance(1000);
   m.CallSign.setFocus();
 

@@ -36,20 +36,26 @@ inline std::vector<AheadQso> aheadQsos(int n) {
   return out;
 }
 
-// A new CQ World-Wide DX log named before the first QSO, as an operator
-// starts one; false when the catalogue's entry does not set the contest.
-inline bool newAheadLog(App& app) {
-  setOwnStation(app, kOwnDL);
+// A new log of contest `cn` for `own`, named `name` before the first QSO
+// (with its safety and back-up copies beside it), the clock filling the
+// time and the date, as an operator starts one; false when the catalogue's
+// entry does not set the contest.
+inline bool newNamedLog(App& app, const std::string& cn, const OwnStation& own, const std::string& name) {
+  setOwnStation(app, own);
   app.st.StationSetup[19] = "OFF";
-  app.st.ContestName = contestKey("15");
+  app.st.ContestName = contestKey(cn);
   app.mod<contests::Driver>().ContNum(2026);
-  if (app.st.ContestNumber != "15") return false;
-  app.st.LogFileName = "ahead.log";
-  app.st.Bu1FileName = "ahead.bu1";
-  app.st.BakFileName = "ahead.bak";
+  if (app.st.ContestNumber != cn) return false;
+  app.st.LogFileName = name + ".log";
+  app.st.Bu1FileName = name + ".bu1";
+  app.st.BakFileName = name + ".bak";
   app.main().RealTime.setValue(1);  // the clock fills the time and the date
   return true;
 }
+
+// A new CQ World-Wide DX log named before the first QSO, as an operator
+// starts one; false when the catalogue's entry does not set the contest.
+inline bool newAheadLog(App& app) { return newNamedLog(app, "15", kOwnDL, "ahead"); }
 
 // The call and the zone a saved line holds, as "CALL ZONE".
 inline std::string callAndZone(const std::string& line) {
