@@ -289,6 +289,9 @@ TEST_F(QtTypedAheadAtNotice, EscAltWithALetterAndTabAnswerEveryKindOfBox) {
       {"Yes and No, Alt+N", mb::YesNo, {"alt+n"}, mb::No},
       {"Yes, No and Cancel, Tab twice and Enter", mb::YesNoCancel, {"\t", "\t", "\r"}, mb::Cancel},
       {"OK and Cancel on Cancel, Shift+Tab and Space", mb::OKCancel | mb::DefaultButton2, {"backtab", " "}, mb::OK},
+      // A notice whose text offers Esc to cancel: Esc answers Cancel, Enter OK.
+      {"OK alone offering Esc, Esc", mb::OKOnly | mb::Exclamation | mb::EscapeCancels, {"\x1b"}, mb::Cancel},
+      {"OK alone offering Esc, Enter", mb::OKOnly | mb::Exclamation | mb::EscapeCancels, {"\r"}, mb::OK},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
