@@ -549,6 +549,9 @@ std::vector<PlaceRule> dxRules() {
 // only-no multipliers" (http://www.sk3bg.se/contest/text/mnqp.txt, the 2002
 // rules): a DX station's box holds its country, which counts no multiplier.
 const ContestSet kDxSendsDx{232, 22, 73, 163, 95, 94, 113, 235, 59};
+// The QSO parties whose place fill goes on to the club's member look-up (a
+// member's state from the list, its number and its points): OMISS (185).
+const ContestSet kPlaceThenMember{185};
 
 // State QSO parties and DX contest rules.
 std::vector<PlaceRule> partyRules() {
@@ -573,15 +576,21 @@ std::vector<PlaceRule> partyRules() {
   return {
       R({219}, "219", [](PlaceCtx& c) { return c.lk.CallPrefix = c.ent, Stop; }),
       R({25,  94, 60,  38, 73, 61, 232, 23, 54, 22, 30,  26, 32,  29,  59,  65,  27,
-         35,  49, 235, 76, 28, 56, 111, 37, 95, 244, 48, 163, 174, 113, 204, 218, 261},
+         35,  49, 235, 76, 28, 56, 111, 37, 95, 244, 48, 163, 174, 113, 204, 218, 261,
+         // OMISS: "if you work an OMISS member in Florida ... you could not
+         // count that state or province for a multiplier again"
+         // (http://www.omiss.net/Facelift/qsoTips.php): a W/VE station is
+         // logged by the state or province it sends, never by its country.
+         185},
         "QSO party", [](PlaceCtx& c) {
           c.lineToEntity();
           c.setExchange(c.ent);
-          if (c.is("KH6")) return c.setExchange("HI"), Stop;
-          if (c.is("KL7")) return c.setExchange("AK"), Stop;
-          if (c.isWVE()) return c.setExchange(""), Stop;
-          if (kDxSendsDx.has(c.contest)) return c.setExchange("DX"), Stop;
-          return Go;
+          if (c.is("KH6")) c.setExchange("HI");
+          else if (c.is("KL7")) c.setExchange("AK");
+          else if (c.isWVE()) c.setExchange("");
+          else if (kDxSendsDx.has(c.contest)) c.setExchange("DX");
+          else return Go;
+          return kPlaceThenMember.has(c.contest) ? Go : Stop;
         }),
       R({243, 250}, "243/250", [](PlaceCtx& c) {
         c.lineToEntity();
@@ -590,12 +599,12 @@ std::vector<PlaceRule> partyRules() {
         if (!c.isWVE()) return c.setExchange("DX"), Stop;
         return Go;
       }),
-      R({185}, "185", [](PlaceCtx& c) {
-        c.lineToEntity();
-        c.setExchange(c.ent);
-        if (c.is("KH6")) c.setExchange("HI");
-        else if (c.is("KL7")) c.setExchange("AK");
-        else if (!c.isWVE()) c.setExchange("*" + c.ent);
+      // OMISS after the place: a DX station's country is starred, every DX
+      // station one multiplier once ("you can only count a DX multiplier
+      // once", http://www.omiss.net/Facelift/qsoTips.php); then the member
+      // list gives a member's state, number and points.
+      R({185}, "185 member", [](PlaceCtx& c) {
+        if (!c.isNA()) c.setExchange("*" + c.ent);
         std::string member = "1";
         c.app.mod<exchange::Exchange>().GetOMISSMember(c.call, member);
         return Stop;

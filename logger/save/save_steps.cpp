@@ -61,6 +61,11 @@ struct OwnPlaceRow {
   const char* sendsPlace;
 };
 const OwnPlaceRow kOwnPlaceRows[] = {
+    // The TARA RTTY Melee: "US: Send RST and State. Canada: Send RST and
+    // Province. DX: Send RST and serial number starting with #001"
+    // (http://n2ty.org/seasons/tara_melee_rules.html, 2013): Alaska and
+    // Hawaii are states of the US, and a KL7 or KH6 station sends "AK" or
+    // "HI", only the others outside W and VE the serial.
     {"02 197", "W VE KL7 KH6"},
     // The RTTY Roundup: KH6 and KL7 stations count as DX and send their
     // serial, as the set-up shows them
