@@ -484,7 +484,7 @@ const Row kRows[] = {
        return join({{call("SetMultsMenu"), call("ShowDXCCLabel"), show("mView"), show("mDXmenu"), show("mViewList"),
                      caption("Xchange", "St/Pr/DX"), text("TXExch", state), show("DXser"), show("DXLabel"),
                      text("Points", "1"), text("Mode", "RTY"), call("SetSectionsLabel"),
-                     when(isNot(prefixIs({"VE", "W"})))},
+                     when(isNot(prefixIs({"W", "VE", "KL7", "KH6"})))},
                     serialInstead(), {end()}});
      }},
     {"198", [] {

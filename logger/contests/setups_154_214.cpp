@@ -299,7 +299,10 @@ std::vector<Entry> entries() {
                disable("RXSer"), hide("Report")}},
       {"197", join({{call("SetMultsMenu"), call("ShowDXCCLabel"), show("mViewList"), caption("Xchange", "St/Pr/DX"),
                      text("TXExch", state), show("PACoun"), show("DXser"), caption("DXLabel", "DX sn"),
-                     show("DXLabel"), text("Mode", "RTY"), call("SetSectionsLabel"), when(isNot(wveStation()))},
+                     show("DXLabel"), text("Mode", "RTY"), call("SetSectionsLabel"),
+                     // US stations, Alaska and Hawaii too, and Canadian ones send their state or
+                     // province, DX stations a serial (http://n2ty.org/seasons/tara_melee_rules.html).
+                     when(isNot(prefixIs({"W", "VE", "KL7", "KH6"})))},
                     serialSwap(), {end()}})},
       {"198", {call("SetupSerialNums"), show("mDXmenu"), hide("TXExch"), caption("Xchange", "Serial#"),
                call("SetBandMultLabels"), call("SetCountiesLabel")}},

@@ -66,7 +66,9 @@ void Entry::SetNextSerial() {
   if (c == "136" && pfx != "UR") put(count);
   if (c == "50" && pfx != "4X") put(count);
   if (c == "02" && !oneOf(pfx, {"VE", "W", "KL7", "KH6"})) put(count);
-  if ((c == "197" || c == "10") && !oneOf(pfx, {"VE", "W"})) put(count);
+  // The RTTY Roundup: only W and VE send their place; the TARA Melee: the
+  // US stations, Alaska and Hawaii too, and the Canadian ones.
+  if ((c == "10" && !oneOf(pfx, {"VE", "W"})) || (c == "197" && !oneOf(pfx, {"VE", "W", "KL7", "KH6"}))) put(count);
   if (c == "04") put(count + app.st.StationSetup[17]);
   if (c == "41") put(pfx == "HB" ? count + app.st.StationSetup[7] : count);
   if (c == "114" || c == "115") put(pfx == "ON" ? count + app.st.StationSetup[7] : count);

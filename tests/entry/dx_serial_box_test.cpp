@@ -220,5 +220,23 @@ TEST_F(DxSerialBox, AnOlderLogsDxLinesWithoutTheSerialReopenWhole) {
     EXPECT_EQ(receivedItems(files.qsoLines[i], calls[i]), (std::vector<std::string>{"599", received[i]})) << calls[i];
 }
 
+// The TARA RTTY Melee: "US: Send RST and State. Canada: Send RST and
+// Province. DX: Send RST and serial number"
+// (http://n2ty.org/seasons/tara_melee_rules.html): an Alaskan or Hawaiian
+// own station is shown its state to send, as its lines send it, where a DX
+// station's sent box gives way to its serial.
+TEST_F(DxSerialBox, TheTaraMeleeShowsAUsStationItsStateAlaskaAndHawaiiToo) {
+  struct Own {
+    const OwnStation* own;
+    bool sendsState;
+  };
+  for (const Own& o : {Own{&kOwnW, true}, Own{&kOwnKL7, true}, Own{&kOwnDL, false}}) {
+    SCOPED_TRACE(o.own->call);
+    start("197", *o.own);
+    EXPECT_EQ(m().TXExch.visible(), o.sendsState);
+    if (o.sendsState) EXPECT_EQ(m().TXExch.text(), o.own->state);
+  }
+}
+
 }  // namespace
 }  // namespace tov::testing
