@@ -1038,7 +1038,16 @@ std::vector<PlaceRule> areaRules() {
         }
         return Go;
       }),
-      Gated({16}, "16", [](PlaceCtx& c) { return c.points(), Go; }),
+      // CQ 160: "Maritime mobile contacts count 5 points. There is no longer
+      // any multiplier value for a maritime mobile contact"
+      // (https://www.qsl.net/yt1dz/contests_files/htmlrules/cqww160.html;
+      // "mit /MM Stationen 5 Punkte" in the 2025 summary,
+      // http://darc.de/der-club/referate/conteste/darc-contestkalender/regeln/cq-ww-160m-contest):
+      // a /MM station's exchange is "-", never its home country or state.
+      Gated({16}, "16", [](PlaceCtx& c) {
+        if (lastN(c.call, 3) == "/MM") c.setExchange("-");
+        return c.points(), Go;
+      }),
       Gated({39}, "39", [](PlaceCtx& c) {
         if (c.lk.DXExchangeSet == 1) return Go;
         c.points();

@@ -19,16 +19,22 @@ struct DxNumberRow {
   const char* name;
   ContestSet contests;
   bool (*is)(const std::string&);
+  // The exchange of a maritime mobile (/MM) that counts no country, as the
+  // look-up writes it; nullptr where its home country counts.
+  const char* maritimeExchange = nullptr;
 };
 const DxNumberRow kDxNumbers[] = {
+    // CQ 160: "There is no longer any multiplier value for a maritime mobile
+    // contact" (https://www.qsl.net/yt1dz/contests_files/htmlrules/cqww160.html).
     {"CQ zone", "16",
-     [](const std::string& s) { return allDigits(s) && s.size() <= 2 && std::stoi(s) >= 1 && std::stoi(s) <= 40; }},
+     [](const std::string& s) { return allDigits(s) && s.size() <= 2 && std::stoi(s) >= 1 && std::stoi(s) <= 40; },
+     "-"},
     {"serial", "10", [](const std::string& s) { return allDigits(s) && s.size() <= 4; }},
 };
-bool isDxNumber(const std::string& cn, const std::string& s) {
+const DxNumberRow* dxNumberRow(const std::string& cn) {
   for (const DxNumberRow& r : kDxNumbers)
-    if (r.contests.has(cn)) return r.is(s);
-  return false;
+    if (r.contests.has(cn)) return &r;
+  return nullptr;
 }
 // The country of a station outside W and VE as the call's look-up writes it
 // into the exchange (the entity's prefix with its "!" mark, "AK" and "HI"
@@ -48,8 +54,11 @@ std::string dxCountryText(lookup::Lookup& lk, const std::string& call) {
 std::optional<DxNumberOverCountry> dxNumberOverCountry(lookup::Lookup& lk, const std::string& contest,
                                                        const std::string& call, const std::string& typed) {
   const std::string number = text::trim(typed);
-  if (!isDxNumber(contest, number)) return std::nullopt;
-  std::string country = dxCountryText(lk, text::ucase(text::trim(call)));
+  const DxNumberRow* row = dxNumberRow(contest);
+  if (!row || !row->is(number)) return std::nullopt;
+  const std::string worked = text::ucase(text::trim(call));
+  if (row->maritimeExchange && text::endsWith(worked, "/MM")) return DxNumberOverCountry{row->maritimeExchange, number};
+  std::string country = dxCountryText(lk, worked);
   if (country.empty()) return std::nullopt;
   return DxNumberOverCountry{std::move(country), number};
 }

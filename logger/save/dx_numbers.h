@@ -31,8 +31,9 @@ struct DxNumberOverCountry {
 
 // What the line keeps when `typed` is received from `call` in `contest`: the
 // country and the number, when `typed` is such a number of the contest and
-// `call` a station outside W and VE of a known entity; nothing otherwise
-// (the exchange stays as typed).
+// `call` a station outside W and VE of a known entity (in CQ 160 a maritime
+// mobile too, whose country is "-": it counts none); nothing otherwise (the
+// exchange stays as typed).
 std::optional<DxNumberOverCountry> dxNumberOverCountry(lookup::Lookup& lk, const std::string& contest,
                                                        const std::string& call, const std::string& typed);
 

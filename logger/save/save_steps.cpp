@@ -80,6 +80,25 @@ bool sendsOwnPlace(const std::string& c, const std::string& own) {
   return false;
 }
 
+// The QSOs that carry no multiplier whatever the log holds: the save's
+// new-multiplier check passes them over, and their lines stay unmarked.
+struct NoMultiplierRow {
+  ContestSet contests;
+  const char* name;
+  bool (*holds)(const SaveCtx&);
+};
+const NoMultiplierRow kNoMultiplierRows[] = {
+    // CQ 160: "There is no longer any multiplier value for a maritime
+    // mobile contact" (https://www.qsl.net/yt1dz/contests_files/htmlrules/cqww160.html).
+    {"16", "a maritime mobile (/MM)",
+     [](const SaveCtx& x) { return endsWith(ucase(trim(x.m.CallSign.text())), "/MM"); }},
+};
+bool countsNoMultiplier(const SaveCtx& x) {
+  for (const NoMultiplierRow& r : kNoMultiplierRows)
+    if (r.contests.has(x.c) && r.holds(x)) return true;
+  return false;
+}
+
 constexpr Step Go = Step::GoOn;
 
 SaveRule R(ContestSet cs, const char* name, Step (*f)(SaveCtx&)) { return SaveRule{cs, false, name, f}; }
@@ -760,7 +779,10 @@ const std::vector<SaveRule>& exchangeRules() {
         return Go;
       }),
       AllBut("01 07 09 11 47 109 112 114 115 123 136 137 139 141 147 148 206 222 223 255", "new-mult check",
-             [](SaveCtx& x) { return x.app.mod<checks::Checks>().CheckNewMult(), Go; }),
+             [](SaveCtx& x) {
+               if (!countsNoMultiplier(x)) x.app.mod<checks::Checks>().CheckNewMult();
+               return Go;
+             }),
       All("let pending events run", [](SaveCtx& x) { return x.app.p.doEvents(), Go; }),
       R("06 31 64 205", "points column from the box", [](SaveCtx& x) { return x.w.PointsText = x.m.Points.text(), Go; }),
   };

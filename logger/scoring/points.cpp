@@ -140,6 +140,15 @@ void cq160(Ctx& c) {
   if (c.M == c.exchange()) return c.set(2);
   c.set(c.same() ? 5 : 10);
 }
+// CQ 160: "Maritime mobile contacts count 5 points", whatever the ship's
+// home country (https://www.qsl.net/yt1dz/contests_files/htmlrules/cqww160.html;
+// "mit /MM Stationen 5 Punkte" in the 2025 summary,
+// http://darc.de/der-club/referate/conteste/darc-contestkalender/regeln/cq-ww-160m-contest);
+// every other QSO scores by country and continent.
+void cqWw160(Ctx& c) {
+  if (endsWith(c.call, "/MM")) return c.set(5);
+  cq160(c);
+}
 void sartg221(Ctx& c) {
   if (c.own == c.prefix()) return c.set(5);
   c.set(c.same() ? 10 : 15);
@@ -372,7 +381,8 @@ const PointsRule kRules[] = {
     {"70", "gagarin-country-by-band", gagarin70},
     {"13", "iaru-itu-zone", iaru13},
     {"14", "wpx", wpx14},
-    {"16 224", "cq-160-and-lotw", cq160},
+    {"16", "cq-160", cqWw160},
+    {"224", "lotw", cq160},
     {"221", "sartg-rtty", sartg221},
     {"17", "na-qso-party-mult-flag", naqp17},
     {"24", "sp-dx", spDX24},

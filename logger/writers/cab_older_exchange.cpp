@@ -147,7 +147,9 @@ const RecvRule kReceivedRules[] = {
     // CQ 160: a station outside W and VE sends its CQ zone where W/VE send
     // their state or province; the log keeps its country, the multiplier,
     // and the zone as received at columns 76-79 where the operator typed
-    // it, else the zone of the call is written.
+    // it, else the zone of the call is written. A maritime mobile (/MM)
+    // sends the zone its ship is in, never its home country's: without one
+    // typed, its line's "-" (the exchange) is written.
     {"CQ zone of a station outside W and VE", "16",
      [](Qso& q, std::string& v) {
        if (col76(q)) {
@@ -155,6 +157,7 @@ const RecvRule kReceivedRules[] = {
          return;
        }
        const std::string call = q.trimmed(27, 38);
+       if (endsWith(ucase(call), "/MM")) return;
        const lookup::Resolution r =
            q.writers.app.mod<lookup::Lookup>().resolveCall(call, lookup::ResolveOptions::dxPrefix());
        if (!r.matched() || r.line->entityPrefix == "W" || r.line->entityPrefix == "VE") return;

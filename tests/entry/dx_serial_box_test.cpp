@@ -220,6 +220,88 @@ TEST_F(DxSerialBox, AnOlderLogsDxLinesWithoutTheSerialReopenWhole) {
     EXPECT_EQ(receivedItems(files.qsoLines[i], calls[i]), (std::vector<std::string>{"599", received[i]})) << calls[i];
 }
 
+// CQ 160 with maritime mobiles among the others, typed as W1AW and as
+// DL1ABC: "Maritime mobile contacts count 5 points. There is no longer any
+// multiplier value for a maritime mobile contact"
+// (https://www.qsl.net/yt1dz/contests_files/htmlrules/cqww160.html; "mit
+// /MM Stationen 5 Punkte" in the 2025 summary,
+// http://darc.de/der-club/referate/conteste/darc-contestkalender/regeln/cq-ww-160m-contest);
+// otherwise 2 with the own country, 5 with the own continent, 10 elsewhere,
+// each state, VE area and country a multiplier once. A /MM line holds "-"
+// for its country and no mark; its Cabrillo line carries the zone received,
+// never its home country's. The score is the same after a restart.
+TEST_F(DxSerialBox, AMaritimeMobileScoresFiveAndNoMultiplierInCq160) {
+  struct Qso {
+    const char* typed;   // the call, Enter, what the operator types after it
+    const char* points;  // the line's points
+    bool marked;         // the line carries a multiplier mark
+    const char* item;    // the line's exchange
+    const char* onCabrillo;
+  };
+  struct Log {
+    const OwnStation* own;
+    std::vector<Qso> qsos;
+    const char* claimed;
+  };
+  const Log logs[] = {
+      // 2 + 10 + 5 + 5 + 10 + 5 = 37 points; MA, DL, G, ON: 148. The Canary
+      // Islands of EA8AB/MM are no multiplier.
+      {&kOwnW,
+       {{"K1ABC\rMA\r\r\r", "2", true, "MA", "MA"},
+        {"DL2XYZ\r\r\r\r", "10", true, "DL", "14"},
+        {"DL3ABC/MM\r33\r\r\r", "5", false, "-", "33"},
+        {"EA8AB/MM\r\r\r\r", "5", false, "-", "-"},
+        {"G4XYZ\r\r\r\r", "10", true, "G", "14"},
+        {"VE3AAA\rON\r\r\r", "5", true, "ON", "ON"}},
+       "148"},
+      // 2 + 5 + 5 + 10 + 10 + 5 = 37 points; DL, MA, JA, OH: 148.
+      {&kOwnDL,
+       {{"DL2XYZ\r\r\r\r", "2", true, "DL", "14"},
+        {"DL3ABC/MM\r14\r\r\r", "5", false, "-", "14"},
+        {"W1XYZ/MM\r\r\r\r", "5", false, "-", "-"},
+        {"K1ABC\rMA\r\r\r", "10", true, "MA", "MA"},
+        {"JA1ABC\r\r\r\r", "10", true, "JA", "25"},
+        {"OH2ABC\r\r\r\r", "5", true, "OH!", "15"}},
+       "148"},
+  };
+  for (const Log& log : logs) {
+    SCOPED_TRACE(log.own->call);
+    start("16", *log.own);
+    keys->type(m(), "CW\r");
+    for (const Qso& q : log.qsos) {
+      SCOPED_TRACE(q.typed);
+      const std::size_t before = lines().size();
+      keys->type(m(), q.typed);
+      ASSERT_EQ(lines().size(), before + 1) << shownBoxes(logger->fp.dialogs) << m().LastQ.caption();
+      const std::string line = lines().back();
+      EXPECT_EQ(logline::colTrim(line, 73, 2), q.points) << line;
+      EXPECT_EQ(!logline::colTrim(line, 65, 3).empty(), q.marked) << line;
+      EXPECT_EQ(logline::colTrim(line, 58, 6), q.item) << line;
+    }
+    auto check = [&](const char* when) {
+      SCOPED_TRACE(when);
+      TypedRealLog files;
+      writeScoreFiles(*logger, *log.own, files);
+      EXPECT_EQ(files.claimed, log.claimed) << files.cabrillo;
+      EXPECT_EQ(files.windowScore, log.claimed);
+      ASSERT_EQ(files.qsoLines.size(), log.qsos.size()) << files.cabrillo;
+      for (std::size_t i = 0; i < log.qsos.size(); ++i) {
+        const std::string typed = log.qsos[i].typed;
+        const std::string call = typed.substr(0, typed.find('\r'));
+        const std::vector<std::string> received = receivedItems(files.qsoLines[i], call);
+        ASSERT_FALSE(received.empty()) << call;
+        EXPECT_EQ(received.back(), log.qsos[i].onCabrillo) << call;
+      }
+    };
+    check("as typed");
+    const std::vector<std::string> saved = lines();
+    reopenAfterRestart(*logger, *log.own);
+    ASSERT_EQ(app().st.ContestNumber, "16") << shownBoxes(logger->fp.dialogs);
+    EXPECT_EQ(lines(), saved);
+    check("after a restart");
+  }
+}
+
 // The TARA RTTY Melee: "US: Send RST and State. Canada: Send RST and
 // Province. DX: Send RST and serial number"
 // (http://n2ty.org/seasons/tara_melee_rules.html): an Alaskan or Hawaiian

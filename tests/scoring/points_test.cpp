@@ -136,6 +136,17 @@ TEST_F(PointsTest, DispatchMarkGuardAndTables) {
        .points = "5", .prefixAfter = "LA"},
       {.contest = "119", .call = "YM3AB", .points = "200"},
       {.contest = "78", .callContinent = "EU", .call = "DL1AB/MM", .band = "160m", .points = "3"},
+      // CQ 160: a maritime mobile scores 5 from anywhere, its home country
+      // in the exchange or not; the same call on land scores by country and
+      // continent.
+      {.contest = "16", .callContinent = "EU", .call = "DL1AB/MM", .exchange = "DL", .band = "160m", .points = "5"},
+      {.contest = "16", .callContinent = "EU", .call = "DL1AB", .exchange = "DL", .band = "160m", .points = "10"},
+      {.contest = "16", .own = "DL", .ownContinent = "EU", .callContinent = "EU", .call = "DL2AB/MM",
+       .exchange = "DL", .band = "160m", .points = "5"},
+      {.contest = "16", .own = "DL", .ownContinent = "EU", .callContinent = "EU", .call = "DL2AB",
+       .exchange = "DL", .band = "160m", .points = "2"},
+      {.contest = "16", .own = "DL", .ownContinent = "EU", .call = "W1AB/MM", .exchange = "W", .band = "160m",
+       .points = "5"},
       {.contest = "78", .callPrefix = "W", .band = "40m", .points = "1"},
       {.contest = "78", .callPrefix = "VE", .band = "40m", .points = "4"},
       {.contest = "78", .callContinent = "EU", .callPrefix = "DL", .band = "160m", .points = "1"},
