@@ -261,6 +261,10 @@ const PreRow kBeforeScan[] = {
      [](Ctx& c) { return exchangeNoMultiplier(c.cn(), c.ownState(), c.E) ? noMultiplier(c) : Next::GoOn; }},
     {"own station", "18 22 23 33 34 35 42 44 55 73 75 163 174 186 204 232", false, ownStation},
     {"DX exchange", "33 37 116 133 175", false, [](Ctx& c) { return c.E == "DX" ? Next::End : Next::GoOn; }},
+    // CQ 160: a maritime mobile, whose exchange is "-", counts no multiplier
+    // ("There is no longer any multiplier value for a maritime mobile
+    // contact", https://www.qsl.net/yt1dz/contests_files/htmlrules/cqww160.html).
+    {"maritime mobile", "16", false, [](Ctx& c) { return c.E == "-" ? noMultiplier(c) : Next::GoOn; }},
     {"not a square", "50", false, [](Ctx& c) { return c.E.size() != 5 ? noMultiplier(c) : Next::GoOn; }},
     {"one point outside Belgium", "114", false,
      [](Ctx& c) {

@@ -157,7 +157,9 @@ const RecvRule kReceivedRules[] = {
          return;
        }
        const std::string call = q.trimmed(27, 38);
-       if (endsWith(ucase(call), "/MM")) return;
+       // An older log's maritime mobile line keeps its home country as the
+       // exchange: its line is written with that country's zone, as before.
+       if (endsWith(ucase(call), "/MM") && trim(v) == "-") return;
        const lookup::Resolution r =
            q.writers.app.mod<lookup::Lookup>().resolveCall(call, lookup::ResolveOptions::dxPrefix());
        if (!r.matched() || r.line->entityPrefix == "W" || r.line->entityPrefix == "VE") return;

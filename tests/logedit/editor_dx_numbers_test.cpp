@@ -53,6 +53,15 @@ const std::vector<Q> kCq160Log = {
     {"160m", "K1ABC", "MA"},  {"160m", "PA3ABC", "14"}, {"160m", "K8ZRT", "OH"},  {"160m", "JA1ABC", "25"},
     {"160m", "ON4ABC", "14"}, {"160m", "VE3AAA", "ON"}, {"160m", "PD1XYZ", "14"}, {"160m", "OH2ABC", "15"},
 };
+// CQ 160 with a maritime mobile among them: "Maritime mobile contacts count
+// 5 points. There is no longer any multiplier value for a maritime mobile
+// contact" (https://www.qsl.net/yt1dz/contests_files/htmlrules/cqww160.html):
+// its zone is received all the same, its home country (the Canary Islands,
+// worked nowhere else) no multiplier.
+const std::vector<Q> kCq160MaritimeLog = {
+    {"160m", "K1ABC", "MA"},   {"160m", "PA3ABC", "14"}, {"160m", "EA8AB/MM", "33"}, {"160m", "JA1ABC", "25"},
+    {"160m", "VE3AAA", "ON"}, {"160m", "OH2ABC", "15"},
+};
 // The RTTY Roundup: the serial of a DX station, its country counted once
 // over the bands.
 const std::vector<Q> kRoundupLog = {
@@ -66,6 +75,8 @@ const Case kCases[] = {
     {"DX QSO added with its zone", "16", "CW", kCq160Log, 1, "", {"599", "14"}},
     {"DX QSO of a known country added with its zone", "16", "CW", kCq160Log, 6, "", {"599", "14"}},
     {"W station's state corrected", "16", "CW", kCq160Log, 2, "IN", {"599", "OH"}},
+    {"maritime mobile's zone corrected", "16", "CW", kCq160MaritimeLog, 2, "32", {"599", "33"}},
+    {"maritime mobile added with its zone", "16", "CW", kCq160MaritimeLog, 2, "", {"599", "33"}},
     {"serial corrected", "10", "RTY", kRoundupLog, 1, "21", {"599", "12"}},
     {"wrong country beside the serial corrected to the serial", "10", "RTY", kRoundupLog, 1, "ON", {"599", "12"}, "12"},
     {"DX QSO added with its serial", "10", "RTY", kRoundupLog, 1, "", {"599", "12"}},
