@@ -222,7 +222,11 @@ const Row kChain[] = {
     {"short park", "247", [](Ctx& c) { return c.ex().size() < 3 ? Leave : GoOn; }},
     {"no points", "182", [](Ctx& c) { return c.m.Points.text() == "0" ? Leave : GoOn; }},
     {"not a member", "236", [](Ctx& c) { return c.ex().empty() || c.ex()[0] != 'M' ? Leave : GoOn; }},
-    {"no confirmation", "224", [](Ctx& c) { return c.ex() == "-" ? Leave : GoOn; }},
+    // An exchange of "-" counts no multiplier: the unconfirmed QSO of 224,
+    // and CQ 160's maritime mobile ("There is no longer any multiplier value
+    // for a maritime mobile contact",
+    // https://www.qsl.net/yt1dz/contests_files/htmlrules/cqww160.html).
+    {"no confirmation, no maritime multiplier", "16 224", [](Ctx& c) { return c.ex() == "-" ? Leave : GoOn; }},
     {"no multiplier here",
      "66 130 142 190 199 206 208 209 210 211 229 230 239 241 242 245 251 257 259 263", [](Ctx&) { return Leave; }},
     {"no district", "129", [](Ctx& c) { return c.ex() == "-" ? Leave : GoOn; }},

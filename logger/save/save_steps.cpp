@@ -60,7 +60,7 @@ struct OwnPlaceRow {
   ContestSet contests;
   const char* sendsPlace;
 };
-const OwnPlaceRow kOwnPlaceRows[] = {
+constexpr OwnPlaceRow kOwnPlaceRows[] = {
     // The TARA RTTY Melee: "US: Send RST and State. Canada: Send RST and
     // Province. DX: Send RST and serial number starting with #001"
     // (http://n2ty.org/seasons/tara_melee_rules.html, 2013): Alaska and
@@ -73,29 +73,14 @@ const OwnPlaceRow kOwnPlaceRows[] = {
     // 2025).
     {"10", "W VE"},
 };
-constexpr ContestSet kOwnSerialContests = "02 10 197";
+constexpr ContestSet ownSerialContests() {
+  ContestSet s;
+  for (const OwnPlaceRow& r : kOwnPlaceRows) s = s | r.contests;
+  return s;
+}
 bool sendsOwnPlace(const std::string& c, const std::string& own) {
   for (const OwnPlaceRow& r : kOwnPlaceRows)
     if (r.contests.has(c)) return tov::isWordOf(own, r.sendsPlace);
-  return false;
-}
-
-// The QSOs that carry no multiplier whatever the log holds: the save's
-// new-multiplier check passes them over, and their lines stay unmarked.
-struct NoMultiplierRow {
-  ContestSet contests;
-  const char* name;
-  bool (*holds)(const SaveCtx&);
-};
-const NoMultiplierRow kNoMultiplierRows[] = {
-    // CQ 160: "There is no longer any multiplier value for a maritime
-    // mobile contact" (https://www.qsl.net/yt1dz/contests_files/htmlrules/cqww160.html).
-    {"16", "a maritime mobile (/MM)",
-     [](const SaveCtx& x) { return endsWith(ucase(trim(x.m.CallSign.text())), "/MM"); }},
-};
-bool countsNoMultiplier(const SaveCtx& x) {
-  for (const NoMultiplierRow& r : kNoMultiplierRows)
-    if (r.contests.has(x.c) && r.holds(x)) return true;
   return false;
 }
 
@@ -272,7 +257,7 @@ const std::vector<SaveRule>& prepareRules() {
         if (x.w.SentExchText.size() > 6) x.w.SentExchText = left(x.w.SentExchText, 6);
         return Go;
       }),
-      R(kOwnSerialContests, "serial as sent exchange of a DX own station", [](SaveCtx& x) {
+      R(ownSerialContests(), "serial as sent exchange of a DX own station", [](SaveCtx& x) {
         if (!sendsOwnPlace(x.c, x.own)) x.w.SentExchText = x.m.SerialNum.text();
         return Go;
       }),
@@ -779,10 +764,7 @@ const std::vector<SaveRule>& exchangeRules() {
         return Go;
       }),
       AllBut("01 07 09 11 47 109 112 114 115 123 136 137 139 141 147 148 206 222 223 255", "new-mult check",
-             [](SaveCtx& x) {
-               if (!countsNoMultiplier(x)) x.app.mod<checks::Checks>().CheckNewMult();
-               return Go;
-             }),
+             [](SaveCtx& x) { return x.app.mod<checks::Checks>().CheckNewMult(), Go; }),
       All("let pending events run", [](SaveCtx& x) { return x.app.p.doEvents(), Go; }),
       R("06 31 64 205", "points column from the box", [](SaveCtx& x) { return x.w.PointsText = x.m.Points.text(), Go; }),
   };
